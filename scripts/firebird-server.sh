@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Starts the Firebird 3 server on localhost for the server-mode tests, with SYSDBA's password set
+# to the test password (TOLM_FB_TEST_PASSWORD, default below), and writes build/firebird-server.env
+# for the test run. "stop" stops it.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+password="${TOLM_FB_TEST_PASSWORD:-tolmtest}"
+secdb=/var/lib/firebird/3.0/system/security3.fdb
+pidfile=/run/firebird3.0/default.pid
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+stop_server() {
+  $SUDO pkill -x fbguard 2>/dev/null || true
+  $SUDO pkill -x firebird 2>/dev/null || true
+  for _ in $(seq 1 50); do
+    pgrep -x firebird >/dev/null || pgrep -x fbguard >/dev/null || return 0
+    sleep 0.1
+  done
+}
+
+case "${1:-start}" in
+  stop) stop_server; exit 0 ;;
+  start) ;;
+  *) echo "Uso: $0 start|stop" >&2; exit 2 ;;
+esac
+
+stop_server
+# With the server down the security database is opened by the embedded engine to set the password.
+printf "create or alter user SYSDBA password '%s' using plugin Srp;\ncommit;\n" "$password" |
+  $SUDO isql-fb -q -user SYSDBA "$secdb" >/dev/null
+$SUDO chown firebird:firebird "$secdb"
+$SUDO mkdir -p "$(dirname "$pidfile")"
+$SUDO chown firebird:firebird "$(dirname "$pidfile")"
+$SUDO start-stop-daemon --start --quiet --chuid firebird:firebird --pidfile "$pidfile" \
+  --exec /usr/sbin/fbguard -- -daemon -forever -pidfile "$pidfile" >/dev/null 2>&1 || true
+
+for _ in $(seq 1 100); do
+  if echo "select 1 from rdb\$database;" | isql-fb -q -user SYSDBA -password "$password" "localhost:employee" >/dev/null 2>&1 \
+     || (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null; then
+    break
+  fi
+  sleep 0.1
+done
+
+mkdir -p "$here/build"
+cat > "$here/build/firebird-server.env" <<ENV
+export TOLM_FB_SERVER=localhost
+export TOLM_FB_USER=SYSDBA
+export TOLM_FB_PASSWORD=$password
+ENV

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets everything up (packages, build) and starts a program by name: Sarvel or Quintor.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+prog="${1:-}"
+case "${prog,,}" in
+  sarvel)  exe=sarvel ;;
+  quintor) exe=quintor ;;
+  *) echo "Uso: scripts/run.sh Sarvel|Quintor" >&2; exit 2 ;;
+esac
+bash scripts/setup-packages.sh
+bash scripts/build.sh
+if [ ! -x "build/bin/$exe" ]; then
+  echo "O programa $prog ainda não faz parte desta versão." >&2
+  exit 1
+fi
+shift
+exec "build/bin/$exe" "$@"

@@ -1,0 +1,299 @@
+#pragma once
+
+#include "platform/db/DbError.h"
+#include "platform/db/Field.h"
+#include "platform/db/FieldType.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace db {
+
+class DataSet;
+class FilterExpr;
+
+// An opaque position of a row: what gotoBookmark() needs to come back to it.
+using Bookmark = QVariant;
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
+using LocateOptions = int;
+
+// What observers (data links, grid models) are told.
+enum class DataEvent {
+    Opened,
+    Closed,
+    StateChanged,
+    Scrolled,        // the current row moved
+    RecordChanged,   // a value of the current row changed (field is given)
+    DataSetChanged,  // rows were added, removed, reordered or re-read
+};
+
+class DataSetObserver
+{
+public:
+    virtual ~DataSetObserver() = default;
+    virtual void dataSetEvent(DataSet& dataSet, DataEvent event, Field* field) = 0;
+};
+
+// Rows read one after the other in the data set's order, filter, range and master link, without
+// moving the data set (grids read through it as they scroll).
+class RowReader
+{
+public:
+    virtual ~RowReader() = default;
+    // Answers false after the last row.
+    virtual bool next() = 0;
+    // Values of the data fields, in field order (calculated and lookup fields excluded).
+    virtual const QVariantList& values() const = 0;
+    virtual Bookmark bookmark() const = 0;
+};
+
+// The cursor every table, query and in-memory table shares.
+//
+// Contract:
+// - After open() the current row is the first one; bof() is true, and eof() too when there is
+//   none (isEmpty()).
+// - next() on the last row sets eof() and stays on it; prior() on the first sets bof(). first()
+//   sets bof(), last() sets eof(). Any move that lands on a row clears the other flag.
+// - append()/insert() enter Insert state with a blank row (onNewRecord runs, master link columns
+//   are filled); edit() enters Edit state on the current row (a table takes the row's lock; a
+//   row held by another session raises RecordLocked). post() stores the row and goes back to
+//   Browse on it; cancel() drops the pending changes and goes back to the row that was current.
+//   remove() deletes the current row; the next row (or the prior one at the end) becomes current.
+// - Moving (first/next/locate/...) while in Edit or Insert posts the row first, as the original
+//   components did; close() cancels pending changes; refresh() posts them, then re-reads.
+// - Every failure raises DbError; a failed post leaves the data set in its Edit/Insert state
+//   with the values the caller assigned.
+//
+// Events run synchronously; a before* handler that raises stops the operation.
+//
+// Notes:
+// - Field lists are names separated by ";" and matched without regard to case.
+// - Filters are written as the firm's programs wrote them ("Utiliza_Balcao='S' ",
+//   "[Inativo Represent]<>'S'"); they are parsed, never pasted into SQL.
+class DataSet
+{
+public:
+    using Handler = std::function<void(DataSet&)>;
+
+    DataSet();
+    virtual ~DataSet();
+    DataSet(const DataSet&) = delete;
+    DataSet& operator=(const DataSet&) = delete;
+
+    // --- opening ----------------------------------------------------------------------------
+    void open();
+    void close();
+    bool isActive() const { return m_state != DataSetState::Inactive; }
+    void setActive(bool active) { active ? open() : close(); }
+    DataSetState state() const { return m_state; }
+    bool isEditing() const { return m_state == DataSetState::Edit || m_state == DataSetState::Insert; }
+    // A name for messages (the table name, or the query's component name).
+    virtual QString name() const { return m_name; }
+    void setName(const QString& name) { m_name = name; }
+
+    // --- fields -----------------------------------------------------------------------------
+    int fieldCount() const { return int(m_fields.size()); }
+    Field& field(int index) const { return *m_fields.at(size_t(index)); }
+    // Throws DbError(UnknownField) naming the field and the data set.
+    Field& fieldByName(const QString& name) const;
+    Field* findField(const QString& name) const;
+    QList<Field*> fieldsByNames(const QString& names) const;
+    // Calculated and lookup fields are declared before open() and kept across reopenings.
+    Field& addCalculatedField(const QString& name, FieldType type, int size = 0);
+    Field& addLookupField(const QString& name, FieldType type, int size, const LookupDef& def);
+    // Assigning fieldValues[name] = value while editing; reading the current row.
+    QVariant fieldValue(const QString& name) const { return fieldByName(name).value(); }
+
+    // --- navigation -------------------------------------------------------------------------
+    void first();
+    void last();
+    void next();
+    void prior();
+    // Moves by n rows (negative moves back); answers the number of rows actually moved.
+    int moveBy(int n);
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    bool isEmpty() const;
+    int recordCount() const;
+    // 1-based position of the current row; -1 in Insert state or when empty.
+    int recNo() const;
+    void setRecNo(int recNo);
+
+    Bookmark bookmark() const;
+    // Answers false (and stays) when the row is gone or outside the current filter/range.
+    bool gotoBookmark(const Bookmark& bookmark);
+    bool bookmarkValid(const Bookmark& bookmark) const;
+
+    // Finds the first row, in the current order, whose fields equal the values; moves there and
+    // answers true, or stays and answers false.
+    bool locate(const QString& fieldNames, const QVariantList& values, LocateOptions options = 0);
+    bool locate(const QString& fieldName, const QVariant& value, LocateOptions options = 0)
+    {
+        return locate(fieldName, QVariantList{value}, options);
+    }
+    // The value of resultFields (one field) of the first row matching, without moving.
+    QVariant lookupValue(const QString& keyFields, const QVariantList& values, const QString& resultField) const;
+
+    // --- order, keys and ranges --------------------------------------------------------------
+    QString indexFieldNames() const { return m_indexFieldNames; }
+    void setIndexFieldNames(const QString& names);
+    // Finds the row whose leading index fields equal the values (fewer values than index fields
+    // match a prefix); moves there and answers true, or stays and answers false.
+    bool findKey(const QVariantList& values);
+    // Moves to the first row whose index fields are >= the values.
+    void findNearest(const QVariantList& values);
+    // Restricts the rows to those whose index fields lie between the two keys (prefixes allowed).
+    void setRange(const QVariantList& startValues, const QVariantList& endValues);
+    void cancelRange();
+
+    // --- filter -----------------------------------------------------------------------------
+    QString filter() const { return m_filterText; }
+    // Parses at once; a malformed text raises DbError(BadFilter) and leaves the old filter.
+    void setFilter(const QString& text);
+    bool isFiltered() const { return m_filtered; }
+    void setFiltered(bool filtered);
+
+    // --- master-detail ------------------------------------------------------------------------
+    // This data set shows only the rows whose detailFields equal masterFields of the master's
+    // current row, follows the master as it moves, and fills the link columns on append/insert.
+    void setMasterSource(DataSet* master, const QString& masterFields, const QString& detailFields);
+    DataSet* masterSource() const { return m_master; }
+
+    // --- editing ------------------------------------------------------------------------------
+    void append();
+    void insert();
+    void edit();
+    void post();
+    void cancel();
+    void remove();
+    // Posts pending changes (CheckBrowseMode of the original).
+    void checkBrowseMode();
+    void refresh();
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isModified() const { return m_modified; }
+    bool canModify() const;
+
+    // --- observers and control updates ----------------------------------------------------------
+    void addObserver(DataSetObserver* observer);
+    void removeObserver(DataSetObserver* observer);
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return m_disableCount > 0; }
+
+    // Rows in order without moving the data set (grids).
+    virtual std::unique_ptr<RowReader> openReader() const = 0;
+
+    // --- events -----------------------------------------------------------------------------
+    Handler beforeOpen, afterOpen, beforeClose, afterClose;
+    Handler beforeInsert, afterInsert, beforeEdit, afterEdit;
+    Handler beforePost, afterPost, beforeCancel, afterCancel;
+    Handler beforeDelete, afterDelete, beforeScroll, afterScroll;
+    Handler onNewRecord, onCalcFields;
+
+protected:
+    struct Row
+    {
+        QVariantList values;   // data fields, in field order
+        Bookmark bookmark;
+    };
+
+    // Hooks each kind of data set implements once. They work on the row set the data set shows:
+    // its order (indexFieldNames), filter, range and master link, all readable below. A hook
+    // that finds no row answers std::nullopt.
+    virtual QList<ColumnInfo> doOpen() = 0;
+    virtual void doClose() = 0;
+    virtual std::optional<Row> doFetchFirst() = 0;
+    virtual std::optional<Row> doFetchLast() = 0;
+    virtual std::optional<Row> doFetchNext(const Bookmark& from) = 0;
+    virtual std::optional<Row> doFetchPrior(const Bookmark& from) = 0;
+    // Re-reads a row; nullopt when it is gone or outside the row set.
+    virtual std::optional<Row> doFetchBookmark(const Bookmark& bookmark) = 0;
+    // First row in order whose fields match (exact, or as the options say).
+    virtual std::optional<Row> doLocate(const QList<Field*>& fields, const QVariantList& values,
+                                        LocateOptions options) const = 0;
+    // First row in order whose index fields are >= values (nearest) or == values (exact).
+    virtual std::optional<Row> doSeek(const QVariantList& values, bool nearest) = 0;
+    virtual qint64 doRecordCount() const = 0;
+    virtual qint64 doRecNo(const Bookmark& bookmark) const = 0;
+    // Stores a new row; `assigned` tells which data fields were given a value. Answers the new
+    // row's bookmark.
+    virtual Bookmark doInsertRow(const QVariantList& values, const std::vector<bool>& assigned) = 0;
+    virtual void doUpdateRow(const Bookmark& bookmark, const QVariantList& values,
+                             const std::vector<bool>& changed) = 0;
+    virtual void doDeleteRow(const Bookmark& bookmark) = 0;
+    // Record locks around Edit and Delete; no-ops where nothing is shared.
+    virtual void doLockRow(const Bookmark&) {}
+    virtual void doUnlockRow(const Bookmark&) {}
+    // The order, filter, range or master link changed: rebuild what the hooks rely on.
+    virtual void doConstraintsChanged() {}
+
+    // What the hooks read.
+    QList<Field*> indexFields() const;
+    const FilterExpr* activeFilter() const;   // null when no filter is in force
+    const std::optional<QVariantList>& rangeStart() const { return m_rangeStart; }
+    const std::optional<QVariantList>& rangeEnd() const { return m_rangeEnd; }
+    // Detail fields and the master's current values, empty when not linked (or the master is
+    // closed or empty: then the detail shows no row).
+    QList<Field*> masterLinkFields() const;
+    std::optional<QVariantList> masterLinkValues() const;
+    int dataFieldCount() const { return m_dataFieldCount; }
+
+    void notify(DataEvent event, Field* field = nullptr);
+
+private:
+    friend class Field;
+    // Called by Field.
+    QVariant currentValue(const Field& field) const;
+    QVariant currentOldValue(const Field& field) const;
+    void assignValue(Field& field, const QVariant& value);
+
+    void setCurrentRow(std::optional<Row> row);
+    void computeCalculatedFields();
+    void setState(DataSetState state);
+    void resync();
+    void masterChanged();
+
+    class MasterObserver;
+
+    QString m_name;
+    DataSetState m_state = DataSetState::Inactive;
+    std::vector<std::unique_ptr<Field>> m_fields;
+    int m_dataFieldCount = 0;
+    QVariantList m_current;
+    QVariantList m_old;
+    std::vector<bool> m_assigned;
+    Bookmark m_bookmark;
+    Bookmark m_bookmarkBeforeInsert;
+    bool m_hasRow = false;
+    bool m_eof = true;
+    bool m_bof = true;
+    bool m_modified = false;
+    bool m_readOnly = false;
+    QString m_indexFieldNames;
+    QString m_filterText;
+    std::shared_ptr<FilterExpr> m_filterExpr;
+    bool m_filtered = false;
+    std::optional<QVariantList> m_rangeStart;
+    std::optional<QVariantList> m_rangeEnd;
+    DataSet* m_master = nullptr;
+    QString m_masterFields;
+    QString m_detailFields;
+    std::unique_ptr<MasterObserver> m_masterObserver;
+    std::vector<DataSetObserver*> m_observers;
+    int m_disableCount = 0;
+    bool m_pendingNotify = false;
+};
+
+} // namespace db
