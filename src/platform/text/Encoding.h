@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace text {
+
+// Windows-1252, the code page of the settings files and of the text files the programs exchange.
+// Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character and decode to U+0081... as Windows does;
+// characters outside the code page encode as "?".
+QString fromWindows1252(QByteArrayView bytes);
+QByteArray toWindows1252(QStringView text);
+
+} // namespace text
