@@ -11,6 +11,7 @@
 #include <SimpleIni.h>
 
 #include <optional>
+#include <utility>
 
 namespace os {
 
@@ -218,7 +219,9 @@ bool IniFile::writeString(QStringView section, QStringView key, QStringView valu
     bool inSection = false;
     bool inFirstSection = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const ParsedLine parsed = parseLine(lines[i].text);
+        // The parser skips a byte-order mark left by an editor; a first line is never a key we edit.
+        const bool bom = i == 0 && lines[i].text.startsWith("\xEF\xBB\xBF");
+        const ParsedLine parsed = parseLine(bom ? lines[i].text.mid(3) : lines[i].text);
         if (parsed.kind == LineKind::Section) {
             inSection = sameName(parsed.name, sectionName);
             inFirstSection = inSection && insertAfter < 0;

@@ -111,6 +111,8 @@ TEST_F(IniFileTest, WriteChangesOnlyTheOneLine)
         {"empty value", "[A]\nk=1\n", u"A", u"k", u"", "[A]\nk=\n"},
         {"value with equals", "[M]\n", u"M", u"COMANDO", u"a=b=c", "[M]\nCOMANDO=a=b=c\n"},
         {"accents in Windows-1252", "[A]\n", u"A", u"k", u"Ação", "[A]\nk=A\xE7\xE3o\n"},
+        {"byte-order mark before the first section", "\xEF\xBB\xBF[A]\nx=1\n", u"A", u"k", u"v",
+         "\xEF\xBB\xBF[A]\nx=1\nk=v\n"},
         {"other bytes untouched", "[A]\n\xE9=\xE7\n\tx\t=\t1\ngarbage line\n", u"A", u"x", u"2",
          "[A]\n\xE9=\xE7\n\tx\t=\t2\ngarbage line\n"},
     };
