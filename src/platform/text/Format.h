@@ -37,8 +37,9 @@ QString formatCurrency(Currency value, const QString& pattern);
 // Date patterns (formatDateTime); letters are case-insensitive:
 //   d dd ddd dddd   day 1..31, two-digit day, "seg", "segunda-feira"
 //   ddddd dddddd    the short date "dd/mm/yyyy", the long date "segunda-feira, 1 de janeiro de 2024"
-//   m mm mmm mmmm   month 1..12, two-digit month, "jan", "janeiro"; m or mm right after an h
-//                   (literals between them do not count) or followed by s means minutes
+//   m mm mmm mmmm   month 1..12, two-digit month, "jan", "janeiro"; but m or mm means minutes
+//                   when the letter before it is an h or the letter after it an s (characters
+//                   that are not letters do not count: "hh:mm", "mm:ss", "hhmmss")
 //   yy yyyy         two-digit and four-digit year (y and yy give two digits, three or more four)
 //   h hh  n nn      hour (24-hour clock), minutes
 //   s ss  z zzz     seconds, milliseconds
