@@ -827,8 +827,8 @@ QString SqliteSession::translateSql(const QString& sql, const QString& defaultAl
         piece(k).prepend(QStringLiteral("COALESCE("));
         piece(end).append(QStringLiteral(",'')"));
         piece(end + 1) = blank ? QStringLiteral("= ''") : QStringLiteral("<> ''");
-        for (qsizetype j = end + 2; j <= last; ++j) {
-            piece(j).clear();
+        for (qsizetype raw = sig[std::size_t(end + 1)] + 1; raw <= sig[std::size_t(last)]; ++raw) {
+            pieces[raw].clear();
         }
         return last;
     };
@@ -925,7 +925,7 @@ QString SqliteSession::translateSql(const QString& sql, const QString& defaultAl
             }
             if (isIdentifier(t) && tok(k + 1).isSymbol(u".")) {
                 k += 2;
-            } else if (isIdentifier(t) && !tok(k + 1).isSymbol(u"(") && !defaultAlias.isEmpty()
+            } else if (isIdentifier(t) && (insertPending || !tok(k + 1).isSymbol(u"(")) && !defaultAlias.isEmpty()
                        && aliasHasTable(defaultAlias, identifierName(t))) {
                 piece(k).prepend(defaultAlias + u'.');
             }
@@ -1089,8 +1089,8 @@ bool SqliteSession::tableExistsOn(const QString& alias, const QString& table)
     QString aliasPart;
     QString name;
     splitTableName(table, aliasPart, name);
-    if (!aliasPart.isEmpty() && !m_aliases.contains(aliasPart)) {
-        return false;
+    if (!aliasPart.isEmpty()) {
+        return m_aliases.contains(aliasPart) && aliasHasTable(aliasPart, name);
     }
     return !resolveTable(alias, table).alias.isEmpty();
 }
