@@ -525,6 +525,22 @@ TEST_F(SqliteSessionTest, ResultSetsOfTheSameTextNestAndSurviveClose)
     EXPECT_EQ(errorKindOf([&] { m_session->select(sql); }), ErrorKind::BadState);
 }
 
+TEST_F(SqliteSessionTest, WriterOfAnotherStationGetsRecordLockedWhenBusy)
+{
+    // No wait: the other station gives up at once instead of after the usual timeout.
+    SqliteSession other(SqliteSession::Options{m_dir.path(), {}, 0});
+    m_session->beginTransaction();
+    addFatura(u"B1"_s, u"0001"_s);
+    EXPECT_EQ(errorKindOf([&] {
+                  other.execute(u"update \":N_CADASTRO:Usuarios\" set Nome = 'x' where Chapa = '0002'"_s);
+              }),
+              ErrorKind::RecordLocked);
+    EXPECT_EQ(errorKindOf([&] { other.beginTransaction(); }), ErrorKind::RecordLocked);
+    EXPECT_FALSE(other.inTransaction());
+    m_session->commit();
+    EXPECT_EQ(other.execute(u"update \":N_CADASTRO:Usuarios\" set Nome = 'x' where Chapa = '0002'"_s), 1);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Record locks
 
