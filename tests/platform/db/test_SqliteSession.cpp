@@ -184,6 +184,11 @@ struct TranslationCase
     QString expected;
 };
 
+void PrintTo(const TranslationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SqliteSessionTranslation : public SqliteSessionTest, public ::testing::WithParamInterface<TranslationCase>
 {
 };
