@@ -18,6 +18,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace db {
@@ -182,6 +183,19 @@ public:
         const int rc = sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW) {
             m_state = State::FirstPending;
+            if (sqlite3_column_count(m_stmt) != m_columns.size()) {
+                // Another station changed the table and SQLite prepared the statement again.
+                m_columns.clear();
+                for (int i = 0; i < sqlite3_column_count(m_stmt); ++i) {
+                    m_columns.append(SqliteTypes::columnFromDeclaredType(
+                        QString::fromUtf8(sqlite3_column_name(m_stmt, i)),
+                        QString::fromUtf8(sqlite3_column_decltype(m_stmt, i))));
+                }
+                m_entry->columns = m_columns;
+                m_entry->hasUndeclared = std::any_of(m_columns.cbegin(), m_columns.cend(), [](const ColumnInfo& c) {
+                    return c.type == FieldType::Unknown;
+                });
+            }
             if (m_entry->hasUndeclared) {
                 m_inferred.assign(std::size_t(m_columns.size()), false);
                 for (int i = 0; i < m_columns.size(); ++i) {
