@@ -1,6 +1,7 @@
 #include "platform/db/DataSet.h"
 
 #include "DataSetFixture.h"
+#include "platform/text/Currency.h"
 
 #include <QDate>
 
@@ -728,6 +729,24 @@ TEST_F(MasterDetailTest, ADetailOutlivesItsMaster)
     master.reset();
     EXPECT_EQ(detail.masterSource(), nullptr);
     EXPECT_NO_THROW(detail.first());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DataSetTest, CurrencyFieldsHoldFourPlacesAndReadExactly)
+{
+    Field& valor = t->fieldByName(QStringLiteral("VALOR"));
+    t->edit();
+    valor.setAsCurrency(text::Currency::fromUnits(1234567));   // 123,4567
+    EXPECT_EQ(valor.asCurrency(), text::Currency::fromUnits(1234567));
+    valor.setAsFloat(0.1 + 0.2);
+    EXPECT_EQ(valor.asCurrency(), text::Currency::fromUnits(3000));
+    valor.setAsFloat(1.00005);
+    EXPECT_EQ(valor.asCurrency().toString(), "1.0001");
+    valor.clear();
+    EXPECT_TRUE(valor.asCurrency().isZero());
 }
 
 } // namespace
