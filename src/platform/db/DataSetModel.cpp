@@ -283,8 +283,13 @@ QString DataSetModel::displayText(const Field& field, const QVariant& value)
     case FieldType::Float:
         return text::formatFloat(format.isEmpty() ? QStringLiteral(",0.00") : format, value.toDouble());
     case FieldType::Currency:
-        return text::formatCurrency(text::Currency(value.toDouble()),
-                                    format.isEmpty() ? QStringLiteral(",0.00") : format);
+        try {
+            return text::formatCurrency(text::Currency(value.toDouble()),
+                                        format.isEmpty() ? QStringLiteral(",0.00") : format);
+        } catch (const std::exception&) {
+            // Not an amount (NaN, out of range): shown as a plain number rather than failing the view.
+            return text::formatFloat(format.isEmpty() ? QStringLiteral(",0.00") : format, value.toDouble());
+        }
     case FieldType::SmallInt:
     case FieldType::Integer:
     case FieldType::LargeInt:
