@@ -103,11 +103,11 @@ def write_schema(tables):
     for alias in ALIASES:
         own = [t for t in tables if t.alias == alias]
         out = [f"-- Tables of alias {alias}: file Sistemas/{FOLDERS[alias]}/dados.db of the data tree.",
-               "-- One statement per line group, each ending with ';' at the end of a line; table names",
-               "-- unqualified (run on the alias file itself, with the PTBR collation registered).",
+               "-- Each statement ends at the first line that ends with a semicolon. Table names are",
+               "-- unqualified: the statements run on the alias file itself, with the PTBR collation.",
                ""]
         if not own:
-            out.append("-- No table of the counter-sale program lives in this alias; the file exists so that")
+            out.append("-- No table of the counter-sale program lives in this alias. The file exists so that")
             out.append("-- the alias can be attached like the others.")
         for t in own:
             out.append(f"-- {t.name}")
@@ -118,7 +118,7 @@ def write_schema(tables):
             out.append("")
         if alias == "N_VENDAS":
             out.append("-- NF-e exchange templates: emptied, copied to a working file and filled with one")
-            out.append("-- sale by the NF-e export; each has the columns of its source table in the same order.")
+            out.append("-- sale by the NF-e export. Each has the columns of its source table in the same order.")
             out.append("")
             for tmpl, src in TEMPLATES:
                 source = by_name.get(("N_VENDAS", src)) or by_name[("N_CADASTRO", src)]
@@ -196,7 +196,7 @@ class Demo:
     def write(self):
         for alias in ALIASES:
             out = [f"-- Demo firm, alias {alias}: rows inserted after schema/{alias}.sql.",
-                   "-- Dates are 'yyyy-MM-dd'; a few are computed from the day the tree is laid out.", ""]
+                   "-- Dates are 'yyyy-MM-dd', a few computed from the day the tree is laid out.", ""]
             last = None
             for table, values in self.rows[alias]:
                 if table != last:
@@ -336,7 +336,7 @@ TRANSPOR = [
      "VILA INDUSTRIAL", "13.035-270", "CAMPINAS", "SP", "", "", "1"),
     ("0003", "ANHANGUERA CARGAS", "TRANSPORTES ANHANGUERA CARGAS LTDA", "ROD. ANHANGUERA KM 104",
      "PARQUE INDUSTRIAL", "13.180-480", "SUMARÉ", "SP", "", "", "1"),
-    ("0004", "CLIENTE RETIRA", "O PROPRIO CLIENTE", "", "", "", "", "", "", "", "9"),
+    ("0004", "CLIENTE RETIRA", "O PROPRIO CLIENTE", "", "", "", "", "", "", "", "1"),
 ]
 
 REPRESEN = [
