@@ -222,9 +222,9 @@ bool Query::visible(qint64 index) const
         }
     }
     if (const FilterExpr* filter = activeFilter()) {
-        auto value = [this, &row](const QString& fieldName) -> QVariant {
-            Field& field = fieldByName(fieldName);
-            return field.kind() == FieldKind::Data ? row.value(field.index()) : QVariant();
+        auto value = [this, &row](const QString& fieldName) -> FilterExpr::Value {
+            const Field& field = fieldByName(fieldName);
+            return {field.kind() == FieldKind::Data ? row.value(field.index()) : QVariant(), field.dataType()};
         };
         return filter->evaluate(value);
     }

@@ -296,16 +296,16 @@ QString Table::constraints(Statement& statement) const
 {
     QStringList parts;
     if (const FilterExpr* filter = activeFilter()) {
-        auto resolve = [this](const QString& fieldName) -> QString {
-            Field* field = findField(fieldName);
-            if (!field || field->kind() != FieldKind::Data) {
+        auto columnOf = [this](const QString& fieldName) -> FilterExpr::Column {
+            const Field& field = fieldByName(fieldName);
+            if (field.kind() != FieldKind::Data) {
                 throw DbError(ErrorKind::BadFilter,
                               QStringLiteral("O filtro da tabela %1 usa o campo '%2', que não é uma coluna da tabela.")
                                   .arg(name(), fieldName));
             }
-            return m_connection.quoteIdentifier(m_columns[field->index()].name);
+            return {m_connection.quoteIdentifier(m_columns[field.index()].name), field.dataType()};
         };
-        parts.append(QLatin1Char('(') + filter->toSql(resolve, statement.params, statement.counter)
+        parts.append(QLatin1Char('(') + filter->toSql(columnOf, statement.params, statement.counter)
                      + QLatin1Char(')'));
     }
     if (rangeStart() || rangeEnd()) {
@@ -897,12 +897,12 @@ void Table::doDeleteRow(const Bookmark& bookmark)
 
 void Table::doLockRow(const Bookmark& bookmark)
 {
-    m_connection.lockRow(m_tableName, lockId(remapped(bookmark)));
+    m_connection.lockRow(m_tableName, lockId(bookmark));
 }
 
 void Table::doUnlockRow(const Bookmark& bookmark)
 {
-    m_connection.unlockRow(m_tableName, lockId(remapped(bookmark)));
+    m_connection.unlockRow(m_tableName, lockId(bookmark));
 }
 
 QVariant Table::lockId(const Bookmark& bookmark) const
