@@ -158,7 +158,8 @@ QList<ColumnInfo> Table::doOpen()
 {
     m_columns = m_connection.tableColumns(m_tableName);
     m_sqlTable = m_connection.qualifiedTableName(m_tableName);
-    const QStringList primaryKey = m_connection.primaryKey(m_tableName);
+    m_primaryKey = m_connection.primaryKey(m_tableName);
+    const QStringList& primaryKey = m_primaryKey;
     const EngineTraits& traits = m_connection.traits();
 
     QStringList select;
@@ -230,29 +231,17 @@ void Table::buildOrder() const
     if (!m_order.empty()) {
         return;
     }
-    const QStringList primaryKey = m_connection.primaryKey(m_tableName);
     QList<int> columns;
-    const QList<Field*> index = indexFields();
-    if (!index.isEmpty()) {
-        for (Field* field : index) {
-            if (field->kind() != FieldKind::Data) {
-                throw DbError(ErrorKind::UnknownField,
-                              QStringLiteral("O campo '%1' não é uma coluna da tabela %2 e não pode ser índice.")
-                                  .arg(field->fieldName(), name()));
-            }
-            columns.append(field->index());
+    for (Field* field : indexFields()) {
+        if (field->kind() != FieldKind::Data) {
+            throw DbError(ErrorKind::UnknownField,
+                          QStringLiteral("O campo '%1' não é uma coluna da tabela %2 e não pode ser índice.")
+                              .arg(field->fieldName(), name()));
         }
-    } else {
-        for (const QString& key : primaryKey) {
-            for (int i = 0; i < int(m_columns.size()); ++i) {
-                if (m_columns[i].name.compare(key, Qt::CaseInsensitive) == 0) {
-                    columns.append(i);
-                }
-            }
-        }
+        columns.append(field->index());
     }
     for (int column : columns) {
-        const bool keyColumn = primaryKey.contains(m_columns[column].name, Qt::CaseInsensitive);
+        const bool keyColumn = m_primaryKey.contains(m_columns[column].name, Qt::CaseInsensitive);
         m_order.push_back({m_connection.quoteIdentifier(m_columns[column].name), column,
                            !m_columns[column].required && !keyColumn});
     }
@@ -263,6 +252,11 @@ void Table::buildOrder() const
         }
         m_order.push_back(m_identity[i]);
     }
+}
+
+QString Table::doPrimaryIndexFieldNames() const
+{
+    return m_primaryKey.join(QLatin1Char(';'));
 }
 
 QString Table::selectHead(int limit) const
@@ -723,15 +717,8 @@ std::optional<DataSet::Row> Table::doLocate(const QList<Field*>& fields, const Q
 std::optional<DataSet::Row> Table::doSeek(const QVariantList& values, bool nearest)
 {
     buildOrder();
-    std::vector<Column> key;
-    const QList<Field*> index = indexFields();
-    const size_t keyColumns = index.isEmpty() ? m_connection.primaryKey(m_tableName).size() : size_t(index.size());
-    for (size_t i = 0; i < keyColumns && i < m_order.size(); ++i) {
-        key.push_back(m_order[i]);
-    }
-    if (key.empty()) {
-        key = m_order;
-    }
+    const size_t keyColumns = std::min(m_order.size(), size_t(indexFields().size()));
+    const std::vector<Column> key(m_order.begin(), m_order.begin() + qsizetype(keyColumns));
     Statement statement;
     const QString condition =
         keyCondition(statement, key, values, nearest ? Compare::GreaterOrEqual : Compare::Equal);

@@ -105,6 +105,7 @@ protected:
     void doLockRow(const Bookmark& bookmark) override;
     void doUnlockRow(const Bookmark& bookmark) override;
     void doConstraintsChanged() override;
+    QString doPrimaryIndexFieldNames() const override;
 
 private:
     // A column of the SELECT list: its SQL, its position in a read row, whether it may be NULL.
@@ -155,6 +156,7 @@ private:
     Connection& m_connection;
     QString m_tableName;
     QList<ColumnInfo> m_columns;
+    QStringList m_primaryKey;
     QString m_sqlTable;
     QString m_selectList;
     int m_readWidth = 0;                // columns of a read row (data columns + row id)

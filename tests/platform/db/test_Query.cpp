@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        if (HasFatalFailure()) {
+        if (HasFatalFailure() || IsSkipped()) {
             return;
         }
         createSchema();
