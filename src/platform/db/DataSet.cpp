@@ -986,6 +986,20 @@ void DataSet::remove()
     fire(afterScroll);
 }
 
+void DataSet::appendRecord(const QVariantList& values)
+{
+    append();
+    try {
+        for (int i = 0; i < values.size() && i < m_dataFieldCount; ++i) {
+            field(i).setValue(values.at(i));
+        }
+        post();
+    } catch (...) {
+        cancel();
+        throw;
+    }
+}
+
 void DataSet::checkBrowseMode()
 {
     if (!isActive() || !isEditing()) {

@@ -202,6 +202,9 @@ public:
     void post();
     void cancel();
     void remove();
+    // append(), the values assigned to the data fields in order (fewer values leave the rest
+    // as onNewRecord and the master link set them), post(); on an error the row is cancelled.
+    void appendRecord(const QVariantList& values);
     // Posts pending changes (CheckBrowseMode of the original).
     void checkBrowseMode();
     void refresh();

@@ -538,9 +538,13 @@ public:
     {
         switch (node.kind) {
         case Node::Kind::And:
-            return QStringLiteral("(%1 AND %2)").arg(write(*node.left), write(*node.right));
-        case Node::Kind::Or:
-            return QStringLiteral("(%1 OR %2)").arg(write(*node.left), write(*node.right));
+        case Node::Kind::Or: {
+            // Written one after the other so that the parameters are numbered left to right.
+            const QString left = write(*node.left);
+            const QString right = write(*node.right);
+            return QStringLiteral("(%1 %2 %3)")
+                .arg(left, node.kind == Node::Kind::And ? QStringLiteral("AND") : QStringLiteral("OR"), right);
+        }
         case Node::Kind::Not:
             return QStringLiteral("(NOT %1)").arg(write(*node.left));
         case Node::Kind::IsNull: {
@@ -631,6 +635,11 @@ private:
             }
             badFilter(m_text, QStringLiteral("o valor '%1' não serve para um campo %2")
                                   .arg(literal.toString(), fieldTypeName(type)));
+        }
+        if (isTextType(type)) {
+            // A null QString would be bound as NULL; an empty literal means ''.
+            const QString text = value->toString();
+            return bindRaw(text.isNull() ? QString("") : text);
         }
         return bindRaw(*value);
     }
