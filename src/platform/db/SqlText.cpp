@@ -1,7 +1,5 @@
 #include "platform/db/SqlText.h"
 
-#include "platform/db/DbError.h"
-
 namespace db {
 
 namespace {
@@ -160,12 +158,16 @@ QVariantList SqlText::bindOrder(const QStringList& names, const Params& params, 
     for (const QString& name : names) {
         const QVariant* value = findParam(params, name);
         if (!value) {
-            throw DbError(ErrorKind::Other,
-                          QStringLiteral("Parâmetro \"%1\" sem valor na instrução SQL").arg(name), sql);
+            throw missingParameter(name, sql);
         }
         values.append(*value);
     }
     return values;
+}
+
+DbError SqlText::missingParameter(const QString& name, const QString& sql)
+{
+    return DbError(ErrorKind::Other, QStringLiteral("Parâmetro \"%1\" sem valor na instrução SQL").arg(name), sql);
 }
 
 QString SqlText::unquoteIdentifier(QStringView quoted)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 
 #include <QList>
 #include <QString>
@@ -72,6 +73,8 @@ public:
     static QVariantList bindOrder(const QStringList& names, const Params& params, const QString& sql = {});
     // The value of one parameter, or nullptr when params has no entry for the name.
     static const QVariant* findParam(const Params& params, const QString& name);
+    // The error raised for a parameter without a value (engines that bind by themselves use it).
+    static DbError missingParameter(const QString& name, const QString& sql);
 
     // The quoted identifier's name with the quotes removed and "" undone; other text unchanged.
     static QString unquoteIdentifier(QStringView quoted);
