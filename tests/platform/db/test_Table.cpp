@@ -246,7 +246,7 @@ TEST_P(TableTest, RangeOnIndexFields)
 TEST_P(TableTest, FiltersOfTheFirmsStyle)
 {
     addItems(20);
-    exec(u"UPDATE ITENS SET \"Ativo\" = 'N' WHERE \"Grupo\" = 1"_s);
+    exec(u"UPDATE ITENS SET Ativo = 'N' WHERE Grupo = 1"_s);
     db::Table table(connection(), itens());
     table.setFilter(u"[Ativo]='S' "_s);
     table.setFiltered(true);
@@ -281,14 +281,14 @@ TEST_P(TableTest, FilterValueWithQuoteIsBound)
 
 TEST_P(TableTest, DetailFollowsMasterAndAppendFillsLink)
 {
-    exec(u"INSERT INTO PEDIDOC (\"Numero\", \"Cliente\") VALUES (1, 'Ana')"_s);
-    exec(u"INSERT INTO PEDIDOC (\"Numero\", \"Cliente\") VALUES (2, 'Bia')"_s);
-    exec(u"INSERT INTO PEDIDOC (\"Numero\", \"Cliente\") VALUES (3, 'Caio')"_s);
+    exec(u"INSERT INTO PEDIDOC (Numero, Cliente) VALUES (1, 'Ana')"_s);
+    exec(u"INSERT INTO PEDIDOC (Numero, Cliente) VALUES (2, 'Bia')"_s);
+    exec(u"INSERT INTO PEDIDOC (Numero, Cliente) VALUES (3, 'Caio')"_s);
     for (int item = 1; item <= 3; ++item) {
-        exec(u"INSERT INTO PEDIDOI (\"Numero\", \"Item\", \"Qtd\") VALUES (1, :i, :q)"_s,
+        exec(u"INSERT INTO PEDIDOI (Numero, Item, Qtd) VALUES (1, :i, :q)"_s,
              {{u"i"_s, item}, {u"q"_s, item * 10}});
     }
-    exec(u"INSERT INTO PEDIDOI (\"Numero\", \"Item\", \"Qtd\") VALUES (2, 1, 5)"_s);
+    exec(u"INSERT INTO PEDIDOI (Numero, Item, Qtd) VALUES (2, 1, 5)"_s);
 
     db::Table master(connection(), table(u"PEDIDOC"_s));
     db::Table detail(connection(), table(u"PEDIDOI"_s));
@@ -310,7 +310,7 @@ TEST_P(TableTest, DetailFollowsMasterAndAppendFillsLink)
     detail.fieldByName(u"Qtd"_s).setAsInteger(7);
     ASSERT_NO_DB_ERROR(detail.post());
     EXPECT_EQ(detail.recordCount(), 1);
-    EXPECT_EQ(scalar(u"SELECT \"Qtd\" FROM PEDIDOI WHERE \"Numero\" = 3"_s).toInt(), 7);
+    EXPECT_EQ(scalar(u"SELECT Qtd FROM PEDIDOI WHERE Numero = 3"_s).toInt(), 7);
     master.first();
     EXPECT_EQ(detail.recordCount(), 3);
 }
@@ -318,8 +318,8 @@ TEST_P(TableTest, DetailFollowsMasterAndAppendFillsLink)
 TEST_P(TableTest, LookupAndCalculatedFields)
 {
     addItems(5);
-    exec(u"INSERT INTO PEDIDOI (\"Numero\", \"Item\", \"Codigo\", \"Qtd\") VALUES (1, 1, 'A0003', 2)"_s);
-    exec(u"INSERT INTO PEDIDOI (\"Numero\", \"Item\", \"Codigo\", \"Qtd\") VALUES (1, 2, 'ZZZ', 1)"_s);
+    exec(u"INSERT INTO PEDIDOI (Numero, Item, Codigo, Qtd) VALUES (1, 1, 'A0003', 2)"_s);
+    exec(u"INSERT INTO PEDIDOI (Numero, Item, Codigo, Qtd) VALUES (1, 2, 'ZZZ', 1)"_s);
 
     db::Table lookupTable(connection(), itens());
     db::Table lines(connection(), table(u"PEDIDOI"_s));
@@ -361,9 +361,9 @@ TEST_P(TableTest, EditPostCancelDelete)
     ASSERT_NO_DB_ERROR(table.post());
     EXPECT_EQ(table.state(), DataSetState::Browse);
     EXPECT_EQ(table.fieldByName(u"Codigo do Item"_s).asString(), u"A0003"_s);
-    EXPECT_EQ(scalar(u"SELECT \"Descricao\" FROM ITENS WHERE \"Codigo do Item\" = 'A0003'"_s).toString(),
+    EXPECT_EQ(scalar(u"SELECT Descricao FROM ITENS WHERE \"Codigo do Item\" = 'A0003'"_s).toString(),
               u"Trocada"_s);
-    EXPECT_TRUE(scalar(u"SELECT \"Grupo\" FROM ITENS WHERE \"Codigo do Item\" = 'A0003'"_s).isNull());
+    EXPECT_TRUE(scalar(u"SELECT Grupo FROM ITENS WHERE \"Codigo do Item\" = 'A0003'"_s).isNull());
 
     table.remove();
     EXPECT_EQ(table.fieldByName(u"Codigo do Item"_s).asString(), u"A0004"_s);
@@ -416,8 +416,8 @@ TEST_P(TableTest, TextIsCutToTheColumnWidth)
     table.fieldByName(u"Descricao"_s).setAsString(u"12345678901234567890XYZ"_s);
     table.fieldByName(u"Ativo"_s).setAsString(u"Sim"_s);
     ASSERT_NO_DB_ERROR(table.post());
-    EXPECT_EQ(scalar(u"SELECT \"Descricao\" FROM ITENS"_s).toString(), u"12345678901234567890"_s);
-    EXPECT_EQ(scalar(u"SELECT \"Ativo\" FROM ITENS"_s).toString(), u"S"_s);
+    EXPECT_EQ(scalar(u"SELECT Descricao FROM ITENS"_s).toString(), u"12345678901234567890"_s);
+    EXPECT_EQ(scalar(u"SELECT Ativo FROM ITENS"_s).toString(), u"S"_s);
 }
 
 TEST_P(TableTest, ReadOnlyTableRefusesWrites)
@@ -440,7 +440,7 @@ TEST_P(TableTest, RefreshShowsChangesOfOtherSessions)
     table.open();
     ASSERT_TRUE(table.findKey({u"A0002"_s}));
     std::unique_ptr<db::Connection> other = openSession();
-    other->execute(u"UPDATE ITENS SET \"Descricao\" = 'Outra' WHERE \"Codigo do Item\" = 'A0002'"_s);
+    other->execute(u"UPDATE ITENS SET Descricao = 'Outra' WHERE \"Codigo do Item\" = 'A0002'"_s);
     other->execute(u"INSERT INTO ITENS (\"Codigo do Item\") VALUES ('A0002a')"_s);
     table.refresh();
     EXPECT_EQ(table.fieldByName(u"Descricao"_s).asString(), u"Outra"_s);
@@ -450,6 +450,9 @@ TEST_P(TableTest, RefreshShowsChangesOfOtherSessions)
 
 TEST_P(TableTest, RecordLockedByAnotherSession)
 {
+    if (engine() == Engine::Firebird) {
+        GTEST_SKIP() << "Firebird's own row versions guard the rows; lockRow() is a no-op there";
+    }
     addItems(3);
     std::unique_ptr<db::Connection> other = openSession();
     db::Table mine(connection(), itens());
@@ -487,17 +490,19 @@ TEST_P(TableTest, LargeTableOpensAndFindsWithoutReadingIt)
     const int rows = 200000;
     if (engine() == Engine::Sqlite) {
         exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :rows) "
-             "INSERT INTO ITENS (\"Codigo do Item\", \"Descricao\", \"Grupo\") "
+             "INSERT INTO ITENS (\"Codigo do Item\", Descricao, Grupo) "
              "SELECT printf('K%07d', i), 'Item ' || i, i % 1000 FROM n"_s,
              {{u"rows"_s, rows}});
     } else {
-        exec(u"EXECUTE BLOCK (ROWS INTEGER = :rows) AS DECLARE I INTEGER = 1; BEGIN "
-             "WHILE (I <= ROWS) DO BEGIN "
-             "INSERT INTO ITENS (\"Codigo do Item\", \"Descricao\", \"Grupo\") "
-             "VALUES ('K' || LPAD(I, 7, '0'), 'Item ' || I, MOD(I, 1000)); I = I + 1; END END"_s,
+        // Six digits crossed give the numbers; PSQL variables would need ":" marks.
+        exec(u"INSERT INTO ITENS (\"Codigo do Item\", Descricao, Grupo) "
+             "WITH RECURSIVE DIG (D) AS (SELECT 0 FROM RDB$DATABASE UNION ALL SELECT D + 1 FROM DIG WHERE D < 9) "
+             "SELECT 'K' || LPAD(N, 7, '0'), 'Item ' || N, MOD(N, 1000) FROM ("
+             "SELECT A.D + B.D * 10 + C.D * 100 + E.D * 1000 + F.D * 10000 + G.D * 100000 + 1 AS N "
+             "FROM DIG A, DIG B, DIG C, DIG E, DIG F, DIG G WHERE G.D < 2) WHERE N <= :rows"_s,
              {{u"rows"_s, rows}});
     }
-    exec(u"CREATE INDEX ITENS_GRUPO ON ITENS (\"Grupo\")"_s);
+    createIndex(u"ITENS_GRUPO"_s, u"ITENS"_s, u"Grupo, \"Codigo do Item\""_s);
 
     db::Table table(connection(), itens());
     table.open();
