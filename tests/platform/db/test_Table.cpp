@@ -1,11 +1,18 @@
 #include "platform/db/Table.h"
 
 #include "EngineFixture.h"
+#include "platform/db/SqliteSession.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 
 #include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using db::DataSetState;
@@ -528,5 +535,102 @@ TEST_P(TableTest, LargeTableOpensAndFindsWithoutReadingIt)
 
 INSTANTIATE_TEST_SUITE_P(Engines, TableTest, ::testing::Values(Engine::Sqlite, Engine::Firebird),
                          dbtest::engineName);
+
+} // namespace
+
+namespace {
+
+const char* const HolderRootVariable = "TOLM_TEST_LOCK_HOLDER_ROOT";
+
+// Not a test of its own: the body of the other station in TwoProcessesOnTheDataTree. It runs only
+// when that test starts this program with the data tree in the environment; it edits the row,
+// says so and then waits for stdin, which never comes (the parent kills it).
+TEST(TableLockHolder, EditsRowAndWaits)
+{
+    const QString root = qEnvironmentVariable(HolderRootVariable);
+    if (root.isEmpty()) {
+        GTEST_SKIP() << "helper of TwoProcessesOnTheDataTree";
+    }
+    db::SqliteSession::Options options;
+    options.root = root;
+    options.aliases = {u"N_TESTE"_s};
+    db::SqliteSession session(options);
+    db::Table table(session, u":N_TESTE:ITENS"_s);
+    table.open();
+    ASSERT_TRUE(table.findKey({u"A0002"_s}));
+    table.edit();
+    std::fputs("locked\n", stdout);
+    std::fflush(stdout);
+    char line[16];
+    std::fgets(line, sizeof line, stdin);
+}
+
+TEST(TableTwoStations, TwoProcessesOnTheDataTree)
+{
+    testsupport::TempDir dir;
+    QDir(dir.path()).mkpath(QFileInfo(db::SqliteSession::aliasFilePath(dir.path(), u"N_TESTE"_s)).path());
+    db::SqliteSession::Options options;
+    options.root = dir.path();
+    options.aliases = {u"N_TESTE"_s};
+    db::SqliteSession session(options);
+    session.execute(u"CREATE TABLE N_TESTE.ITENS (\"Codigo do Item\" VARCHAR(10) NOT NULL PRIMARY KEY, "
+                    "Descricao VARCHAR(20))"_s);
+    session.execute(u"INSERT INTO ITENS VALUES ('A0001', 'Um')"_s);
+    session.execute(u"INSERT INTO ITENS VALUES ('A0002', 'Dois')"_s);
+
+    QProcess holder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(HolderRootVariable), dir.path());
+    holder.setProcessEnvironment(environment);
+    holder.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=TableLockHolder.EditsRowAndWaits"_s});
+    ASSERT_TRUE(holder.waitForStarted());
+    QByteArray output;
+    while (!output.contains("locked") && holder.state() == QProcess::Running) {
+        holder.waitForReadyRead(-1);
+        output += holder.readAllStandardOutput();
+    }
+    ASSERT_TRUE(output.contains("locked")) << output.toStdString();
+
+    db::Table table(session, u":N_TESTE:ITENS"_s);
+    table.open();
+    ASSERT_TRUE(table.findKey({u"A0002"_s}));
+    EXPECT_DB_ERROR(table.edit(), ErrorKind::RecordLocked);
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+    table.first();
+    ASSERT_NO_DB_ERROR(table.edit()); // the other row is free
+    table.cancel();
+
+    holder.kill(); // SIGKILL: the station dies without releasing anything
+    holder.waitForFinished(-1);
+    ASSERT_TRUE(table.findKey({u"A0002"_s}));
+    ASSERT_NO_DB_ERROR(table.edit());
+    table.fieldByName(u"Descricao"_s).setAsString(u"Livre"_s);
+    table.post();
+    std::unique_ptr<db::ResultSet> stored =
+        session.select(u"SELECT Descricao FROM ITENS WHERE \"Codigo do Item\" = 'A0002'"_s);
+    ASSERT_TRUE(stored->next());
+    EXPECT_EQ(stored->value(0).toString(), u"Livre"_s);
+}
+
+TEST_P(TableTest, GeneratorFillsTheEmptyKeyOnPost)
+{
+    if (engine() == Engine::Sqlite) {
+        GTEST_SKIP() << "SQLite has no generators";
+    }
+    exec(u"CREATE GENERATOR GEN_PEDIDOC_ID"_s);
+    exec(u"SET GENERATOR GEN_PEDIDOC_ID TO 41"_s);
+    db::Table table(connection(), u"PEDIDOC"_s);
+    table.setGenerator(u"Numero"_s, u"GEN_PEDIDOC_ID"_s);
+    table.open();
+    table.append();
+    table.fieldByName(u"Cliente"_s).setAsString(u"Ana"_s);
+    ASSERT_NO_DB_ERROR(table.post());
+    EXPECT_EQ(table.fieldByName(u"Numero"_s).asInteger(), 42);
+    table.append();
+    table.fieldByName(u"Numero"_s).setAsInteger(7);
+    ASSERT_NO_DB_ERROR(table.post());
+    EXPECT_EQ(table.fieldByName(u"Numero"_s).asInteger(), 7) << "a key given by hand stays";
+    EXPECT_EQ(table.recordCount(), 2);
+}
 
 } // namespace
