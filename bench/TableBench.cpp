@@ -139,7 +139,8 @@ class RawFirebird : public Raw
 public:
     explicit RawFirebird(const QString& file)
     {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("bench-raw"));
+        static int instances = 0;
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("bench-raw-%1").arg(++instances));
         m_db.setDatabaseName(file);
         m_db.setUserName(QStringLiteral("SYSDBA"));
         m_db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=WIN1252"));

@@ -60,7 +60,11 @@ namespace db {
 // Notes:
 // - The window is a cache: rows changed by other sessions show after refresh(), edit() (which
 //   re-reads the row) or when the window is read again.
-// - NULL sorts before every value in the order, as both engines sort it.
+// - NULL sorts before every value in the order, as both engines sort it. On the Sarvel session a
+//   NULL and an empty text are the same blank for IS NULL; a text order column that holds both
+//   may walk its blank rows out of order.
+// - Opening reads the table's columns and key from the engine's catalogue each time; open a
+//   table once and reposition it rather than opening one per lookup.
 // - Filters that name calculated or lookup fields cannot be run by the engine and raise
 //   DbError(BadFilter) when the table reads.
 class Table : public DataSet
