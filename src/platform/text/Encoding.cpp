@@ -30,12 +30,20 @@ QString fromWindows1252(QByteArrayView bytes)
 
 QByteArray toWindows1252(QStringView text)
 {
+    // Composed form first, so that "a" + combining acute (as some systems paste it) becomes "á".
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
     QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
+    out.reserve(composed.size());
+    for (qsizetype i = 0; i < composed.size(); ++i) {
+        const char16_t u = composed[i].unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             out.append(char(u));
+            continue;
+        }
+        if (QChar::isHighSurrogate(u) && i + 1 < composed.size() && composed[i + 1].isLowSurrogate()) {
+            // One character outside the code page, one "?".
+            out.append('?');
+            ++i;
             continue;
         }
         char mapped = '?';

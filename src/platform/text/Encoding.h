@@ -9,7 +9,8 @@ namespace text {
 
 // Windows-1252, the code page of the settings files and of the text files the programs exchange.
 // Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character and decode to U+0081... as Windows does;
-// characters outside the code page encode as "?".
+// characters outside the code page encode as one "?" each (text is composed first, so a letter
+// followed by a combining accent encodes as the accented letter when the code page has it).
 QString fromWindows1252(QByteArrayView bytes);
 QByteArray toWindows1252(QStringView text);
 

@@ -1,0 +1,10 @@
+#include "platform/text/Locale.h"
+
+namespace text {
+
+QLocale ptBR()
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil);
+}
+
+} // namespace text

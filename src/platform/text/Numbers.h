@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/text/Currency.h"
+
+namespace text {
+
+// Cutting and rounding to a number of decimal places (places ≥ 0).
+//
+// The double versions decide on the value's decimal digits as the programs print them
+// (15 significant digits, see DecimalText), never on binary noise and never on text in exponent
+// form: truncate(-1.7763568394002505e-15, 2) is 0, truncate(1.15 * 3, 2) is 3.45 although the
+// product is the double 3.4499999999999997, and 1.005 rounds half away from zero to 1.01.
+// The result is the double nearest to the cut or rounded decimal; a zero result is +0.0.
+//
+// truncate:              drops the digits beyond `places` (toward zero): 2.999 → 2.99, -2.999 → -2.99.
+// roundHalfEven:         nearest, an exact half to the even last digit: 0.125 → 0.12, 0.135 → 0.14.
+// roundHalfAwayFromZero: nearest, an exact half away from zero: 0.125 → 0.13, -0.125 → -0.13.
+//
+// Errors: places < 0 throws std::invalid_argument. NaN and infinities come back unchanged.
+// Notes: the Currency versions are exact; places of 4 or more leave a Currency unchanged.
+double truncate(double value, int places);
+double roundHalfEven(double value, int places);
+double roundHalfAwayFromZero(double value, int places);
+
+Currency truncate(Currency value, int places);
+Currency roundHalfEven(Currency value, int places);
+Currency roundHalfAwayFromZero(Currency value, int places);
+
+} // namespace text
