@@ -1,0 +1,285 @@
+#include "platform/os/IniFile.h"
+
+#include "platform/text/Encoding.h"
+
+#include <QFile>
+#include <QList>
+#include <QSaveFile>
+
+// Debian builds the library with its own conversion layer; the char-only classes used here need none.
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+#include <optional>
+#include <utility>
+
+namespace os {
+
+namespace {
+
+// One line of the file: its text and its own line end ("\r\n", "\n", or empty on an unended last line).
+struct Line
+{
+    QByteArray text;
+    QByteArray end;
+};
+
+enum class LineKind { Other, Section, Key };
+
+struct ParsedLine
+{
+    LineKind kind = LineKind::Other;
+    QByteArray name;
+    qsizetype valueStart = 0; // for a key: where its value starts (after "=" and the blanks after it)
+};
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+QByteArray trimBlanks(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && isBlank(text[end - 1])) {
+        --end;
+    }
+    return text.sliced(begin, end - begin).toByteArray();
+}
+
+// The same folding as the parser's: A-Z only, so that writes find exactly what reads find.
+bool sameName(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z') {
+            x = static_cast<char>(x - 'A' + 'a');
+        }
+        if (y >= 'A' && y <= 'Z') {
+            y = static_cast<char>(y - 'A' + 'a');
+        }
+        if (x != y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Classifies a line the way the parser reads it: "[name]" (anything after "]" ignored), comments
+// starting with ";" or "#", and "key=value" with a non-empty key.
+ParsedLine parseLine(const QByteArray& text)
+{
+    ParsedLine parsed;
+    qsizetype first = 0;
+    while (first < text.size() && isBlank(text[first])) {
+        ++first;
+    }
+    if (first == text.size() || text[first] == ';' || text[first] == '#') {
+        return parsed;
+    }
+    if (text[first] == '[') {
+        const qsizetype close = text.indexOf(']', first);
+        if (close >= 0) {
+            parsed.kind = LineKind::Section;
+            parsed.name = trimBlanks(QByteArrayView(text).sliced(first + 1, close - first - 1));
+        }
+        return parsed;
+    }
+    const qsizetype equals = text.indexOf('=', first);
+    if (equals < 0) {
+        return parsed;
+    }
+    parsed.name = trimBlanks(QByteArrayView(text).sliced(first, equals - first));
+    if (parsed.name.isEmpty()) {
+        return parsed;
+    }
+    parsed.kind = LineKind::Key;
+    parsed.valueStart = equals + 1;
+    while (parsed.valueStart < text.size() && isBlank(text[parsed.valueStart])) {
+        ++parsed.valueStart;
+    }
+    return parsed;
+}
+
+QList<Line> splitLines(const QByteArray& data)
+{
+    QList<Line> lines;
+    qsizetype start = 0;
+    while (start < data.size()) {
+        const qsizetype newline = data.indexOf('\n', start);
+        if (newline < 0) {
+            lines.append(Line{data.mid(start), {}});
+            break;
+        }
+        const bool crlf = newline > start && data[newline - 1] == '\r';
+        const qsizetype textEnd = crlf ? newline - 1 : newline;
+        lines.append(Line{data.mid(start, textEnd - start), crlf ? QByteArray("\r\n") : QByteArray("\n")});
+        start = newline + 1;
+    }
+    return lines;
+}
+
+bool hasLineBreak(QStringView text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+bool hasOuterBlanks(QStringView text)
+{
+    return !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+}
+
+bool validSection(QStringView section)
+{
+    return !section.isEmpty() && !hasLineBreak(section) && !hasOuterBlanks(section) && !section.contains(u']');
+}
+
+bool validKey(QStringView key)
+{
+    return !key.isEmpty() && !hasLineBreak(key) && !hasOuterBlanks(key) && !key.contains(u'=')
+        && !key.startsWith(u'[') && !key.startsWith(u';') && !key.startsWith(u'#');
+}
+
+std::optional<QByteArray> readAll(const QString& path, bool& exists)
+{
+    QFile file(path);
+    exists = file.exists();
+    if (!exists) {
+        return QByteArray();
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+} // namespace
+
+IniFile::IniFile(QString path)
+    : m_path(std::move(path))
+{
+}
+
+QString IniFile::readString(QStringView section, QStringView key, const QString& defaultValue) const
+{
+    if (!validSection(section) || !validKey(key)) {
+        return defaultValue;
+    }
+    bool exists = false;
+    const std::optional<QByteArray> data = readAll(m_path, exists);
+    if (!exists || !data) {
+        return defaultValue;
+    }
+    // Multi-key mode keeps every repeated key so that the first one is found, as Windows reads them.
+    CSimpleIniA ini(false, true, false);
+    ini.SetQuotes(true);
+    if (ini.LoadData(data->constData(), static_cast<size_t>(data->size())) < 0) {
+        return defaultValue;
+    }
+    const char* value = ini.GetValue(text::toWindows1252(section).constData(),
+                                     text::toWindows1252(key).constData(), nullptr);
+    return value ? text::fromWindows1252(value) : defaultValue;
+}
+
+bool IniFile::writeString(QStringView section, QStringView key, QStringView value) const
+{
+    if (!validSection(section) || !validKey(key) || hasLineBreak(value)) {
+        return false;
+    }
+    bool exists = false;
+    const std::optional<QByteArray> data = readAll(m_path, exists);
+    if (!data) {
+        return false;
+    }
+    const QByteArray sectionName = text::toWindows1252(section);
+    const QByteArray keyName = text::toWindows1252(key);
+    const QByteArray valueBytes = text::toWindows1252(value);
+
+    QList<Line> lines = splitLines(*data);
+    QByteArray newline = "\n";
+    for (const Line& line : std::as_const(lines)) {
+        if (!line.end.isEmpty()) {
+            newline = line.end;
+            break;
+        }
+    }
+
+    // A repeated section is one section to the parser: the key is looked for in all of them, and a
+    // new key goes after the last key of the first one.
+    qsizetype insertAfter = -1;
+    qsizetype keyLine = -1;
+    bool inSection = false;
+    bool inFirstSection = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // The parser skips a byte-order mark left by an editor; a first line is never a key we edit.
+        const bool bom = i == 0 && lines[i].text.startsWith("\xEF\xBB\xBF");
+        const ParsedLine parsed = parseLine(bom ? lines[i].text.mid(3) : lines[i].text);
+        if (parsed.kind == LineKind::Section) {
+            inSection = sameName(parsed.name, sectionName);
+            inFirstSection = inSection && insertAfter < 0;
+            if (inFirstSection) {
+                insertAfter = i;
+            }
+        } else if (parsed.kind == LineKind::Key && inSection) {
+            if (sameName(parsed.name, keyName)) {
+                keyLine = i;
+                break;
+            }
+            if (inFirstSection) {
+                insertAfter = i;
+            }
+        }
+    }
+
+    if (keyLine >= 0) {
+        Line& line = lines[keyLine];
+        line.text = line.text.left(parseLine(line.text).valueStart) + valueBytes;
+    } else {
+        const Line added{keyName + '=' + valueBytes, newline};
+        if (insertAfter >= 0) {
+            if (lines[insertAfter].end.isEmpty()) {
+                lines[insertAfter].end = newline;
+            }
+            lines.insert(insertAfter + 1, added);
+        } else {
+            if (!lines.isEmpty()) {
+                if (lines.last().end.isEmpty()) {
+                    lines.last().end = newline;
+                }
+                if (!trimBlanks(lines.last().text).isEmpty()) {
+                    lines.append(Line{{}, newline});
+                }
+            }
+            lines.append(Line{'[' + sectionName + ']', newline});
+            lines.append(added);
+        }
+    }
+
+    QByteArray content;
+    content.reserve(data->size() + keyName.size() + valueBytes.size() + sectionName.size() + 8);
+    for (const Line& line : std::as_const(lines)) {
+        content += line.text;
+        content += line.end;
+    }
+    QSaveFile file(m_path);
+    // A folder the program may not create files in still lets it rewrite its own settings file.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace os

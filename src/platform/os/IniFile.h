@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace os {
+
+// A settings file of sections and string keys, read and written as the Windows profile functions did.
+//
+// Every call opens the file, reads or writes one key and lets it go: several processes share the
+// file, and each sees the others' writes at its next call. The text on disk is Windows-1252.
+//
+// readString(): sections and keys are matched without regard to case; a missing file, section or
+// key gives the default, while a key present with nothing after "=" gives an empty text. Blanks
+// around a value are not part of it, and a value written between double quotes is read without them.
+// When a key appears twice, the first one counts.
+//
+// writeString(): sets the key in the first section of that name (its first occurrence when repeated),
+// adding the key at the end of the section's keys, or a new section at the end of the file. Every
+// other line stays as it was, byte for byte, in its order: comments, blank lines, spacing, and the
+// file's line ends (CR LF in a file written on Windows; "\n" in a new file). The file is created when
+// missing, its folder is not. The new content replaces the file in one step, so a reader never sees
+// half of it.
+// Returns false and changes nothing when the file cannot be read or written, or for a name that
+// cannot be stored: an empty section or key, a section containing "]", a key containing "=" or
+// starting with "[", ";" or "#", blanks around a name, or a line break in any of the three.
+//
+// Notes:
+// - Case is folded for A-Z only (accented letters in section or key names must match exactly).
+// - A value with blanks at either end comes back without them, as on Windows.
+// - Two processes writing at the same instant may lose one write (the last replacement wins).
+// - Characters outside Windows-1252 are stored as "?".
+class IniFile
+{
+public:
+    explicit IniFile(QString path);
+
+    const QString& path() const { return m_path; }
+
+    QString readString(QStringView section, QStringView key, const QString& defaultValue = {}) const;
+    bool writeString(QStringView section, QStringView key, QStringView value) const;
+
+private:
+    QString m_path;
+};
+
+} // namespace os

@@ -1,0 +1,172 @@
+#include "platform/os/IniFile.h"
+
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class IniFileTest : public ::testing::Test
+{
+protected:
+    QString path() const { return m_dir.file("Quintor.ini"); }
+
+    void writeBytes(const QByteArray& bytes) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray readBytes() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    testsupport::TempDir m_dir;
+};
+
+TEST_F(IniFileTest, ReadsValuesAsWindowsDid)
+{
+    writeBytes("; settings of the station\r\n"
+               "[DADOS]\r\n"
+               "Database = /srv/dados/DBTOLM.FDB  \r\n"
+               "Server=\r\n"
+               ";Username=comentado\r\n"
+               "Pass=\"  com aspas  \"\r\n"
+               "Comando=net use X: \\\\srv\\d /user:a=b\r\n"
+               "Cidade=S\xE3o Jos\xE9 \x96 A\xE7\xE3o\r\n"
+               "Dup=primeiro\r\n"
+               "Dup=segundo\r\n"
+               "[ Email ]\r\n"
+               "Host=smtp.exemplo.com.br\r\n");
+    const os::IniFile ini(path());
+
+    const struct
+    {
+        const char16_t* section;
+        const char16_t* key;
+        QString expected;
+    } cases[] = {
+        {u"DADOS", u"Database", "/srv/dados/DBTOLM.FDB"},
+        {u"dados", u"DATABASE", "/srv/dados/DBTOLM.FDB"},
+        {u"Dados", u"database", "/srv/dados/DBTOLM.FDB"},
+        {u"DADOS", u"Server", ""},          // present but empty: not the default
+        {u"DADOS", u"Username", "padrão"},  // commented out
+        {u"DADOS", u"Password", "padrão"},  // missing key
+        {u"OUTRA", u"Database", "padrão"},  // missing section
+        {u"DADOS", u"Pass", "  com aspas  "},
+        {u"DADOS", u"Comando", "net use X: \\\\srv\\d /user:a=b"},
+        {u"DADOS", u"Cidade", "São José – Ação"},
+        {u"DADOS", u"Dup", "primeiro"},
+        {u"EMAIL", u"host", "smtp.exemplo.com.br"},
+        {u"", u"Host", "padrão"},
+        {u"EMAIL", u"", "padrão"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ini.readString(c.section, c.key, "padrão"), c.expected)
+            << QString::fromUtf16(c.section).toStdString() << "/" << QString::fromUtf16(c.key).toStdString();
+    }
+}
+
+TEST_F(IniFileTest, MissingFileGivesTheDefaultAndReadingCreatesNothing)
+{
+    const os::IniFile ini(path());
+    EXPECT_EQ(ini.readString(u"IMPRESSAO", u"MODO", "1"), "1");
+    EXPECT_EQ(ini.readString(u"IMPRESSAO", u"MODO"), "");
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(IniFileTest, WriteChangesOnlyTheOneLine)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray before; // "<none>" for no file
+        const char16_t* section;
+        const char16_t* key;
+        const char16_t* value;
+        QByteArray after;
+    } cases[] = {
+        {"new file", "<none>", u"ULTIMO_LOGIN", u"USUCODIGO", u"7", "[ULTIMO_LOGIN]\nUSUCODIGO=7\n"},
+        {"empty file", "", u"A", u"k", u"v", "[A]\nk=v\n"},
+        {"value replaced, spacing kept", "[A]\nk = old  \nz=1\n", u"A", u"k", u"new", "[A]\nk = new\nz=1\n"},
+        {"names matched without case", "[Dados]\nDataBase=old\n", u"DADOS", u"database", u"new",
+         "[Dados]\nDataBase=new\n"},
+        {"new key after the section's last key", "; top\n[A]\nx=1\n\n; about B\n[B]\ny=2\n", u"A", u"k", u"v",
+         "; top\n[A]\nx=1\nk=v\n\n; about B\n[B]\ny=2\n"},
+        {"new key in a section without keys", "[A]\n[B]\n", u"A", u"k", u"v", "[A]\nk=v\n[B]\n"},
+        {"new section at the end", "[A]\nx=1\n", u"B", u"k", u"v", "[A]\nx=1\n\n[B]\nk=v\n"},
+        {"last line without line end", "[A]\nx=1", u"A", u"k", u"v", "[A]\nx=1\nk=v\n"},
+        {"CR LF kept when editing", "[A]\r\nk=1\r\n\r\n[B]\r\n", u"A", u"k", u"2", "[A]\r\nk=2\r\n\r\n[B]\r\n"},
+        {"CR LF used for new lines", "[A]\r\nx=1\r\n", u"B", u"k", u"v", "[A]\r\nx=1\r\n\r\n[B]\r\nk=v\r\n"},
+        {"commented key left alone", "[A]\nx=1\n;k=old\n", u"A", u"k", u"v", "[A]\nx=1\nk=v\n;k=old\n"},
+        {"first of a repeated key", "[A]\nk=1\nk=2\n", u"A", u"k", u"v", "[A]\nk=v\nk=2\n"},
+        {"key in a repeated section", "[A]\nx=1\n[B]\n[a]\nk=1\n", u"A", u"k", u"v", "[A]\nx=1\n[B]\n[a]\nk=v\n"},
+        {"quoted value replaced", "[A]\nk=\"x\"\n", u"A", u"k", u"v", "[A]\nk=v\n"},
+        {"empty value", "[A]\nk=1\n", u"A", u"k", u"", "[A]\nk=\n"},
+        {"value with equals", "[M]\n", u"M", u"COMANDO", u"a=b=c", "[M]\nCOMANDO=a=b=c\n"},
+        {"accents in Windows-1252", "[A]\n", u"A", u"k", u"Ação", "[A]\nk=A\xE7\xE3o\n"},
+        {"byte-order mark before the first section", "\xEF\xBB\xBF[A]\nx=1\n", u"A", u"k", u"v",
+         "\xEF\xBB\xBF[A]\nx=1\nk=v\n"},
+        {"other bytes untouched", "[A]\n\xE9=\xE7\n\tx\t=\t1\ngarbage line\n", u"A", u"x", u"2",
+         "[A]\n\xE9=\xE7\n\tx\t=\t2\ngarbage line\n"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path());
+        if (c.before != "<none>") {
+            writeBytes(c.before);
+        }
+        const os::IniFile ini(path());
+        EXPECT_TRUE(ini.writeString(c.section, c.key, c.value)) << c.name;
+        EXPECT_EQ(readBytes(), c.after) << c.name;
+        EXPECT_EQ(ini.readString(c.section, c.key, "padrão"), QString::fromUtf16(c.value)) << c.name;
+    }
+}
+
+TEST_F(IniFileTest, WrittenValuesRoundTripThroughAnotherReader)
+{
+    const os::IniFile writer(path());
+    const os::IniFile reader(path());
+    ASSERT_TRUE(writer.writeString(u"EXPNFE", u"DIRETORIO", u"/home/usuário/Exportação NF-e"));
+    ASSERT_TRUE(writer.writeString(u"EXPNFE", u"DTINI", u"01/03/2021"));
+    ASSERT_TRUE(writer.writeString(u"expnfe", u"dtini", u"02/03/2021"));
+    EXPECT_EQ(reader.readString(u"EXPNFE", u"DIRETORIO"), "/home/usuário/Exportação NF-e");
+    EXPECT_EQ(reader.readString(u"EXPNFE", u"DTINI"), "02/03/2021");
+    EXPECT_EQ(readBytes(), "[EXPNFE]\nDIRETORIO=/home/usu\xE1rio/Exporta\xE7\xE3o NF-e\nDTINI=02/03/2021\n");
+}
+
+TEST_F(IniFileTest, BadNamesOrValuesChangeNothing)
+{
+    const QByteArray before = "[A]\r\nk=1\r\n";
+    writeBytes(before);
+    const os::IniFile ini(path());
+    const struct
+    {
+        const char16_t* section;
+        const char16_t* key;
+        const char16_t* value;
+    } cases[] = {
+        {u"", u"k", u"v"},      {u"A", u"", u"v"},      {u"A]", u"k", u"v"},     {u" A", u"k", u"v"},
+        {u"A", u"k=x", u"v"},   {u"A", u"[k", u"v"},    {u"A", u";k", u"v"},     {u"A", u"#k", u"v"},
+        {u"A", u"k ", u"v"},    {u"A", u"k", u"v\r\n"}, {u"A", u"k", u"a\nb=c"}, {u"A\nB", u"k", u"v"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ini.writeString(c.section, c.key, c.value))
+            << QString::fromUtf16(c.section).toStdString() << "/" << QString::fromUtf16(c.key).toStdString();
+    }
+    EXPECT_EQ(readBytes(), before);
+}
+
+TEST_F(IniFileTest, WriteDoesNotCreateAMissingFolder)
+{
+    const os::IniFile ini(m_dir.file("nova/Sarvel.ini"));
+    EXPECT_FALSE(ini.writeString(u"A", u"k", u"v"));
+    EXPECT_FALSE(QDir(m_dir.file("nova")).exists());
+}
+
+} // namespace
