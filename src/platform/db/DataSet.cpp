@@ -553,7 +553,7 @@ QVariant DataSet::lookupValue(const QString& keyFields, const QVariantList& valu
 
 QList<Field*> DataSet::indexFields() const
 {
-    return fieldsByNames(m_indexFieldNames);
+    return fieldsByNames(m_indexFieldNames.isEmpty() ? doPrimaryIndexFieldNames() : m_indexFieldNames);
 }
 
 void DataSet::setIndexFieldNames(const QString& names)

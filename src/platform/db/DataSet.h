@@ -273,8 +273,12 @@ protected:
     virtual void doConstraintsChanged() {}
     // refresh(): re-read the rows (after the pending edit was posted).
     virtual void doRefresh() { doConstraintsChanged(); }
+    // The fields of the storage's own key ("A;B"), which indexFields() answers while no
+    // indexFieldNames are set (FindKey on a table's primary key); empty where there is none.
+    virtual QString doPrimaryIndexFieldNames() const { return {}; }
 
     // What the hooks read.
+    // The fields of indexFieldNames(), else those of doPrimaryIndexFieldNames().
     QList<Field*> indexFields() const;
     const FilterExpr* activeFilter() const;   // null when no filter is in force
     const std::optional<QVariantList>& rangeStart() const { return m_rangeStart; }
