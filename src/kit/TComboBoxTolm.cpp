@@ -2,20 +2,12 @@
 
 #include "kit/Programa.h"
 #include "platform/db/Connection.h"
+#include "platform/os/Clock.h"
 
 #include <QComboBox>
 #include <QDate>
 
 namespace kit {
-
-namespace {
-
-QDate hoje()
-{
-    return QDate::currentDate();
-}
-
-} // namespace
 
 TComboBoxTolm::TComboBoxTolm(QComboBox* cxComboBox)
     : m_combo(cxComboBox)
@@ -92,7 +84,7 @@ void TComboBoxTolm::CarregaMes(const QString& ItemPadrao, const QString&, bool O
         adiciona(QString::fromUtf8(meses[mes - 1]), QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')));
     }
     if (ItemPadrao == QLatin1String("Atual")) {
-        selecionaValor(QStringLiteral("%1").arg(hoje().month(), 2, 10, QLatin1Char('0')));
+        selecionaValor(QStringLiteral("%1").arg(os::Clock::today().month(), 2, 10, QLatin1Char('0')));
     } else {
         setIndexItem(0);
     }
@@ -104,7 +96,7 @@ void TComboBoxTolm::CarregaAno(const QString& ItemPadrao, const QString&, bool O
     if (OpcaoTodos) {
         adiciona(QStringLiteral("Todos"), QStringLiteral("%"));
     }
-    const int atual = hoje().year();
+    const int atual = os::Clock::today().year();
     for (int ano = atual; ano >= atual - 30; --ano) {
         adiciona(QString::number(ano), QString::number(ano));
     }
