@@ -157,8 +157,10 @@ TEST_F(QuintorTest, GrupoDoPasso3EnviaTudoEAvisaDoQueFalhou)
 {
     inicia();
     exec(QStringLiteral("ALTER TABLE REC_DUPLIC DROP SEQ_NOSSO_NUMERO"));
-    exec(QStringLiteral("ALTER TABLE VEN_PEDIDOC ALTER COLUMN OBSERVACAO_DO_PEDIDO TYPE VARCHAR(200)"));
+    exec(QStringLiteral("ALTER TABLE VEN_PEDIDOC DROP OBSERVACAO_DO_PEDIDO"));
+    exec(QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD OBSERVACAO_DO_PEDIDO VARCHAR(200)"));
     exec(QStringLiteral("ALTER TABLE VEN_PEDLOTE DROP COMPOSICAO_DE_DIAS"));
+    exec(QStringLiteral("DROP INDEX IDX_VEN_PEDLOTE_PEDIDO"));
     exec(QStringLiteral("ALTER TABLE VEN_PEDLOTE DROP NUMERO_DO_PEDIDO"));
     finaliza();
     QFile::remove(dados(QStringLiteral("VEN_PEDLOTE.sql")));
@@ -167,10 +169,11 @@ TEST_F(QuintorTest, GrupoDoPasso3EnviaTudoEAvisaDoQueFalhou)
     iniciaComScript(respostas);
     quintor::TDM_Cupom& dm = *m_dm;
     EXPECT_FALSE(respostas.hasSteps());
-    ASSERT_EQ(dm.falhas().size(), 2) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+    // PAG_3, NUMERO_DO_LOTE and DT_ULTIMA_ANOTACAO exist already: their ADD fails (five attempts
+    // each) and is listed; SEQ_NOSSO_NUMERO is added.
+    ASSERT_EQ(dm.falhas().size(), 3) << dm.falhas().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(dm.falhas().at(0).startsWith(QStringLiteral("ALTER TABLE REC_DUPLIC ADD PAG_3")));
-    // The column dropped above is added again behind the existing ones: NUMERO_DO_LOTE and the rest
-    // still exist, so their ADD fails too.
+    EXPECT_TRUE(dm.falhas().at(1).startsWith(QStringLiteral("ALTER TABLE REC_DUPLIC ADD NUMERO_DO_LOTE")));
     EXPECT_TRUE(coluna(dm, "REC_DUPLIC", "SEQ_NOSSO_NUMERO"));
     EXPECT_TRUE(coluna(dm, "VEN_PEDLOTE", "COMPOSICAO_DE_DIAS"));
     EXPECT_FALSE(coluna(dm, "VEN_PEDLOTE", "NUMERO_DO_PEDIDO"));
