@@ -38,16 +38,24 @@ ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QStr
                 todos = false;
                 continue;
             }
+            const db::Params chave{{QStringLiteral("pSituacao"), QStringLiteral("IMPORTADO")},
+                                   {QStringLiteral("pNumero"), campos.at(0)},
+                                   {QStringLiteral("pCgc"), campos.at(1)},
+                                   {QStringLiteral("pData"), *data}};
             const qint64 marcados = conexao.execute(
                 QStringLiteral("UPDATE VEN_PEDIDOC SET SITUACAO_DO_PEDIDO = :pSituacao "
-                               "WHERE NUMERO_DO_PEDIDO = :pNumero AND CGC = :pCgc AND DATA_DE_EMISSAO = :pData"),
-                {{QStringLiteral("pSituacao"), QStringLiteral("IMPORTADO")},
-                 {QStringLiteral("pNumero"), campos.at(0)},
-                 {QStringLiteral("pCgc"), campos.at(1)},
-                 {QStringLiteral("pData"), *data}});
+                               "WHERE NUMERO_DO_PEDIDO = :pNumero AND CGC = :pCgc AND DATA_DE_EMISSAO = :pData "
+                               "AND SITUACAO_DO_PEDIDO IS DISTINCT FROM :pSituacao"),
+                chave);
             if (marcados > 0) {
                 resultado.pedidos.append(QStringLiteral("Pedido ") + campos.at(0) + QStringLiteral(" de ") + campos.at(2));
-            } else {
+                continue;
+            }
+            // Confirmed by an earlier reading of a file that was kept: found, nothing new to list.
+            auto ja = conexao.select(QStringLiteral("SELECT 1 FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :pNumero "
+                                                    "AND CGC = :pCgc AND DATA_DE_EMISSAO = :pData"),
+                                     chave);
+            if (!ja->next()) {
                 todos = false;
             }
         }

@@ -10,7 +10,7 @@ namespace quintor {
 // What reading the head office's confirmation files gave.
 struct ResultadoConfirmacoes
 {
-    QStringList pedidos;          // "Pedido <number> de <date as written>", in reading order
+    QStringList pedidos;          // newly confirmed: "Pedido <number> de <date as written>", in reading order
     QStringList arquivosMantidos; // files kept for a later activation (a line not applied)
     int arquivosLidos = 0;
 };

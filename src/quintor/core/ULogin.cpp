@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -66,10 +67,7 @@ TfrmLogin::TfrmLogin(QWidget* parent)
     if (QFileInfo::exists(imagem)) {
         cadeado->setPixmap(QPixmap(imagem).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } else {
-        cadeado->setText(QStringLiteral("🔒"));
-        QFont f = cadeado->font();
-        f.setPointSize(36);
-        cadeado->setFont(f);
+        cadeado->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
     }
     cadeado->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     cadeado->setFixedWidth(80);
