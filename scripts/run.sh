@@ -16,4 +16,10 @@ if [ ! -x "build/bin/$exe" ]; then
   exit 1
 fi
 shift
+# Quintor's first run: the demo data goes in as the one-shot upgrade script, applied right after
+# the program has created its database.
+if [ "$exe" = quintor ] && [ ! -f build/bin/Dados/DBTOLM.FDB ] && [ ! -f build/bin/Dados/.demo-aplicado ]; then
+  cp resources/quintor/Dados/DEMO.sql build/bin/Dados/DATAM.sql
+  touch build/bin/Dados/.demo-aplicado
+fi
 exec "build/bin/$exe" "$@"
