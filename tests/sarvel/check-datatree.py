@@ -73,6 +73,8 @@ def statements(path):
     with open(path, encoding="utf-8") as f:
         for line in f:
             stripped = line.strip()
+            if ";" in stripped[:-1]:
+                fail(f"{os.path.basename(path)}: a ';' that does not end a statement: {stripped[:60]}")
             if not current and (not stripped or stripped.startswith("--")):
                 continue
             current.append(line.rstrip("\n"))

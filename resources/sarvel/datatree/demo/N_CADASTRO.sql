@@ -1,5 +1,5 @@
 -- Demo firm, alias N_CADASTRO: rows inserted after schema/N_CADASTRO.sql.
--- Dates are 'yyyy-MM-dd'; a few are computed from the day the tree is laid out.
+-- Dates are 'yyyy-MM-dd', a few computed from the day the tree is laid out.
 
 -- EMPRESAS
 INSERT INTO "EMPRESAS" ("Codigo da Empresa", "Nome Fantasia Empresa", "Razao Social Empresa", "Cidade Empresa", "UF Empresa", "Tipo da Empresa", "Atividade") VALUES ('0001', 'FERRAGENS BOA VISTA', 'FERRAGENS BOA VISTA COMERCIO LTDA', 'CAMPINAS', 'SP', 'SIMPLES NACIONAL', 'COMERCIO');

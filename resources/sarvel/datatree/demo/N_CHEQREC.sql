@@ -1,5 +1,5 @@
 -- Demo firm, alias N_CHEQREC: rows inserted after schema/N_CHEQREC.sql.
--- Dates are 'yyyy-MM-dd'; a few are computed from the day the tree is laid out.
+-- Dates are 'yyyy-MM-dd', a few computed from the day the tree is laid out.
 
 -- BANCO
 INSERT INTO "BANCO" ("Codigo_Banco", "Nome_Banco") VALUES ('001', 'BANCO DO BRASIL');

@@ -1,5 +1,5 @@
 -- Demo firm, alias N_COMPRAS: rows inserted after schema/N_COMPRAS.sql.
--- Dates are 'yyyy-MM-dd'; a few are computed from the day the tree is laid out.
+-- Dates are 'yyyy-MM-dd', a few computed from the day the tree is laid out.
 
 -- OCC
 INSERT INTO "OCC" ("Numero da OC", "Situacao da OC", "Data de Entrega", "Codigo da Empresa", "Codigo do Fornecedor", "Data de Emissao") VALUES ('000051', 'ABERTO', '2026-12-28', '0001', '9101', '2026-12-02');

@@ -1,5 +1,5 @@
 -- Demo firm, alias N_CTACOR: rows inserted after schema/N_CTACOR.sql.
--- Dates are 'yyyy-MM-dd'; a few are computed from the day the tree is laid out.
+-- Dates are 'yyyy-MM-dd', a few computed from the day the tree is laid out.
 
 -- CCUSTO
 INSERT INTO "CCUSTO" ("Codigo CCusto", "Descricao CCusto") VALUES ('1001', 'ADMINISTRACAO');

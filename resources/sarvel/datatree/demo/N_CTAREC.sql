@@ -1,5 +1,5 @@
 -- Demo firm, alias N_CTAREC: rows inserted after schema/N_CTAREC.sql.
--- Dates are 'yyyy-MM-dd'; a few are computed from the day the tree is laid out.
+-- Dates are 'yyyy-MM-dd', a few computed from the day the tree is laid out.
 
 -- P_DUPLIC
 INSERT INTO "P_DUPLIC" ("Codigo_Empresa", "Plano_Conta_AVista", "Plano_Conta_APrazo", "Plano_Conta_Debito", "Plano_Conta_Credito") VALUES ('0001', '3.1.01.001', '3.1.01.002', '1.1.03.002', '1.1.03.003');

@@ -1,5 +1,5 @@
 -- Demo firm, alias N_ESTOQUE: rows inserted after schema/N_ESTOQUE.sql.
--- Dates are 'yyyy-MM-dd'; a few are computed from the day the tree is laid out.
+-- Dates are 'yyyy-MM-dd', a few computed from the day the tree is laid out.
 
 -- UNIDADES
 INSERT INTO "UNIDADES" ("Sigla da Unidade") VALUES ('UN');

@@ -1,6 +1,6 @@
 -- Tables of alias N_CTAREC: file Sistemas/CTAREC/dados.db of the data tree.
--- One statement per line group, each ending with ';' at the end of a line; table names
--- unqualified (run on the alias file itself, with the PTBR collation registered).
+-- Each statement ends at the first line that ends with a semicolon. Table names are
+-- unqualified: the statements run on the alias file itself, with the PTBR collation.
 
 -- DUPLIC
 CREATE TABLE IF NOT EXISTS "DUPLIC" (

@@ -1,6 +1,6 @@
 -- Tables of alias N_ICMS_IPI: file Sistemas/ICMS_IPI/dados.db of the data tree.
--- One statement per line group, each ending with ';' at the end of a line; table names
--- unqualified (run on the alias file itself, with the PTBR collation registered).
+-- Each statement ends at the first line that ends with a semicolon. Table names are
+-- unqualified: the statements run on the alias file itself, with the PTBR collation.
 
--- No table of the counter-sale program lives in this alias; the file exists so that
+-- No table of the counter-sale program lives in this alias. The file exists so that
 -- the alias can be attached like the others.

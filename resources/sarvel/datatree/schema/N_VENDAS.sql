@@ -1,6 +1,6 @@
 -- Tables of alias N_VENDAS: file Sistemas/VENDAS/dados.db of the data tree.
--- One statement per line group, each ending with ';' at the end of a line; table names
--- unqualified (run on the alias file itself, with the PTBR collation registered).
+-- Each statement ends at the first line that ends with a semicolon. Table names are
+-- unqualified: the statements run on the alias file itself, with the PTBR collation.
 
 -- FATURAC
 CREATE TABLE IF NOT EXISTS "FATURAC" (
@@ -1117,7 +1117,7 @@ CREATE TABLE IF NOT EXISTS "CONDPGTO" (
 CREATE INDEX IF NOT EXISTS "CONDPGTO_IX1" ON "CONDPGTO" ("Descricao CondPagto");
 
 -- NF-e exchange templates: emptied, copied to a working file and filled with one
--- sale by the NF-e export; each has the columns of its source table in the same order.
+-- sale by the NF-e export. Each has the columns of its source table in the same order.
 
 -- OF_NFEC: layout of FATURAC
 CREATE TABLE IF NOT EXISTS "OF_NFEC" (

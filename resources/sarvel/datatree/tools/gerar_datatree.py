@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the SQL of Sarvel's data tree: schema/<ALIAS>.sql and schema/grafias.txt from
-tools/tabelas.txt, and demo/<ALIAS>.sql (the demo firm) from the lists below.
+"""Writes the SQL of Sarvel's data tree: schema/<ALIAS>.sql, schema/grafias.txt and the table
+list of LEIAME.md from tools/tabelas.txt, and demo/<ALIAS>.sql (the demo firm) from the lists below.
 
 Usage: resources/sarvel/datatree/tools/gerar_datatree.py
 The output is deterministic: running it twice gives the same files.
@@ -103,11 +103,11 @@ def write_schema(tables):
     for alias in ALIASES:
         own = [t for t in tables if t.alias == alias]
         out = [f"-- Tables of alias {alias}: file Sistemas/{FOLDERS[alias]}/dados.db of the data tree.",
-               "-- One statement per line group, each ending with ';' at the end of a line; table names",
-               "-- unqualified (run on the alias file itself, with the PTBR collation registered).",
+               "-- Each statement ends at the first line that ends with a semicolon. Table names are",
+               "-- unqualified: the statements run on the alias file itself, with the PTBR collation.",
                ""]
         if not own:
-            out.append("-- No table of the counter-sale program lives in this alias; the file exists so that")
+            out.append("-- No table of the counter-sale program lives in this alias. The file exists so that")
             out.append("-- the alias can be attached like the others.")
         for t in own:
             out.append(f"-- {t.name}")
@@ -118,7 +118,7 @@ def write_schema(tables):
             out.append("")
         if alias == "N_VENDAS":
             out.append("-- NF-e exchange templates: emptied, copied to a working file and filled with one")
-            out.append("-- sale by the NF-e export; each has the columns of its source table in the same order.")
+            out.append("-- sale by the NF-e export. Each has the columns of its source table in the same order.")
             out.append("")
             for tmpl, src in TEMPLATES:
                 source = by_name.get(("N_VENDAS", src)) or by_name[("N_CADASTRO", src)]
@@ -196,7 +196,7 @@ class Demo:
     def write(self):
         for alias in ALIASES:
             out = [f"-- Demo firm, alias {alias}: rows inserted after schema/{alias}.sql.",
-                   "-- Dates are 'yyyy-MM-dd'; a few are computed from the day the tree is laid out.", ""]
+                   "-- Dates are 'yyyy-MM-dd', a few computed from the day the tree is laid out.", ""]
             last = None
             for table, values in self.rows[alias]:
                 if table != last:
@@ -336,7 +336,7 @@ TRANSPOR = [
      "VILA INDUSTRIAL", "13.035-270", "CAMPINAS", "SP", "", "", "1"),
     ("0003", "ANHANGUERA CARGAS", "TRANSPORTES ANHANGUERA CARGAS LTDA", "ROD. ANHANGUERA KM 104",
      "PARQUE INDUSTRIAL", "13.180-480", "SUMARÉ", "SP", "", "", "1"),
-    ("0004", "CLIENTE RETIRA", "O PROPRIO CLIENTE", "", "", "", "", "", "", "", "9"),
+    ("0004", "CLIENTE RETIRA", "O PROPRIO CLIENTE", "", "", "", "", "", "", "", "1"),
 ]
 
 REPRESEN = [
@@ -872,9 +872,48 @@ def cnpj_branch_digits(root, branch):
     return f"{t[8:12]}-{t[12:14]}"
 
 
+def write_readme_tables(tables):
+    """Rewrites the table list of LEIAME.md, between its two markers."""
+    path = os.path.join(ROOT, "LEIAME.md")
+    begin, end = "<!-- tabelas: gerado por tools/gerar_datatree.py -->", "<!-- fim das tabelas -->"
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    lines = []
+    for alias in ALIASES:
+        own = [t for t in tables if t.alias == alias]
+        lines.append(f"### {alias} (Sistemas/{FOLDERS[alias]}/dados.db, {len(own)} tables)")
+        lines.append("")
+        if not own:
+            lines.append("No table; the file exists so that the alias attaches like the others.")
+            lines.append("")
+            continue
+        for t in own:
+            key = ", ".join(f'"{k}"' for k in t.key) if t.key else "no key"
+            n = len(t.columns)
+            item = f"- **{t.name}** ({n} column{'s' if n != 1 else ''}): key {key}"
+            if t.indexes:
+                item += "; indexes " + "; ".join("(" + ", ".join(f'"{c}"' for c in ix) + ")" for ix in t.indexes)
+            added = [c[0] for c in t.columns if c[2]]
+            if added:
+                item += "; added columns " + ", ".join(f'"{c}"' for c in added)
+            for other, col in t.spellings:
+                item += f'; "{other}" is "{col}"'
+            lines.append(item)
+        lines.append("")
+        if alias == "N_VENDAS":
+            lines.append("NF-e templates (no key, layout of the source): " +
+                         ", ".join(f"**{tmpl}** ({src})" for tmpl, src in TEMPLATES) + ".")
+            lines.append("")
+    head, rest = text.split(begin, 1)
+    _, tail = rest.split(end, 1)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(head + begin + "\n\n" + "\n".join(lines) + end + tail)
+
+
 def main():
     tables = read_tables(os.path.join(HERE, "tabelas.txt"))
     write_schema(tables)
+    write_readme_tables(tables)
     demo = Demo(tables)
     build_demo(demo)
     demo.write()
