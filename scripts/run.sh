@@ -16,4 +16,13 @@ if [ ! -x "build/bin/$exe" ]; then
   exit 1
 fi
 shift
+if [ "$exe" = sarvel ]; then
+  # First run: the demo firm's data tree, mapped as drive X of the drive map.
+  drives="${TOLM_DRIVES:-$here/build/bin/drives}"
+  if [ ! -d "$drives/X/Sistemas" ]; then
+    mkdir -p "$drives/X"
+    "build/bin/sarvel" --arvore-dados "$drives/X"
+    echo "Árvore de dados de demonstração criada em $drives/X (unidade X)."
+  fi
+fi
 exec "build/bin/$exe" "$@"
