@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -68,8 +69,7 @@ TfrmLogin::TfrmLogin(QWidget* parent)
     if (QFile::exists(cadeado)) {
         imgLock->setPixmap(QPixmap(cadeado).scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } else {
-        imgLock->setText(u"🔒"_s);
-        imgLock->setStyleSheet(u"font-size: 48px; color: #1f4e79;"_s);
+        imgLock->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(64, 64));
     }
 
     auto* titulo = new QLabel(u"Sarvel — Venda de Balcão"_s, this);

@@ -19,7 +19,6 @@
 #include "platform/ui/WaitCursor.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -50,10 +49,10 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent) : ui::MainWindowShell(parent)
     m_barra = new kit::TBarraBotoes(this, m_popup, imagens, taskBar(), this);
 
     ui::StatusPanelBar* status = statusPanels();
-    status->addPanel(40);   // 0 logo
+    status->addPanel(50);   // 0 logo
     status->addPanel(110);  // 1 version
-    status->addPanel(30);   // 2 user picture
-    status->addPanel(260);  // 3 user
+    status->addPanel(10);   // 2 user picture
+    status->addPanel(330);  // 3 user
     status->addPanel(150);  // 4 data drive
     status->addPanel(0);    // 5 program folder
 }
@@ -180,8 +179,7 @@ void TfrmPrincipal::showEvent(QShowEvent* event)
     status->setPanelText(1, u"Versão: "_s + VersaoSistema());
     status->setPanelText(3, Sys.Nome_Usuario);
     status->setToolTip(DiretorioSistema());
-    status->setPanelText(0, QFile::exists(os::programPath(u"Imagens\\TOLM_ Logo.png")) ? u"TOLM"_s : u"TOLM"_s);
-    status->setPanelText(2, u"👤"_s);
+    status->setPanelText(0, u"TOLM"_s);
     status->setPanelText(5, u"PrivDir: "_s + DiretorioSistema());
     setWindowTitle(u"Tolm - Sarvel - "_s + Sys.Chapa_Usuario + u' ' + Sys.Nome_Usuario);
     m_acoes->action(u"act_Inventario"_s)->setVisible(!PastaInventario.isEmpty());
