@@ -22,4 +22,13 @@ if [ "$exe" = quintor ] && [ ! -f build/bin/Dados/DBTOLM.FDB ] && [ ! -f build/b
   cp resources/quintor/Dados/DEMO.sql build/bin/Dados/DATAM.sql
   touch build/bin/Dados/.demo-aplicado
 fi
+if [ "$exe" = sarvel ]; then
+  # First run: the demo firm's data tree, mapped as drive X of the drive map.
+  drives="${TOLM_DRIVES:-$here/build/bin/drives}"
+  if [ ! -d "$drives/X/Sistemas" ]; then
+    mkdir -p "$drives/X"
+    "build/bin/sarvel" --arvore-dados "$drives/X"
+    echo "Árvore de dados de demonstração criada em $drives/X (unidade X)."
+  fi
+fi
 exec "build/bin/$exe" "$@"
