@@ -74,6 +74,8 @@ void QuintorTest::SetUp()
     os::setProgramFolder(m_dir.path());
     QDir(m_dir.path()).mkpath(QStringLiteral("Dados"));
     if (servidor()) {
+        // The server runs as its own user: it must reach the folder and write the database in it.
+        QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7777));
         QFile::setPermissions(m_dir.path() + QStringLiteral("/Dados"), QFileDevice::Permissions(0x7777));
     }
     for (const char* nome : {"DBTOLM.sql", "VEN_PEDLOTE.sql", "VEN_REG.sql"}) {
@@ -126,9 +128,17 @@ QString QuintorTest::le(const QString& caminho) const
 
 quintor::TDM_Cupom& QuintorTest::inicia(bool novaBase)
 {
-    if (!novaBase && !servidor() && !QFile::exists(dados(QStringLiteral("DBTOLM.FDB")))) {
-        QFile::copy(modelo(), dados(QStringLiteral("DBTOLM.FDB")));
-        QFile::setPermissions(dados(QStringLiteral("DBTOLM.FDB")), QFileDevice::Permissions(0x6666));
+    if (!novaBase && !QFile::exists(dados(QStringLiteral("DBTOLM.FDB")))) {
+        if (servidor()) {
+            // The server owns the files it creates: a first start makes the database, then the test
+            // starts from a clean record of waits and progress messages.
+            { quintor::TDM_Cupom cria([this]() { return std::make_unique<AguardeGravador>(m_aguarde); }); }
+            m_clock->clearWaits();
+            m_aguarde = AguardeVisto();
+        } else {
+            QFile::copy(modelo(), dados(QStringLiteral("DBTOLM.FDB")));
+            QFile::setPermissions(dados(QStringLiteral("DBTOLM.FDB")), QFileDevice::Permissions(0x6666));
+        }
     }
     m_dm = std::make_unique<quintor::TDM_Cupom>([this]() { return std::make_unique<AguardeGravador>(m_aguarde); });
     return *m_dm;
