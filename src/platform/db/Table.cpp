@@ -568,10 +568,23 @@ std::optional<DataSet::Row> Table::readOne(Statement& statement, const QString& 
 
 int Table::windowIndex(const Bookmark& bookmark) const
 {
-    // A walk asks for the row it was just given: look beside the last hit first.
-    const QVariantList wanted = bookmark.toList();
+    // A walk asks for the row it was just given (a copy of the window's own bookmark): look beside
+    // the last hit first, by identity, then by value.
     const int size = int(m_window.size());
-    for (int near : {m_windowHint, m_windowHint + 1, m_windowHint - 1}) {
+    const QVariantList* wanted = listIn(bookmark);
+    const int nearby[] = {m_windowHint, m_windowHint + 1, m_windowHint - 1};
+    if (wanted) {
+        for (int near : nearby) {
+            if (near >= 0 && near < size) {
+                const QVariantList* candidate = listIn(m_window[size_t(near)].row.bookmark);
+                if (candidate && candidate->constData() == wanted->constData() && candidate->size() == wanted->size()) {
+                    m_windowHint = near;
+                    return near;
+                }
+            }
+        }
+    }
+    for (int near : nearby) {
         if (near >= 0 && near < size && sameBookmark(m_window[size_t(near)].row.bookmark, bookmark)) {
             m_windowHint = near;
             return near;
@@ -664,12 +677,15 @@ std::optional<DataSet::Row> Table::fetchBeside(const Bookmark& from, bool forwar
         return std::nullopt;
     }
     Row result = rows.front().row;
+    const int added = int(rows.size());
     if (index < 0) {
         if (forward) {
             resetWindow(std::move(rows), false, exhausted);
+            m_windowHint = 0;
         } else {
             std::reverse(rows.begin(), rows.end());
             resetWindow(std::move(rows), exhausted, false);
+            m_windowHint = added - 1;
         }
         return result;
     }
@@ -680,11 +696,13 @@ std::optional<DataSet::Row> Table::fetchBeside(const Bookmark& from, bool forwar
             m_window.push_front(std::move(row));
         }
     }
+    m_windowHint = forward ? index + 1 : added - 1;
     (forward ? m_windowAtEnd : m_windowAtStart) = exhausted;
     while (m_window.size() > WindowKeep) {
         if (forward) {
             m_window.pop_front();
             m_windowAtStart = false;
+            --m_windowHint;
         } else {
             m_window.pop_back();
             m_windowAtEnd = false;
