@@ -199,6 +199,38 @@ bool MemTable::inRowSet(const StoredRow& row, const std::optional<QVariantList>&
     return true;
 }
 
+MemTable::ViewConditions MemTable::viewConditions() const
+{
+    ViewConditions c;
+    c.links = masterLinkFields();
+    if (!c.links.isEmpty()) {
+        if (const std::optional<QVariantList> values = masterLinkValues()) {
+            c.masterValues = keyFor(c.links, *values);
+        }
+    }
+    c.index = indexFields();
+    if (!c.index.isEmpty() && rangeStart()) {
+        c.start = keyFor(c.index, *rangeStart());
+        c.end = keyFor(c.index, rangeEnd().value_or(QVariantList()));
+        c.rangeUnreadable = !c.start || !c.end;
+    }
+    return c;
+}
+
+bool MemTable::accepts(const ViewConditions& c, const StoredRow& row) const
+{
+    if (c.rangeUnreadable || !inRowSet(row, c.masterValues, c.links)) {
+        return false;
+    }
+    if (c.start && compareKeys(row.values, c.index, *c.start) < 0) {
+        return false;
+    }
+    if (c.end && compareKeys(row.values, c.index, *c.end) > 0) {
+        return false;
+    }
+    return true;
+}
+
 void MemTable::ensureView() const
 {
     if (!m_viewDirty) {
@@ -211,45 +243,49 @@ void MemTable::ensureView() const
         m_viewDirty = false;
         return;
     }
-    const QList<Field*> links = masterLinkFields();
-    std::optional<QVariantList> masterValues;
-    if (!links.isEmpty()) {
-        if (const std::optional<QVariantList> values = masterLinkValues()) {
-            masterValues = keyFor(links, *values);
-        }
-    }
-    const QList<Field*> index = indexFields();
-    std::optional<QVariantList> start;
-    std::optional<QVariantList> end;
-    if (!index.isEmpty() && rangeStart()) {
-        start = keyFor(index, *rangeStart());
-        end = keyFor(index, rangeEnd().value_or(QVariantList()));
-    }
-    const bool rangeUnreadable = !index.isEmpty() && rangeStart() && (!start || !end);
+    const ViewConditions conditions = viewConditions();
     m_physical.reserve(qsizetype(m_rows.size()));
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const StoredRow& row = m_rows[i];
         m_physical.insert(row.id, i);
-        if (rangeUnreadable || !inRowSet(row, masterValues, links)) {
-            continue;
+        if (accepts(conditions, row)) {
+            m_view.push_back(i);
         }
-        if (start && compareKeys(row.values, index, *start) < 0) {
-            continue;
-        }
-        if (end && compareKeys(row.values, index, *end) > 0) {
-            continue;
-        }
-        m_view.push_back(i);
     }
-    if (!index.isEmpty()) {
+    if (!conditions.index.isEmpty()) {
         std::stable_sort(m_view.begin(), m_view.end(),
-                         [this, &index](size_t a, size_t b) { return sortsBefore(a, b, index); });
+                         [this, &conditions](size_t a, size_t b) { return sortsBefore(a, b, conditions.index); });
     }
     m_viewPos.reserve(qsizetype(m_view.size()));
     for (size_t p = 0; p < m_view.size(); ++p) {
         m_viewPos.insert(m_rows[m_view[p]].id, qsizetype(p));
     }
     m_viewDirty = false;
+}
+
+void MemTable::addLastRowToView()
+{
+    // Appending must not rebuild the whole view: filling a table row by row would cost the
+    // square of its size. The new row is the last physical one, so among equal keys it goes
+    // after the others, as the stable sort of ensureView() would put it.
+    const size_t physical = m_rows.size() - 1;
+    const StoredRow& row = m_rows[physical];
+    m_physical.insert(row.id, physical);
+    const ViewConditions conditions = viewConditions();
+    if (!accepts(conditions, row)) {
+        return;
+    }
+    auto at = m_view.end();
+    if (!conditions.index.isEmpty()) {
+        at = std::upper_bound(m_view.begin(), m_view.end(), physical, [this, &conditions](size_t a, size_t b) {
+            return sortsBefore(a, b, conditions.index);
+        });
+    }
+    const qsizetype position = qsizetype(at - m_view.begin());
+    m_view.insert(at, physical);
+    for (size_t p = size_t(position); p < m_view.size(); ++p) {
+        m_viewPos.insert(m_rows[m_view[p]].id, qsizetype(p));
+    }
 }
 
 qsizetype MemTable::viewPositionAfter(qint64 id) const
@@ -403,10 +439,11 @@ Bookmark MemTable::doInsertRow(const QVariantList& values, const std::vector<boo
     const auto it = before.isValid() ? m_physical.constFind(before.toLongLong()) : m_physical.constEnd();
     if (it != m_physical.constEnd()) {
         m_rows.insert(m_rows.begin() + qsizetype(*it), std::move(row));
+        m_viewDirty = true;
     } else {
         m_rows.push_back(std::move(row));
+        addLastRowToView();
     }
-    m_viewDirty = true;
     return Bookmark(m_nextId - 1);
 }
 

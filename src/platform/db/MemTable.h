@@ -70,7 +70,21 @@ private:
     };
     class Reader;
 
+    // What keeps a row in the row set: master link, range (filters are checked by inRowSet).
+    struct ViewConditions
+    {
+        QList<Field*> links;
+        std::optional<QVariantList> masterValues;
+        QList<Field*> index;
+        std::optional<QVariantList> start;
+        std::optional<QVariantList> end;
+        bool rangeUnreadable = false;
+    };
+
+    ViewConditions viewConditions() const;
+    bool accepts(const ViewConditions& conditions, const StoredRow& row) const;
     void ensureView() const;
+    void addLastRowToView();
     bool inRowSet(const StoredRow& row, const std::optional<QVariantList>& masterValues,
                   const QList<Field*>& links) const;
     int compareKeys(const QVariantList& row, const QList<Field*>& fields, const QVariantList& key) const;

@@ -593,6 +593,24 @@ TEST_F(DataSetTest, IndexOrderFindKeyFindNearestAndRanges)
     EXPECT_EQ(expectDbError([&] { t->setIndexFieldNames(QStringLiteral("SALDO")); }).kind(), ErrorKind::UnknownField);
 }
 
+TEST_F(DataSetTest, AppendingRowByRowKeepsOrderFilterAndPositions)
+{
+    // Rows appended one by one go straight into their place in the row set (no rebuild per row):
+    // in index order, after the rows with an equal key, and only when they pass the filter.
+    t->setIndexFieldNames(QStringLiteral("INATIVO;NOME"));
+    t->setFilter(QStringLiteral("NOME <> 'Fora'"));
+    t->setFiltered(true);
+    t->appendRecord({4, "Beatriz", "N"});
+    t->appendRecord({5, "Fora", "N"});
+    t->appendRecord({6, "Ana", "N"});
+    t->appendRecord({7, "Zeca", "S"});
+    EXPECT_EQ(column(*t, QStringLiteral("CODIGO")), QStringList({"3", "1", "6", "4", "2", "7"}));
+    ASSERT_TRUE(t->locate(QStringLiteral("CODIGO"), 6));
+    EXPECT_EQ(t->recNo(), 3);
+    t->setFiltered(false);
+    EXPECT_EQ(t->recordCount(), 7);
+}
+
 TEST_F(DataSetTest, LocateExactCaseInsensitiveAndPartial)
 {
     struct Case
