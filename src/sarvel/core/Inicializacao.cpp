@@ -59,7 +59,10 @@ int ExecutaSarvel(const QStringList& argumentos)
     RegistraChecaUsuario();
     os::SingleInstance instancia(u"Sarvel"_s);
     if (!instancia.tryAcquire()) {
-        QMessageBox::information(nullptr, u"Sarvel"_s, u"Uma instância do Sarvel já se encontra aberta!"_s);
+        QMessageBox caixa(QMessageBox::Information, u"Sarvel"_s, u"Uma instância do Sarvel já se encontra aberta!"_s,
+                          QMessageBox::Ok);
+        caixa.setProperty("tolmText", caixa.text());
+        ui::ModalRunner::exec(caixa);
         return 0;
     }
     QApplication::setApplicationName(u"Sarvel"_s);
