@@ -15,6 +15,7 @@
 #include "platform/os/SingleInstance.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/RibbonBar.h"
 #include "platform/ui/StatusPanelBar.h"
 
 #include <QAction>
