@@ -110,8 +110,10 @@ TfrmLogin::TfrmLogin(QWidget* parent)
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(cxCbEmpresas, &QComboBox::activated, this, &TfrmLogin::escolheEmpresa);
     cxedt_UsuCodigo->installEventFilter(this);
-    cxedt_Senha->installEventFilter(this);
     new ui::EnterEscNavigator(this);
+    // The navigator watches the application's keys; a filter installed after it sees them first,
+    // so Enter in the password reaches "&Ok" instead of moving on.
+    qApp->installEventFilter(this);
 }
 
 TfrmLogin::~TfrmLogin() = default;
