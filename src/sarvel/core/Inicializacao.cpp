@@ -106,6 +106,10 @@ int ExecutaSarvel(const QStringList& argumentos)
     splash->posicao(100);
     os::Clock::waitProcessingEvents(1000);
     splash.reset();
+    // Without a window manager (a kiosk session) showMaximized() alone leaves the default size.
+    if (QScreen* tela = QApplication::primaryScreen()) {
+        principal.setGeometry(tela->availableGeometry());
+    }
     principal.showMaximized();
     return QApplication::exec();
 }
