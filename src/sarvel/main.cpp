@@ -1,5 +1,6 @@
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/Inicializacao.h"
+#include "sarvel/core/TAplicacaoSarvel.h"
 
 #include "platform/db/DbError.h"
 
@@ -28,6 +29,6 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    QApplication app(argc, argv);
+    sarvel::TAplicacaoSarvel app(argc, argv);
     return sarvel::ExecutaSarvel(QApplication::arguments());
 }

@@ -8,6 +8,18 @@
 
 namespace ui {
 
+namespace {
+
+// QToolButton follows its default action's text, icon and enabled state but not its visibility.
+void followVisibility(QToolButton* button, QAction* action)
+{
+    button->setVisible(action->isVisible());
+    QObject::connect(action, &QAction::visibleChanged, button,
+                     [button, action] { button->setVisible(action->isVisible()); });
+}
+
+} // namespace
+
 RibbonGroup::RibbonGroup(const QString& title, QWidget* parent)
     : QFrame(parent)
 {
@@ -47,6 +59,7 @@ QToolButton* RibbonGroup::addLargeButton(QAction* action)
     button->setMinimumWidth(52);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_grid->addWidget(button, 0, m_column, 3, 1);
+    followVisibility(button, action);
     ++m_column;
     return button;
 }
@@ -62,6 +75,7 @@ QToolButton* RibbonGroup::addSmallButton(QAction* action)
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_grid->addWidget(button, m_smallRow, m_column);
+    followVisibility(button, action);
     if (++m_smallRow == 3) {
         m_smallRow = 0;
         ++m_column;

@@ -59,7 +59,10 @@ int ExecutaSarvel(const QStringList& argumentos)
     RegistraChecaUsuario();
     os::SingleInstance instancia(u"Sarvel"_s);
     if (!instancia.tryAcquire()) {
-        QMessageBox::information(nullptr, u"Sarvel"_s, u"Uma instância do Sarvel já se encontra aberta!"_s);
+        QMessageBox caixa(QMessageBox::Information, u"Sarvel"_s, u"Uma instância do Sarvel já se encontra aberta!"_s,
+                          QMessageBox::Ok);
+        caixa.setProperty("tolmText", caixa.text());
+        ui::ModalRunner::exec(caixa);
         return 0;
     }
     QApplication::setApplicationName(u"Sarvel"_s);
@@ -103,6 +106,10 @@ int ExecutaSarvel(const QStringList& argumentos)
     splash->posicao(100);
     os::Clock::waitProcessingEvents(1000);
     splash.reset();
+    // Without a window manager (a kiosk session) showMaximized() alone leaves the default size.
+    if (QScreen* tela = QApplication::primaryScreen()) {
+        principal.setGeometry(tela->availableGeometry());
+    }
     principal.showMaximized();
     return QApplication::exec();
 }

@@ -19,14 +19,43 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace sarvel {
+
+namespace {
+
+// The padlock shown when the installation has no "Imagens\Lock.png".
+QPixmap desenhaCadeado()
+{
+    QPixmap figura(72, 72);
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x5a, 0x6b, 0x7d), 7, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(20, 6, 32, 36), 0, 180 * 16);
+    p.drawLine(QPointF(20, 24), QPointF(20, 32));
+    p.drawLine(QPointF(52, 24), QPointF(52, 32));
+    QLinearGradient corpo(0, 32, 0, 68);
+    corpo.setColorAt(0, QColor(0xf2, 0xc1, 0x4e));
+    corpo.setColorAt(1, QColor(0xc8, 0x8a, 0x12));
+    p.setPen(QPen(QColor(0x8a, 0x5d, 0x08), 1.5));
+    p.setBrush(corpo);
+    p.drawRoundedRect(QRectF(10, 32, 52, 36), 6, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x4a, 0x33, 0x05));
+    p.drawEllipse(QPointF(36, 46), 5, 5);
+    p.drawRect(QRectF(34, 48, 4, 11));
+    return figura;
+}
+
+} // namespace
 
 TfrmLogin::TfrmLogin(QWidget* parent)
     : QDialog(parent), m_checa(std::make_unique<TChecaUsuario>())
@@ -69,7 +98,7 @@ TfrmLogin::TfrmLogin(QWidget* parent)
     if (QFile::exists(cadeado)) {
         imgLock->setPixmap(QPixmap(cadeado).scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } else {
-        imgLock->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(64, 64));
+        imgLock->setPixmap(desenhaCadeado());
     }
 
     auto* titulo = new QLabel(u"Sarvel — Venda de Balcão"_s, this);
@@ -110,8 +139,10 @@ TfrmLogin::TfrmLogin(QWidget* parent)
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(cxCbEmpresas, &QComboBox::activated, this, &TfrmLogin::escolheEmpresa);
     cxedt_UsuCodigo->installEventFilter(this);
-    cxedt_Senha->installEventFilter(this);
     new ui::EnterEscNavigator(this);
+    // The navigator watches the application's keys; a filter installed after it sees them first,
+    // so Enter in the password reaches "&Ok" instead of moving on.
+    qApp->installEventFilter(this);
 }
 
 TfrmLogin::~TfrmLogin() = default;

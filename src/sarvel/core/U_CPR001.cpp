@@ -1,6 +1,8 @@
 #include "sarvel/core/U_CPR001.h"
 
 #include "sarvel/core/TSys.h"
+#include "sarvel/core/TfrmPrincipal.h"
+#include "sarvel/core/U_CPM001.h"
 
 #include "kit/UMensagensTolm.h"
 #include "platform/os/Clock.h"
@@ -11,7 +13,17 @@
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Parse.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/EnterEscNavigator.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/StatusPanelBar.h"
+#include "platform/ui/WaitCursor.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -368,6 +380,131 @@ QString CodificaSenha(const QString& texto)
 QString NomeComputador()
 {
     return os::computerName().left(15);
+}
+
+namespace {
+
+QString textoDaFalha(const std::exception& e)
+{
+    if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) {
+        return erro->message();
+    }
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+int MostraFormModal(const std::function<QDialog*()>& cria)
+{
+    std::unique_ptr<QDialog> form;
+    try {
+        form.reset(cria());
+        return ui::ModalRunner::exec(*form);
+    } catch (const std::exception& e) {
+        kit::TMensagens::MSG_Erro(textoDaFalha(e));
+        return 0;
+    }
+}
+
+int PesquisaModal(const std::function<QDialog*()>& cria, QVariant& valor)
+{
+    valor = QVariant();
+    const int resultado = MostraFormModal(cria);
+    if (resultado == QDialog::Accepted && DM_Cupom != nullptr && DM_Cupom->GQuery != nullptr
+        && DM_Cupom->GQuery->isActive() && !DM_Cupom->GQuery->isEmpty()) {
+        valor = DM_Cupom->GQuery->field(0).value();
+    }
+    return resultado;
+}
+
+void AbreFormMDI(QPointer<QWidget>& form, const std::function<QWidget*()>& cria, int imageIndex)
+{
+    if (TfrmPrincipal* principal = TfrmPrincipal::instancia()) {
+        principal->AbreFormMDI(form, cria, imageIndex);
+        return;
+    }
+    ui::WaitCursor ampulheta;
+    if (!form) {
+        form = cria();
+        form->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+void AtualizaDataSet(db::DataSet& dataSet)
+{
+    dataSet.close();
+    dataSet.open();
+}
+
+void FormataGrid(ui::DBGrid& grid)
+{
+    db::DataSet* dados = grid.dataSet();
+    if (dados == nullptr) {
+        return;
+    }
+    for (int i = dados->fieldCount() - 1; i >= 0; --i) {
+        db::Field& campo = dados->field(i);
+        const QString nome = campo.fieldName();
+        switch (campo.dataType()) {
+        case db::FieldType::Date:
+            grid.setColumnAlignment(nome, Qt::AlignRight);
+            campo.setDisplayFormat(u"dd/mm/yyyy"_s);
+            break;
+        case db::FieldType::DateTime:
+            grid.setColumnAlignment(nome, Qt::AlignRight);
+            break;
+        case db::FieldType::SmallInt:
+        case db::FieldType::Integer:
+        case db::FieldType::LargeInt:
+            grid.setColumnAlignment(nome, Qt::AlignRight);
+            campo.setDisplayFormat(u"###,###,##0"_s);
+            break;
+        case db::FieldType::Float:
+        case db::FieldType::Currency:
+            grid.setColumnAlignment(nome, Qt::AlignRight);
+            campo.setDisplayFormat(u"###,###,##0.00"_s);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CarregaRepresentantes(db::Query& query, const QString& texto)
+{
+    query.close();
+    QString sql = u"select Represen.\"Codigo do Representante\", Represen.\"Nome Fantasia Represent\", "
+                  "Represen.\"Codigo do Representante\", Represen.\"Comissao do Representante\" "
+                  "from \":N_CADASTRO:Represen\" Represen "
+                  "where (Represen.\"Cod_Empresa\" = :pCod_Empresa) and (coalesce(Represen.\"Inativo Represent\", '')<>'S') "_s;
+    const bool porGerencia = Sys.Codigo_Cliente == u"7324"_s;
+    if (porGerencia) {
+        sql += u"and (Upper(Represen.\"Descricao Gerencia\") Like :pDescricao_Gerencia)"_s;
+    }
+    query.setSql(sql);
+    query.setParam(u"pCod_Empresa"_s, Sys.Cod_Empresa);
+    if (porGerencia) {
+        query.setParam(u"pDescricao_Gerencia"_s, u"%"_s + texto + u"%"_s);
+    }
+    query.open();
+}
+
+void MostraDicaCampo(QWidget* editor)
+{
+    ui::mostraDicaCampo(editor);
+}
+
+bool NavegaEnterEsc(QWidget* form, const QKeyEvent& key)
+{
+    return ui::navegaEnterEsc(form, key);
+}
+
+bool ListaAberta(QWidget* editor)
+{
+    return ui::listaAberta(editor);
 }
 
 } // namespace sarvel

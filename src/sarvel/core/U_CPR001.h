@@ -1,6 +1,17 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QDialog;
+class QKeyEvent;
+class QWidget;
+
+namespace db { class DataSet; class Query; }
+namespace ui { class DBGrid; }
 
 namespace sarvel {
 
@@ -65,5 +76,47 @@ QString CompletaAsteriscos(const QString& texto, int largura);
 QString CodificaSenha(const QString& texto);
 // The computer name, at most 15 characters.
 QString NomeComputador();
+
+// --- Form and editor helpers shared by the screens -------------------------------------------
+
+// Creates a form (no parent: it lives until freed here), shows it modally through the modal seam,
+// then frees it; answers its result. An exception raised while creating or running it is shown
+// through TMensagens.MSG_Erro and answered as 0 (the form is freed all the same).
+int MostraFormModal(const std::function<QDialog*()>& cria);
+template <class TForm> int MostraFormModal()
+{
+    return MostraFormModal([] { return static_cast<QDialog*>(new TForm); });
+}
+
+// MostraFormModal for a search window: after Accepted, `valor` is the first field of the data
+// module's general query GQuery at its current row (the chosen row); otherwise it is left null.
+int PesquisaModal(const std::function<QDialog*()>& cria, QVariant& valor);
+
+// Brings the child window held by `form` forward, or creates it with `cria`, shows it as a child
+// of the main window and gives it its task-bar button with the image index (hourglass meanwhile).
+// Without a main window (a screen run on its own) the form is shown as a window of its own.
+void AbreFormMDI(QPointer<QWidget>& form, const std::function<QWidget*()>& cria, int imageIndex);
+
+// Closes and reopens a data set (rereads its rows); a closed data set is opened.
+void AtualizaDataSet(db::DataSet& dataSet);
+
+// Column formats of a plain data grid, by field type: dates "dd/mm/yyyy" right-aligned; date-times
+// right-aligned; numbers right-aligned, whole numbers "###,###,##0", the others "###,###,##0.00".
+void FormataGrid(ui::DBGrid& grid);
+
+// Loads into `query` (any connection of the data module's session) the active representatives of
+// the logged company (Sys.Cod_Empresa): code, trade name and commission. A representative is
+// active unless "Inativo Represent" is "S" (an empty column counts as active). In installation
+// 7324 (Sys.Codigo_Cliente) the list is narrowed to those whose upper-cased "Descricao Gerencia"
+// contains `texto`. Values are bound parameters.
+void CarregaRepresentantes(db::Query& query, const QString& texto);
+
+// The status-bar hint of an editor or button (ui::mostraDicaCampo).
+void MostraDicaCampo(QWidget* editor);
+// Enter to the next control, Esc to the previous one, unless a drop-down list is open; answers
+// true when the key was Enter or Esc (then swallowed).
+bool NavegaEnterEsc(QWidget* form, const QKeyEvent& key);
+// True when a drop-down editor (lookup, date, calculator, combo) has its list open.
+bool ListaAberta(QWidget* editor);
 
 } // namespace sarvel

@@ -63,8 +63,8 @@ TEST_F(SarvelTest, LoginDoBalconistaEJanelaPrincipal)
         m_script.expect(u"frmLogin"_s)
             .run([&figuras](QDialog& d) { ui::gravaSnapshot(d, figuras + u"/sarvel-login.png"_s); })
             .fill(u"cxedt_Senha"_s, u"4321"_s)
-            .press(u"&Ok"_s);
-        EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Accepted);
+            .key(Qt::Key_Return);
+        EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Accepted) << "Enter in the password presses Ok";
     }
     EXPECT_EQ(Sys.Chapa_Usuario, u"0002"_s);
     EXPECT_EQ(Sys.Nome_Usuario, u"MARIA APARECIDA DOS SANTOS - SARVEL"_s);
