@@ -75,12 +75,37 @@ public:
 // - Every failure raises DbError; a failed post leaves the data set in its Edit/Insert state
 //   with the values the caller assigned.
 //
-// Events run synchronously; a before* handler that raises stops the operation.
+// - Moving while editing posts only when a value was assigned since edit()/append() (values set by
+//   onNewRecord and the master link do not count); an untouched row is cancelled instead, so an
+//   append() followed by a move adds nothing.
+// - remove() on the last row leaves the new last row current with eof() set, so that the loop
+//   "while (!eof()) { if (...) remove(); else next(); }" ends.
+// - edit() on an empty data set appends (as the original components did); edit() while editing
+//   does nothing; post() while browsing raises BadState; cancel() while browsing does nothing.
+//
+// Events run synchronously; a before* handler that raises stops the operation. Order of a move:
+// beforeScroll, the move, afterScroll, then the observers. open(): beforeOpen, afterOpen,
+// afterScroll. append(): beforeInsert, onNewRecord, afterInsert. post(): beforePost, the write,
+// afterPost. remove(): beforeDelete, beforeScroll, the delete, afterDelete, afterScroll.
+//
+// Walk-through:
+//   t.open();                         // bof(), on the first row (eof() too when empty)
+//   t.append();                       // Insert state, blank row, link columns filled
+//   t.fieldByName("NOME").setAsString("Ana");   // change handlers of NOME run here
+//   t.next();                         // posts the row first, then moves
+//   t.edit(); ...; t.cancel();        // back to the values read
+//   t.close();                        // a pending edit is dropped
 //
 // Notes:
 // - Field lists are names separated by ";" and matched without regard to case.
 // - Filters are written as the firm's programs wrote them ("Utiliza_Balcao='S' ",
-//   "[Inativo Represent]<>'S'"); they are parsed, never pasted into SQL.
+//   "[Inativo Represent]<>'S'"); they are parsed (FilterExpr), never pasted into SQL. Filters
+//   name data fields only.
+// - As with the original components, disableControls() also holds back the master-detail link:
+//   a detail follows its master again (once) at the matching enableControls().
+// - A row that no longer fits the filter/range after post() stays current until the next move.
+// - Subclasses own their storage; ~DataSet calls no hook, so a subclass that must release a
+//   cursor or a lock does it in its own destructor.
 class DataSet
 {
 public:
@@ -112,7 +137,7 @@ public:
     // Calculated and lookup fields are declared before open() and kept across reopenings.
     Field& addCalculatedField(const QString& name, FieldType type, int size = 0);
     Field& addLookupField(const QString& name, FieldType type, int size, const LookupDef& def);
-    // Assigning fieldValues[name] = value while editing; reading the current row.
+    // The current row's value of a field.
     QVariant fieldValue(const QString& name) const { return fieldByName(name).value(); }
 
     // --- navigation -------------------------------------------------------------------------
@@ -177,6 +202,9 @@ public:
     void post();
     void cancel();
     void remove();
+    // append(), the values assigned to the data fields in order (fewer values leave the rest
+    // as onNewRecord and the master link set them), post(); on an error the row is cancelled.
+    void appendRecord(const QVariantList& values);
     // Posts pending changes (CheckBrowseMode of the original).
     void checkBrowseMode();
     void refresh();
@@ -194,6 +222,10 @@ public:
 
     // Rows in order without moving the data set (grids).
     virtual std::unique_ptr<RowReader> openReader() const = 0;
+    // The values of every field (in field order, calculated and lookup fields included) for a row
+    // whose data values came from a RowReader: onCalcFields runs on it as if it were current.
+    // The current row is left as it was.
+    QVariantList rowValues(const QVariantList& dataValues);
 
     // --- events -----------------------------------------------------------------------------
     Handler beforeOpen, afterOpen, beforeClose, afterClose;
@@ -226,9 +258,10 @@ protected:
     // First row in order whose index fields are >= values (nearest) or == values (exact).
     virtual std::optional<Row> doSeek(const QVariantList& values, bool nearest) = 0;
     virtual qint64 doRecordCount() const = 0;
+    // 1-based position of the row in the row set; -1 when it is not in it.
     virtual qint64 doRecNo(const Bookmark& bookmark) const = 0;
     // Stores a new row; `assigned` tells which data fields were given a value. Answers the new
-    // row's bookmark.
+    // row's bookmark. insertPosition() tells where insert() (not append()) was started.
     virtual Bookmark doInsertRow(const QVariantList& values, const std::vector<bool>& assigned) = 0;
     virtual void doUpdateRow(const Bookmark& bookmark, const QVariantList& values,
                              const std::vector<bool>& changed) = 0;
@@ -238,19 +271,31 @@ protected:
     virtual void doUnlockRow(const Bookmark&) {}
     // The order, filter, range or master link changed: rebuild what the hooks rely on.
     virtual void doConstraintsChanged() {}
+    // refresh(): re-read the rows (after the pending edit was posted).
+    virtual void doRefresh() { doConstraintsChanged(); }
+    // The fields of the storage's own key ("A;B"), which indexFields() answers while no
+    // indexFieldNames are set (FindKey on a table's primary key); empty where there is none.
+    virtual QString doPrimaryIndexFieldNames() const { return {}; }
 
     // What the hooks read.
+    // The fields of indexFieldNames(), else those of doPrimaryIndexFieldNames().
     QList<Field*> indexFields() const;
     const FilterExpr* activeFilter() const;   // null when no filter is in force
     const std::optional<QVariantList>& rangeStart() const { return m_rangeStart; }
     const std::optional<QVariantList>& rangeEnd() const { return m_rangeEnd; }
-    // Detail fields and the master's current values, empty when not linked (or the master is
-    // closed or empty: then the detail shows no row).
+    // Detail fields: empty when not linked. The master's current values: std::nullopt when the
+    // master is closed or empty (then a linked detail shows no row).
     QList<Field*> masterLinkFields() const;
     std::optional<QVariantList> masterLinkValues() const;
     int dataFieldCount() const { return m_dataFieldCount; }
+    // The row insert() was started on (the new row goes before it where the storage keeps a
+    // physical order); invalid for append() or when the data set was empty.
+    Bookmark insertPosition() const { return m_insertBefore; }
 
     void notify(DataEvent event, Field* field = nullptr);
+    // For subclasses whose rows changed outside the cursor (MemTable::emptyDataSet): the current
+    // row is read again (or the first one when it is gone) and observers get DataSetChanged.
+    void rowsChanged();
 
 private:
     friend class Field;
@@ -261,9 +306,17 @@ private:
 
     void setCurrentRow(std::optional<Row> row);
     void computeCalculatedFields();
-    void setState(DataSetState state);
-    void resync();
-    void masterChanged();
+    void resync(bool keepCurrent);
+    void masterChanged(bool force);
+    void checkActive() const;
+    void checkCanModify() const;
+    void startInsert(bool append);
+    void fire(const Handler& handler);
+    bool step(bool forward);
+    void moveTo(std::optional<Row> row);
+    FieldType filterFieldType(const QString& name) const;
+    QVariant lookupFieldValue(const Field& field) const;
+    QVariantList dataValues() const;
 
     class MasterObserver;
 
@@ -294,6 +347,9 @@ private:
     std::vector<DataSetObserver*> m_observers;
     int m_disableCount = 0;
     bool m_pendingNotify = false;
+    bool m_inCalc = false;
+    Bookmark m_insertBefore;
+    std::optional<QVariantList> m_lastMasterValues;
 };
 
 } // namespace db

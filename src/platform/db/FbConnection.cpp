@@ -1,0 +1,1360 @@
+#include "platform/db/FbConnection.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
+#include "platform/text/Encoding.h"
+
+#include <ibase.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+namespace db {
+
+namespace {
+
+constexpr unsigned short Dialect = SQL_DIALECT_V6;
+constexpr int WinCharsetId = 53;   // WIN1252
+constexpr int OctetsCharsetId = 1;
+constexpr size_t MaxCachedStatements = 256;
+
+const QDate& baseDate()
+{
+    static const QDate date(1858, 11, 17);
+    return date;
+}
+
+struct Status
+{
+    ISC_STATUS vector[20] = {};
+    bool failed() const { return vector[0] == 1 && vector[1] > 0; }
+    ISC_STATUS* data() { return vector; }
+};
+
+QString interpret(const ISC_STATUS* status)
+{
+    QStringList lines;
+    const ISC_STATUS* p = status;
+    char buffer[1024];
+    while (fb_interpret(buffer, sizeof buffer, &p) > 0) {
+        lines << text::fromWindows1252(buffer).trimmed();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::vector<ISC_STATUS> errorCodes(const ISC_STATUS* status)
+{
+    std::vector<ISC_STATUS> codes;
+    const ISC_STATUS* p = status;
+    while (*p != isc_arg_end) {
+        const ISC_STATUS type = *p++;
+        if (type == isc_arg_gds) {
+            codes.push_back(*p++);
+        } else if (type == isc_arg_cstring) {
+            p += 2;
+        } else if (type == isc_arg_warning) {
+            break;
+        } else {
+            ++p;
+        }
+    }
+    return codes;
+}
+
+bool hasCode(const std::vector<ISC_STATUS>& codes, ISC_STATUS code)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+ErrorKind kindOf(const std::vector<ISC_STATUS>& codes, ErrorKind fallback)
+{
+    if (hasCode(codes, isc_unique_key_violation) || hasCode(codes, isc_no_dup)) {
+        return ErrorKind::KeyViolation;
+    }
+    if (hasCode(codes, isc_foreign_key)) {
+        return ErrorKind::LookupError;
+    }
+    if (hasCode(codes, isc_lock_conflict) || hasCode(codes, isc_update_conflict)
+        || hasCode(codes, isc_deadlock) || hasCode(codes, isc_lock_timeout)) {
+        return ErrorKind::RecordLocked;
+    }
+    if (hasCode(codes, isc_dsql_relation_err) || hasCode(codes, isc_gennotdef)) {
+        return ErrorKind::NotFound;
+    }
+    return fallback;
+}
+
+[[noreturn]] void raise(Status& status, const QString& sql, ErrorKind fallback = ErrorKind::Other)
+{
+    const auto codes = errorCodes(status.vector);
+    throw DbError(kindOf(codes, fallback), interpret(status.vector), sql, int(isc_sqlcode(status.vector)));
+}
+
+void check(Status& status, const QString& sql, ErrorKind fallback = ErrorKind::Other)
+{
+    if (status.failed()) {
+        raise(status, sql, fallback);
+    }
+}
+
+// Engine text is WIN1252 on this attachment; the statement text too.
+QByteArray encode(const QString& textValue)
+{
+    return text::toWindows1252(textValue);
+}
+
+QString decodeText(const char* data, int length, bool trimRight)
+{
+    if (trimRight) {
+        while (length > 0 && data[length - 1] == ' ') {
+            --length;
+        }
+    }
+    return text::fromWindows1252(QByteArrayView(data, length));
+}
+
+int bytesPerChar(int charsetId)
+{
+    switch (charsetId & 0xFF) {
+    case 3:   // UNICODE_FSS
+        return 3;
+    case 4:   // UTF8
+    case 69:  // GB18030
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+bool isScaledInteger(int baseType)
+{
+    return baseType == SQL_SHORT || baseType == SQL_LONG || baseType == SQL_INT64;
+}
+
+FieldType scaledType(int scale)
+{
+    return scale >= -4 ? FieldType::Currency : FieldType::Float;
+}
+
+ColumnInfo describeColumn(const XSQLVAR& var)
+{
+    ColumnInfo info;
+    info.name = QString::fromUtf8(var.aliasname, var.aliasname_length);
+    info.required = (var.sqltype & 1) == 0;
+    const int base = var.sqltype & ~1;
+    if (isScaledInteger(base)) {
+        info.scale = -var.sqlscale;
+    }
+    switch (base) {
+    case SQL_TEXT:
+    case SQL_VARYING:
+        info.type = FieldType::String;
+        info.size = var.sqllen / bytesPerChar(var.sqlsubtype);
+        break;
+    case SQL_SHORT:
+        info.type = var.sqlscale < 0 ? scaledType(var.sqlscale) : FieldType::SmallInt;
+        info.precision = 4;
+        break;
+    case SQL_LONG:
+        info.type = var.sqlscale < 0 ? scaledType(var.sqlscale) : FieldType::Integer;
+        info.precision = 9;
+        break;
+    case SQL_INT64:
+        info.type = var.sqlscale < 0 ? scaledType(var.sqlscale) : FieldType::LargeInt;
+        info.precision = 18;
+        break;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        info.type = FieldType::Float;
+        break;
+    case SQL_TYPE_DATE:
+        info.type = FieldType::Date;
+        break;
+    case SQL_TYPE_TIME:
+        info.type = FieldType::Time;
+        break;
+    case SQL_TIMESTAMP:
+        info.type = FieldType::DateTime;
+        break;
+    case SQL_BLOB:
+        info.type = var.sqlsubtype == 1 ? FieldType::Memo : FieldType::Blob;
+        break;
+    case SQL_BOOLEAN:
+        info.type = FieldType::Boolean;
+        break;
+    default:
+        info.type = FieldType::Unknown;
+        break;
+    }
+    return info;
+}
+
+// Declared types as RDB$FIELDS keeps them.
+ColumnInfo declaredColumn(const QString& name, int fieldType, int subType, int charLength, int precision,
+                          int scale, bool required)
+{
+    ColumnInfo info;
+    info.name = name;
+    info.required = required;
+    switch (fieldType) {
+    case 7:
+    case 8:
+    case 16:
+        info.scale = -scale;
+        if (scale < 0) {
+            info.type = scaledType(scale);
+            info.precision = precision;
+        } else {
+            info.type = fieldType == 7 ? FieldType::SmallInt
+                      : fieldType == 8 ? FieldType::Integer
+                                       : FieldType::LargeInt;
+            info.precision = fieldType == 7 ? 4 : fieldType == 8 ? 9 : 18;
+        }
+        break;
+    case 10:
+    case 27:
+        info.type = FieldType::Float;
+        break;
+    case 12:
+        info.type = FieldType::Date;
+        break;
+    case 13:
+        info.type = FieldType::Time;
+        break;
+    case 35:
+        info.type = FieldType::DateTime;
+        break;
+    case 14:
+    case 37:
+    case 40:
+        info.type = FieldType::String;
+        info.size = charLength;
+        break;
+    case 261:
+        info.type = subType == 1 ? FieldType::Memo : FieldType::Blob;
+        break;
+    case 23:
+        info.type = FieldType::Boolean;
+        break;
+    default:
+        info.type = FieldType::Unknown;
+        break;
+    }
+    return info;
+}
+
+// An XSQLDA with a buffer per variable.
+class Sqlda
+{
+public:
+    Sqlda() { resize(1); }
+    ~Sqlda() { std::free(m_da); }
+    Sqlda(const Sqlda&) = delete;
+    Sqlda& operator=(const Sqlda&) = delete;
+
+    XSQLDA* get() { return m_da; }
+    int count() const { return m_da->sqld; }
+    XSQLVAR& var(int i) { return m_da->sqlvar[i]; }
+    const XSQLVAR& described(int i) const { return m_described[size_t(i)]; }
+
+    void resize(int n)
+    {
+        std::free(m_da);
+        m_da = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n)));
+        m_da->version = SQLDA_VERSION1;
+        m_da->sqln = short(n);
+    }
+
+    bool needsMore() const { return m_da->sqld > m_da->sqln; }
+
+    // Gives every described variable a buffer and a null indicator; remembers the description.
+    void allocate()
+    {
+        const int n = m_da->sqld;
+        m_buffers.assign(size_t(n), {});
+        m_indicators.assign(size_t(n), 0);
+        m_described.assign(m_da->sqlvar, m_da->sqlvar + n);
+        for (int i = 0; i < n; ++i) {
+            XSQLVAR& v = m_da->sqlvar[i];
+            size_t size = size_t(v.sqllen) + ((v.sqltype & ~1) == SQL_VARYING ? sizeof(short) : 0);
+            m_buffers[size_t(i)].resize(std::max<size_t>(size, 8));
+            v.sqldata = m_buffers[size_t(i)].data();
+            v.sqlind = &m_indicators[size_t(i)];
+        }
+    }
+
+    // Restores variable i to its description and answers a buffer of at least `size` bytes.
+    char* reset(int i, size_t size)
+    {
+        XSQLVAR& v = m_da->sqlvar[i];
+        const XSQLVAR& d = m_described[size_t(i)];
+        v.sqltype = short(d.sqltype | 1);
+        v.sqlscale = d.sqlscale;
+        v.sqlsubtype = d.sqlsubtype;
+        v.sqllen = d.sqllen;
+        auto& buffer = m_buffers[size_t(i)];
+        if (buffer.size() < size) {
+            buffer.resize(size);
+        }
+        v.sqldata = buffer.data();
+        v.sqlind = &m_indicators[size_t(i)];
+        m_indicators[size_t(i)] = 0;
+        return buffer.data();
+    }
+
+private:
+    XSQLDA* m_da = nullptr;
+    std::vector<std::vector<char>> m_buffers;
+    std::vector<short> m_indicators;
+    std::vector<XSQLVAR> m_described;
+};
+
+} // namespace
+
+// --- statement --------------------------------------------------------------------------------
+
+struct FbStatement
+{
+    isc_stmt_handle handle = 0;
+    QString sourceSql;        // as the caller wrote it (named parameters)
+    QString sql;              // with "?" marks
+    QStringList parameterNames;
+    int type = 0;             // isc_info_sql_stmt_*
+    Sqlda in;
+    Sqlda out;
+    QList<ColumnInfo> columns;
+    bool busy = false;
+    bool cursorOpen = false;
+    bool dropWhenReleased = false;
+
+    bool isSelect() const { return type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd; }
+};
+
+// --- connection internals ----------------------------------------------------------------------
+
+class FbConnection::Impl
+{
+public:
+    explicit Impl(const Settings& s) : settings(s) {}
+    ~Impl();
+
+    struct Lease
+    {
+        FbStatement* statement = nullptr;
+        std::unique_ptr<FbStatement> owned;
+    };
+
+    void attach();
+    Lease acquire(const QString& sql);
+    void release(Lease& lease);
+    void dropStatement(FbStatement& statement);
+    void dropIdleStatements();
+
+    isc_tr_handle startTransaction(bool write);
+    void commitTransaction(isc_tr_handle& tr, const QString& sql);
+    void rollbackTransaction(isc_tr_handle& tr);
+    isc_tr_handle& readTransaction();
+
+    void bind(FbStatement& st, const QVariantList& values, isc_tr_handle& tr);
+    void bindValue(Sqlda& in, int i, const QVariant& value, isc_tr_handle& tr, const QString& sql);
+    QVariantList readRow(FbStatement& st, isc_tr_handle& tr);
+    QVariant readValue(XSQLVAR& var, isc_tr_handle& tr, const QString& sql);
+    QByteArray readBlob(ISC_QUAD* id, isc_tr_handle& tr, const QString& sql);
+    ISC_QUAD writeBlob(const QByteArray& bytes, isc_tr_handle& tr, const QString& sql);
+    qint64 rowsAffected(FbStatement& st);
+    void closeCursor(FbStatement& st);
+
+    // Executes a prepared statement in tr; for statements that answer one row (procedures,
+    // RETURNING) the row is read into `row`.
+    void run(FbStatement& st, const QVariantList& values, isc_tr_handle& tr, QVariantList* row);
+    // Runs a statement to its end in a transaction of its own (or the open one), answering every row.
+    QList<QVariantList> runAll(const QString& sql, const Params& params, QList<ColumnInfo>* columns);
+
+    Settings settings;
+    EngineTraits traits;
+    isc_db_handle db = 0;
+    isc_tr_handle readTr = 0;
+    isc_tr_handle userTr = 0;
+    int depth = 0;
+    quint64 userSerial = 0;   // changes each time an explicit transaction ends
+    std::unordered_map<QString, std::unique_ptr<FbStatement>> cache;
+};
+
+FbConnection::Impl::~Impl()
+{
+    Status status;
+    for (auto& [sql, st] : cache) {
+        if (st->handle) {
+            isc_dsql_free_statement(status.data(), &st->handle, DSQL_drop);
+        }
+    }
+    cache.clear();
+    if (userTr) {
+        isc_rollback_transaction(status.data(), &userTr);
+    }
+    if (readTr) {
+        isc_commit_transaction(status.data(), &readTr);
+    }
+    if (db) {
+        isc_detach_database(status.data(), &db);
+    }
+}
+
+void FbConnection::Impl::attach()
+{
+    QByteArray dpb;
+    auto add = [&dpb](char item, const QByteArray& value) {
+        dpb.append(item);
+        dpb.append(char(std::min<qsizetype>(value.size(), 255)));
+        dpb.append(value.left(255));
+    };
+    dpb.append(char(isc_dpb_version1));
+    add(isc_dpb_user_name, settings.user.toUtf8());
+    if (!settings.password.isEmpty()) {
+        add(isc_dpb_password, settings.password.toUtf8());
+    }
+    add(isc_dpb_lc_ctype, "WIN1252");
+    dpb.append(char(isc_dpb_sql_dialect));
+    dpb.append(char(4));
+    const ISC_LONG dialect = Dialect;
+    dpb.append(reinterpret_cast<const char*>(&dialect), 4);
+
+    const QString target = settings.server.isEmpty() ? settings.database
+                                                     : settings.server + QLatin1Char(':') + settings.database;
+    const QByteArray path = target.toLocal8Bit();
+    Status status;
+    isc_attach_database(status.data(), 0, path.constData(), &db, short(dpb.size()), dpb.constData());
+    if (status.failed()) {
+        db = 0;
+        throw DbError(ErrorKind::Connection, interpret(status.vector), QString(), int(isc_sqlcode(status.vector)));
+    }
+}
+
+isc_tr_handle FbConnection::Impl::startTransaction(bool write)
+{
+    static const char writeTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                    isc_tpb_rec_version, isc_tpb_nowait};
+    static const char readTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                   isc_tpb_rec_version, isc_tpb_nowait};
+    isc_tr_handle tr = 0;
+    Status status;
+    const char* tpb = write ? writeTpb : readTpb;
+    const int tpbLength = write ? int(sizeof writeTpb) : int(sizeof readTpb);
+    isc_start_transaction(status.data(), &tr, short(1), &db, tpbLength, tpb);
+    if (status.failed()) {
+        raise(status, QString(), ErrorKind::Connection);
+    }
+    return tr;
+}
+
+void FbConnection::Impl::commitTransaction(isc_tr_handle& tr, const QString& sql)
+{
+    Status status;
+    isc_commit_transaction(status.data(), &tr);
+    if (status.failed()) {
+        rollbackTransaction(tr);
+        raise(status, sql);
+    }
+    tr = 0;
+}
+
+void FbConnection::Impl::rollbackTransaction(isc_tr_handle& tr)
+{
+    if (!tr) {
+        return;
+    }
+    Status status;
+    isc_rollback_transaction(status.data(), &tr);
+    tr = 0;
+}
+
+isc_tr_handle& FbConnection::Impl::readTransaction()
+{
+    if (!readTr) {
+        readTr = startTransaction(false);
+    }
+    return readTr;
+}
+
+FbConnection::Impl::Lease FbConnection::Impl::acquire(const QString& sql)
+{
+    Lease lease;
+    auto found = cache.find(sql);
+    if (found != cache.end() && !found->second->busy) {
+        lease.statement = found->second.get();
+        lease.statement->busy = true;
+        return lease;
+    }
+
+    auto st = std::make_unique<FbStatement>();
+    st->sourceSql = sql;
+    const auto converted = SqlText::convertNamedParams(sql);
+    st->sql = converted.sql;
+    st->parameterNames = converted.parameterNames;
+
+    Status status;
+    isc_dsql_allocate_statement(status.data(), &db, &st->handle);
+    check(status, sql);
+    isc_tr_handle& tr = userTr ? userTr : readTransaction();
+    const QByteArray bytes = encode(st->sql);
+    isc_dsql_prepare(status.data(), &tr, &st->handle, 0, bytes.constData(), Dialect, st->out.get());
+    if (status.failed()) {
+        Status ignored;
+        isc_dsql_free_statement(ignored.data(), &st->handle, DSQL_drop);
+        raise(status, sql);
+    }
+    if (st->out.needsMore()) {
+        const int n = st->out.count();
+        st->out.resize(n);
+        isc_dsql_describe(status.data(), &st->handle, Dialect, st->out.get());
+        check(status, sql);
+    }
+    st->out.allocate();
+    isc_dsql_describe_bind(status.data(), &st->handle, Dialect, st->in.get());
+    check(status, sql);
+    if (st->in.needsMore()) {
+        const int n = st->in.count();
+        st->in.resize(n);
+        isc_dsql_describe_bind(status.data(), &st->handle, Dialect, st->in.get());
+        check(status, sql);
+    }
+    st->in.allocate();
+
+    char item = isc_info_sql_stmt_type;
+    char info[16] = {};
+    isc_dsql_sql_info(status.data(), &st->handle, 1, &item, sizeof info, info);
+    check(status, sql);
+    if (info[0] == isc_info_sql_stmt_type) {
+        const short len = short(isc_vax_integer(info + 1, 2));
+        st->type = int(isc_vax_integer(info + 3, len));
+    }
+    for (int i = 0; i < st->out.count(); ++i) {
+        st->columns << describeColumn(st->out.var(i));
+    }
+
+    st->busy = true;
+    if (st->type == isc_info_sql_stmt_ddl) {
+        // Idle prepared statements keep the tables they read in use; DDL must not find them.
+        dropIdleStatements();
+        lease.owned = std::move(st);
+        lease.statement = lease.owned.get();
+        return lease;
+    }
+    if (found != cache.end()) {
+        lease.owned = std::move(st);
+        lease.statement = lease.owned.get();
+        return lease;
+    }
+    if (cache.size() >= MaxCachedStatements) {
+        dropIdleStatements();
+    }
+    lease.statement = st.get();
+    cache.emplace(sql, std::move(st));
+    return lease;
+}
+
+void FbConnection::Impl::closeCursor(FbStatement& st)
+{
+    if (st.cursorOpen) {
+        Status ignored;
+        isc_dsql_free_statement(ignored.data(), &st.handle, DSQL_close);
+        st.cursorOpen = false;
+    }
+}
+
+void FbConnection::Impl::dropStatement(FbStatement& st)
+{
+    if (st.handle && db) {
+        Status ignored;
+        isc_dsql_free_statement(ignored.data(), &st.handle, DSQL_drop);
+    }
+    st.handle = 0;
+}
+
+void FbConnection::Impl::release(Lease& lease)
+{
+    FbStatement* st = lease.statement;
+    if (!st) {
+        return;
+    }
+    closeCursor(*st);
+    st->busy = false;
+    if (lease.owned) {
+        dropStatement(*lease.owned);
+        lease.owned.reset();
+    } else if (st->dropWhenReleased) {
+        dropStatement(*st);
+        cache.erase(st->sourceSql);
+    }
+    lease.statement = nullptr;
+}
+
+void FbConnection::Impl::dropIdleStatements()
+{
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second->busy) {
+            it->second->dropWhenReleased = true;
+            ++it;
+        } else {
+            dropStatement(*it->second);
+            it = cache.erase(it);
+        }
+    }
+}
+
+void FbConnection::Impl::bind(FbStatement& st, const QVariantList& values, isc_tr_handle& tr)
+{
+    for (int i = 0; i < st.in.count(); ++i) {
+        bindValue(st.in, i, i < values.size() ? values.at(i) : QVariant(), tr, st.sourceSql);
+    }
+}
+
+void FbConnection::Impl::bindValue(Sqlda& in, int i, const QVariant& value, isc_tr_handle& tr,
+                                   const QString& sql)
+{
+    const XSQLVAR& described = in.described(i);
+    const int base = described.sqltype & ~1;
+    XSQLVAR& var = in.var(i);
+
+    if (value.isNull() || !value.isValid()) {
+        in.reset(i, 8);
+        *var.sqlind = -1;
+        return;
+    }
+
+    auto setText = [&](const QByteArray& bytes, short charset) {
+        char* data = in.reset(i, size_t(bytes.size()) + sizeof(short));
+        const short length = short(std::min<qsizetype>(bytes.size(), 32765));
+        std::memcpy(data, &length, sizeof length);
+        std::memcpy(data + sizeof length, bytes.constData(), size_t(length));
+        var.sqltype = SQL_VARYING | 1;
+        var.sqllen = length;
+        var.sqlsubtype = charset;
+        var.sqlscale = 0;
+    };
+    auto setInt64 = [&](qint64 number, short scale) {
+        char* data = in.reset(i, 8);
+        std::memcpy(data, &number, 8);
+        var.sqltype = SQL_INT64 | 1;
+        var.sqllen = 8;
+        var.sqlscale = scale;
+        var.sqlsubtype = 0;
+    };
+    auto setPlain = [&](short type, const void* raw, short size) {
+        char* data = in.reset(i, size_t(size));
+        std::memcpy(data, raw, size_t(size));
+        var.sqltype = short(type | 1);
+        var.sqllen = size;
+        var.sqlscale = 0;
+        var.sqlsubtype = 0;
+    };
+
+    if (base == SQL_BLOB) {
+        const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray()
+                                                                          : encode(value.toString());
+        const ISC_QUAD id = writeBlob(bytes, tr, sql);
+        char* data = in.reset(i, sizeof id);
+        std::memcpy(data, &id, sizeof id);
+        return;
+    }
+
+    const short textCharset = (base == SQL_TEXT || base == SQL_VARYING) ? described.sqlsubtype : 0;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        if (base == SQL_BOOLEAN) {
+            const FB_BOOLEAN b = value.toBool() ? FB_TRUE : FB_FALSE;
+            setPlain(SQL_BOOLEAN, &b, 1);
+        } else {
+            setInt64(value.toBool() ? 1 : 0, 0);
+        }
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        setInt64(value.toLongLong(), 0);
+        return;
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        setInt64(qint64(value.toULongLong()), 0);
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        if (isScaledInteger(base) && described.sqlscale < 0) {
+            // Exact decimal: the value rounded to the column's scale, as the engine stores it.
+            const double factor = std::pow(10.0, -described.sqlscale);
+            setInt64(std::llround(value.toDouble() * factor), described.sqlscale);
+        } else {
+            const double d = value.toDouble();
+            setPlain(SQL_DOUBLE, &d, 8);
+        }
+        return;
+    case QMetaType::QDate: {
+        const ISC_DATE d = ISC_DATE(baseDate().daysTo(value.toDate()));
+        setPlain(SQL_TYPE_DATE, &d, sizeof d);
+        return;
+    }
+    case QMetaType::QTime: {
+        const ISC_TIME t = ISC_TIME(value.toTime().msecsSinceStartOfDay()) * 10;
+        setPlain(SQL_TYPE_TIME, &t, sizeof t);
+        return;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        ISC_TIMESTAMP ts;
+        ts.timestamp_date = ISC_DATE(baseDate().daysTo(dt.date()));
+        ts.timestamp_time = ISC_TIME(dt.time().msecsSinceStartOfDay()) * 10;
+        setPlain(SQL_TIMESTAMP, &ts, sizeof ts);
+        return;
+    }
+    case QMetaType::QByteArray:
+        setText(value.toByteArray(), textCharset == OctetsCharsetId ? short(OctetsCharsetId) : short(0));
+        return;
+    default:
+        setText(encode(value.toString()), textCharset ? textCharset : short(WinCharsetId));
+        return;
+    }
+}
+
+ISC_QUAD FbConnection::Impl::writeBlob(const QByteArray& bytes, isc_tr_handle& tr, const QString& sql)
+{
+    ISC_QUAD id{};
+    isc_blob_handle blob = 0;
+    Status status;
+    isc_create_blob2(status.data(), &db, &tr, &blob, &id, 0, nullptr);
+    check(status, sql);
+    constexpr qsizetype chunk = 32000;
+    for (qsizetype offset = 0; offset < bytes.size(); offset += chunk) {
+        const qsizetype n = std::min(chunk, bytes.size() - offset);
+        isc_put_segment(status.data(), &blob, (unsigned short)n, bytes.constData() + offset);
+        if (status.failed()) {
+            Status ignored;
+            isc_cancel_blob(ignored.data(), &blob);
+            raise(status, sql);
+        }
+    }
+    isc_close_blob(status.data(), &blob);
+    check(status, sql);
+    return id;
+}
+
+QByteArray FbConnection::Impl::readBlob(ISC_QUAD* id, isc_tr_handle& tr, const QString& sql)
+{
+    isc_blob_handle blob = 0;
+    Status status;
+    isc_open_blob2(status.data(), &db, &tr, &blob, id, 0, nullptr);
+    check(status, sql);
+    QByteArray bytes;
+    char buffer[16384];
+    for (;;) {
+        unsigned short got = 0;
+        const ISC_STATUS rc = isc_get_segment(status.data(), &blob, &got, sizeof buffer, buffer);
+        if (rc == 0 || status.vector[1] == isc_segment) {
+            bytes.append(buffer, got);
+            continue;
+        }
+        if (status.vector[1] == isc_segstr_eof) {
+            break;
+        }
+        Status ignored;
+        isc_close_blob(ignored.data(), &blob);
+        raise(status, sql);
+    }
+    isc_close_blob(status.data(), &blob);
+    return bytes;
+}
+
+QVariant FbConnection::Impl::readValue(XSQLVAR& var, isc_tr_handle& tr, const QString& sql)
+{
+    if ((var.sqltype & 1) && *var.sqlind < 0) {
+        return {};
+    }
+    const char* data = var.sqldata;
+    auto scaled = [&var](qint64 raw) -> QVariant {
+        if (var.sqlscale < 0) {
+            return double(raw) / std::pow(10.0, -var.sqlscale);
+        }
+        return raw;
+    };
+    switch (var.sqltype & ~1) {
+    case SQL_VARYING: {
+        short length = 0;
+        std::memcpy(&length, data, sizeof length);
+        return decodeText(data + sizeof length, length, false);
+    }
+    case SQL_TEXT:
+        return decodeText(data, var.sqllen, (var.sqlsubtype & 0xFF) != OctetsCharsetId);
+    case SQL_SHORT: {
+        short v = 0;
+        std::memcpy(&v, data, sizeof v);
+        return var.sqlscale < 0 ? scaled(v) : QVariant(int(v));
+    }
+    case SQL_LONG: {
+        ISC_LONG v = 0;
+        std::memcpy(&v, data, sizeof v);
+        return var.sqlscale < 0 ? scaled(v) : QVariant(int(v));
+    }
+    case SQL_INT64: {
+        ISC_INT64 v = 0;
+        std::memcpy(&v, data, sizeof v);
+        return var.sqlscale < 0 ? scaled(v) : QVariant(qlonglong(v));
+    }
+    case SQL_FLOAT: {
+        float v = 0;
+        std::memcpy(&v, data, sizeof v);
+        return double(v);
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+        double v = 0;
+        std::memcpy(&v, data, sizeof v);
+        return v;
+    }
+    case SQL_TYPE_DATE: {
+        ISC_DATE v = 0;
+        std::memcpy(&v, data, sizeof v);
+        return baseDate().addDays(v);
+    }
+    case SQL_TYPE_TIME: {
+        ISC_TIME v = 0;
+        std::memcpy(&v, data, sizeof v);
+        return QTime::fromMSecsSinceStartOfDay(int(v / 10));
+    }
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP v{};
+        std::memcpy(&v, data, sizeof v);
+        return QDateTime(baseDate().addDays(v.timestamp_date),
+                         QTime::fromMSecsSinceStartOfDay(int(v.timestamp_time / 10)));
+    }
+    case SQL_BLOB: {
+        ISC_QUAD id{};
+        std::memcpy(&id, data, sizeof id);
+        const QByteArray bytes = readBlob(&id, tr, sql);
+        if (var.sqlsubtype == 1) {
+            return text::fromWindows1252(bytes);
+        }
+        return bytes;
+    }
+    case SQL_BOOLEAN:
+        return bool(*reinterpret_cast<const FB_BOOLEAN*>(data));
+    default:
+        return {};
+    }
+}
+
+QVariantList FbConnection::Impl::readRow(FbStatement& st, isc_tr_handle& tr)
+{
+    QVariantList row;
+    row.reserve(st.out.count());
+    for (int i = 0; i < st.out.count(); ++i) {
+        row << readValue(st.out.var(i), tr, st.sourceSql);
+    }
+    return row;
+}
+
+qint64 FbConnection::Impl::rowsAffected(FbStatement& st)
+{
+    char item = isc_info_sql_records;
+    char info[64] = {};
+    Status status;
+    isc_dsql_sql_info(status.data(), &st.handle, 1, &item, sizeof info, info);
+    if (status.failed() || info[0] != isc_info_sql_records) {
+        return 0;
+    }
+    qint64 total = 0;
+    const char* p = info + 3;
+    while (p < info + sizeof info && *p != isc_info_end) {
+        const char type = *p++;
+        const short len = short(isc_vax_integer(p, 2));
+        p += 2;
+        const qint64 value = isc_vax_integer(p, len);
+        p += len;
+        if (type == isc_info_req_insert_count || type == isc_info_req_update_count
+            || type == isc_info_req_delete_count) {
+            total += value;
+        }
+    }
+    return total;
+}
+
+void FbConnection::Impl::run(FbStatement& st, const QVariantList& values, isc_tr_handle& tr, QVariantList* row)
+{
+    bind(st, values, tr);
+    Status status;
+    XSQLDA* in = st.in.count() > 0 ? st.in.get() : nullptr;
+    const bool singleton = st.type == isc_info_sql_stmt_exec_procedure && st.out.count() > 0;
+    if (singleton) {
+        isc_dsql_execute2(status.data(), &tr, &st.handle, Dialect, in, st.out.get());
+    } else {
+        isc_dsql_execute(status.data(), &tr, &st.handle, Dialect, in);
+    }
+    check(status, st.sourceSql);
+    if (st.isSelect()) {
+        st.cursorOpen = true;
+    }
+    if (singleton && row) {
+        *row = readRow(st, tr);
+    }
+}
+
+QList<QVariantList> FbConnection::Impl::runAll(const QString& sql, const Params& params, QList<ColumnInfo>* columns)
+{
+    Lease lease = acquire(sql);
+    FbStatement& st = *lease.statement;
+    const bool own = !userTr;
+    isc_tr_handle tr = own ? startTransaction(true) : userTr;
+    QList<QVariantList> rows;
+    try {
+        const QVariantList values = SqlText::bindOrder(st.parameterNames, params, sql);
+        QVariantList row;
+        run(st, values, tr, &row);
+        if (st.isSelect()) {
+            Status status;
+            for (;;) {
+                const ISC_STATUS rc = isc_dsql_fetch(status.data(), &st.handle, Dialect, st.out.get());
+                if (rc == 100) {
+                    break;
+                }
+                check(status, sql);
+                rows << readRow(st, tr);
+            }
+        } else if (!row.isEmpty()) {
+            rows << row;
+        }
+        if (columns) {
+            *columns = st.columns;
+        }
+        release(lease);
+        if (own) {
+            commitTransaction(tr, sql);
+        }
+    } catch (...) {
+        release(lease);
+        if (own) {
+            rollbackTransaction(tr);
+        }
+        throw;
+    }
+    return rows;
+}
+
+// --- result sets ---------------------------------------------------------------------------------
+
+namespace {
+
+// Rows already read (statements that write and answer rows).
+class BufferedResultSet : public ResultSet
+{
+public:
+    BufferedResultSet(QList<ColumnInfo> columns, QList<QVariantList> rows)
+        : m_columns(std::move(columns)), m_rows(std::move(rows))
+    {
+    }
+    const QList<ColumnInfo>& columns() const override { return m_columns; }
+    bool next() override { return ++m_index < m_rows.size(); }
+    QVariant value(int column) const override
+    {
+        return m_index >= 0 && m_index < m_rows.size() ? m_rows.at(m_index).value(column) : QVariant();
+    }
+
+private:
+    QList<ColumnInfo> m_columns;
+    QList<QVariantList> m_rows;
+    qsizetype m_index = -1;
+};
+
+} // namespace
+
+// A cursor fetched row by row, in the shared read transaction or the explicit one.
+class FbCursor : public ResultSet
+{
+public:
+    FbCursor(std::shared_ptr<FbConnection::Impl> impl, FbConnection::Impl::Lease lease, bool inUserTransaction)
+        : m_impl(std::move(impl))
+        , m_lease(std::move(lease))
+        , m_inUser(inUserTransaction)
+        , m_serial(m_impl->userSerial)
+    {
+    }
+    ~FbCursor() override { finish(); }
+
+    const QList<ColumnInfo>& columns() const override { return m_lease.statement ? m_lease.statement->columns : m_columns; }
+
+    bool next() override
+    {
+        if (!m_lease.statement) {
+            return false;
+        }
+        if (m_inUser && (m_impl->userSerial != m_serial || !m_impl->userTr)) {
+            finish();
+            throw DbError(ErrorKind::BadState, QStringLiteral("A consulta foi encerrada com o fim da transação."));
+        }
+        FbStatement& st = *m_lease.statement;
+        isc_tr_handle& tr = m_inUser ? m_impl->userTr : m_impl->readTr;
+        Status status;
+        const ISC_STATUS rc = isc_dsql_fetch(status.data(), &st.handle, Dialect, st.out.get());
+        if (rc == 100) {
+            finish();
+            return false;
+        }
+        if (status.failed()) {
+            const QString sql = st.sourceSql;
+            finish();
+            raise(status, sql);
+        }
+        try {
+            m_row = m_impl->readRow(st, tr);
+        } catch (...) {
+            finish();
+            throw;
+        }
+        return true;
+    }
+
+    QVariant value(int column) const override { return m_row.value(column); }
+
+private:
+    void finish()
+    {
+        if (m_lease.statement) {
+            m_columns = m_lease.statement->columns;
+            m_impl->release(m_lease);
+        }
+    }
+
+    std::shared_ptr<FbConnection::Impl> m_impl;
+    FbConnection::Impl::Lease m_lease;
+    bool m_inUser;
+    quint64 m_serial;
+    QList<ColumnInfo> m_columns;
+    QVariantList m_row;
+};
+
+// --- FbConnection -----------------------------------------------------------------------------
+
+FbConnection::FbConnection(const Settings& settings)
+    : m_impl(std::make_shared<Impl>(settings))
+{
+    m_impl->traits.rowIdExpression.clear();
+    m_impl->traits.supportsRowValues = false;
+    m_impl->traits.limitAfterStatement = false;
+    m_impl->attach();
+}
+
+FbConnection::~FbConnection()
+{
+    if (m_impl->userTr) {
+        m_impl->rollbackTransaction(m_impl->userTr);
+        m_impl->depth = 0;
+        ++m_impl->userSerial;
+    }
+}
+
+const FbConnection::Settings& FbConnection::settings() const
+{
+    return m_impl->settings;
+}
+
+const EngineTraits& FbConnection::traits() const
+{
+    return m_impl->traits;
+}
+
+std::unique_ptr<ResultSet> FbConnection::select(const QString& sql, const Params& params)
+{
+    Impl& d = *m_impl;
+    Impl::Lease lease = d.acquire(sql);
+    FbStatement& st = *lease.statement;
+    if (st.type != isc_info_sql_stmt_select) {
+        d.release(lease);
+        QList<ColumnInfo> columns;
+        auto rows = d.runAll(sql, params, &columns);
+        return std::make_unique<BufferedResultSet>(std::move(columns), std::move(rows));
+    }
+    const bool inUser = d.userTr != 0;
+    try {
+        const QVariantList values = SqlText::bindOrder(st.parameterNames, params, sql);
+        d.run(st, values, inUser ? d.userTr : d.readTransaction(), nullptr);
+    } catch (...) {
+        d.release(lease);
+        throw;
+    }
+    return std::make_unique<FbCursor>(m_impl, std::move(lease), inUser);
+}
+
+qint64 FbConnection::execute(const QString& sql, const Params& params)
+{
+    Impl& d = *m_impl;
+    Impl::Lease lease = d.acquire(sql);
+    FbStatement& st = *lease.statement;
+    const bool own = !d.userTr;
+    isc_tr_handle tr = own ? d.startTransaction(true) : d.userTr;
+    qint64 count = 0;
+    try {
+        const QVariantList values = SqlText::bindOrder(st.parameterNames, params, sql);
+        d.run(st, values, tr, nullptr);
+        count = d.rowsAffected(st);
+        d.release(lease);
+        if (own) {
+            d.commitTransaction(tr, sql);
+        }
+    } catch (...) {
+        d.release(lease);
+        if (own) {
+            d.rollbackTransaction(tr);
+        }
+        throw;
+    }
+    return count;
+}
+
+void FbConnection::executeImmediate(const QString& sql)
+{
+    Impl& d = *m_impl;
+    d.dropIdleStatements();
+    const bool own = !d.userTr;
+    isc_tr_handle tr = own ? d.startTransaction(true) : d.userTr;
+    const QByteArray bytes = encode(sql);
+    Status status;
+    isc_dsql_execute_immediate(status.data(), &d.db, &tr, 0, bytes.constData(), Dialect, nullptr);
+    if (status.failed()) {
+        if (own) {
+            d.rollbackTransaction(tr);
+        }
+        raise(status, sql);
+    }
+    if (own) {
+        d.commitTransaction(tr, sql);
+    }
+}
+
+void FbConnection::beginTransaction()
+{
+    Impl& d = *m_impl;
+    if (d.depth == 0) {
+        d.userTr = d.startTransaction(true);
+    }
+    ++d.depth;
+}
+
+void FbConnection::commit()
+{
+    Impl& d = *m_impl;
+    if (d.depth == 0) {
+        throw DbError(ErrorKind::BadState, QStringLiteral("Não há transação aberta para confirmar."));
+    }
+    if (--d.depth > 0) {
+        return;
+    }
+    ++d.userSerial;
+    d.commitTransaction(d.userTr, QString());
+}
+
+void FbConnection::rollback()
+{
+    Impl& d = *m_impl;
+    if (d.depth == 0) {
+        return;
+    }
+    d.depth = 0;
+    ++d.userSerial;
+    d.rollbackTransaction(d.userTr);
+}
+
+bool FbConnection::inTransaction() const
+{
+    return m_impl->depth > 0;
+}
+
+namespace {
+
+// Unquoted names are stored in upper case; a quoted one keeps its case.
+QStringList candidateNames(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.startsWith(QLatin1Char('"'))) {
+        return {SqlText::unquoteIdentifier(trimmed)};
+    }
+    const QString upper = trimmed.toUpper();
+    return upper == trimmed ? QStringList{upper} : QStringList{upper, trimmed};
+}
+
+} // namespace
+
+QList<ColumnInfo> FbConnection::tableColumns(const QString& table)
+{
+    static const QString sql = QStringLiteral(
+        "SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, F.RDB$CHARACTER_LENGTH, "
+        "F.RDB$FIELD_PRECISION, F.RDB$FIELD_SCALE, COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) "
+        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "WHERE RF.RDB$RELATION_NAME = :pTable ORDER BY RF.RDB$FIELD_POSITION");
+    for (const QString& name : candidateNames(table)) {
+        QList<ColumnInfo> columns;
+        auto rs = select(sql, {{QStringLiteral("pTable"), name}});
+        while (rs->next()) {
+            columns << declaredColumn(rs->value(0).toString().trimmed(), rs->value(1).toInt(), rs->value(2).toInt(),
+                                      rs->value(3).toInt(), rs->value(4).toInt(), rs->value(5).toInt(),
+                                      rs->value(6).toInt() != 0);
+        }
+        if (!columns.isEmpty()) {
+            return columns;
+        }
+    }
+    throw DbError(ErrorKind::NotFound, QStringLiteral("Tabela não encontrada: %1").arg(table));
+}
+
+QStringList FbConnection::primaryKey(const QString& table)
+{
+    static const QString sql = QStringLiteral(
+        "SELECT S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS C "
+        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+        "WHERE C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND C.RDB$RELATION_NAME = :pTable "
+        "ORDER BY S.RDB$FIELD_POSITION");
+    for (const QString& name : candidateNames(table)) {
+        QStringList key;
+        auto rs = select(sql, {{QStringLiteral("pTable"), name}});
+        while (rs->next()) {
+            key << rs->value(0).toString().trimmed();
+        }
+        if (!key.isEmpty()) {
+            return key;
+        }
+    }
+    return {};
+}
+
+bool FbConnection::tableExists(const QString& table)
+{
+    static const QString sql =
+        QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :pTable");
+    for (const QString& name : candidateNames(table)) {
+        if (select(sql, {{QStringLiteral("pTable"), name}})->next()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString FbConnection::quoteIdentifier(const QString& name) const
+{
+    static const QRegularExpression regular(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    if (regular.match(name).hasMatch()) {
+        return QLatin1Char('"') + name.toUpper() + QLatin1Char('"');
+    }
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QString FbConnection::qualifiedTableName(const QString& table) const
+{
+    return quoteIdentifier(table);
+}
+
+void FbConnection::lockRow(const QString&, const QVariant&) {}
+
+void FbConnection::unlockRow(const QString&, const QVariant&) {}
+
+QVariant FbConnection::nextGeneratorValue(const QString& generator, int step)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
+    if (!identifier.match(generator).hasMatch()) {
+        throw DbError(ErrorKind::Other, QStringLiteral("Nome de gerador inválido: \"%1\"").arg(generator));
+    }
+    const QString sql = QStringLiteral("SELECT GEN_ID(%1, CAST(:pStep AS BIGINT)) FROM RDB$DATABASE").arg(quoteIdentifier(generator));
+    const auto rows = m_impl->runAll(sql, {{QStringLiteral("pStep"), step}}, nullptr);
+    if (rows.isEmpty() || rows.first().isEmpty()) {
+        throw DbError(ErrorKind::Other, QStringLiteral("O gerador %1 não respondeu.").arg(generator), sql);
+    }
+    return QVariant(rows.first().first().toLongLong());
+}
+
+int FbConnection::cachedStatementCount() const
+{
+    return int(m_impl->cache.size());
+}
+
+// --- database creation ---------------------------------------------------------------------------
+
+QString FbConnection::createDatabaseStatement(const CreateOptions& options)
+{
+    auto quoted = [](QString value) {
+        value.replace(QLatin1Char('\''), QLatin1String("''"));
+        return QLatin1Char('\'') + value + QLatin1Char('\'');
+    };
+    // The value of a quoted line parameter, '' undone.
+    auto literal = [](const QString& raw) {
+        QString value = raw.mid(1, raw.size() - 2);
+        value.replace(QLatin1String("''"), QLatin1String("'"));
+        return value;
+    };
+    static const QRegularExpression quotedLine(
+        QStringLiteral("^(USER|PASSWORD|SET\\s+NAMES)\\s+('(?:[^']|'')*')$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression numberLine(
+        QStringLiteral("^(PAGE_SIZE|LENGTH)\\s*=?\\s*(\\d{1,10})(?:\\s+PAGES?)?$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression charsetLine(
+        QStringLiteral("^DEFAULT\\s+CHARACTER\\s+SET\\s+([A-Za-z][A-Za-z0-9_]*)(?:\\s+COLLATION\\s+([A-Za-z][A-Za-z0-9_]*))?$"),
+        QRegularExpression::CaseInsensitiveOption);
+
+    if (options.database.trimmed().isEmpty()) {
+        throw DbError(ErrorKind::Other, QStringLiteral("O caminho do banco de dados não foi informado."));
+    }
+    const QString target = options.server.isEmpty() ? options.database
+                                                    : options.server + QLatin1Char(':') + options.database;
+    QString sql = QStringLiteral("CREATE DATABASE ") + quoted(target);
+    for (const QString& rawLine : options.lines) {
+        const QString line = rawLine.simplified();
+        if (line.isEmpty()) {
+            continue;
+        }
+        if (const auto m = quotedLine.match(line); m.hasMatch()) {
+            const QString keyword = m.captured(1).toUpper().simplified();
+            sql += QLatin1Char(' ') + keyword + QLatin1Char(' ') + quoted(literal(m.captured(2)));
+        } else if (const auto m = numberLine.match(line); m.hasMatch()) {
+            sql += QLatin1Char(' ') + m.captured(1).toUpper() + QLatin1Char(' ') + m.captured(2);
+        } else if (const auto m = charsetLine.match(line); m.hasMatch()) {
+            sql += QStringLiteral(" DEFAULT CHARACTER SET ") + m.captured(1).toUpper();
+            if (!m.captured(2).isEmpty()) {
+                sql += QStringLiteral(" COLLATION ") + m.captured(2).toUpper();
+            }
+        } else {
+            throw DbError(ErrorKind::Other,
+                          QStringLiteral("Parâmetro de criação do banco de dados não reconhecido: %1")
+                              .arg(line.section(QLatin1Char(' '), 0, 0)));
+        }
+    }
+    return sql;
+}
+
+void FbConnection::createDatabase(const CreateOptions& options)
+{
+    const QString sql = createDatabaseStatement(options);
+    const QByteArray bytes = sql.toLocal8Bit();
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+    Status status;
+    isc_dsql_execute_immediate(status.data(), &db, &tr, 0, bytes.constData(), (unsigned short)options.dialect, nullptr);
+    if (status.failed()) {
+        // The statement holds the password; the error does not carry it.
+        throw DbError(ErrorKind::Connection, interpret(status.vector), QString(), int(isc_sqlcode(status.vector)));
+    }
+    Status ignored;
+    isc_detach_database(ignored.data(), &db);
+}
+
+} // namespace db

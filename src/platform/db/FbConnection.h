@@ -1,0 +1,131 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace db {
+
+// Quintor's database: one attachment to a Firebird 3 database, through the Firebird client
+// library (libfbclient).
+//
+// Where: an empty server means the embedded engine on the local file (no server process, no
+// password check); a server name means a real Firebird server ("host:path" is attached).
+// The attachment's character set is WIN1252: text goes to and from the engine as Windows-1252
+// (characters outside it are sent as "?").
+//
+// Transactions (read committed, record versions, NO WAIT):
+// - Outside beginTransaction()/commit() every execute() runs in a transaction of its own that
+//   commits when the statement succeeds and rolls back when it fails. select() reads through
+//   one long-lived read-only read-committed transaction, so it always sees what other
+//   connections have committed. A select() of a statement that writes (EXECUTE PROCEDURE,
+//   INSERT ... RETURNING) runs and commits at once; its rows are kept in memory.
+// - beginTransaction() starts one read-write transaction that every statement uses until the
+//   outermost commit() (nesting by count) or a rollback() at any depth.
+// - NO WAIT: a row another transaction changed and has not committed raises RecordLocked at
+//   once instead of waiting for it.
+//
+// Statements are prepared once per SQL text and kept for the life of the connection; a DDL
+// statement (CREATE/ALTER/DROP...) drops the idle prepared statements first, since they would
+// hold the objects it changes.
+//
+// Errors: every failure throws DbError. Engine codes map to kinds: unique or primary key
+// violation -> KeyViolation; foreign key -> LookupError; lock conflict, update conflict,
+// deadlock, lock time-out -> RecordLocked; unknown table -> NotFound; a failed attach ->
+// Connection; anything else -> Other with the engine's SQLCODE as engineCode. The message is
+// the engine's own text.
+//
+// Types of result columns (ColumnInfo):
+//   CHAR/VARCHAR -> String, size = declared characters; BLOB SUB_TYPE TEXT -> Memo; other BLOBs
+//   -> Blob; SMALLINT -> SmallInt; INTEGER -> Integer; BIGINT -> LargeInt; FLOAT, DOUBLE
+//   PRECISION -> Float; NUMERIC/DECIMAL with 1 to 4 decimals (NUMERIC(12,2), (15,4), (18,4))
+//   -> Currency, with more decimals -> Float; DATE -> Date; TIME -> Time; TIMESTAMP ->
+//   DateTime; BOOLEAN -> Boolean.
+//
+// Notes:
+// - CHAR values come back without their trailing blanks, as the firm's programs expect.
+// - precision of a result column is its storage precision (4, 9 or 18 digits): the engine does
+//   not describe the declared one for a result. tableColumns() reads the declared precision.
+// - A ResultSet opened inside a transaction ends with it: next() after commit()/rollback()
+//   raises BadState.
+// - A ResultSet keeps the attachment alive; it may outlive the FbConnection object.
+class FbConnection : public Connection
+{
+public:
+    struct Settings
+    {
+        QString database;   // path of the database file (on the server's disk when server is set)
+        QString user = QStringLiteral("SYSDBA");
+        QString password;
+        QString server;     // empty: embedded engine
+    };
+
+    // What CREATE DATABASE needs. lines are the creation parameters as the program keeps them:
+    // "USER 'SYSDBA'", "PASSWORD '...'", "PAGE_SIZE 8192", "DEFAULT CHARACTER SET WIN1252"
+    // (also "LENGTH n" and "SET NAMES 'cs'"). Each line is checked and rebuilt with its value
+    // quoted; an unknown line is refused.
+    struct CreateOptions
+    {
+        QString database;
+        QString server;     // empty: the embedded engine creates the file
+        QStringList lines;
+        int dialect = 3;
+    };
+
+    // Attaches; throws DbError(Connection) with the engine's text when it cannot.
+    explicit FbConnection(const Settings& settings);
+    ~FbConnection() override;
+    FbConnection(const FbConnection&) = delete;
+    FbConnection& operator=(const FbConnection&) = delete;
+
+    // Creates the database file and detaches again. Throws DbError(Connection) when the engine
+    // refuses (file exists, no rights, server unreachable), DbError(Other) for a bad line.
+    static void createDatabase(const CreateOptions& options);
+    // The text CREATE DATABASE is sent as (the password shows; never log it).
+    static QString createDatabaseStatement(const CreateOptions& options);
+
+    const Settings& settings() const;
+
+    const EngineTraits& traits() const override;
+    std::unique_ptr<ResultSet> select(const QString& sql, const Params& params = {}) override;
+    qint64 execute(const QString& sql, const Params& params = {}) override;
+    // Runs one statement as written (no parameters, not prepared for reuse) in a transaction of
+    // its own that commits at once (or in the open transaction). Triggers and procedures whose
+    // bodies use ":NEW.X" run through here. Used by FbScript.
+    void executeImmediate(const QString& sql);
+
+    void beginTransaction() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+
+    QList<ColumnInfo> tableColumns(const QString& table) override;
+    QStringList primaryKey(const QString& table) override;
+    bool tableExists(const QString& table) override;
+
+    // A regular identifier ("codigo", "VEN_PEDIDOC") is quoted in upper case, as the engine
+    // stores it unquoted; any other name is quoted as written, inner quotes doubled.
+    QString quoteIdentifier(const QString& name) const override;
+    QString qualifiedTableName(const QString& table) const override;
+
+    // No-ops: the engine's own concurrency raises RecordLocked on a conflicting write.
+    void lockRow(const QString& table, const QVariant& rowId) override;
+    void unlockRow(const QString& table, const QVariant& rowId) override;
+
+    // SELECT GEN_ID(generator, step) FROM RDB$DATABASE, as a qlonglong. The name must be an
+    // identifier (else DbError(Other)); an unknown generator raises DbError(NotFound).
+    QVariant nextGeneratorValue(const QString& generator, int step = 1) override;
+
+    // Prepared statements held in the cache (for tests and the benchmark).
+    int cachedStatementCount() const;
+
+    class Impl;
+
+private:
+    std::shared_ptr<Impl> m_impl;
+};
+
+} // namespace db

@@ -1,0 +1,369 @@
+#include "platform/db/Query.h"
+
+#include "platform/db/FilterExpr.h"
+#include "platform/db/SqlText.h"
+
+#include <limits>
+
+namespace db {
+
+namespace {
+
+// NULL first, then by value; texts as texts.
+int compareValues(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull()) {
+        return int(!a.isNull()) - int(!b.isNull());
+    }
+    const QPartialOrdering order = QVariant::compare(a, b);
+    if (order == QPartialOrdering::Less) {
+        return -1;
+    }
+    if (order == QPartialOrdering::Greater) {
+        return 1;
+    }
+    if (order == QPartialOrdering::Equivalent) {
+        return 0;
+    }
+    return QString::compare(a.toString(), b.toString());
+}
+
+// Compares the leading values of a row's key with a (possibly shorter) list of values.
+int compareKey(const QVariantList& key, const QVariantList& values)
+{
+    for (qsizetype i = 0; i < values.size() && i < key.size(); ++i) {
+        const int order = compareValues(key[i], values[i]);
+        if (order != 0) {
+            return order;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+class Query::Reader : public RowReader
+{
+public:
+    explicit Reader(const Query& query)
+        : m_query(query)
+    {
+    }
+
+    bool next() override
+    {
+        const qint64 index = m_query.scan(m_index + 1, true);
+        if (index < 0) {
+            m_index = std::numeric_limits<qint64>::max() - 1;
+            return false;
+        }
+        m_index = index;
+        m_values = m_query.m_rows[size_t(index)];
+        return true;
+    }
+
+    const QVariantList& values() const override { return m_values; }
+    Bookmark bookmark() const override { return m_index; }
+
+private:
+    const Query& m_query;
+    qint64 m_index = -1;
+    QVariantList m_values;
+};
+
+Query::Query(Connection& connection, QString sql)
+    : m_connection(connection)
+{
+    setName(QStringLiteral("Query"));
+    setReadOnly(true);
+    setSql(sql);
+}
+
+Query::~Query()
+{
+    close();
+}
+
+void Query::setSql(const QString& sql)
+{
+    close();
+    const SqlText::Converted converted = SqlText::convertNamedParams(sql);
+    QStringList names;
+    Params params;
+    for (const QString& name : converted.parameterNames) {
+        if (names.contains(name, Qt::CaseInsensitive)) {
+            continue;
+        }
+        names.append(name);
+        const QVariant* old = SqlText::findParam(m_params, name);
+        params.insert(name, old ? *old : QVariant());
+    }
+    m_sql = sql;
+    m_paramNames = names;
+    m_params = params;
+}
+
+QString* Query::findName(const QString& name)
+{
+    for (QString& known : m_paramNames) {
+        if (known.compare(name, Qt::CaseInsensitive) == 0) {
+            return &known;
+        }
+    }
+    return nullptr;
+}
+
+QVariant& Query::paramByName(const QString& name)
+{
+    QString bare = name.startsWith(QLatin1Char(':')) ? name.mid(1) : name;
+    QString* known = findName(bare);
+    if (!known) {
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("O parâmetro '%1' não existe na consulta %2.").arg(bare, DataSet::name()), m_sql);
+    }
+    return m_params[*known];
+}
+
+void Query::setParam(const QString& name, const QVariant& value)
+{
+    paramByName(name) = value;
+}
+
+QVariant Query::param(const QString& name) const
+{
+    const QVariant* value = SqlText::findParam(m_params, name.startsWith(QLatin1Char(':')) ? name.mid(1) : name);
+    return value ? *value : QVariant();
+}
+
+qint64 Query::execSql()
+{
+    return m_connection.execute(m_sql, m_params);
+}
+
+std::unique_ptr<RowReader> Query::openReader() const
+{
+    return std::make_unique<Reader>(*this);
+}
+
+[[noreturn]] void Query::refuseWrite() const
+{
+    throw DbError(ErrorKind::BadState,
+                  QStringLiteral("A consulta %1 é somente leitura.").arg(DataSet::name()), m_sql);
+}
+
+// --- rows ---------------------------------------------------------------------------------------
+
+QList<ColumnInfo> Query::doOpen()
+{
+    m_rows.clear();
+    m_result = m_connection.select(m_sql, m_params);
+    m_columns = m_result->columns();
+    return m_columns;
+}
+
+void Query::doClose()
+{
+    m_result.reset();
+    m_rows.clear();
+}
+
+bool Query::reach(qint64 index) const
+{
+    while (qint64(m_rows.size()) <= index) {
+        if (!m_result) {
+            return false;
+        }
+        if (!m_result->next()) {
+            // Finishing the statement ends its read transaction.
+            m_result.reset();
+            return false;
+        }
+        QVariantList row;
+        row.reserve(m_columns.size());
+        for (int i = 0; i < int(m_columns.size()); ++i) {
+            row.append(m_result->value(i));
+        }
+        m_rows.push_back(std::move(row));
+        ++m_rowsFetched;
+    }
+    return true;
+}
+
+void Query::readAll() const
+{
+    reach(std::numeric_limits<qint64>::max() - 1);
+}
+
+bool Query::visible(qint64 index) const
+{
+    const QVariantList& row = m_rows[size_t(index)];
+    const QList<Field*> links = masterLinkFields();
+    if (!links.isEmpty()) {
+        const std::optional<QVariantList> values = masterLinkValues();
+        if (!values) {
+            return false;
+        }
+        for (qsizetype i = 0; i < links.size(); ++i) {
+            if (compareValues(row.value(links[i]->index()), values->value(i)) != 0) {
+                return false;
+            }
+        }
+    }
+    if (rangeStart() || rangeEnd()) {
+        QVariantList key;
+        for (Field* field : indexFields()) {
+            key.append(row.value(field->index()));
+        }
+        if (rangeStart() && compareKey(key, *rangeStart()) < 0) {
+            return false;
+        }
+        if (rangeEnd() && compareKey(key, *rangeEnd()) > 0) {
+            return false;
+        }
+    }
+    if (const FilterExpr* filter = activeFilter()) {
+        auto value = [this, &row](const QString& fieldName) -> FilterExpr::Value {
+            const Field& field = fieldByName(fieldName);
+            return {field.kind() == FieldKind::Data ? row.value(field.index()) : QVariant(), field.dataType()};
+        };
+        return filter->evaluate(value);
+    }
+    return true;
+}
+
+qint64 Query::scan(qint64 index, bool forward) const
+{
+    for (qint64 i = index; i >= 0; i += forward ? 1 : -1) {
+        if (!reach(i)) {
+            return -1;
+        }
+        if (visible(i)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::optional<DataSet::Row> Query::rowAt(qint64 index) const
+{
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return Row{m_rows[size_t(index)], index};
+}
+
+std::optional<DataSet::Row> Query::doFetchFirst()
+{
+    return rowAt(scan(0, true));
+}
+
+std::optional<DataSet::Row> Query::doFetchLast()
+{
+    readAll();
+    return rowAt(scan(qint64(m_rows.size()) - 1, false));
+}
+
+std::optional<DataSet::Row> Query::doFetchNext(const Bookmark& from)
+{
+    return rowAt(scan(from.toLongLong() + 1, true));
+}
+
+std::optional<DataSet::Row> Query::doFetchPrior(const Bookmark& from)
+{
+    return rowAt(scan(from.toLongLong() - 1, false));
+}
+
+std::optional<DataSet::Row> Query::doFetchBookmark(const Bookmark& bookmark)
+{
+    bool ok = false;
+    const qint64 index = bookmark.toLongLong(&ok);
+    if (!ok || index < 0 || !reach(index) || !visible(index)) {
+        return std::nullopt;
+    }
+    return rowAt(index);
+}
+
+std::optional<DataSet::Row> Query::doLocate(const QList<Field*>& fields, const QVariantList& values,
+                                            LocateOptions options) const
+{
+    const bool caseInsensitive = options & int(LocateOption::CaseInsensitive);
+    const bool partial = options & int(LocateOption::PartialKey);
+    for (qint64 i = scan(0, true); i >= 0; i = scan(i + 1, true)) {
+        bool match = true;
+        for (qsizetype f = 0; f < fields.size() && match; ++f) {
+            if (fields[f]->kind() != FieldKind::Data) {
+                throw DbError(ErrorKind::UnknownField,
+                              QStringLiteral("O campo '%1' não é uma coluna da consulta %2 e não pode ser pesquisado.")
+                                  .arg(fields[f]->fieldName(), DataSet::name()));
+            }
+            const QVariant have = m_rows[size_t(i)].value(fields[f]->index());
+            const QVariant want = values.value(f);
+            if (have.isNull() || want.isNull()) {
+                match = have.isNull() && want.isNull();
+            } else if (have.typeId() == QMetaType::QString) {
+                const Qt::CaseSensitivity cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+                match = partial ? have.toString().startsWith(want.toString(), cs)
+                                : have.toString().compare(want.toString(), cs) == 0;
+            } else {
+                match = compareValues(have, want) == 0;
+            }
+        }
+        if (match) {
+            return rowAt(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<DataSet::Row> Query::doSeek(const QVariantList& values, bool nearest)
+{
+    const QList<Field*> index = indexFields();
+    for (qint64 i = scan(0, true); i >= 0; i = scan(i + 1, true)) {
+        QVariantList key;
+        for (Field* field : index) {
+            key.append(m_rows[size_t(i)].value(field->index()));
+        }
+        const int order = compareKey(key, values);
+        if (order == 0 || (nearest && order > 0)) {
+            return rowAt(i);
+        }
+    }
+    return std::nullopt;
+}
+
+qint64 Query::doRecordCount() const
+{
+    readAll();
+    qint64 count = 0;
+    for (qint64 i = 0; i < qint64(m_rows.size()); ++i) {
+        count += visible(i) ? 1 : 0;
+    }
+    return count;
+}
+
+qint64 Query::doRecNo(const Bookmark& bookmark) const
+{
+    const qint64 index = bookmark.toLongLong();
+    qint64 number = 0;
+    for (qint64 i = 0; i <= index && i < qint64(m_rows.size()); ++i) {
+        number += visible(i) ? 1 : 0;
+    }
+    return number;
+}
+
+Bookmark Query::doInsertRow(const QVariantList&, const std::vector<bool>&)
+{
+    refuseWrite();
+}
+
+void Query::doUpdateRow(const Bookmark&, const QVariantList&, const std::vector<bool>&)
+{
+    refuseWrite();
+}
+
+void Query::doDeleteRow(const Bookmark&)
+{
+    refuseWrite();
+}
+
+} // namespace db

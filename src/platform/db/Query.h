@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/DataSet.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace db {
+
+// A read-only data set over one SQL statement with named parameters (":pCodigo").
+//
+// Parameters: setSql() reads the names from the text; each starts null. setParam() or
+// paramByName() give the values, which are always bound, never pasted into the text; a name the
+// text does not have raises DbError(Other) and changes nothing.
+//
+// Rows: open() runs the statement and reads only what is asked for; the rows read are kept, so
+// that prior(), last(), bookmarks and locate() work in both directions over the statement's
+// order. recordCount() and last() read the rest of the result. Filter, range and master link
+// are applied to the rows as they are read (the SQL text is left as written). The fields carry
+// the type and the declared length of each result column (Field::size(), Field::dataType()).
+//
+// execSql() runs a statement without rows (INSERT, UPDATE, DELETE, DDL) and answers the rows
+// it changed; it does not open the data set.
+//
+// Walk-through:
+//     Query q(conn, "select * from Itens where Referencia = :pRef");
+//     q.setParam("pRef", "O'Brien");     // bound: the quote is part of the value
+//     q.open();                          // first row current; nothing else is read yet
+//     while (!q.eof()) { ...; q.next(); }
+//
+// Errors: an engine failure raises DbError with the engine's text and the SQL; append/insert/
+// edit/remove raise DbError(BadState) (the data set is read-only).
+//
+// Notes:
+// - setSql() closes the query and forgets the parameter values of names that are gone.
+// - The Connection must outlive the query.
+// - On SQLite an open statement keeps a read transaction until its last row is read; close the
+//   query (or read it through) before long waits.
+class Query : public DataSet
+{
+public:
+    explicit Query(Connection& connection, QString sql = {});
+    ~Query() override;
+
+    Connection& connection() const { return m_connection; }
+    const QString& sql() const { return m_sql; }
+    void setSql(const QString& sql);
+
+    // Parameter names in their first spelling in the text, in order of first use.
+    QStringList paramNames() const { return m_paramNames; }
+    void setParam(const QString& name, const QVariant& value);
+    // The value slot of a parameter, to read or assign.
+    QVariant& paramByName(const QString& name);
+    QVariant param(const QString& name) const;
+    const Params& params() const { return m_params; }
+
+    qint64 execSql();
+
+    std::unique_ptr<RowReader> openReader() const override;
+
+    // Rows read from the engine since the query was created.
+    qint64 rowsFetched() const { return m_rowsFetched; }
+
+protected:
+    QList<ColumnInfo> doOpen() override;
+    void doClose() override;
+    std::optional<Row> doFetchFirst() override;
+    std::optional<Row> doFetchLast() override;
+    std::optional<Row> doFetchNext(const Bookmark& from) override;
+    std::optional<Row> doFetchPrior(const Bookmark& from) override;
+    std::optional<Row> doFetchBookmark(const Bookmark& bookmark) override;
+    std::optional<Row> doLocate(const QList<Field*>& fields, const QVariantList& values,
+                                LocateOptions options) const override;
+    std::optional<Row> doSeek(const QVariantList& values, bool nearest) override;
+    qint64 doRecordCount() const override;
+    qint64 doRecNo(const Bookmark& bookmark) const override;
+    Bookmark doInsertRow(const QVariantList& values, const std::vector<bool>& assigned) override;
+    void doUpdateRow(const Bookmark& bookmark, const QVariantList& values,
+                     const std::vector<bool>& changed) override;
+    void doDeleteRow(const Bookmark& bookmark) override;
+
+private:
+    class Reader;
+
+    QString* findName(const QString& name);
+    // Reads up to row `index` of the result; answers whether it exists.
+    bool reach(qint64 index) const;
+    void readAll() const;
+    bool visible(qint64 index) const;
+    std::optional<Row> rowAt(qint64 index) const;
+    // The first visible row from index on, going forward or backward; -1 when there is none.
+    qint64 scan(qint64 index, bool forward) const;
+    [[noreturn]] void refuseWrite() const;
+
+    Connection& m_connection;
+    QString m_sql;
+    QStringList m_paramNames;
+    Params m_params;
+    QList<ColumnInfo> m_columns;
+
+    mutable std::unique_ptr<ResultSet> m_result;
+    mutable std::vector<QVariantList> m_rows;
+    mutable qint64 m_rowsFetched = 0;
+};
+
+} // namespace db

@@ -1,0 +1,1261 @@
+#include "platform/db/SqliteSession.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/RowLockRegistry.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/db/SqliteTypes.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QTemporaryFile>
+
+#include <sqlite3.h>
+
+#include <vector>
+
+namespace db {
+
+class SqliteResultSet;
+
+struct SqliteSession::Entry
+{
+    QString sql; // as the engine runs it
+    QStringList parameterNames;
+    bool changesSchema = false;
+    bool retired = false;
+    std::vector<sqlite3_stmt*> idle;
+    QList<ColumnInfo> columns;
+    bool hasUndeclared = false;
+};
+
+struct SqliteSession::Pool
+{
+    sqlite3* db = nullptr;
+    QHash<QString, QHash<QString, std::shared_ptr<Entry>>> entries; // alias -> caller's text -> entry
+    int entryCount = 0;
+    QSet<SqliteResultSet*> live;
+
+    sqlite3_stmt* acquire(Entry& entry, const QString& originalSql);
+    void giveBack(Entry& entry, sqlite3_stmt* stmt);
+    void retireAll();
+    void shutdown();
+};
+
+namespace {
+
+using Token = SqlText::Token;
+using TokenKind = SqlText::TokenKind;
+
+// Idle prepared statements kept per text; more concurrent uses are prepared and dropped.
+constexpr std::size_t MaxIdlePerText = 4;
+// Programs that paste values into their texts would grow the cache without end.
+constexpr int MaxCachedTexts = 2000;
+
+DbError engineError(sqlite3* db, int rc, const QString& sql)
+{
+    const int extended = db ? sqlite3_extended_errcode(db) : rc;
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    ErrorKind kind = ErrorKind::Other;
+    switch (extended) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_ROWID:
+        kind = ErrorKind::KeyViolation;
+        break;
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        kind = ErrorKind::LookupError;
+        break;
+    default:
+        if ((extended & 0xff) == SQLITE_BUSY || (extended & 0xff) == SQLITE_LOCKED) {
+            kind = ErrorKind::RecordLocked;
+        } else if (message.startsWith(QLatin1StringView("no such table"))) {
+            kind = ErrorKind::NotFound;
+        }
+        break;
+    }
+    return DbError(kind, message, sql, extended);
+}
+
+bool isIdentifier(const Token& t)
+{
+    return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdentifier;
+}
+
+QString identifierName(const Token& t)
+{
+    return t.kind == TokenKind::QuotedIdentifier ? SqlText::unquoteIdentifier(t.text) : t.text;
+}
+
+bool isOneOf(const QString& upper, std::initializer_list<const char*> words)
+{
+    for (const char* w : words) {
+        if (upper == QLatin1StringView(w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The entry of a folder, matched without regard to case; empty when there is none.
+QString findEntry(const QString& dir, const QString& name)
+{
+    const QDir d(dir);
+    if (d.exists(name)) {
+        return d.filePath(name);
+    }
+    const QStringList entries = d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return d.filePath(entry);
+        }
+    }
+    return QString();
+}
+
+// ":ALIAS:Table", "\":ALIAS:Table\"", "ALIAS.Table", "ALIAS.\"Table\"" or "Table".
+void splitTableName(const QString& table, QString& alias, QString& name)
+{
+    QString text = table.trimmed();
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"') && text.startsWith(QLatin1StringView("\":"))) {
+        text = SqlText::unquoteIdentifier(text);
+    }
+    if (text.startsWith(u':')) {
+        const qsizetype second = text.indexOf(u':', 1);
+        if (second > 1) {
+            alias = text.mid(1, second - 1).toUpper();
+            name = text.mid(second + 1);
+            return;
+        }
+    }
+    const QList<Token> tokens = SqlText::tokenize(text);
+    if (tokens.size() == 3 && isIdentifier(tokens[0]) && tokens[1].isSymbol(u".") && isIdentifier(tokens[2])) {
+        alias = identifierName(tokens[0]).toUpper();
+        name = identifierName(tokens[2]);
+        return;
+    }
+    alias.clear();
+    name = SqlText::unquoteIdentifier(text);
+}
+
+QString quoted(const QString& name)
+{
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+class SqliteResultSet : public ResultSet
+{
+public:
+    SqliteResultSet(std::shared_ptr<SqliteSession::Pool> pool, std::shared_ptr<SqliteSession::Entry> entry,
+                    sqlite3_stmt* stmt, QString sql)
+        : m_pool(std::move(pool))
+        , m_entry(std::move(entry))
+        , m_stmt(stmt)
+        , m_sql(std::move(sql))
+        , m_columns(m_entry->columns)
+    {
+        m_pool->live.insert(this);
+    }
+
+    ~SqliteResultSet() override
+    {
+        release();
+        m_pool->live.remove(this);
+    }
+
+    // Runs the statement up to its first row, so that errors surface at once and undeclared
+    // columns can take their type from the first value.
+    void start()
+    {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW) {
+            m_state = State::FirstPending;
+            if (m_entry->hasUndeclared) {
+                m_inferred.assign(std::size_t(m_columns.size()), false);
+                for (int i = 0; i < m_columns.size(); ++i) {
+                    if (m_columns[i].type == FieldType::Unknown) {
+                        m_columns[i].type = SqliteTypes::typeOfStoredValue(m_stmt, i);
+                        m_inferred[std::size_t(i)] = true;
+                    }
+                }
+            }
+        } else if (rc == SQLITE_DONE) {
+            m_state = State::Done;
+            release();
+        } else {
+            const DbError error = engineError(m_pool->db, rc, m_sql);
+            release();
+            throw error;
+        }
+    }
+
+    const QList<ColumnInfo>& columns() const override { return m_columns; }
+
+    bool next() override
+    {
+        switch (m_state) {
+        case State::FirstPending:
+            m_state = State::OnRow;
+            return true;
+        case State::Done:
+            return false;
+        case State::Detached:
+            throw DbError(ErrorKind::BadState, QStringLiteral("A sessão do banco de dados foi fechada"), m_sql);
+        case State::OnRow:
+            break;
+        }
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW) {
+            return true;
+        }
+        m_state = State::Done;
+        if (rc == SQLITE_DONE) {
+            release();
+            return false;
+        }
+        const DbError error = engineError(m_pool->db, rc, m_sql);
+        release();
+        throw error;
+    }
+
+    QVariant value(int column) const override
+    {
+        if (m_state != State::OnRow || column < 0 || column >= m_columns.size()) {
+            return QVariant();
+        }
+        const FieldType type = m_columns[column].type;
+        QVariant v = SqliteTypes::readColumn(m_stmt, column, type);
+        if (!v.isValid() && !m_inferred.empty() && m_inferred[std::size_t(column)]
+            && sqlite3_column_type(m_stmt, column) != SQLITE_NULL) {
+            v = SqliteTypes::readColumn(m_stmt, column, FieldType::Unknown);
+        }
+        return v;
+    }
+
+    void detach()
+    {
+        if (m_stmt) {
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+        }
+        m_state = State::Detached;
+    }
+
+private:
+    enum class State { FirstPending, OnRow, Done, Detached };
+
+    void release()
+    {
+        if (m_stmt) {
+            m_pool->giveBack(*m_entry, m_stmt);
+            m_stmt = nullptr;
+        }
+    }
+
+    std::shared_ptr<SqliteSession::Pool> m_pool;
+    std::shared_ptr<SqliteSession::Entry> m_entry;
+    sqlite3_stmt* m_stmt;
+    QString m_sql;
+    QList<ColumnInfo> m_columns;
+    std::vector<bool> m_inferred;
+    State m_state = State::Done;
+};
+
+// A session seen through one alias: unqualified table names resolve there first.
+class SqliteAliasConnection : public Connection
+{
+public:
+    SqliteAliasConnection(SqliteSession& session, QString alias)
+        : m_session(session)
+        , m_alias(std::move(alias))
+    {
+    }
+
+    const EngineTraits& traits() const override { return m_session.traits(); }
+    std::unique_ptr<ResultSet> select(const QString& sql, const Params& params) override
+    {
+        return m_session.selectOn(m_alias, sql, params);
+    }
+    qint64 execute(const QString& sql, const Params& params) override
+    {
+        return m_session.executeOn(m_alias, sql, params);
+    }
+    void beginTransaction() override { m_session.beginTransaction(); }
+    void commit() override { m_session.commit(); }
+    void rollback() override { m_session.rollback(); }
+    bool inTransaction() const override { return m_session.inTransaction(); }
+    QList<ColumnInfo> tableColumns(const QString& table) override { return m_session.tableColumnsOn(m_alias, table); }
+    QStringList primaryKey(const QString& table) override { return m_session.primaryKeyOn(m_alias, table); }
+    bool tableExists(const QString& table) override { return m_session.tableExistsOn(m_alias, table); }
+    QString quoteIdentifier(const QString& name) const override { return m_session.quoteIdentifier(name); }
+    QString qualifiedTableName(const QString& table) const override
+    {
+        return m_session.qualifiedTableNameOn(m_alias, table);
+    }
+    void lockRow(const QString& table, const QVariant& rowId) override { m_session.lockRowOn(m_alias, table, rowId); }
+    void unlockRow(const QString& table, const QVariant& rowId) override
+    {
+        m_session.unlockRowOn(m_alias, table, rowId);
+    }
+    QVariant nextGeneratorValue(const QString& generator, int step) override
+    {
+        return m_session.nextGeneratorValue(generator, step);
+    }
+
+private:
+    SqliteSession& m_session;
+    QString m_alias;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+sqlite3_stmt* SqliteSession::Pool::acquire(Entry& entry, const QString& originalSql)
+{
+    if (!entry.idle.empty()) {
+        sqlite3_stmt* stmt = entry.idle.back();
+        entry.idle.pop_back();
+        return stmt;
+    }
+    const QByteArray utf8 = entry.sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+    if (rc != SQLITE_OK) {
+        throw engineError(db, rc, originalSql);
+    }
+    if (!stmt) {
+        throw DbError(ErrorKind::Other, QStringLiteral("A instrução SQL está vazia"), originalSql);
+    }
+    if (tail && *tail) {
+        for (const Token& t : SqlText::tokenize(QString::fromUtf8(tail))) {
+            if (t.isSignificant() && !t.isSymbol(u";")) {
+                sqlite3_finalize(stmt);
+                throw DbError(ErrorKind::Other, QStringLiteral("A instrução SQL contém mais de um comando"),
+                              originalSql);
+            }
+        }
+    }
+    if (entry.columns.isEmpty()) {
+        const int count = sqlite3_column_count(stmt);
+        for (int i = 0; i < count; ++i) {
+            const char* declared = sqlite3_column_decltype(stmt, i);
+            ColumnInfo column = SqliteTypes::columnFromDeclaredType(QString::fromUtf8(sqlite3_column_name(stmt, i)),
+                                                                   QString::fromUtf8(declared));
+            entry.hasUndeclared = entry.hasUndeclared || column.type == FieldType::Unknown;
+            entry.columns.append(column);
+        }
+    }
+    return stmt;
+}
+
+void SqliteSession::Pool::giveBack(Entry& entry, sqlite3_stmt* stmt)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (entry.retired || !db || entry.idle.size() >= MaxIdlePerText) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    entry.idle.push_back(stmt);
+}
+
+void SqliteSession::Pool::retireAll()
+{
+    for (auto& bucket : entries) {
+        for (const std::shared_ptr<Entry>& entry : bucket) {
+            entry->retired = true;
+            for (sqlite3_stmt* stmt : entry->idle) {
+                sqlite3_finalize(stmt);
+            }
+            entry->idle.clear();
+        }
+    }
+    entries.clear();
+    entryCount = 0;
+}
+
+void SqliteSession::Pool::shutdown()
+{
+    const QSet<SqliteResultSet*> open = live;
+    for (SqliteResultSet* rs : open) {
+        rs->detach();
+    }
+    retireAll();
+    db = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+const QStringList& SqliteSession::defaultAliases()
+{
+    static const QStringList aliases = {
+        QStringLiteral("N_VENDAS"),  QStringLiteral("N_CADASTRO"), QStringLiteral("N_CTACOR"),
+        QStringLiteral("N_CTAREC"),  QStringLiteral("N_CTAPAG"),   QStringLiteral("N_ESTOQUE"),
+        QStringLiteral("N_ICMS_IPI"), QStringLiteral("N_CHEQREC"), QStringLiteral("N_COMPRAS"),
+    };
+    return aliases;
+}
+
+QString SqliteSession::aliasFolderName(const QString& alias)
+{
+    const QString upper = alias.toUpper();
+    return upper.startsWith(QLatin1StringView("N_")) ? upper.mid(2) : upper;
+}
+
+QString SqliteSession::aliasFilePath(const QString& root, const QString& alias)
+{
+    QString systems = findEntry(root, QStringLiteral("Sistemas"));
+    if (systems.isEmpty()) {
+        systems = QDir(root).filePath(QStringLiteral("Sistemas"));
+    }
+    QString folder = findEntry(systems, aliasFolderName(alias));
+    if (folder.isEmpty()) {
+        folder = QDir(systems).filePath(aliasFolderName(alias));
+    }
+    const QString file = findEntry(folder, QLatin1StringView(AliasFileName));
+    return file.isEmpty() ? QDir(folder).filePath(QLatin1StringView(AliasFileName)) : file;
+}
+
+QString SqliteSession::lockFilePath(const QString& root)
+{
+    return QDir(root).filePath(QStringLiteral("TOLMLOCK.NET"));
+}
+
+SqliteSession::SqliteSession(const QString& root)
+    : SqliteSession(Options{root, {}, 3000})
+{
+}
+
+SqliteSession::SqliteSession(const Options& options)
+{
+    m_traits.rowIdExpression = QStringLiteral("rowid");
+    m_traits.supportsRowValues = true;
+    m_traits.limitAfterStatement = true;
+    try {
+        open(options);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+SqliteSession::~SqliteSession()
+{
+    try {
+        close();
+    } catch (...) {
+        // Nothing left to tell at destruction; the engine has rolled back what was open.
+    }
+}
+
+void SqliteSession::open(const Options& options)
+{
+    m_root = QDir::cleanPath(options.root);
+    for (const QString& alias : options.aliases.isEmpty() ? defaultAliases() : options.aliases) {
+        m_aliases.append(alias.trimmed().remove(u':').toUpper());
+    }
+    if (m_root.isEmpty() || !QFileInfo(m_root).isDir()) {
+        throw DbError(ErrorKind::Connection, QStringLiteral("Pasta de dados não encontrada: %1").arg(options.root));
+    }
+    QStringList files;
+    for (const QString& alias : std::as_const(m_aliases)) {
+        const QString file = aliasFilePath(m_root, alias);
+        if (!QFileInfo(QFileInfo(file).path()).isDir()) {
+            throw DbError(ErrorKind::Connection,
+                          QStringLiteral("Pasta do alias %1 não encontrada: %2").arg(alias, QFileInfo(file).path()));
+        }
+        files.append(file);
+    }
+
+    m_mainFile = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("tolm-sessao-XXXXXX.db")));
+    if (!m_mainFile->open()) {
+        throw DbError(ErrorKind::Connection,
+                      QStringLiteral("Não foi possível criar o arquivo temporário da sessão: %1")
+                          .arg(m_mainFile->errorString()));
+    }
+    m_mainFile->close();
+
+    static QAtomicInteger<int> sessionCounter;
+    m_connectionName = QStringLiteral("tolm-sqlite-%1").arg(sessionCounter.fetchAndAddRelaxed(1) + 1);
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        if (!database.isValid()) {
+            throw DbError(ErrorKind::Connection, QStringLiteral("O driver QSQLITE do Qt não está disponível"));
+        }
+        database.setDatabaseName(m_mainFile->fileName());
+        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options.busyTimeoutMs));
+        if (!database.open()) {
+            throw DbError(ErrorKind::Connection,
+                          QStringLiteral("Não foi possível abrir o banco de dados: %1").arg(database.lastError().text()));
+        }
+        const QVariant handle = database.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+            m_db = *static_cast<sqlite3* const*>(handle.constData());
+        }
+        if (!m_db) {
+            throw DbError(ErrorKind::Connection, QStringLiteral("O driver QSQLITE não forneceu a conexão SQLite"));
+        }
+    }
+    m_pool = std::make_shared<Pool>();
+    m_pool->db = m_db;
+
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, options.busyTimeoutMs);
+    if (const int rc = SqliteFunctions::registerAll(m_db); rc != SQLITE_OK) {
+        throw DbError(ErrorKind::Connection, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    }
+    exec("PRAGMA main.journal_mode=DELETE");
+    exec("PRAGMA case_sensitive_like=ON");
+    exec("PRAGMA foreign_keys=ON");
+
+    for (qsizetype i = 0; i < m_aliases.size(); ++i) {
+        const QString& alias = m_aliases[i];
+        execute(QStringLiteral("ATTACH DATABASE :pArquivo AS %1").arg(quoted(alias)), {{QStringLiteral("pArquivo"), files[i]}});
+        const QString pragma = QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoted(alias));
+        auto rs = select(pragma);
+        const QString mode = rs->next() ? rs->value(0).toString() : QString();
+        if (mode.compare(QLatin1StringView("delete"), Qt::CaseInsensitive) != 0) {
+            throw DbError(ErrorKind::Connection,
+                          QStringLiteral("O arquivo do alias %1 não aceitou o modo de diário DELETE (%2)").arg(alias, mode),
+                          pragma);
+        }
+    }
+    m_locks = std::make_unique<RowLockRegistry>(lockFilePath(m_root));
+}
+
+void SqliteSession::close()
+{
+    if (m_db && m_transactionDepth > 0) {
+        m_transactionDepth = 0;
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    m_transactionDepth = 0;
+    m_locks.reset();
+    if (m_pool) {
+        m_pool->shutdown();
+    }
+    m_db = nullptr;
+    if (!m_connectionName.isEmpty()) {
+        {
+            QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(m_connectionName);
+        m_connectionName.clear();
+    }
+    if (m_mainFile) {
+        const QString path = m_mainFile->fileName();
+        m_mainFile.reset();
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-journal"));
+    }
+    m_tableNames.clear();
+}
+
+void SqliteSession::requireOpen() const
+{
+    if (!m_db) {
+        throw DbError(ErrorKind::BadState, QStringLiteral("A sessão do banco de dados está fechada"));
+    }
+}
+
+void SqliteSession::exec(const char* sql)
+{
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        throw engineError(m_db, rc, QString::fromUtf8(sql));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statements
+
+std::shared_ptr<SqliteSession::Entry> SqliteSession::entryFor(const QString& alias, const QString& sql)
+{
+    auto& bucket = m_pool->entries[alias];
+    const auto found = bucket.constFind(sql);
+    if (found != bucket.constEnd()) {
+        return found.value();
+    }
+    auto entry = std::make_shared<Entry>();
+    entry->sql = translateSql(sql, alias, entry->parameterNames, entry->changesSchema);
+    if (m_pool->entryCount >= MaxCachedTexts) {
+        m_pool->retireAll();
+    }
+    m_pool->entries[alias].insert(sql, entry);
+    ++m_pool->entryCount;
+    return entry;
+}
+
+QString SqliteSession::translate(const QString& sql, const QString& defaultAlias)
+{
+    requireOpen();
+    QStringList names;
+    bool changesSchema = false;
+    return translateSql(sql, defaultAlias.isEmpty() ? QString() : normalizeAlias(defaultAlias), names, changesSchema);
+}
+
+namespace {
+
+// A statement being run: hands the prepared statement back to the pool when it goes out of
+// scope, unless a result set has taken it over.
+class StatementLease
+{
+public:
+    StatementLease(SqliteSession::Pool& pool, SqliteSession::Entry& entry, sqlite3_stmt* stmt)
+        : m_pool(pool)
+        , m_entry(entry)
+        , m_stmt(stmt)
+    {
+    }
+    ~StatementLease()
+    {
+        if (m_stmt) {
+            m_pool.giveBack(m_entry, m_stmt);
+        }
+    }
+    StatementLease(const StatementLease&) = delete;
+    StatementLease& operator=(const StatementLease&) = delete;
+
+    sqlite3_stmt* get() const { return m_stmt; }
+    sqlite3_stmt* take()
+    {
+        sqlite3_stmt* s = m_stmt;
+        m_stmt = nullptr;
+        return s;
+    }
+
+private:
+    SqliteSession::Pool& m_pool;
+    SqliteSession::Entry& m_entry;
+    sqlite3_stmt* m_stmt;
+};
+
+void bindParameters(sqlite3* db, sqlite3_stmt* stmt, const QStringList& names, const Params& params,
+                    const QString& sql)
+{
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QVariant* value = SqlText::findParam(params, names[i]);
+        if (!value) {
+            throw SqlText::missingParameter(names[i], sql);
+        }
+        const int rc = SqliteTypes::bind(stmt, int(i + 1), *value);
+        if (rc != SQLITE_OK) {
+            throw engineError(db, rc, sql);
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<ResultSet> SqliteSession::select(const QString& sql, const Params& params)
+{
+    return selectOn(QString(), sql, params);
+}
+
+qint64 SqliteSession::execute(const QString& sql, const Params& params)
+{
+    return executeOn(QString(), sql, params);
+}
+
+std::unique_ptr<ResultSet> SqliteSession::selectOn(const QString& alias, const QString& sql, const Params& params)
+{
+    requireOpen();
+    const std::shared_ptr<Entry> entry = entryFor(alias, sql);
+    StatementLease lease(*m_pool, *entry, m_pool->acquire(*entry, sql));
+    bindParameters(m_db, lease.get(), entry->parameterNames, params, sql);
+    auto rs = std::make_unique<SqliteResultSet>(m_pool, entry, lease.take(), sql);
+    rs->start();
+    if (entry->changesSchema) {
+        schemaChanged();
+    }
+    return rs;
+}
+
+qint64 SqliteSession::executeOn(const QString& alias, const QString& sql, const Params& params)
+{
+    requireOpen();
+    const std::shared_ptr<Entry> entry = entryFor(alias, sql);
+    qint64 changed = 0;
+    {
+        StatementLease lease(*m_pool, *entry, m_pool->acquire(*entry, sql));
+        bindParameters(m_db, lease.get(), entry->parameterNames, params, sql);
+        int rc;
+        do {
+            rc = sqlite3_step(lease.get());
+        } while (rc == SQLITE_ROW);
+        if (rc != SQLITE_DONE) {
+            throw engineError(m_db, rc, sql);
+        }
+        changed = sqlite3_changes64(m_db);
+    }
+    if (entry->changesSchema) {
+        schemaChanged();
+    }
+    return changed;
+}
+
+void SqliteSession::schemaChanged()
+{
+    m_tableNames.clear();
+    m_pool->retireAll();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Translation
+
+QString SqliteSession::translateSql(const QString& sql, const QString& defaultAlias, QStringList& parameterNames,
+                                    bool& changesSchema) const
+{
+    const QList<Token> tokens = SqlText::tokenize(sql);
+    QStringList pieces;
+    pieces.reserve(tokens.size());
+    std::vector<qsizetype> sig;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        pieces.append(tokens[i].text);
+        if (tokens[i].isSignificant()) {
+            sig.push_back(i);
+        }
+    }
+    const qsizetype count = qsizetype(sig.size());
+    static const Token none{TokenKind::Whitespace, QString()};
+    auto tok = [&](qsizetype k) -> const Token& { return k >= 0 && k < count ? tokens[sig[std::size_t(k)]] : none; };
+    auto piece = [&](qsizetype k) -> QString& { return pieces[sig[std::size_t(k)]]; };
+
+    const bool ddl = tok(0).isKeyword(u"CREATE") || tok(0).isKeyword(u"ALTER") || tok(0).isKeyword(u"DROP");
+    changesSchema = ddl;
+    std::vector<bool> tableRef(std::size_t(count), false);
+
+    // The firm's alias table names, and the parameters.
+    for (qsizetype k = 0; k < count; ++k) {
+        const Token& t = tok(k);
+        if (t.kind == TokenKind::QuotedIdentifier) {
+            const QString name = SqlText::unquoteIdentifier(t.text);
+            const qsizetype second = name.startsWith(u':') ? name.indexOf(u':', 1) : -1;
+            if (second > 1) {
+                const QString alias = name.mid(1, second - 1).toUpper();
+                if (!m_aliases.contains(alias)) {
+                    throw DbError(ErrorKind::NotFound, QStringLiteral("Alias desconhecido: %1").arg(alias), sql);
+                }
+                piece(k) = alias + u'.' + quoted(name.mid(second + 1));
+                tableRef[std::size_t(k)] = true;
+            }
+        } else if (t.kind == TokenKind::Parameter) {
+            const QString first = t.parameterName().toUpper();
+            if (k + 1 < count && sig[std::size_t(k + 1)] == sig[std::size_t(k)] + 1
+                && tok(k + 1).kind == TokenKind::Parameter && m_aliases.contains(first)) {
+                piece(k) = first + u'.' + quoted(tok(k + 1).parameterName());
+                piece(k + 1).clear();
+                tableRef[std::size_t(k)] = true;
+                tableRef[std::size_t(k + 1)] = true;
+                ++k;
+                continue;
+            }
+            piece(k) = QStringLiteral("?");
+            parameterNames.append(t.parameterName());
+        }
+    }
+
+    int depth = 0;
+    std::vector<char> fromActive{0};
+    bool expectTable = false;
+    bool insertPending = false;
+    int insertDepth = -1;
+    int stripDepth = -1;
+    int setDepth = -1;
+    bool assignmentStart = false;
+
+    auto previousAllowsBlankRule = [&](qsizetype k) {
+        if (k == 0) {
+            return true;
+        }
+        const Token& p = tok(k - 1);
+        if (p.isSymbol(u"(") || p.isSymbol(u",")) {
+            return true;
+        }
+        return p.kind == TokenKind::Word
+               && isOneOf(p.text.toUpper(), {"WHERE", "AND", "OR", "NOT", "ON", "WHEN", "HAVING", "THEN", "ELSE", "SELECT"});
+    };
+    auto bindsTighter = [&](const Token& t) {
+        if (t.kind == TokenKind::Symbol) {
+            return isOneOf(t.text, {"||", "+", "-", "*", "/", "%", "<", ">", "<=", ">=", "=", "==", "<>", "!=", "&",
+                                    "|", "<<", ">>"});
+        }
+        return t.kind == TokenKind::Word
+               && isOneOf(t.text.toUpper(), {"COLLATE", "ESCAPE", "IS", "LIKE", "GLOB", "BETWEEN", "IN", "MATCH", "REGEXP"});
+    };
+    // "<column> IS [NOT] NULL", "<column> = ''", "<column> <> ''" at k; answers the last token
+    // consumed or -1.
+    auto applyBlankRule = [&](qsizetype k) -> qsizetype {
+        if (!previousAllowsBlankRule(k)) {
+            return -1;
+        }
+        qsizetype end = k;
+        while (tok(end + 1).isSymbol(u".") && isIdentifier(tok(end + 2))) {
+            end += 2;
+        }
+        bool blank = false;
+        qsizetype last = -1;
+        const Token& a = tok(end + 1);
+        const Token& b = tok(end + 2);
+        const Token& c = tok(end + 3);
+        if (a.isKeyword(u"IS") && b.isKeyword(u"NULL")) {
+            blank = true;
+            last = end + 2;
+        } else if (a.isKeyword(u"IS") && b.isKeyword(u"NOT") && c.isKeyword(u"NULL")) {
+            last = end + 3;
+        } else if ((a.isSymbol(u"=") || a.isSymbol(u"==")) && b.kind == TokenKind::String && b.text == u"''") {
+            blank = true;
+            last = end + 2;
+        } else if ((a.isSymbol(u"<>") || a.isSymbol(u"!=")) && b.kind == TokenKind::String && b.text == u"''") {
+            last = end + 2;
+        }
+        if (last < 0 || bindsTighter(tok(last + 1))) {
+            return -1;
+        }
+        piece(k).prepend(QStringLiteral("COALESCE("));
+        piece(end).append(QStringLiteral(",'')"));
+        piece(end + 1) = blank ? QStringLiteral("= ''") : QStringLiteral("<> ''");
+        for (qsizetype j = end + 2; j <= last; ++j) {
+            piece(j).clear();
+        }
+        return last;
+    };
+
+    for (qsizetype k = 0; k < count; ++k) {
+        const Token& t = tok(k);
+        if (t.isSymbol(u"(")) {
+            if (insertPending && depth == insertDepth) {
+                stripDepth = depth + 1;
+                insertPending = false;
+            }
+            ++depth;
+            fromActive.push_back(0);
+            expectTable = false;
+            continue;
+        }
+        if (t.isSymbol(u")")) {
+            if (depth > 0) {
+                --depth;
+                fromActive.pop_back();
+            }
+            if (stripDepth > depth) {
+                stripDepth = -1;
+            }
+            if (setDepth > depth) {
+                setDepth = -1;
+            }
+            expectTable = false;
+            continue;
+        }
+        if (t.isSymbol(u",")) {
+            if (fromActive[std::size_t(depth)]) {
+                expectTable = true;
+            }
+            if (setDepth == depth) {
+                assignmentStart = true;
+            }
+            continue;
+        }
+        if (t.kind == TokenKind::Word) {
+            const QString upper = t.text.toUpper();
+            if (upper == u"FROM" || upper == u"JOIN") {
+                fromActive[std::size_t(depth)] = 1;
+                expectTable = true;
+                if (setDepth == depth) {
+                    setDepth = -1;
+                }
+                continue;
+            }
+            if (upper == u"INTO") {
+                expectTable = true;
+                insertPending = true;
+                insertDepth = depth;
+                continue;
+            }
+            if (upper == u"UPDATE") {
+                expectTable = !tok(k + 1).isKeyword(u"SET");
+                continue;
+            }
+            if (upper == u"TABLE") {
+                const QString before = tok(k - 1).text.toUpper();
+                expectTable = isOneOf(before, {"CREATE", "DROP", "ALTER", "TEMP", "TEMPORARY"});
+                continue;
+            }
+            if (upper == u"SET") {
+                setDepth = depth;
+                assignmentStart = true;
+                expectTable = false;
+                continue;
+            }
+            if (isOneOf(upper, {"WHERE", "GROUP", "HAVING", "ORDER", "LIMIT", "UNION", "EXCEPT", "INTERSECT", "WINDOW",
+                                "VALUES", "RETURNING", "SELECT", "DEFAULT"})) {
+                fromActive[std::size_t(depth)] = 0;
+                expectTable = false;
+                if (setDepth == depth && (upper == u"WHERE" || upper == u"RETURNING")) {
+                    setDepth = -1;
+                }
+                if (upper == u"VALUES" || upper == u"SELECT" || upper == u"DEFAULT") {
+                    insertPending = false;
+                }
+                continue;
+            }
+            if (expectTable && isOneOf(upper, {"IF", "NOT", "EXISTS", "OR", "REPLACE", "ROLLBACK", "ABORT", "FAIL", "IGNORE"})) {
+                continue;
+            }
+        }
+        if (expectTable) {
+            expectTable = false;
+            if (tableRef[std::size_t(k)]) {
+                if (k + 1 < count && tableRef[std::size_t(k + 1)] && tok(k + 1).kind == TokenKind::Parameter) {
+                    ++k;
+                }
+                continue;
+            }
+            if (isIdentifier(t) && tok(k + 1).isSymbol(u".")) {
+                k += 2;
+            } else if (isIdentifier(t) && !tok(k + 1).isSymbol(u"(") && !defaultAlias.isEmpty()
+                       && aliasHasTable(defaultAlias, identifierName(t))) {
+                piece(k).prepend(defaultAlias + u'.');
+            }
+            continue;
+        }
+        if (isIdentifier(t) && tok(k + 1).isSymbol(u".")
+            && ((stripDepth >= 0 && stripDepth == depth) || (setDepth == depth && assignmentStart))) {
+            qsizetype j = k;
+            while (tok(j + 1).isSymbol(u".") && isIdentifier(tok(j + 2))) {
+                piece(j).clear();
+                piece(j + 1).clear();
+                j += 2;
+            }
+            k = j;
+            assignmentStart = false;
+            continue;
+        }
+        assignmentStart = false;
+        if (!ddl && isIdentifier(t)) {
+            const qsizetype last = applyBlankRule(k);
+            if (last >= 0) {
+                k = last;
+            }
+        }
+    }
+    return pieces.join(QString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tables
+
+QString SqliteSession::normalizeAlias(const QString& alias) const
+{
+    const QString upper = alias.trimmed().remove(u':').toUpper();
+    if (!m_aliases.contains(upper)) {
+        throw DbError(ErrorKind::NotFound, QStringLiteral("Alias desconhecido: %1").arg(alias));
+    }
+    return upper;
+}
+
+const QSet<QString>& SqliteSession::tableNames(const QString& alias) const
+{
+    const auto found = m_tableNames.constFind(alias);
+    if (found != m_tableNames.constEnd()) {
+        return found.value();
+    }
+    QSet<QString> names;
+    const QByteArray sql = QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view')")
+                               .arg(quoted(alias))
+                               .toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            names.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toLower());
+        }
+    }
+    sqlite3_finalize(stmt);
+    return m_tableNames.insert(alias, names).value();
+}
+
+bool SqliteSession::aliasHasTable(const QString& alias, const QString& table) const
+{
+    return tableNames(alias).contains(table.toLower());
+}
+
+SqliteSession::TableRef SqliteSession::resolveTable(const QString& alias, const QString& table) const
+{
+    TableRef ref;
+    splitTableName(table, ref.alias, ref.name);
+    if (!ref.alias.isEmpty()) {
+        if (!m_aliases.contains(ref.alias)) {
+            throw DbError(ErrorKind::NotFound, QStringLiteral("Alias desconhecido: %1").arg(ref.alias));
+        }
+        return ref;
+    }
+    if (!alias.isEmpty() && aliasHasTable(alias, ref.name)) {
+        ref.alias = alias;
+        return ref;
+    }
+    for (const QString& candidate : m_aliases) {
+        if (aliasHasTable(candidate, ref.name)) {
+            ref.alias = candidate;
+            break;
+        }
+    }
+    return ref;
+}
+
+QList<QVariantList> SqliteSession::pragmaRows(const QString& pragma, const TableRef& ref)
+{
+    if (ref.alias.isEmpty()) {
+        return {};
+    }
+    const QString sql = QStringLiteral("PRAGMA %1.%2(%3)").arg(quoted(ref.alias), pragma, quoted(ref.name));
+    QList<QVariantList> rows;
+    auto rs = select(sql);
+    while (rs->next()) {
+        QVariantList row;
+        for (int i = 0; i < rs->columns().size(); ++i) {
+            row.append(rs->value(i));
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<ColumnInfo> SqliteSession::tableColumns(const QString& table)
+{
+    return tableColumnsOn(QString(), table);
+}
+
+QList<ColumnInfo> SqliteSession::tableColumnsOn(const QString& alias, const QString& table)
+{
+    requireOpen();
+    const TableRef ref = resolveTable(alias, table);
+    QList<ColumnInfo> columns;
+    // table_info: cid, name, type, notnull, dflt_value, pk
+    for (const QVariantList& row : pragmaRows(QStringLiteral("table_info"), ref)) {
+        ColumnInfo column = SqliteTypes::columnFromDeclaredType(row.value(1).toString(), row.value(2).toString());
+        column.required = row.value(3).toLongLong() != 0;
+        columns.append(column);
+    }
+    if (columns.isEmpty()) {
+        throw DbError(ErrorKind::NotFound, QStringLiteral("Tabela não encontrada: %1").arg(table));
+    }
+    return columns;
+}
+
+QStringList SqliteSession::primaryKey(const QString& table)
+{
+    return primaryKeyOn(QString(), table);
+}
+
+QStringList SqliteSession::primaryKeyOn(const QString& alias, const QString& table)
+{
+    requireOpen();
+    const TableRef ref = resolveTable(alias, table);
+    const QList<QVariantList> rows = pragmaRows(QStringLiteral("table_info"), ref);
+    if (rows.isEmpty()) {
+        throw DbError(ErrorKind::NotFound, QStringLiteral("Tabela não encontrada: %1").arg(table));
+    }
+    QMap<qlonglong, QString> ordered;
+    for (const QVariantList& row : rows) {
+        if (const qlonglong position = row.value(5).toLongLong(); position > 0) {
+            ordered.insert(position, row.value(1).toString());
+        }
+    }
+    return ordered.values();
+}
+
+bool SqliteSession::tableExists(const QString& table)
+{
+    return tableExistsOn(QString(), table);
+}
+
+bool SqliteSession::tableExistsOn(const QString& alias, const QString& table)
+{
+    requireOpen();
+    // Another station may have created the table since the names were read.
+    m_tableNames.clear();
+    QString aliasPart;
+    QString name;
+    splitTableName(table, aliasPart, name);
+    if (!aliasPart.isEmpty() && !m_aliases.contains(aliasPart)) {
+        return false;
+    }
+    return !resolveTable(alias, table).alias.isEmpty();
+}
+
+QString SqliteSession::quoteIdentifier(const QString& name) const
+{
+    return quoted(name);
+}
+
+QString SqliteSession::qualifiedTableName(const QString& table) const
+{
+    return qualifiedTableNameOn(QString(), table);
+}
+
+QString SqliteSession::qualifiedTableNameOn(const QString& alias, const QString& table) const
+{
+    requireOpen();
+    const TableRef ref = resolveTable(alias, table);
+    return ref.alias.isEmpty() ? quoted(ref.name) : ref.alias + u'.' + quoted(ref.name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transactions
+
+void SqliteSession::beginTransaction()
+{
+    requireOpen();
+    if (m_transactionDepth == 0) {
+        exec("BEGIN IMMEDIATE");
+    }
+    ++m_transactionDepth;
+}
+
+void SqliteSession::commit()
+{
+    requireOpen();
+    if (m_transactionDepth == 0) {
+        throw DbError(ErrorKind::BadState, QStringLiteral("Não há transação aberta para confirmar"));
+    }
+    if (--m_transactionDepth > 0) {
+        return;
+    }
+    if (sqlite3_get_autocommit(m_db)) {
+        throw DbError(ErrorKind::Other, QStringLiteral("A transação foi desfeita pelo banco de dados"),
+                      QStringLiteral("COMMIT"));
+    }
+    const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const DbError error = engineError(m_db, rc, QStringLiteral("COMMIT"));
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw error;
+    }
+}
+
+void SqliteSession::rollback()
+{
+    requireOpen();
+    if (m_transactionDepth == 0) {
+        return;
+    }
+    m_transactionDepth = 0;
+    if (!sqlite3_get_autocommit(m_db)) {
+        exec("ROLLBACK");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Locks
+
+QString SqliteSession::lockKey(const QString& alias, const QString& table) const
+{
+    const TableRef ref = resolveTable(alias, table);
+    return (ref.alias.isEmpty() ? ref.name : ref.alias + u'.' + ref.name).toLower();
+}
+
+void SqliteSession::lockRow(const QString& table, const QVariant& rowId)
+{
+    lockRowOn(QString(), table, rowId);
+}
+
+void SqliteSession::unlockRow(const QString& table, const QVariant& rowId)
+{
+    unlockRowOn(QString(), table, rowId);
+}
+
+void SqliteSession::lockRowOn(const QString& alias, const QString& table, const QVariant& rowId)
+{
+    requireOpen();
+    if (!m_locks->tryLock(lockKey(alias, table), rowId)) {
+        throw DbError(ErrorKind::RecordLocked,
+                      QStringLiteral("Registro bloqueado por outro usuário (%1)").arg(qualifiedTableNameOn(alias, table)));
+    }
+}
+
+void SqliteSession::unlockRowOn(const QString& alias, const QString& table, const QVariant& rowId)
+{
+    requireOpen();
+    m_locks->unlock(lockKey(alias, table), rowId);
+}
+
+QVariant SqliteSession::nextGeneratorValue(const QString&, int)
+{
+    return QVariant();
+}
+
+std::unique_ptr<Connection> SqliteSession::onAlias(const QString& alias)
+{
+    requireOpen();
+    return std::make_unique<SqliteAliasConnection>(*this, normalizeAlias(alias));
+}
+
+const EngineTraits& SqliteSession::traits() const
+{
+    return m_traits;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Schema text
+
+QString SqliteSession::createTableSql(const QString& table, const QList<ColumnInfo>& columns,
+                                      const QStringList& primaryKey)
+{
+    QString alias;
+    QString name;
+    splitTableName(table, alias, name);
+    QStringList lines;
+    for (const ColumnInfo& column : columns) {
+        const QString type = SqliteTypes::declaredTypeFor(column);
+        if (type.isEmpty()) {
+            throw DbError(ErrorKind::Other, QStringLiteral("Tipo desconhecido na coluna %1 de %2").arg(column.name, table));
+        }
+        QString line = quoted(column.name) + u' ' + type;
+        if (column.type == FieldType::String || column.type == FieldType::Memo) {
+            line += QStringLiteral(" COLLATE PTBR");
+        }
+        const bool key = primaryKey.contains(column.name, Qt::CaseInsensitive);
+        if (column.required || key) {
+            line += QStringLiteral(" NOT NULL");
+        }
+        lines.append(line);
+    }
+    if (!primaryKey.isEmpty()) {
+        QStringList keys;
+        for (const QString& k : primaryKey) {
+            keys.append(quoted(k));
+        }
+        lines.append(QStringLiteral("PRIMARY KEY (%1)").arg(keys.join(QStringLiteral(", "))));
+    }
+    const QString target = alias.isEmpty() ? quoted(name) : alias + u'.' + quoted(name);
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\n  %2\n)").arg(target, lines.join(QStringLiteral(",\n  ")));
+}
+
+QString SqliteSession::createIndexSql(const QString& table, const QString& indexName, const QStringList& columns,
+                                      bool unique)
+{
+    QString alias;
+    QString name;
+    splitTableName(table, alias, name);
+    QStringList cols;
+    for (const QString& c : columns) {
+        cols.append(quoted(c));
+    }
+    const QString index = alias.isEmpty() ? quoted(indexName) : alias + u'.' + quoted(indexName);
+    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+        .arg(unique ? QStringLiteral("UNIQUE ") : QString(), index, quoted(name), cols.join(QStringLiteral(", ")));
+}
+
+} // namespace db

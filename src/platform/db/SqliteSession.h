@@ -1,0 +1,188 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+struct sqlite3;
+class QTemporaryFile;
+
+namespace db {
+
+class RowLockRegistry;
+
+// Sarvel's database session over the firm's data tree.
+//
+// Layout: the data drive root holds one SQLite file per alias,
+// "<root>/Sistemas/<FOLDER>/dados.db", where FOLDER is the alias without its "N_" prefix
+// (N_VENDAS -> "Sistemas/VENDAS"; folder names are matched without regard to case). The session
+// opens, through Qt's QSQLITE driver, a per-session temporary main database and attaches every
+// alias file under the alias name, so statements may join tables of different aliases and a
+// transaction that writes several aliases is atomic (every file runs in journal_mode DELETE: the
+// super-journal that makes such a commit atomic needs a file-backed main database and rollback
+// journals). Record locks live in "<root>/TOLMLOCK.NET" (see RowLockRegistry).
+//
+// Statement texts are accepted as the firm's programs wrote them and translated once per text
+// (the translation and the prepared statement are cached):
+// - ":N_VENDAS:FaturaC" (in double quotes, alias in any case) becomes N_VENDAS."FaturaC";
+//   a correlation name may follow it;
+// - on a connection from onAlias(), an unqualified table name after FROM, JOIN, INTO, UPDATE or
+//   TABLE that exists in that alias is qualified with it; elsewhere SQLite resolves it in the
+//   order the aliases were attached;
+// - "INSERT INTO T (T."Col", ...)" and "UPDATE T SET T."Col" = ..." lose the qualifier that
+//   SQLite does not accept there;
+// - blanks as the old engine saw them: outside DDL, "<column> IS NULL" and "<column> = ''"
+//   both become "COALESCE(<column>,'') = ''", and "IS NOT NULL" / "<> ''" become
+//   "COALESCE(<column>,'') <> ''", so an empty text and a null match both forms. The rule
+//   applies to a plain column reference compared with the literal; a bound parameter holding ''
+//   matches only empty texts.
+// - named parameters ":name" become positional marks; values are always bound.
+//
+// Every connection has upper()/lower() for accented letters, the PTBR collation (see
+// SqliteFunctions), case-sensitive LIKE, foreign keys on and a busy timeout, so that stations
+// wait briefly for each other before a write fails with RecordLocked.
+//
+// Values: see SqliteTypes (dates as ISO text, read back as QDate/QDateTime/QTime by the declared
+// type). A result column that is an expression has no declared type; its type is taken from the
+// first row's value (integer -> LargeInt, real -> Float, ISO date/timestamp/time text ->
+// Date/DateTime/Time, other text -> String); later rows whose text does not parse as that type
+// come back as text.
+//
+// Errors (DbError): UNIQUE / PRIMARY KEY -> KeyViolation; FOREIGN KEY -> LookupError;
+// busy / locked -> RecordLocked; no such table -> NotFound; others -> Other. message is the
+// engine's text, sql the statement as the caller wrote it. A missing alias folder or an engine
+// that cannot be opened -> Connection, raised by the constructor.
+//
+// Transactions: BEGIN IMMEDIATE at the outermost beginTransaction() (it takes the write locks of
+// every alias file at once, so two stations never deadlock half-way); commit() at depth 0 throws
+// BadState; rollback() at depth 0 does nothing; a COMMIT that fails is rolled back before the
+// error is thrown, so the transaction never stays half-open.
+//
+// Lifetime: the session owns the engine connection, the temporary main file and the lock file
+// handle; close() (or the destructor) rolls back an open transaction, releases the row locks,
+// finalizes every statement and removes the temporary file. Result sets and alias connections
+// must not be used after that (a result set then throws BadState).
+//
+// Notes:
+// - One statement per text: a text with a second statement after ";" is refused.
+// - A result set keeps a read lock on the alias files until it has been read to the end or
+//   destroyed; do not keep one open while waiting for the user.
+// - Do not run "BEGIN"/"COMMIT" as statements; use beginTransaction()/commit().
+// - CREATE INDEX must name the index's alias itself ("CREATE INDEX N_VENDAS.ix ON FaturaC (..)");
+//   createIndexSql() writes it so.
+class SqliteSession : public Connection
+{
+public:
+    struct Options
+    {
+        QString root;          // the data drive root folder
+        QStringList aliases;   // empty: defaultAliases()
+        int busyTimeoutMs = 3000;
+    };
+
+    static const QStringList& defaultAliases();
+    static QString aliasFolderName(const QString& alias); // "N_ICMS_IPI" -> "ICMS_IPI"
+    // Where an alias's file is: "<root>/Sistemas/<FOLDER>/dados.db", using the existing folders'
+    // spelling when they exist.
+    static QString aliasFilePath(const QString& root, const QString& alias);
+    static QString lockFilePath(const QString& root);
+    static constexpr const char* AliasFileName = "dados.db";
+
+    // Opens the session on a root folder with every default alias; throws DbError(Connection).
+    explicit SqliteSession(const QString& root);
+    explicit SqliteSession(const Options& options);
+    ~SqliteSession() override;
+    SqliteSession(const SqliteSession&) = delete;
+    SqliteSession& operator=(const SqliteSession&) = delete;
+
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    const QString& root() const { return m_root; }
+    const QStringList& aliases() const { return m_aliases; }
+    // The name of the QSqlDatabase connection the session runs on.
+    const QString& connectionName() const { return m_connectionName; }
+
+    // A connection on this session whose unqualified table names resolve in the alias first
+    // (the query helper of the programs always names one). It shares the session's transaction
+    // and locks and must not outlive it. Throws NotFound for an alias the session lacks.
+    std::unique_ptr<Connection> onAlias(const QString& alias);
+
+    // The statement as the engine runs it (with "?" marks), for diagnostics and tests.
+    QString translate(const QString& sql, const QString& defaultAlias = {});
+
+    // "CREATE TABLE IF NOT EXISTS ALIAS."Table" (...)" for the columns, text columns under
+    // COLLATE PTBR, key columns NOT NULL; table as ":ALIAS:Table" or "ALIAS.Table".
+    static QString createTableSql(const QString& table, const QList<ColumnInfo>& columns,
+                                  const QStringList& primaryKey = {});
+    static QString createIndexSql(const QString& table, const QString& indexName, const QStringList& columns,
+                                  bool unique = false);
+
+    // Connection
+    const EngineTraits& traits() const override;
+    std::unique_ptr<ResultSet> select(const QString& sql, const Params& params = {}) override;
+    qint64 execute(const QString& sql, const Params& params = {}) override;
+    void beginTransaction() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override { return m_transactionDepth > 0; }
+    QList<ColumnInfo> tableColumns(const QString& table) override;
+    QStringList primaryKey(const QString& table) override;
+    bool tableExists(const QString& table) override;
+    QString quoteIdentifier(const QString& name) const override;
+    QString qualifiedTableName(const QString& table) const override;
+    void lockRow(const QString& table, const QVariant& rowId) override;
+    void unlockRow(const QString& table, const QVariant& rowId) override;
+    QVariant nextGeneratorValue(const QString& generator, int step = 1) override;
+
+    // The same operations with unqualified table names resolved in an alias first.
+    std::unique_ptr<ResultSet> selectOn(const QString& alias, const QString& sql, const Params& params);
+    qint64 executeOn(const QString& alias, const QString& sql, const Params& params);
+    QList<ColumnInfo> tableColumnsOn(const QString& alias, const QString& table);
+    QStringList primaryKeyOn(const QString& alias, const QString& table);
+    bool tableExistsOn(const QString& alias, const QString& table);
+    QString qualifiedTableNameOn(const QString& alias, const QString& table) const;
+    void lockRowOn(const QString& alias, const QString& table, const QVariant& rowId);
+    void unlockRowOn(const QString& alias, const QString& table, const QVariant& rowId);
+
+    struct Pool;
+    struct Entry;
+
+private:
+    struct TableRef
+    {
+        QString alias; // upper case; empty when no alias has the table
+        QString name;
+    };
+
+    void open(const Options& options);
+    void requireOpen() const;
+    void exec(const char* sql);
+    QString normalizeAlias(const QString& alias) const;
+    TableRef resolveTable(const QString& alias, const QString& table) const;
+    bool aliasHasTable(const QString& alias, const QString& table) const;
+    const QSet<QString>& tableNames(const QString& alias) const;
+    std::shared_ptr<Entry> entryFor(const QString& alias, const QString& sql);
+    QString translateSql(const QString& sql, const QString& defaultAlias, QStringList& parameterNames,
+                         bool& changesSchema) const;
+    void schemaChanged();
+    QList<QVariantList> pragmaRows(const QString& pragma, const TableRef& ref);
+    QString lockKey(const QString& alias, const QString& table) const;
+
+    QString m_root;
+    QStringList m_aliases;
+    QString m_connectionName;
+    sqlite3* m_db = nullptr;
+    std::unique_ptr<QTemporaryFile> m_mainFile;
+    std::unique_ptr<RowLockRegistry> m_locks;
+    std::shared_ptr<Pool> m_pool;
+    int m_transactionDepth = 0;
+    EngineTraits m_traits;
+    mutable QHash<QString, QSet<QString>> m_tableNames; // alias -> lower-cased table names
+};
+
+} // namespace db
