@@ -20,13 +20,38 @@ stop_server() {
   done
 }
 
+# True when the server answers on localhost and accepts SYSDBA with the test password.
+server_ready() {
+  fbsvcmgr localhost:service_mgr -user SYSDBA -password "$password" -info_server_version >/dev/null 2>&1
+}
+
+write_env() {
+  mkdir -p "$here/build"
+  cat > "$here/build/firebird-server.env" <<ENV
+export TOLM_FB_SERVER=localhost
+export TOLM_FB_USER=SYSDBA
+export TOLM_FB_PASSWORD=$password
+ENV
+}
+
 case "${1:-start}" in
   stop) stop_server; exit 0 ;;
   start) ;;
   *) echo "Uso: $0 start|stop" >&2; exit 2 ;;
 esac
 
+# A server already running with the test password is kept: other test runs may be using it.
+if server_ready; then
+  write_env
+  exit 0
+fi
+
 stop_server
+# The engine's lock folder belongs to the server's user; the embedded engine run as root below
+# must not leave it to root.
+$SUDO mkdir -p /tmp/firebird
+$SUDO chown firebird:firebird /tmp/firebird
+$SUDO chmod 0770 /tmp/firebird
 # With the server down the security database is opened by the embedded engine to set the password.
 printf "create or alter user SYSDBA password '%s' using plugin Srp;\ncommit;\n" "$password" |
   $SUDO isql-fb -q -user SYSDBA "$secdb" >/dev/null
@@ -37,16 +62,11 @@ $SUDO start-stop-daemon --start --quiet --chuid firebird:firebird --pidfile "$pi
   --exec /usr/sbin/fbguard -- -daemon -forever -pidfile "$pidfile" >/dev/null 2>&1 || true
 
 for _ in $(seq 1 100); do
-  if echo "select 1 from rdb\$database;" | isql-fb -q -user SYSDBA -password "$password" "localhost:employee" >/dev/null 2>&1 \
-     || (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null; then
-    break
+  if server_ready; then
+    write_env
+    exit 0
   fi
   sleep 0.1
 done
-
-mkdir -p "$here/build"
-cat > "$here/build/firebird-server.env" <<ENV
-export TOLM_FB_SERVER=localhost
-export TOLM_FB_USER=SYSDBA
-export TOLM_FB_PASSWORD=$password
-ENV
+echo "O servidor Firebird não respondeu em localhost com a senha de teste." >&2
+exit 1

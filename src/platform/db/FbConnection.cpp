@@ -356,6 +356,7 @@ public:
 
     void attach();
     Lease acquire(const QString& sql);
+    void prepare(FbStatement& statement);
     void release(Lease& lease);
     void dropStatement(FbStatement& statement);
     void dropIdleStatements();
@@ -486,6 +487,43 @@ isc_tr_handle& FbConnection::Impl::readTransaction()
     return readTr;
 }
 
+void FbConnection::Impl::prepare(FbStatement& st)
+{
+    Status status;
+    isc_tr_handle& tr = userTr ? userTr : readTransaction();
+    const QByteArray bytes = encode(st.sql);
+    isc_dsql_prepare(status.data(), &tr, &st.handle, 0, bytes.constData(), Dialect, st.out.get());
+    check(status, st.sourceSql);
+    if (st.out.needsMore()) {
+        const int n = st.out.count();
+        st.out.resize(n);
+        isc_dsql_describe(status.data(), &st.handle, Dialect, st.out.get());
+        check(status, st.sourceSql);
+    }
+    st.out.allocate();
+    isc_dsql_describe_bind(status.data(), &st.handle, Dialect, st.in.get());
+    check(status, st.sourceSql);
+    if (st.in.needsMore()) {
+        const int n = st.in.count();
+        st.in.resize(n);
+        isc_dsql_describe_bind(status.data(), &st.handle, Dialect, st.in.get());
+        check(status, st.sourceSql);
+    }
+    st.in.allocate();
+
+    char item = isc_info_sql_stmt_type;
+    char info[16] = {};
+    isc_dsql_sql_info(status.data(), &st.handle, 1, &item, sizeof info, info);
+    check(status, st.sourceSql);
+    if (info[0] == isc_info_sql_stmt_type) {
+        const short len = short(isc_vax_integer(info + 1, 2));
+        st.type = int(isc_vax_integer(info + 3, len));
+    }
+    for (int i = 0; i < st.out.count(); ++i) {
+        st.columns << describeColumn(st.out.var(i));
+    }
+}
+
 FbConnection::Impl::Lease FbConnection::Impl::acquire(const QString& sql)
 {
     Lease lease;
@@ -505,43 +543,12 @@ FbConnection::Impl::Lease FbConnection::Impl::acquire(const QString& sql)
     Status status;
     isc_dsql_allocate_statement(status.data(), &db, &st->handle);
     check(status, sql);
-    isc_tr_handle& tr = userTr ? userTr : readTransaction();
-    const QByteArray bytes = encode(st->sql);
-    isc_dsql_prepare(status.data(), &tr, &st->handle, 0, bytes.constData(), Dialect, st->out.get());
-    if (status.failed()) {
-        Status ignored;
-        isc_dsql_free_statement(ignored.data(), &st->handle, DSQL_drop);
-        raise(status, sql);
+    try {
+        prepare(*st);
+    } catch (...) {
+        dropStatement(*st);
+        throw;
     }
-    if (st->out.needsMore()) {
-        const int n = st->out.count();
-        st->out.resize(n);
-        isc_dsql_describe(status.data(), &st->handle, Dialect, st->out.get());
-        check(status, sql);
-    }
-    st->out.allocate();
-    isc_dsql_describe_bind(status.data(), &st->handle, Dialect, st->in.get());
-    check(status, sql);
-    if (st->in.needsMore()) {
-        const int n = st->in.count();
-        st->in.resize(n);
-        isc_dsql_describe_bind(status.data(), &st->handle, Dialect, st->in.get());
-        check(status, sql);
-    }
-    st->in.allocate();
-
-    char item = isc_info_sql_stmt_type;
-    char info[16] = {};
-    isc_dsql_sql_info(status.data(), &st->handle, 1, &item, sizeof info, info);
-    check(status, sql);
-    if (info[0] == isc_info_sql_stmt_type) {
-        const short len = short(isc_vax_integer(info + 1, 2));
-        st->type = int(isc_vax_integer(info + 3, len));
-    }
-    for (int i = 0; i < st->out.count(); ++i) {
-        st->columns << describeColumn(st->out.var(i));
-    }
-
     st->busy = true;
     if (st->type == isc_info_sql_stmt_ddl) {
         // Idle prepared statements keep the tables they read in use; DDL must not find them.
@@ -726,6 +733,11 @@ void FbConnection::Impl::bindValue(Sqlda& in, int i, const QVariant& value, isc_
         setText(value.toByteArray(), textCharset == OctetsCharsetId ? short(OctetsCharsetId) : short(0));
         return;
     default:
+        if (value.typeId() >= QMetaType::User && base != SQL_TEXT && base != SQL_VARYING
+            && value.canConvert<double>()) {
+            bindValue(in, i, QVariant(value.toDouble()), tr, sql);
+            return;
+        }
         setText(encode(value.toString()), textCharset ? textCharset : short(WinCharsetId));
         return;
     }

@@ -45,7 +45,17 @@ namespace db {
 //   -> Currency, with more decimals -> Float; DATE -> Date; TIME -> Time; TIMESTAMP ->
 //   DateTime; BOOLEAN -> Boolean.
 //
+// Traits: no row id (the primary key names a row: RDB$DB_KEY does not outlive a transaction), no
+// row-value comparisons, and "SELECT FIRST n ..." to cut a result (Firebird 3 also knows ROWS and
+// OFFSET/FETCH; FIRST is the form every Firebird version and the firm's scripts use).
+//
 // Notes:
+// - Qt's QIBASE driver is not used: it always attaches with character set UTF8 (no WIN1252),
+//   starts its transactions with the engine's defaults (snapshot, WAIT: a lock conflict would
+//   block the station instead of raising), keeps a re-executed prepared SELECT in its first
+//   transaction (stale rows), and reports text lengths in bytes.
+// - A selectable procedure that writes cannot be read through select() outside a transaction
+//   (the shared read transaction is read-only); run it inside beginTransaction()/commit().
 // - CHAR values come back without their trailing blanks, as the firm's programs expect.
 // - precision of a result column is its storage precision (4, 9 or 18 digits): the engine does
 //   not describe the declared one for a result. tableColumns() reads the declared precision.

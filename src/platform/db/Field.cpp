@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Values.h"
+#include "platform/text/Currency.h"
 
 namespace db {
 
@@ -119,6 +120,13 @@ double Field::asFloat() const
     return readAs<double>(*this, FieldType::Float, 0.0);
 }
 
+text::Currency Field::asCurrency() const
+{
+    // The stored double was rounded to four places on assignment; Currency(double) reads it
+    // through 15 significant digits, so the amount comes back exact.
+    return text::Currency(readAs<double>(*this, FieldType::Currency, 0.0));
+}
+
 QDate Field::asDate() const
 {
     return readAs<QDate>(*this, FieldType::Date, QDate());
@@ -152,6 +160,11 @@ void Field::setAsInteger(qlonglong value)
 void Field::setAsFloat(double value)
 {
     setValue(QVariant(value));
+}
+
+void Field::setAsCurrency(const text::Currency& value)
+{
+    setValue(QVariant(value.toDouble()));
 }
 
 void Field::setAsDate(const QDate& value)

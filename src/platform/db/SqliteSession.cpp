@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -17,6 +18,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace db {
@@ -181,6 +183,19 @@ public:
         const int rc = sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW) {
             m_state = State::FirstPending;
+            if (sqlite3_column_count(m_stmt) != m_columns.size()) {
+                // Another station changed the table and SQLite prepared the statement again.
+                m_columns.clear();
+                for (int i = 0; i < sqlite3_column_count(m_stmt); ++i) {
+                    m_columns.append(SqliteTypes::columnFromDeclaredType(
+                        QString::fromUtf8(sqlite3_column_name(m_stmt, i)),
+                        QString::fromUtf8(sqlite3_column_decltype(m_stmt, i))));
+                }
+                m_entry->columns = m_columns;
+                m_entry->hasUndeclared = std::any_of(m_columns.cbegin(), m_columns.cend(), [](const ColumnInfo& c) {
+                    return c.type == FieldType::Unknown;
+                });
+            }
             if (m_entry->hasUndeclared) {
                 m_inferred.assign(std::size_t(m_columns.size()), false);
                 for (int i = 0; i < m_columns.size(); ++i) {
@@ -827,8 +842,8 @@ QString SqliteSession::translateSql(const QString& sql, const QString& defaultAl
         piece(k).prepend(QStringLiteral("COALESCE("));
         piece(end).append(QStringLiteral(",'')"));
         piece(end + 1) = blank ? QStringLiteral("= ''") : QStringLiteral("<> ''");
-        for (qsizetype j = end + 2; j <= last; ++j) {
-            piece(j).clear();
+        for (qsizetype raw = sig[std::size_t(end + 1)] + 1; raw <= sig[std::size_t(last)]; ++raw) {
+            pieces[raw].clear();
         }
         return last;
     };
@@ -925,7 +940,7 @@ QString SqliteSession::translateSql(const QString& sql, const QString& defaultAl
             }
             if (isIdentifier(t) && tok(k + 1).isSymbol(u".")) {
                 k += 2;
-            } else if (isIdentifier(t) && !tok(k + 1).isSymbol(u"(") && !defaultAlias.isEmpty()
+            } else if (isIdentifier(t) && (insertPending || !tok(k + 1).isSymbol(u"(")) && !defaultAlias.isEmpty()
                        && aliasHasTable(defaultAlias, identifierName(t))) {
                 piece(k).prepend(defaultAlias + u'.');
             }
@@ -1089,8 +1104,8 @@ bool SqliteSession::tableExistsOn(const QString& alias, const QString& table)
     QString aliasPart;
     QString name;
     splitTableName(table, aliasPart, name);
-    if (!aliasPart.isEmpty() && !m_aliases.contains(aliasPart)) {
-        return false;
+    if (!aliasPart.isEmpty()) {
+        return m_aliases.contains(aliasPart) && aliasHasTable(aliasPart, name);
     }
     return !resolveTable(alias, table).alias.isEmpty();
 }

@@ -149,6 +149,7 @@ public:
     void lockRowOn(const QString& alias, const QString& table, const QVariant& rowId);
     void unlockRowOn(const QString& alias, const QString& table, const QVariant& rowId);
 
+    // Internal: the statement cache shared with the result sets (defined in the .cpp).
     struct Pool;
     struct Entry;
 

@@ -512,9 +512,19 @@ std::optional<DataSet::Row> Table::readOne(Statement& statement, const QString& 
 
 int Table::windowIndex(const Bookmark& bookmark) const
 {
-    for (size_t i = 0; i < m_window.size(); ++i) {
-        if (sameBookmark(m_window[i].row.bookmark, bookmark)) {
-            return int(i);
+    // A walk asks for the row it was just given: look beside the last hit first.
+    const QVariantList wanted = bookmark.toList();
+    const int size = int(m_window.size());
+    for (int near : {m_windowHint, m_windowHint + 1, m_windowHint - 1}) {
+        if (near >= 0 && near < size && sameValues(m_window[size_t(near)].row.bookmark.toList(), wanted)) {
+            m_windowHint = near;
+            return near;
+        }
+    }
+    for (int i = 0; i < size; ++i) {
+        if (sameValues(m_window[size_t(i)].row.bookmark.toList(), wanted)) {
+            m_windowHint = i;
+            return i;
         }
     }
     return -1;
@@ -571,9 +581,11 @@ std::optional<DataSet::Row> Table::fetchBeside(const Bookmark& from, bool forwar
     if (index >= 0) {
         const size_t at = size_t(index);
         if (forward && at + 1 < m_window.size()) {
+            m_windowHint = index + 1;
             return m_window[at + 1].row;
         }
         if (!forward && at > 0) {
+            m_windowHint = index - 1;
             return m_window[at - 1].row;
         }
         if ((forward && m_windowAtEnd) || (!forward && m_windowAtStart)) {

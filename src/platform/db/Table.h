@@ -168,6 +168,7 @@ private:
     mutable std::deque<CachedRow> m_window;
     mutable bool m_windowAtStart = false;
     mutable bool m_windowAtEnd = false;
+    mutable int m_windowHint = 0;
     int m_windowSize = 0;
     bool m_lastForward = true;
     std::optional<CachedRow> m_removed;

@@ -1,5 +1,7 @@
 #include "platform/db/Values.h"
 
+#include "platform/text/Currency.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -224,7 +226,13 @@ std::optional<QVariant> toFieldValue(const QVariant& value, FieldType type)
         if (!d) {
             return std::nullopt;
         }
-        return QVariant(std::round(*d * 10000.0) / 10000.0);
+        // Rounded as text::Currency rounds (through 15 significant digits, half away from zero),
+        // so that asCurrency() gives back the same amount.
+        try {
+            return QVariant(text::Currency(*d).toDouble());
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
     }
     case FieldType::Date:
         if (value.typeId() == QMetaType::QDate) {

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
+#include "FbTestDatabase.h"
 #include "support/TempDir.h"
 
 #include <QString>
@@ -18,8 +19,9 @@ enum class Engine { Sqlite, Firebird };
 
 std::string engineName(const ::testing::TestParamInfo<Engine>& info);
 
-// A fresh database on one engine in a temporary folder: a SQLite data tree with one alias, or
-// an embedded Firebird file. connection() is the first session; openSession() opens another one
+// A fresh database on one engine in a temporary folder: a SQLite data tree with one alias
+// (N_TESTE, tables named ":N_TESTE:ITENS" as the programs write them), or an embedded Firebird
+// file. connection() is the first session; openSession() opens another one
 // on the same data (another station).
 class EngineTest : public ::testing::TestWithParam<Engine>
 {
@@ -37,10 +39,11 @@ protected:
     QVariant scalar(const QString& sql, const db::Params& params = {});
     // Tables the tests share: ITENS (key "Codigo do Item"), PEDIDOC/PEDIDOI (master-detail).
     void createSchema();
+    void createIndex(const QString& name, const QString& tableName, const QString& columns);
     void addItem(const QString& code, const QVariant& description, const QVariant& group, double price);
 
     testsupport::TempDir m_dir;
-    QString m_dataPath;
+    std::unique_ptr<testsupport::FbTestDatabase> m_firebird;
     std::unique_ptr<db::Connection> m_connection;
 };
 

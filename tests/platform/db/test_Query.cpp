@@ -40,8 +40,8 @@ protected:
 
 TEST_P(QueryTest, ParametersAreBound)
 {
-    db::Query query(connection(), u"SELECT \"Codigo do Item\", \"Descricao\" FROM ITENS "
-                                  "WHERE \"Descricao\" = :pDescricao OR \"Grupo\" = :pGrupo "
+    db::Query query(connection(), u"SELECT \"Codigo do Item\", Descricao FROM ITENS "
+                                  "WHERE Descricao = :pDescricao OR Grupo = :pGrupo "
                                   "ORDER BY \"Codigo do Item\""_s);
     EXPECT_EQ(query.paramNames(), (QStringList{u"pDescricao"_s, u"pGrupo"_s}));
     query.setParam(u"pdescricao"_s, u"D'Agua"_s);
@@ -61,14 +61,14 @@ TEST_P(QueryTest, ParametersAreBound)
 
 TEST_P(QueryTest, UnsetParameterIsNull)
 {
-    db::Query query(connection(), u"SELECT \"Codigo do Item\" FROM ITENS WHERE \"Grupo\" = :pGrupo"_s);
+    db::Query query(connection(), u"SELECT \"Codigo do Item\" FROM ITENS WHERE Grupo = :pGrupo"_s);
     query.open();
     EXPECT_TRUE(query.isEmpty());
 }
 
 TEST_P(QueryTest, NavigatesBothWaysOverFetchedRows)
 {
-    db::Query query(connection(), u"SELECT * FROM ITENS WHERE \"Grupo\" = :g ORDER BY \"Codigo do Item\" DESC"_s);
+    db::Query query(connection(), u"SELECT * FROM ITENS WHERE Grupo = :g ORDER BY \"Codigo do Item\" DESC"_s);
     query.setParam(u"g"_s, 1);
     query.open();
     EXPECT_TRUE(query.bof());
@@ -103,7 +103,7 @@ TEST_P(QueryTest, FilterAppliesToTheRows)
 
 TEST_P(QueryTest, FieldsCarryDeclaredTypesAndLengths)
 {
-    db::Query query(connection(), u"SELECT \"Codigo do Item\", \"Descricao\", \"Grupo\", \"Preco\" FROM ITENS"_s);
+    db::Query query(connection(), u"SELECT \"Codigo do Item\", Descricao, Grupo, Preco FROM ITENS"_s);
     query.open();
     ASSERT_EQ(query.fieldCount(), 4);
     EXPECT_EQ(query.field(0).dataType(), db::FieldType::String);
@@ -126,12 +126,12 @@ TEST_P(QueryTest, IsReadOnly)
 
 TEST_P(QueryTest, ExecSqlAnswersRowsChanged)
 {
-    db::Query query(connection(), u"UPDATE ITENS SET \"Descricao\" = :d WHERE \"Grupo\" = :g"_s);
-    query.setParam(u"d"_s, u"'; DELETE FROM ITENS; --"_s);
+    db::Query query(connection(), u"UPDATE ITENS SET Descricao = :d WHERE Grupo = :g"_s);
+    query.setParam(u"d"_s, u"x'); DELETE --"_s);
     query.setParam(u"g"_s, 2);
     EXPECT_EQ(query.execSql(), 10);
     EXPECT_FALSE(query.isActive());
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM ITENS WHERE \"Descricao\" = '''; DELETE FROM ITENS; --'"_s).toInt(), 10);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM ITENS WHERE Descricao = :d"_s, {{u"d"_s, u"x'); DELETE --"_s}}).toInt(), 10);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM ITENS"_s).toInt(), 31);
 }
 

@@ -17,6 +17,11 @@ struct ConvertCase
     QStringList names;
 };
 
+void PrintTo(const ConvertCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SqlTextConvert : public ::testing::TestWithParam<ConvertCase>
 {
 };

@@ -1,11 +1,18 @@
 #include "platform/db/Table.h"
 
 #include "EngineFixture.h"
+#include "platform/db/SqliteSession.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 
 #include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using db::DataSetState;
@@ -246,7 +253,7 @@ TEST_P(TableTest, RangeOnIndexFields)
 TEST_P(TableTest, FiltersOfTheFirmsStyle)
 {
     addItems(20);
-    exec(u"UPDATE ITENS SET \"Ativo\" = 'N' WHERE \"Grupo\" = 1"_s);
+    exec(u"UPDATE ITENS SET Ativo = 'N' WHERE Grupo = 1"_s);
     db::Table table(connection(), itens());
     table.setFilter(u"[Ativo]='S' "_s);
     table.setFiltered(true);
@@ -281,14 +288,14 @@ TEST_P(TableTest, FilterValueWithQuoteIsBound)
 
 TEST_P(TableTest, DetailFollowsMasterAndAppendFillsLink)
 {
-    exec(u"INSERT INTO PEDIDOC (\"Numero\", \"Cliente\") VALUES (1, 'Ana')"_s);
-    exec(u"INSERT INTO PEDIDOC (\"Numero\", \"Cliente\") VALUES (2, 'Bia')"_s);
-    exec(u"INSERT INTO PEDIDOC (\"Numero\", \"Cliente\") VALUES (3, 'Caio')"_s);
+    exec(u"INSERT INTO PEDIDOC (Numero, Cliente) VALUES (1, 'Ana')"_s);
+    exec(u"INSERT INTO PEDIDOC (Numero, Cliente) VALUES (2, 'Bia')"_s);
+    exec(u"INSERT INTO PEDIDOC (Numero, Cliente) VALUES (3, 'Caio')"_s);
     for (int item = 1; item <= 3; ++item) {
-        exec(u"INSERT INTO PEDIDOI (\"Numero\", \"Item\", \"Qtd\") VALUES (1, :i, :q)"_s,
+        exec(u"INSERT INTO PEDIDOI (Numero, Item, Qtd) VALUES (1, :i, :q)"_s,
              {{u"i"_s, item}, {u"q"_s, item * 10}});
     }
-    exec(u"INSERT INTO PEDIDOI (\"Numero\", \"Item\", \"Qtd\") VALUES (2, 1, 5)"_s);
+    exec(u"INSERT INTO PEDIDOI (Numero, Item, Qtd) VALUES (2, 1, 5)"_s);
 
     db::Table master(connection(), table(u"PEDIDOC"_s));
     db::Table detail(connection(), table(u"PEDIDOI"_s));
@@ -310,7 +317,7 @@ TEST_P(TableTest, DetailFollowsMasterAndAppendFillsLink)
     detail.fieldByName(u"Qtd"_s).setAsInteger(7);
     ASSERT_NO_DB_ERROR(detail.post());
     EXPECT_EQ(detail.recordCount(), 1);
-    EXPECT_EQ(scalar(u"SELECT \"Qtd\" FROM PEDIDOI WHERE \"Numero\" = 3"_s).toInt(), 7);
+    EXPECT_EQ(scalar(u"SELECT Qtd FROM PEDIDOI WHERE Numero = 3"_s).toInt(), 7);
     master.first();
     EXPECT_EQ(detail.recordCount(), 3);
 }
@@ -318,8 +325,8 @@ TEST_P(TableTest, DetailFollowsMasterAndAppendFillsLink)
 TEST_P(TableTest, LookupAndCalculatedFields)
 {
     addItems(5);
-    exec(u"INSERT INTO PEDIDOI (\"Numero\", \"Item\", \"Codigo\", \"Qtd\") VALUES (1, 1, 'A0003', 2)"_s);
-    exec(u"INSERT INTO PEDIDOI (\"Numero\", \"Item\", \"Codigo\", \"Qtd\") VALUES (1, 2, 'ZZZ', 1)"_s);
+    exec(u"INSERT INTO PEDIDOI (Numero, Item, Codigo, Qtd) VALUES (1, 1, 'A0003', 2)"_s);
+    exec(u"INSERT INTO PEDIDOI (Numero, Item, Codigo, Qtd) VALUES (1, 2, 'ZZZ', 1)"_s);
 
     db::Table lookupTable(connection(), itens());
     db::Table lines(connection(), table(u"PEDIDOI"_s));
@@ -361,9 +368,9 @@ TEST_P(TableTest, EditPostCancelDelete)
     ASSERT_NO_DB_ERROR(table.post());
     EXPECT_EQ(table.state(), DataSetState::Browse);
     EXPECT_EQ(table.fieldByName(u"Codigo do Item"_s).asString(), u"A0003"_s);
-    EXPECT_EQ(scalar(u"SELECT \"Descricao\" FROM ITENS WHERE \"Codigo do Item\" = 'A0003'"_s).toString(),
+    EXPECT_EQ(scalar(u"SELECT Descricao FROM ITENS WHERE \"Codigo do Item\" = 'A0003'"_s).toString(),
               u"Trocada"_s);
-    EXPECT_TRUE(scalar(u"SELECT \"Grupo\" FROM ITENS WHERE \"Codigo do Item\" = 'A0003'"_s).isNull());
+    EXPECT_TRUE(scalar(u"SELECT Grupo FROM ITENS WHERE \"Codigo do Item\" = 'A0003'"_s).isNull());
 
     table.remove();
     EXPECT_EQ(table.fieldByName(u"Codigo do Item"_s).asString(), u"A0004"_s);
@@ -416,8 +423,8 @@ TEST_P(TableTest, TextIsCutToTheColumnWidth)
     table.fieldByName(u"Descricao"_s).setAsString(u"12345678901234567890XYZ"_s);
     table.fieldByName(u"Ativo"_s).setAsString(u"Sim"_s);
     ASSERT_NO_DB_ERROR(table.post());
-    EXPECT_EQ(scalar(u"SELECT \"Descricao\" FROM ITENS"_s).toString(), u"12345678901234567890"_s);
-    EXPECT_EQ(scalar(u"SELECT \"Ativo\" FROM ITENS"_s).toString(), u"S"_s);
+    EXPECT_EQ(scalar(u"SELECT Descricao FROM ITENS"_s).toString(), u"12345678901234567890"_s);
+    EXPECT_EQ(scalar(u"SELECT Ativo FROM ITENS"_s).toString(), u"S"_s);
 }
 
 TEST_P(TableTest, ReadOnlyTableRefusesWrites)
@@ -440,7 +447,7 @@ TEST_P(TableTest, RefreshShowsChangesOfOtherSessions)
     table.open();
     ASSERT_TRUE(table.findKey({u"A0002"_s}));
     std::unique_ptr<db::Connection> other = openSession();
-    other->execute(u"UPDATE ITENS SET \"Descricao\" = 'Outra' WHERE \"Codigo do Item\" = 'A0002'"_s);
+    other->execute(u"UPDATE ITENS SET Descricao = 'Outra' WHERE \"Codigo do Item\" = 'A0002'"_s);
     other->execute(u"INSERT INTO ITENS (\"Codigo do Item\") VALUES ('A0002a')"_s);
     table.refresh();
     EXPECT_EQ(table.fieldByName(u"Descricao"_s).asString(), u"Outra"_s);
@@ -450,6 +457,9 @@ TEST_P(TableTest, RefreshShowsChangesOfOtherSessions)
 
 TEST_P(TableTest, RecordLockedByAnotherSession)
 {
+    if (engine() == Engine::Firebird) {
+        GTEST_SKIP() << "Firebird's own row versions guard the rows; lockRow() is a no-op there";
+    }
     addItems(3);
     std::unique_ptr<db::Connection> other = openSession();
     db::Table mine(connection(), itens());
@@ -487,17 +497,19 @@ TEST_P(TableTest, LargeTableOpensAndFindsWithoutReadingIt)
     const int rows = 200000;
     if (engine() == Engine::Sqlite) {
         exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :rows) "
-             "INSERT INTO ITENS (\"Codigo do Item\", \"Descricao\", \"Grupo\") "
+             "INSERT INTO ITENS (\"Codigo do Item\", Descricao, Grupo) "
              "SELECT printf('K%07d', i), 'Item ' || i, i % 1000 FROM n"_s,
              {{u"rows"_s, rows}});
     } else {
-        exec(u"EXECUTE BLOCK (ROWS INTEGER = :rows) AS DECLARE I INTEGER = 1; BEGIN "
-             "WHILE (I <= ROWS) DO BEGIN "
-             "INSERT INTO ITENS (\"Codigo do Item\", \"Descricao\", \"Grupo\") "
-             "VALUES ('K' || LPAD(I, 7, '0'), 'Item ' || I, MOD(I, 1000)); I = I + 1; END END"_s,
+        // Six digits crossed give the numbers; PSQL variables would need ":" marks.
+        exec(u"INSERT INTO ITENS (\"Codigo do Item\", Descricao, Grupo) "
+             "WITH RECURSIVE DIG (D) AS (SELECT 0 FROM RDB$DATABASE UNION ALL SELECT D + 1 FROM DIG WHERE D < 9) "
+             "SELECT 'K' || LPAD(N, 7, '0'), 'Item ' || N, MOD(N, 1000) FROM ("
+             "SELECT A.D + B.D * 10 + C.D * 100 + E.D * 1000 + F.D * 10000 + G.D * 100000 + 1 AS N "
+             "FROM DIG A, DIG B, DIG C, DIG E, DIG F, DIG G WHERE G.D < 2) WHERE N <= :rows"_s,
              {{u"rows"_s, rows}});
     }
-    exec(u"CREATE INDEX ITENS_GRUPO ON ITENS (\"Grupo\")"_s);
+    createIndex(u"ITENS_GRUPO"_s, u"ITENS"_s, u"Grupo, \"Codigo do Item\""_s);
 
     db::Table table(connection(), itens());
     table.open();
@@ -523,5 +535,102 @@ TEST_P(TableTest, LargeTableOpensAndFindsWithoutReadingIt)
 
 INSTANTIATE_TEST_SUITE_P(Engines, TableTest, ::testing::Values(Engine::Sqlite, Engine::Firebird),
                          dbtest::engineName);
+
+} // namespace
+
+namespace {
+
+const char* const HolderRootVariable = "TOLM_TEST_LOCK_HOLDER_ROOT";
+
+// Not a test of its own: the body of the other station in TwoProcessesOnTheDataTree. It runs only
+// when that test starts this program with the data tree in the environment; it edits the row,
+// says so and then waits for stdin, which never comes (the parent kills it).
+TEST(TableLockHolder, EditsRowAndWaits)
+{
+    const QString root = qEnvironmentVariable(HolderRootVariable);
+    if (root.isEmpty()) {
+        GTEST_SKIP() << "helper of TwoProcessesOnTheDataTree";
+    }
+    db::SqliteSession::Options options;
+    options.root = root;
+    options.aliases = {u"N_TESTE"_s};
+    db::SqliteSession session(options);
+    db::Table table(session, u":N_TESTE:ITENS"_s);
+    table.open();
+    ASSERT_TRUE(table.findKey({u"A0002"_s}));
+    table.edit();
+    std::fputs("locked\n", stdout);
+    std::fflush(stdout);
+    char line[16];
+    std::fgets(line, sizeof line, stdin);
+}
+
+TEST(TableTwoStations, TwoProcessesOnTheDataTree)
+{
+    testsupport::TempDir dir;
+    QDir(dir.path()).mkpath(QFileInfo(db::SqliteSession::aliasFilePath(dir.path(), u"N_TESTE"_s)).path());
+    db::SqliteSession::Options options;
+    options.root = dir.path();
+    options.aliases = {u"N_TESTE"_s};
+    db::SqliteSession session(options);
+    session.execute(u"CREATE TABLE N_TESTE.ITENS (\"Codigo do Item\" VARCHAR(10) NOT NULL PRIMARY KEY, "
+                    "Descricao VARCHAR(20))"_s);
+    session.execute(u"INSERT INTO ITENS VALUES ('A0001', 'Um')"_s);
+    session.execute(u"INSERT INTO ITENS VALUES ('A0002', 'Dois')"_s);
+
+    QProcess holder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(HolderRootVariable), dir.path());
+    holder.setProcessEnvironment(environment);
+    holder.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=TableLockHolder.EditsRowAndWaits"_s});
+    ASSERT_TRUE(holder.waitForStarted());
+    QByteArray output;
+    while (!output.contains("locked") && holder.state() == QProcess::Running) {
+        holder.waitForReadyRead(-1);
+        output += holder.readAllStandardOutput();
+    }
+    ASSERT_TRUE(output.contains("locked")) << output.toStdString();
+
+    db::Table table(session, u":N_TESTE:ITENS"_s);
+    table.open();
+    ASSERT_TRUE(table.findKey({u"A0002"_s}));
+    EXPECT_DB_ERROR(table.edit(), ErrorKind::RecordLocked);
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+    table.first();
+    ASSERT_NO_DB_ERROR(table.edit()); // the other row is free
+    table.cancel();
+
+    holder.kill(); // SIGKILL: the station dies without releasing anything
+    holder.waitForFinished(-1);
+    ASSERT_TRUE(table.findKey({u"A0002"_s}));
+    ASSERT_NO_DB_ERROR(table.edit());
+    table.fieldByName(u"Descricao"_s).setAsString(u"Livre"_s);
+    table.post();
+    std::unique_ptr<db::ResultSet> stored =
+        session.select(u"SELECT Descricao FROM ITENS WHERE \"Codigo do Item\" = 'A0002'"_s);
+    ASSERT_TRUE(stored->next());
+    EXPECT_EQ(stored->value(0).toString(), u"Livre"_s);
+}
+
+TEST_P(TableTest, GeneratorFillsTheEmptyKeyOnPost)
+{
+    if (engine() == Engine::Sqlite) {
+        GTEST_SKIP() << "SQLite has no generators";
+    }
+    exec(u"CREATE GENERATOR GEN_PEDIDOC_ID"_s);
+    exec(u"SET GENERATOR GEN_PEDIDOC_ID TO 41"_s);
+    db::Table table(connection(), u"PEDIDOC"_s);
+    table.setGenerator(u"Numero"_s, u"GEN_PEDIDOC_ID"_s);
+    table.open();
+    table.append();
+    table.fieldByName(u"Cliente"_s).setAsString(u"Ana"_s);
+    ASSERT_NO_DB_ERROR(table.post());
+    EXPECT_EQ(table.fieldByName(u"Numero"_s).asInteger(), 42);
+    table.append();
+    table.fieldByName(u"Numero"_s).setAsInteger(7);
+    ASSERT_NO_DB_ERROR(table.post());
+    EXPECT_EQ(table.fieldByName(u"Numero"_s).asInteger(), 7) << "a key given by hand stays";
+    EXPECT_EQ(table.recordCount(), 2);
+}
 
 } // namespace
