@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -412,9 +413,11 @@ const std::vector<BuiltinFunction>& builtinFunctions()
          }},
         {"ROUND", 1, 2,
          [](const std::vector<NodePtr>& a, const Context& c) {
+             // Rounded on the decimal digits, as the pt-BR formatting rounds (2.675 -> 2.68).
              const QVariantList v = evalAll(a, c);
-             const double scale = std::pow(10.0, v.size() > 1 ? values::toNumber(v[1]) : 0);
-             return QVariant(std::round(values::toNumber(v[0]) * scale) / scale);
+             const int places = v.size() > 1 ? std::clamp(int(values::toNumber(v[1])), 0, 10) : 0;
+             const QString pattern = places ? u"0."_s + QString(places, u'0') : u"0"_s;
+             return QVariant(text::formatFloat(pattern, values::toNumber(v[0])).replace(u',', u'.').toDouble());
          }},
         {"ABS", 1, 1,
          [](const std::vector<NodePtr>& a, const Context& c) {

@@ -558,7 +558,7 @@ private:
                 item.line = QLineF(object.left, object.top, object.left + object.width, object.top + object.height);
             }
             if (object.kind == ObjectKind::Text) {
-                item.text = compiled.hasExpressions ? renderText(compiled, index) : object.text;
+                item.text = renderText(compiled, index);
                 if (object.canGrow && !item.text.isEmpty()) {
                     const double needed = FontMap::textHeight(object.font, item.text, object.width - 1.0, object.wordWrap) + 0.4;
                     if (needed > object.height) {
