@@ -680,6 +680,9 @@ void DataSet::setFiltered(bool filtered)
         return;
     }
     if (isActive()) {
+        if (filtered && m_filterExpr) {
+            m_filterExpr->check([this](const QString& name) { return filterFieldType(name); });
+        }
         checkBrowseMode();
     }
     m_filtered = filtered;

@@ -159,6 +159,10 @@ public:
     // Answers false (and stays) when the row is gone or outside the current filter/range.
     bool gotoBookmark(const Bookmark& bookmark);
     bool bookmarkValid(const Bookmark& bookmark) const;
+    // In Insert state: the row insert() was started on (the new row goes before it where the
+    // storage keeps a physical order; grids show it there); invalid for append() or when the
+    // data set was empty.
+    Bookmark insertPosition() const { return m_insertBefore; }
 
     // Finds the first row, in the current order, whose fields equal the values; moves there and
     // answers true, or stays and answers false.
@@ -288,10 +292,6 @@ protected:
     QList<Field*> masterLinkFields() const;
     std::optional<QVariantList> masterLinkValues() const;
     int dataFieldCount() const { return m_dataFieldCount; }
-    // The row insert() was started on (the new row goes before it where the storage keeps a
-    // physical order); invalid for append() or when the data set was empty.
-    Bookmark insertPosition() const { return m_insertBefore; }
-
     void notify(DataEvent event, Field* field = nullptr);
     // For subclasses whose rows changed outside the cursor (MemTable::emptyDataSet): the current
     // row is read again (or the first one when it is gone) and observers get DataSetChanged.

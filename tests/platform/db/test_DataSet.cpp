@@ -750,3 +750,34 @@ TEST_F(DataSetTest, CurrencyFieldsHoldFourPlacesAndReadExactly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DataSetTest, OnNewRecordDefaultsDoNotCountAsChanges)
+{
+    t->onNewRecord = [](DataSet& ds) { ds.fieldByName(QStringLiteral("INATIVO")).setAsString(QStringLiteral("N")); };
+    t->append();
+    EXPECT_EQ(t->fieldByName(QStringLiteral("INATIVO")).asString(), "N");
+    EXPECT_FALSE(t->isModified());
+    t->first();
+    EXPECT_EQ(t->recordCount(), 3) << "a row with defaults only is dropped on a move";
+
+    t->append();
+    t->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Davi"));
+    t->post();
+    EXPECT_EQ(t->fieldByName(QStringLiteral("INATIVO")).asString(), "N");
+    EXPECT_EQ(t->recordCount(), 4);
+}
+
+TEST_F(DataSetTest, AMalformedFilterSetWhileClosedFailsTheOpen)
+{
+    t->close();
+    t->setFilter(QStringLiteral("SALDO > 0"));
+    t->setFiltered(true);
+    EXPECT_EQ(expectDbError([&] { t->open(); }).kind(), ErrorKind::UnknownField);
+    EXPECT_FALSE(t->isActive());
+    t->setFilter(QString());
+    EXPECT_NO_THROW(t->open());
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#include "kit/TComboBoxTolm.h"
+
+#include "kit/Programa.h"
+#include "platform/db/Connection.h"
+#include "platform/os/Clock.h"
+
+#include <QComboBox>
+#include <QDate>
+
+namespace kit {
+
+TComboBoxTolm::TComboBoxTolm(QComboBox* cxComboBox)
+    : m_combo(cxComboBox)
+{
+}
+
+QStringList TComboBoxTolm::Items() const
+{
+    QStringList items;
+    if (m_combo) {
+        for (int i = 0; i < m_combo->count(); ++i) {
+            items << m_combo->itemText(i);
+        }
+    }
+    return items;
+}
+
+void TComboBoxTolm::setItems(const QStringList& items)
+{
+    if (m_combo) {
+        m_combo->clear();
+        m_combo->addItems(items);
+    }
+}
+
+QString TComboBoxTolm::Value() const
+{
+    const int index = IndexItem();
+    return index >= 0 && index < m_values.size() ? m_values[index] : QString();
+}
+
+int TComboBoxTolm::IndexItem() const
+{
+    return m_combo ? m_combo->currentIndex() : -1;
+}
+
+void TComboBoxTolm::setIndexItem(int index)
+{
+    if (m_combo) {
+        m_combo->setCurrentIndex(index);
+    }
+}
+
+void TComboBoxTolm::Clear()
+{
+    if (m_combo) {
+        m_combo->clear();
+    }
+    m_values.clear();
+}
+
+void TComboBoxTolm::adiciona(const QString& item, const QString& value)
+{
+    if (m_combo) {
+        m_combo->addItem(item);
+    }
+    m_values << value;
+}
+
+void TComboBoxTolm::selecionaValor(const QString& value)
+{
+    setIndexItem(int(m_values.indexOf(value)));
+}
+
+void TComboBoxTolm::CarregaMes(const QString& ItemPadrao, const QString&, bool OpcaoTodos)
+{
+    static const char* const meses[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",
+                                        "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+    Clear();
+    if (OpcaoTodos) {
+        adiciona(QStringLiteral("Todos"), QStringLiteral("%"));
+    }
+    for (int mes = 1; mes <= 12; ++mes) {
+        adiciona(QString::fromUtf8(meses[mes - 1]), QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')));
+    }
+    if (ItemPadrao == QLatin1String("Atual")) {
+        selecionaValor(QStringLiteral("%1").arg(os::Clock::today().month(), 2, 10, QLatin1Char('0')));
+    } else {
+        setIndexItem(0);
+    }
+}
+
+void TComboBoxTolm::CarregaAno(const QString& ItemPadrao, const QString&, bool OpcaoTodos)
+{
+    Clear();
+    if (OpcaoTodos) {
+        adiciona(QStringLiteral("Todos"), QStringLiteral("%"));
+    }
+    const int atual = os::Clock::today().year();
+    for (int ano = atual; ano >= atual - 30; --ano) {
+        adiciona(QString::number(ano), QString::number(ano));
+    }
+    if (ItemPadrao == QLatin1String("Atual")) {
+        selecionaValor(QString::number(atual));
+    } else {
+        setIndexItem(0);
+    }
+}
+
+void TComboBoxTolm::CarregaClientes(db::Connection& conexao, const QString& ItemPadrao, const QString&,
+                                    bool OpcaoTodos, const QString& clientePadrao)
+{
+    const QString sql = programa() == Programa::Quintor
+        ? QStringLiteral("SELECT CAD_DESTINAT.CODIGO, CAD_DESTINAT.RAZAO_SOCIAL FROM CAD_DESTINAT "
+                         "ORDER BY CAD_DESTINAT.RAZAO_SOCIAL")
+        : QStringLiteral("SELECT Destinat.\"Codigo\", Destinat.\"Razao Social\" FROM \":N_CADASTRO:Destinat\" "
+                         "Destinat ORDER BY Destinat.\"Razao Social\"");
+    auto linhas = conexao.select(sql);
+    Clear();
+    bool primeira = true;
+    while (linhas->next()) {
+        if (primeira && OpcaoTodos) {
+            adiciona(QStringLiteral("Todos"), QStringLiteral("%"));
+        }
+        primeira = false;
+        const QString codigo = linhas->value(0).toString();
+        adiciona(linhas->value(1).toString().leftJustified(40, QLatin1Char(' ')) + QStringLiteral(" - ") + codigo,
+                 codigo);
+    }
+    if (ItemPadrao == QLatin1String("Param")) {
+        selecionaValor(clientePadrao);
+    } else {
+        setIndexItem(m_values.isEmpty() ? -1 : 0);
+    }
+}
+
+void TComboBoxTolm::CarregaEmpresa(db::Connection& conexao, const QString& ItemPadrao, const QString&,
+                                   bool OpcaoTodos, const QString& empresaSessao)
+{
+    const QString sql = programa() == Programa::Quintor
+        ? QStringLiteral("SELECT CAD_EMPRESAS.CODIGO_DA_EMPRESA, CAD_EMPRESAS.RAZAO_SOCIAL_EMPRESA FROM CAD_EMPRESAS ")
+        : QStringLiteral("SELECT Empresas.\"Codigo da Empresa\", Empresas.\"Razao Social Empresa\" "
+                         "FROM \":N_CADASTRO:Empresas\" Empresas");
+    auto linhas = conexao.select(sql);
+    Clear();
+    bool primeira = true;
+    while (linhas->next()) {
+        if (primeira && OpcaoTodos) {
+            adiciona(QStringLiteral("Todos"), QStringLiteral("%"));
+        }
+        primeira = false;
+        const QString codigo = linhas->value(0).toString();
+        adiciona(codigo + QLatin1Char(' ') + linhas->value(1).toString(), codigo);
+    }
+    if (ItemPadrao == QLatin1String("Padrao")) {
+        selecionaValor(empresaSessao);
+    } else {
+        setIndexItem(m_values.isEmpty() ? -1 : 0);
+    }
+}
+
+void TComboBoxTolm::CarregaFamilia(db::Connection& conexao, const QString& ItemPadrao, const QString&,
+                                   bool OpcaoTodos)
+{
+    const QString sql = programa() == Programa::Quintor
+        ? QStringLiteral("SELECT EST_FAMILIA.CODIGO_DA_FAMILIA, EST_FAMILIA.DESCRICAO_DA_FAMILIA FROM EST_FAMILIA ")
+        : QStringLiteral("SELECT Familia.\"Codigo da Familia\", Familia.\"Descricao da Familia\" "
+                         "FROM \":N_ESTOQUE:Familia\" Familia");
+    auto linhas = conexao.select(sql);
+    Clear();
+    bool primeira = true;
+    while (linhas->next()) {
+        if (primeira && OpcaoTodos) {
+            adiciona(QStringLiteral("Todas"), QStringLiteral("%"));
+        }
+        primeira = false;
+        const QString codigo = linhas->value(0).toString();
+        adiciona(codigo + QLatin1Char(' ') + linhas->value(1).toString(), codigo);
+    }
+    if (ItemPadrao == QLatin1String("Todas")) {
+        setIndexItem(m_values.isEmpty() ? -1 : 0);
+    } else {
+        selecionaValor(ItemPadrao);
+    }
+}
+
+} // namespace kit

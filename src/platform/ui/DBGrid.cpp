@@ -1,0 +1,460 @@
+#include "platform/ui/DBGrid.h"
+
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSetModel.h"
+#include "platform/text/Format.h"
+#include "platform/ui/DBNavigator.h"
+#include "platform/ui/ErrorReporter.h"
+#include "platform/ui/PackTexts.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace ui {
+
+// Captions, alignment, read-only columns and row colours over the data set's model.
+class GridProxy : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QHash<int, QString> captions;
+    QHash<int, Qt::Alignment> alignments;
+    QSet<int> readOnly;
+    bool editable = false;
+    DBGrid::RowColour rowColour;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && captions.contains(section)) {
+            return captions.value(section);
+        }
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole && alignments.contains(index.column())) {
+            return QVariant::fromValue(alignments.value(index.column()) | Qt::AlignVCenter);
+        }
+        if (role == Qt::BackgroundRole && rowColour) {
+            auto* model = static_cast<db::DataSetModel*>(sourceModel());
+            const int row = index.row();
+            const QColor colour = rowColour([model, row](const QString& fieldName) -> QVariant {
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const db::Field* field = model->fieldAt(column);
+                    if (field != nullptr && field->fieldName().compare(fieldName, Qt::CaseInsensitive) == 0) {
+                        return model->data(model->index(row, column), Qt::EditRole);
+                    }
+                }
+                return QVariant();
+            });
+            if (colour.isValid()) {
+                return colour;
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags flags = QIdentityProxyModel::flags(index);
+        if (!editable || readOnly.contains(index.column())) {
+            flags &= ~Qt::ItemIsEditable;
+        }
+        return flags;
+    }
+};
+
+// The table view, with the empty text drawn when there is no row.
+class GridView : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTableView::paintEvent(event);
+        if (model() != nullptr && model()->rowCount() == 0) {
+            QPainter painter(viewport());
+            painter.setPen(QColor(0x5a, 0x6b, 0x85));
+            painter.drawText(viewport()->rect().adjusted(0, 12, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                             QStringLiteral("<Sem registros>"));
+        }
+    }
+};
+
+class DBGrid::Observer : public db::DataSetObserver
+{
+public:
+    explicit Observer(DBGrid& grid) : m_grid(grid) {}
+    void dataSetEvent(db::DataSet&, db::DataEvent event, db::Field*) override
+    {
+        if (event == db::DataEvent::Opened || event == db::DataEvent::DataSetChanged
+            || event == db::DataEvent::Closed || event == db::DataEvent::StateChanged) {
+            m_grid.refreshFooter();
+        }
+    }
+
+private:
+    DBGrid& m_grid;
+};
+
+DBGrid::DBGrid(QWidget* parent)
+    : QWidget(parent)
+    , m_observer(new Observer(*this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_filterRow = new QWidget(this);
+    m_filterRow->setObjectName(QStringLiteral("linhaFiltro"));
+    m_filterRow->setFixedHeight(24);
+    m_filterRow->setStyleSheet(QStringLiteral("QWidget#linhaFiltro { background: #eef4fc; }"));
+    m_filterLayout = nullptr;
+    m_filterRow->hide();
+
+    m_view = new GridView(this);
+    m_proxy = new GridProxy(this);
+    m_view->setModel(m_proxy);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setAlternatingRowColors(true);
+    m_view->verticalHeader()->setDefaultSectionSize(20);
+    m_view->verticalHeader()->setFixedWidth(14);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->horizontalHeader()->setHighlightSections(false);
+    m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_view->setStyleSheet(QStringLiteral(
+        "QTableView { gridline-color: #d5e1f1; alternate-background-color: #f4f8fd; background: white;"
+        " selection-background-color: #f9d77e; selection-color: black; border: 1px solid #8db2e3; }"
+        "QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f5f9fe, stop:1 #d6e3f4);"
+        " color: #15325c; border: none; border-right: 1px solid #b5cbe8; border-bottom: 1px solid #8db2e3;"
+        " padding: 2px 4px; }"));
+
+    m_footer = new QWidget(this);
+    m_footer->setObjectName(QStringLiteral("rodapeGrade"));
+    m_footer->setFixedHeight(22);
+    m_footer->setStyleSheet(QStringLiteral(
+        "QWidget#rodapeGrade { background: #e4edf9; border: 1px solid #8db2e3; border-top: none; }"
+        "QLabel { color: #15325c; font-weight: bold; padding: 0 4px; }"));
+    m_footer->hide();
+
+    m_navigator = new DBNavigator(this);
+
+    layout->addWidget(m_filterRow);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_footer);
+    layout->addWidget(m_navigator, 0, Qt::AlignLeft);
+
+    auto place = [this] { rebuildFooter(); };
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this, place);
+    connect(m_view->horizontalHeader(), &QHeaderView::geometriesChanged, this, place);
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, place);
+}
+
+DBGrid::~DBGrid()
+{
+    setDataSet(nullptr);
+    delete m_observer;
+}
+
+QTableView* DBGrid::view() const
+{
+    return m_view;
+}
+
+void DBGrid::setDataSet(db::DataSet* dataSet)
+{
+    if (m_dataSet != nullptr) {
+        m_dataSet->removeObserver(m_observer);
+    }
+    m_proxy->setSourceModel(nullptr);
+    delete m_model;
+    m_model = nullptr;
+    m_dataSet = dataSet;
+    m_navigator->setDataSet(dataSet);
+    if (dataSet == nullptr) {
+        return;
+    }
+    m_baseFilter = dataSet->isFiltered() ? dataSet->filter() : QString();
+    dataSet->addObserver(m_observer);
+    m_model = new db::DataSetModel(dataSet, this);
+    m_proxy->setSourceModel(m_model);
+    connect(m_model, &db::DataSetModel::currentRowChanged, this, &DBGrid::syncFromDataSet);
+    connect(m_model, &db::DataSetModel::errorOccurred, this, [](const QString& message) { mostraErro(message); });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!m_syncing && current.isValid() && m_model != nullptr) {
+                    m_model->setCurrentRow(current.row());
+                }
+            });
+    syncFromDataSet(m_model->currentRow());
+    refreshFooter();
+}
+
+void DBGrid::syncFromDataSet(int row)
+{
+    if (row < 0 || m_model == nullptr) {
+        return;
+    }
+    m_syncing = true;
+    const QModelIndex current = m_view->currentIndex();
+    const QModelIndex target = m_proxy->index(row, current.isValid() ? current.column() : 0);
+    m_view->setCurrentIndex(target);
+    m_view->scrollTo(target);
+    m_syncing = false;
+}
+
+int DBGrid::columnOf(const QString& fieldName) const
+{
+    if (m_model == nullptr) {
+        return -1;
+    }
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const db::Field* field = m_model->fieldAt(column);
+        if (field != nullptr && field->fieldName().compare(fieldName, Qt::CaseInsensitive) == 0) {
+            return column;
+        }
+    }
+    return -1;
+}
+
+void DBGrid::setColumnCaption(const QString& fieldName, const QString& caption)
+{
+    const int column = columnOf(fieldName);
+    if (column >= 0) {
+        m_proxy->captions.insert(column, caption);
+        emit m_proxy->headerDataChanged(Qt::Horizontal, column, column);
+    }
+}
+
+void DBGrid::setColumnWidth(const QString& fieldName, int width)
+{
+    const int column = columnOf(fieldName);
+    if (column >= 0) {
+        m_view->setColumnWidth(column, width);
+    }
+}
+
+void DBGrid::setColumnAlignment(const QString& fieldName, Qt::Alignment alignment)
+{
+    const int column = columnOf(fieldName);
+    if (column >= 0) {
+        m_proxy->alignments.insert(column, alignment);
+    }
+}
+
+void DBGrid::setColumnHidden(const QString& fieldName, bool hidden)
+{
+    const int column = columnOf(fieldName);
+    if (column >= 0) {
+        m_view->setColumnHidden(column, hidden);
+        rebuildFooter();
+    }
+}
+
+void DBGrid::setColumnReadOnly(const QString& fieldName, bool readOnly)
+{
+    const int column = columnOf(fieldName);
+    if (column < 0) {
+        return;
+    }
+    if (readOnly) {
+        m_proxy->readOnly.insert(column);
+    } else {
+        m_proxy->readOnly.remove(column);
+    }
+}
+
+void DBGrid::setEditable(bool editable)
+{
+    m_proxy->editable = editable;
+    m_view->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                           | QAbstractItemView::AnyKeyPressed
+                                     : QAbstractItemView::NoEditTriggers);
+}
+
+void DBGrid::setFooterSummary(const QString& fieldName, Summary summary, const QString& format)
+{
+    m_footerSpecs.insert(fieldName.toLower(), FooterSpec{summary, format});
+    m_footer->setVisible(true);
+    refreshFooter();
+}
+
+QString DBGrid::footerText(const QString& fieldName) const
+{
+    return m_footerTexts.value(fieldName.toLower());
+}
+
+void DBGrid::refreshFooter()
+{
+    m_footerTexts.clear();
+    if (m_dataSet == nullptr || !m_dataSet->isActive() || m_footerSpecs.isEmpty() || m_dataSet->isEditing()) {
+        rebuildFooter();
+        return;
+    }
+    QHash<QString, double> sums;
+    bool needsSums = false;
+    for (auto it = m_footerSpecs.cbegin(); it != m_footerSpecs.cend(); ++it) {
+        if (it.value().summary == Summary::Sum) {
+            needsSums = true;
+            sums.insert(it.key(), 0.0);
+        }
+    }
+    if (needsSums) {
+        QHash<QString, int> positions;
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+            if (const db::Field* field = m_dataSet->findField(it.key())) {
+                positions.insert(it.key(), field->index());
+            }
+        }
+        auto reader = m_dataSet->openReader();
+        while (reader->next()) {
+            const QVariantList& values = reader->values();
+            for (auto it = positions.cbegin(); it != positions.cend(); ++it) {
+                sums[it.key()] += values.value(it.value()).toDouble();
+            }
+        }
+    }
+    for (auto it = m_footerSpecs.cbegin(); it != m_footerSpecs.cend(); ++it) {
+        if (it.value().summary == Summary::Count) {
+            const QString format = it.value().format.isEmpty() ? QStringLiteral(",0") : it.value().format;
+            m_footerTexts.insert(it.key(), text::formatFloat(format, m_dataSet->recordCount()));
+        } else if (it.value().summary == Summary::Sum) {
+            const QString format = it.value().format.isEmpty() ? QStringLiteral(",0.00") : it.value().format;
+            m_footerTexts.insert(it.key(), text::formatFloat(format, sums.value(it.key())));
+        }
+    }
+    rebuildFooter();
+}
+
+void DBGrid::rebuildFooter()
+{
+    QHeaderView* header = m_view->horizontalHeader();
+    const int left = m_view->verticalHeader()->width() + m_view->frameWidth();
+    for (auto it = m_footerSpecs.cbegin(); it != m_footerSpecs.cend(); ++it) {
+        QLabel*& label = m_footerLabels[it.key()];
+        if (label == nullptr) {
+            label = new QLabel(m_footer);
+        }
+        const int column = columnOf(it.key());
+        if (column < 0 || m_view->isColumnHidden(column)) {
+            label->hide();
+            continue;
+        }
+        label->setText(m_footerTexts.value(it.key()));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setGeometry(left + header->sectionViewportPosition(column), 1, header->sectionSize(column), 20);
+        label->show();
+    }
+    for (auto it = m_filterEdits.cbegin(); it != m_filterEdits.cend(); ++it) {
+        const int column = columnOf(it.key());
+        if (column < 0 || m_view->isColumnHidden(column)) {
+            it.value()->hide();
+            continue;
+        }
+        it.value()->setGeometry(left + header->sectionViewportPosition(column), 1, header->sectionSize(column), 22);
+        it.value()->show();
+    }
+}
+
+void DBGrid::setFilterRowVisible(bool visible)
+{
+    m_filterRow->setVisible(visible);
+    if (!visible || m_model == nullptr) {
+        return;
+    }
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const db::Field* field = m_model->fieldAt(column);
+        if (field == nullptr || m_filterEdits.contains(field->fieldName().toLower())) {
+            continue;
+        }
+        auto* edit = new QLineEdit(m_filterRow);
+        edit->setPlaceholderText(PackTexts::text(packkey::FilterRowInfo));
+        const QString key = field->fieldName().toLower();
+        m_filterEdits.insert(key, edit);
+        connect(edit, &QLineEdit::textEdited, this, [this, key](const QString& text) {
+            m_filterTexts.insert(key, text);
+            applyFilterRow();
+        });
+    }
+    rebuildFooter();
+}
+
+void DBGrid::setFilterText(const QString& fieldName, const QString& text)
+{
+    const QString key = fieldName.toLower();
+    m_filterTexts.insert(key, text);
+    if (QLineEdit* edit = m_filterEdits.value(key)) {
+        edit->setText(text);
+    }
+    applyFilterRow();
+}
+
+void DBGrid::applyFilterRow()
+{
+    if (m_dataSet == nullptr) {
+        return;
+    }
+    QStringList parts;
+    if (!m_baseFilter.isEmpty()) {
+        parts << QStringLiteral("(") + m_baseFilter + QStringLiteral(")");
+    }
+    for (auto it = m_filterTexts.cbegin(); it != m_filterTexts.cend(); ++it) {
+        const QString typed = it.value().trimmed();
+        const db::Field* field = m_dataSet->findField(it.key());
+        if (typed.isEmpty() || field == nullptr) {
+            continue;
+        }
+        // The typed text becomes a quoted literal of the filter (parsed, never pasted into SQL).
+        QString literal = typed;
+        literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+        literal.remove(QLatin1Char('*'));
+        const bool isText = field->dataType() == db::FieldType::String || field->dataType() == db::FieldType::Memo;
+        parts << QStringLiteral("[%1] = '%2%3'").arg(field->fieldName(), literal, isText ? QStringLiteral("*") : QString());
+    }
+    try {
+        if (parts.isEmpty()) {
+            if (m_baseFilter.isEmpty()) {
+                m_dataSet->setFiltered(false);
+            } else {
+                m_dataSet->setFilter(m_baseFilter);
+            }
+        } else {
+            m_dataSet->setFilter(parts.join(QStringLiteral(" and ")));
+            m_dataSet->setFiltered(true);
+        }
+    } catch (const db::DbError& error) {
+        mostraErro(error.message());
+    }
+    refreshFooter();
+}
+
+void DBGrid::setRowColour(RowColour rule)
+{
+    m_proxy->rowColour = std::move(rule);
+    m_view->viewport()->update();
+}
+
+void DBGrid::setNavigatorVisible(bool visible)
+{
+    m_navigator->setVisible(visible);
+}
+
+QString DBGrid::emptyText() const
+{
+    return QStringLiteral("<Sem registros>");
+}
+
+} // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/DataEditor.h"
+
+#include <QLineEdit>
+
+namespace ui {
+
+// A one-line data-aware text editor. Shows the field's text; what is typed is written to the
+// field when the editor loses the focus (or at each change with setWriteOnChange), and only in
+// edit or insert state. The length is limited to the field's size (or setMaxLength), and with
+// setUpperCase every letter typed becomes a capital.
+class DBTextEdit : public QLineEdit, public DataEditor
+{
+    Q_OBJECT
+public:
+    explicit DBTextEdit(QWidget* parent = nullptr);
+
+    void setUpperCase(bool upper) { m_upper = upper; }
+    bool upperCase() const { return m_upper; }
+    void setWriteOnChange(bool onChange) { m_writeOnChange = onChange; }
+    bool updateRecord() override;
+
+protected:
+    void showValue() override;
+    void applyReadOnly(bool readOnly) override { setReadOnly(readOnly); }
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void edited(const QString& text);
+
+    bool m_upper = false;
+    bool m_writeOnChange = false;
+    bool m_modified = false;
+};
+
+} // namespace ui

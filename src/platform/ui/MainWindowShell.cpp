@@ -1,0 +1,85 @@
+#include "platform/ui/MainWindowShell.h"
+
+#include "platform/ui/RibbonBar.h"
+#include "platform/ui/StatusPanelBar.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+
+namespace ui {
+
+MainWindowShell::MainWindowShell(QWidget* parent)
+    : QMainWindow(parent)
+{
+    m_ribbon = new RibbonBar(this);
+    setMenuWidget(m_ribbon);
+
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setBackground(QBrush(QColor(0xAB, 0xC4, 0xE4)));
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdiArea);
+
+    m_taskBar = new QToolBar(QStringLiteral("Janelas"), this);
+    m_taskBar->setObjectName(QStringLiteral("barraJanelas"));
+    m_taskBar->setMovable(false);
+    m_taskBar->setFloatable(false);
+    m_taskBar->setIconSize(QSize(16, 16));
+    m_taskBar->setStyleSheet(QStringLiteral(
+        "QToolBar#barraJanelas { background: #d6e3f3; border-top: 1px solid #9ab6dc; spacing: 3px; padding: 1px; }"));
+    addToolBar(Qt::BottomToolBarArea, m_taskBar);
+
+    m_status = new StatusPanelBar(this);
+    setStatusBar(m_status);
+}
+
+QMdiSubWindow* MainWindowShell::addChild(QWidget* form, bool centre)
+{
+    form->setAttribute(Qt::WA_DeleteOnClose, true);
+    QMdiSubWindow* window = m_mdiArea->addSubWindow(form);
+    window->setAttribute(Qt::WA_DeleteOnClose, true);
+    window->setWindowTitle(form->windowTitle());
+    window->setWindowIcon(form->windowIcon().isNull() ? windowIcon() : form->windowIcon());
+    connect(form, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
+    window->adjustSize();
+    window->show();
+    if (centre) {
+        centreChild(window);
+    }
+    m_mdiArea->setActiveSubWindow(window);
+    return window;
+}
+
+QMdiSubWindow* MainWindowShell::subWindowOf(const QWidget* form) const
+{
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        if (window->widget() == form) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+void MainWindowShell::showChild(QWidget* form)
+{
+    QMdiSubWindow* window = subWindowOf(form);
+    if (window == nullptr) {
+        return;
+    }
+    if (window->isMinimized()) {
+        window->showNormal();
+    }
+    window->show();
+    m_mdiArea->setActiveSubWindow(window);
+}
+
+void MainWindowShell::centreChild(QMdiSubWindow* window)
+{
+    const QRect area = m_mdiArea->viewport()->rect();
+    const int left = std::max(0, (area.width() - window->width()) / 2);
+    const int top = std::max(0, (area.height() - window->height()) / 2);
+    window->move(left, top);
+}
+
+} // namespace ui

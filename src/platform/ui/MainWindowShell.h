@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QToolBar;
+
+namespace ui {
+
+class RibbonBar;
+class StatusPanelBar;
+
+// The main window of both programs: the ribbon strip on top, the MDI client area in the middle,
+// the task bar of open child windows under it and the status bar at the bottom.
+//
+// Child windows are MDI subwindows. addChild() wraps a form in a subwindow that deletes itself
+// and the form when closed (the form's close handlers run first and may refuse the close).
+class MainWindowShell : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindowShell(QWidget* parent = nullptr);
+
+    RibbonBar* ribbon() const { return m_ribbon; }
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+    QToolBar* taskBar() const { return m_taskBar; }
+    StatusPanelBar* statusPanels() const { return m_status; }
+
+    // Shows `form` as a child window (ownership passes to the subwindow); `centre` places it in
+    // the middle of the client area. Answers the subwindow.
+    QMdiSubWindow* addChild(QWidget* form, bool centre = false);
+    // The subwindow that holds `form`, or null.
+    QMdiSubWindow* subWindowOf(const QWidget* form) const;
+    // Brings the form's window forward (restoring it when minimised).
+    void showChild(QWidget* form);
+    // Centres the subwindow in the client area.
+    void centreChild(QMdiSubWindow* window);
+
+private:
+    RibbonBar* m_ribbon;
+    QMdiArea* m_mdiArea;
+    QToolBar* m_taskBar;
+    StatusPanelBar* m_status;
+};
+
+} // namespace ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QHBoxLayout;
+class QStackedWidget;
+class QTabBar;
+
+namespace ui {
+
+class RibbonGroup;
+
+// The ribbon-styled strip of the main windows and forms: tabs, each a page of groups of large and
+// small buttons bound to actions (see RibbonGroup). Pages are owned by the bar.
+class RibbonBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RibbonBar(QWidget* parent = nullptr);
+
+    // Adds a tab; answers its index.
+    int addPage(const QString& title);
+    int pageCount() const;
+    QString pageTitle(int index) const;
+    int currentPage() const;
+    void setCurrentPage(int index);
+    // Adds a group to the page; owned by the page.
+    RibbonGroup* addGroup(int page, const QString& title);
+    QList<RibbonGroup*> groups(int page) const;
+    // With a single page the tabs may be hidden (the forms' own ribbon shows one bar).
+    void setTabsVisible(bool visible);
+
+private:
+    QTabBar* m_tabs;
+    QStackedWidget* m_pages;
+    QList<QHBoxLayout*> m_layouts;
+};
+
+// Colours of the ribbon style, shared with the forms that draw in the same look.
+QString ribbonStyleSheet();
+
+} // namespace ui

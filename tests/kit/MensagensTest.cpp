@@ -1,0 +1,196 @@
+#include "kit/Programa.h"
+#include "kit/UMensagensTolm.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/Tone.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using kit::TBotoesMensagem;
+using kit::TMensagens;
+using kit::TTipoMensagem;
+
+namespace {
+
+class Mensagens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ui::ModalRunner::clearRecords();
+        kit::definePrograma(kit::Programa::Sarvel);
+        previous = ui::Tone::setPlayer([this](int hz, int ms) { tones.append({hz, ms}); });
+    }
+    void TearDown() override
+    {
+        ui::Tone::setPlayer(previous);
+        kit::definePrograma(kit::Programa::Sarvel);
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
+        EXPECT_FALSE(script.hasSteps()) << "steps left over";
+    }
+
+    ui::ModalScript script;
+    QList<QPair<int, int>> tones;
+    ui::Tone::Player previous;
+};
+
+TEST_F(Mensagens, ConfirmationKeysAndButtons)
+{
+    struct Caso
+    {
+        const char* descricao;
+        std::function<void(ui::ModalScript::StepBuilder&)> resposta;
+        bool esperado;
+    };
+    const Caso casos[] = {
+        {"Esc answers Não", [](auto& s) { s.key(Qt::Key_Escape); }, false},
+        {"Enter answers Sim", [](auto& s) { s.key(Qt::Key_Return); }, true},
+        {"&Sim", [](auto& s) { s.press("&Sim"); }, true},
+        {"&Não", [](auto& s) { s.press("&Não"); }, false},
+        {"F2 without ConfirmSup does nothing, then Não", [](auto& s) { s.key(Qt::Key_F2).press("Nao"); }, false},
+    };
+    ui::ScriptScope scope(script);
+    for (const Caso& caso : casos) {
+        auto step = script.expect("Mensagens", "Deseja excluir o registro?");
+        caso.resposta(step);
+        EXPECT_EQ(TMensagens::MSG_Conf_Geral(QStringLiteral("Deseja excluir o registro?")), caso.esperado)
+            << caso.descricao;
+    }
+    EXPECT_EQ(ui::ModalRunner::records().last().title, QStringLiteral("Confirma !"));
+    ASSERT_GE(tones.size(), 2);
+    EXPECT_EQ(tones[0], qMakePair(500, 100));
+    EXPECT_EQ(tones[1], qMakePair(1000, 200));
+}
+
+TEST_F(Mensagens, MessageKindsTitlesAndTheOkButtonClosesAsAWindowClose)
+{
+    ui::ScriptScope scope(script);
+    script.expect("Mensagens", "Cuidado").press("&Ok");
+    script.expect("Mensagens", "Falhou").key(Qt::Key_Return);
+    script.expect("Mensagens", "Pronto").key(Qt::Key_O, Qt::AltModifier);
+    script.expect("Mensagens", "Confirma ?").press("&Sim");
+    script.expect("Mensagens", "Repete").key(Qt::Key_Return);
+    TMensagens::MSG_Atencao(QStringLiteral("Cuidado"));
+    TMensagens::MSG_Erro(QStringLiteral("Falhou"));
+    TMensagens::MSG_Informacao(QStringLiteral("Pronto"));
+    EXPECT_TRUE(TMensagens::MSG_Confirma());
+    EXPECT_EQ(TMensagens::MSG_DLG(QStringLiteral("Repete"), TTipoMensagem::MsSimples,
+                                  {TBotoesMensagem::BtAborte, TBotoesMensagem::BtRepetir, TBotoesMensagem::BtIgnorar}),
+              kit::mr::Retry);
+    const auto& r = ui::ModalRunner::records();
+    ASSERT_EQ(r.size(), 5);
+    EXPECT_EQ(r[0].title, QStringLiteral("Atenção !"));
+    EXPECT_EQ(r[0].result, kit::mr::Cancel);
+    EXPECT_EQ(r[1].title, QStringLiteral("Erro !"));
+    EXPECT_EQ(r[2].title, QStringLiteral("Informação !"));
+    EXPECT_EQ(r[4].title, QStringLiteral("Mensagens"));
+}
+
+TEST_F(Mensagens, ButtonTableResultsThroughMsgDlg)
+{
+    ui::ScriptScope scope(script);
+    const struct { TBotoesMensagem botao; int resultado; } casos[] = {
+        {TBotoesMensagem::BtSim, 6}, {TBotoesMensagem::BtNao, 7}, {TBotoesMensagem::BtOk, 2},
+        {TBotoesMensagem::BtCancelar, 2}, {TBotoesMensagem::BtAborte, 3}, {TBotoesMensagem::BtRepetir, 4},
+        {TBotoesMensagem::BtIgnorar, 5}, {TBotoesMensagem::BtTudo, 8}, {TBotoesMensagem::BtTudoNao, 9},
+        {TBotoesMensagem::BtTudoSim, 10},
+    };
+    for (const auto& caso : casos) {
+        script.expect("Mensagens").press(QString::fromLatin1(kit::botaoDaTabela(caso.botao).nome));
+        EXPECT_EQ(TMensagens::MSG_DLG(QStringLiteral("x"), TTipoMensagem::MsAtencao, {caso.botao}), caso.resultado)
+            << kit::botaoDaTabela(caso.botao).nome;
+    }
+}
+
+TEST_F(Mensagens, TextLinesSizesAndColours)
+{
+    EXPECT_EQ(TMensagens::corPainelTexto(), QColor(0xD3, 0xE4, 0xF8));
+
+    TMensagens curta;
+    int largura = 0;
+    int altura = 0;
+    QString texto;
+    ui::ScriptScope scope(script);
+    script.expect("Mensagens").run([&](QDialog& d) {
+        largura = d.width();
+        altura = d.height();
+        texto = static_cast<TMensagens&>(d).texto();
+    }).press("&Ok");
+    curta.MostraMensagem(QStringLiteral("Linha 1\r\nLinha 2\rLinha 3"), TTipoMensagem::MsAtencao, false, 0,
+                         {TBotoesMensagem::BtOk});
+    EXPECT_EQ(texto, QStringLiteral("Linha 1\nLinha 2\nLinha 3"));
+    EXPECT_EQ(largura, 380);
+    EXPECT_EQ(altura, 179);
+
+    kit::definePrograma(kit::Programa::Quintor);
+    TMensagens quintor;
+    script.expect("Mensagens").run([&](QDialog& d) { largura = d.width(); }).press("&Ok");
+    quintor.MostraMensagem(QStringLiteral("Curta"), TTipoMensagem::MsAtencao, false, 0, {TBotoesMensagem::BtOk});
+    EXPECT_EQ(largura, 365);
+
+    TMensagens longa;
+    const QString muitas = QString(QStringLiteral("Uma linha bem mais longa que o limite de largura\n")).repeated(8);
+    QSize rotulo;
+    script.expect("Mensagens").run([&](QDialog& d) {
+        largura = d.width();
+        altura = d.height();
+        rotulo = static_cast<TMensagens&>(d).tamanhoTexto();
+    }).press("&Ok");
+    longa.MostraMensagem(muitas, TTipoMensagem::MsAtencao, false, 0, {TBotoesMensagem::BtOk});
+    ASSERT_GT(rotulo.width(), 284);
+    ASSERT_GT(rotulo.height(), 81);
+    EXPECT_EQ(largura, 380 + rotulo.width() - 284);
+    EXPECT_EQ(altura, 179 + rotulo.height() - 81);
+}
+
+TEST_F(Mensagens, ButtonRowIsCentredWithoutTheHelpButton)
+{
+    ui::ScriptScope scope(script);
+    QMap<QString, QRect> posicoes;
+    auto lePosicoes = [&](QDialog& d) {
+        posicoes.clear();
+        for (QPushButton* b : static_cast<TMensagens&>(d).botoes()) {
+            posicoes.insert(b->objectName(), b->geometry());
+        }
+    };
+    script.expect("Mensagens").run(lePosicoes).press("&Não");
+    TMensagens::MSG_DLG(QStringLiteral("x"), TTipoMensagem::MsConfirmacao,
+                        {TBotoesMensagem::BtSim, TBotoesMensagem::BtNao, TBotoesMensagem::BtAjuda});
+    // 380 wide, border 3: background 374, row of two 154 → (374 - 6 - 154) / 2 = 107.
+    EXPECT_EQ(posicoes.value("Sim"), QRect(107, 8, 75, 25));
+    EXPECT_EQ(posicoes.value("Nao"), QRect(186, 8, 75, 25));
+    EXPECT_EQ(posicoes.value("Ajuda"), QRect(0, 8, 30, 25));
+
+    script.expect("Mensagens").run(lePosicoes).press("&Cancelar");
+    TMensagens::MSG_Conf_Supervisor(QStringLiteral("Liberar?"));
+    EXPECT_EQ(posicoes.value("Cancelar"), QRect(107, 8, 75, 25));
+    EXPECT_EQ(posicoes.value("Desbloquear"), QRect(186, 8, 105, 25));
+
+    script.expect("Mensagens").run(lePosicoes).run([](QDialog& d) { d.done(0); });
+    TMensagens::MSG_DLG(QStringLiteral("x"), TTipoMensagem::MsAtencao, {});
+    EXPECT_TRUE(posicoes.isEmpty());
+}
+
+TEST_F(Mensagens, OptionList)
+{
+    ui::ScriptScope scope(script);
+    const QStringList lista{QStringLiteral("Impressora=I"), QStringLiteral("Video=V"), QStringLiteral("Cancela=C")};
+
+    script.expect("Mensagens", "Destino").key(Qt::Key_Return);
+    EXPECT_EQ(TMensagens::MSG_ListaOpcoes(lista, QStringLiteral("Destino do relatório"), 1), QStringLiteral("V"));
+
+    script.expect("Mensagens").press("opcao2").press("&Ok");
+    EXPECT_EQ(TMensagens::MSG_ListaOpcoes(lista, QStringLiteral("Destino"), 0), QStringLiteral("C"));
+
+    script.expect("Mensagens", "Lista de Opções sem Itens !").press("&Ok");
+    EXPECT_EQ(TMensagens::MSG_ListaOpcoes({}, QStringLiteral("Destino"), 0), QStringLiteral(" "));
+
+    kit::definePrograma(kit::Programa::Quintor);
+    script.expect("Mensagens", "Lista de Opções sem Itens !").press("&Ok");
+    EXPECT_EQ(TMensagens::MSG_ListaOpcoes({}, QStringLiteral("Destino"), 0), QStringLiteral("Z"));
+    script.expect("Mensagens", "Opções para Seleção !").key(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(TMensagens::MSG_ListaOpcoes(lista, QStringLiteral("ignorado"), 0), QStringLiteral("I"));
+}
+
+} // namespace

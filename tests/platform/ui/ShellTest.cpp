@@ -1,0 +1,90 @@
+#include "platform/ui/MainWindowShell.h"
+#include "platform/ui/PackTexts.h"
+#include "platform/ui/RibbonBar.h"
+#include "platform/ui/RibbonGroup.h"
+#include "platform/ui/Translations.h"
+#include "platform/ui/WaitCursor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Shell, ChildWindowsCentreAndFreeThemselvesOnClose)
+{
+    ui::MainWindowShell shell;
+    shell.resize(1000, 700);
+    shell.show();
+    auto* form = new QWidget;
+    form->setWindowTitle(QStringLiteral("Clientes"));
+    form->resize(300, 200);
+    QPointer<QWidget> guard(form);
+    QMdiSubWindow* window = shell.addChild(form, true);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Clientes"));
+    const QRect area = shell.mdiArea()->viewport()->rect();
+    EXPECT_NEAR(window->x() + window->width() / 2, area.width() / 2, 1);
+    EXPECT_NEAR(window->y() + window->height() / 2, area.height() / 2, 1);
+    EXPECT_EQ(shell.subWindowOf(form), window);
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(shell.mdiArea()->subWindowList().isEmpty());
+}
+
+TEST(Shell, RibbonButtonsFollowTheirActions)
+{
+    ui::RibbonBar ribbon;
+    const int page = ribbon.addPage(QStringLiteral("Menu"));
+    ui::RibbonGroup* group = ribbon.addGroup(page, QStringLiteral("Registro"));
+    QAction novo(QStringLiteral("Novo"));
+    int runs = 0;
+    QObject::connect(&novo, &QAction::triggered, [&] { ++runs; });
+    QToolButton* button = group->addLargeButton(&novo);
+    button->click();
+    EXPECT_EQ(runs, 1);
+    novo.setEnabled(false);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(ribbon.pageTitle(page), QStringLiteral("Menu"));
+    EXPECT_EQ(ribbon.groups(page).size(), 1);
+}
+
+TEST(Shell, QtStandardTextsInPortuguese)
+{
+    ASSERT_TRUE(ui::instalaTraducoesPortugues());
+    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove('&'), QStringLiteral("Cancelar"));
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 2), QStringLiteral("1.234,50"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+TEST(Shell, WaitCursorIsScoped)
+{
+    {
+        ui::WaitCursor outer;
+        {
+            ui::WaitCursor inner;
+            EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Shell, PackTextsFallBackToTheEnglishDefault)
+{
+    ui::PackTexts::reset();
+    EXPECT_EQ(ui::PackTexts::text(ui::packkey::DateToday), QStringLiteral("Today"));
+    ui::PackTexts::set(ui::packkey::DateToday, QStringLiteral("hoje"));
+    EXPECT_EQ(ui::PackTexts::text(ui::packkey::DateToday), QStringLiteral("hoje"));
+    ui::PackTexts::reset();
+}
+
+} // namespace
