@@ -3,6 +3,8 @@
 #include "platform/report/PageRenderer.h"
 #include "platform/report/ReportError.h"
 
+#include "platform/ui/ModalRunner.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -70,7 +72,7 @@ bool ReportPrinter::printWithDialog(const PreparedReport& report, QWidget* paren
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(u"PrintDialog"_s);
     dialog.setMinMax(1, std::max(1, report.pageCount()));
-    if (dialog.exec() != QDialog::Accepted) {
+    if (ui::ModalRunner::exec(dialog) != QDialog::Accepted) {
         return false;
     }
     print(report, printer);

@@ -1,10 +1,14 @@
 // Writes pictures (and optionally a PDF) of a report template's pages, so that a layout can be
 // looked at without a printer: tolm_report_png <template> <out.png> [--page N] [--dpi D]
-// [--sample] [--pdf file.pdf] [--text file.txt]. With --sample the demonstration data of the
+// [--sample] [--pdf file.pdf] [--text file.txt] [--preview window.png] [--editor window.png]. With --sample the demonstration data of the
 // sample template is bound. A page other than the first is written as <out>-<N>.png when
 // --page is not given and the report has more pages.
 
+#include "kit/UBarraBotoes.h"
 #include "platform/report/PageRenderer.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/report/TemplateEditor.h"
+#include "platform/ui/MainWindowShell.h"
 #include "platform/report/PdfExport.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
@@ -35,7 +39,9 @@ int main(int argc, char** argv)
     const QCommandLineOption sampleOption(u"sample"_s, u"usa os dados de demonstração"_s);
     const QCommandLineOption pdfOption(u"pdf"_s, u"também grava o PDF"_s, u"arquivo"_s);
     const QCommandLineOption textOption(u"text"_s, u"também grava o texto matricial"_s, u"arquivo"_s);
-    parser.addOptions({pageOption, dpiOption, sampleOption, pdfOption, textOption});
+    const QCommandLineOption previewOption(u"preview"_s, u"também grava a figura da janela de visualização"_s, u"arquivo"_s);
+    const QCommandLineOption editorOption(u"editor"_s, u"também grava a figura do editor de modelos"_s, u"arquivo"_s);
+    parser.addOptions({pageOption, dpiOption, sampleOption, pdfOption, textOption, previewOption, editorOption});
     parser.process(app);
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 2) {
@@ -68,6 +74,33 @@ int main(int argc, char** argv)
         }
         if (parser.isSet(textOption)) {
             report::TextExport::writeFile(prepared, parser.value(textOption));
+        }
+        if (parser.isSet(previewOption)) {
+            ui::MainWindowShell shell;
+            shell.setWindowTitle(u"Quintor"_s);
+            shell.resize(1100, 820);
+            shell.show();
+            kit::TBarraBotoes bar(&shell, nullptr, {}, shell.taskBar());
+            report::PreviewHooks hooks;
+            hooks.opened = [&bar](QWidget* form) { bar.AddButton(form, 14); };
+            hooks.closed = [&bar](QWidget* form) { bar.DelButton(form); };
+            report::PreviewWindow::open(shell, prepared, hooks);
+            QApplication::processEvents();
+            if (!shell.grab().save(parser.value(previewOption))) {
+                std::fprintf(stderr, "Não foi possível gravar %s\n", qPrintable(parser.value(previewOption)));
+                return 1;
+            }
+        }
+        if (parser.isSet(editorOption)) {
+            report::TemplateEditor editor;
+            editor.openFile(arguments[0]);
+            editor.resize(1200, 800);
+            editor.show();
+            QApplication::processEvents();
+            if (!editor.grab().save(parser.value(editorOption))) {
+                std::fprintf(stderr, "Não foi possível gravar %s\n", qPrintable(parser.value(editorOption)));
+                return 1;
+            }
         }
     } catch (const report::ReportError& error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.message()));
