@@ -558,8 +558,19 @@ QByteArray ReportTemplate::toXml() const
 
 void ReportTemplate::save(const QString& path) const
 {
+    // A picture named relative to the old folder and missing beside the new file travels inside it.
+    ReportTemplate copy = *this;
+    const QString folder = QFileInfo(path).absolutePath();
+    for (Band& b : copy.bands) {
+        for (ReportObject& object : b.objects) {
+            if (object.kind == ObjectKind::Picture && !object.pictureFile.isEmpty() &&
+                !QFileInfo(object.pictureFile).isAbsolute() && !QFileInfo::exists(folder + u'/' + object.pictureFile)) {
+                object.pictureFile.clear();
+            }
+        }
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toXml()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(copy.toXml()) < 0 || !file.commit()) {
         throw ReportError(u"Não foi possível gravar o modelo de relatório \"%1\": %2."_s.arg(path, file.errorString()));
     }
 }

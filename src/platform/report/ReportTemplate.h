@@ -106,7 +106,8 @@ public:
     static ReportTemplate fromXml(const QByteArray& xml, const QString& sourceName = QString());
 
     QByteArray toXml() const;
-    // Writes the template; raises ReportError when the file cannot be written.
+    // Writes the template; raises ReportError when the file cannot be written. A picture whose
+    // file (relative to the template) is not beside the new file is embedded instead.
     void save(const QString& filePath) const;
 
     QString name;        // shown in the preview's title; the file's base name by default
