@@ -32,7 +32,8 @@ namespace reporttest {
 // The sample template that the project ships.
 inline QString sampleTemplatePath()
 {
-    return qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/report/Relatorios/EXEMPLO.fr3");
+    const QString root = qEnvironmentVariable("TOLM_SOURCE_DIR", QStringLiteral(TOLM_SOURCE_DIR));
+    return root + QStringLiteral("/resources/report/Relatorios/EXEMPLO.fr3");
 }
 
 // A template of one A4 page with the given bands (XML of <band> elements).

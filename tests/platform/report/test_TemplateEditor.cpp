@@ -22,6 +22,12 @@ namespace {
 TEST(TemplateEditorTest, OpensEditsSavesAndPreviews)
 {
     testsupport::TempDir dir;
+    // Every message box of the editor runs through this script: an unexpected one fails the test
+    // instead of waiting for a person.
+    ui::ModalScript script;
+    script.expect(u"msgErroEditor"_s, u"Valor \"larga\" inválido"_s).press(u"OK"_s);
+    script.expect(u"msgErroEditor"_s, u"não é um modelo de relatório deste sistema"_s).press(u"OK"_s);
+    ui::ScriptScope scope(script);
     report::TemplateEditor editor;
     ASSERT_TRUE(editor.openFile(reporttest::sampleTemplatePath()));
     EXPECT_EQ(editor.propertyNames().first(), u"papel"_s);
@@ -36,18 +42,13 @@ TEST(TemplateEditorTest, OpensEditsSavesAndPreviews)
     EXPECT_TRUE(editor.isModified());
 
     // Bad values are refused with a message and change nothing.
-    ui::ModalScript script;
-    script.expect(u"msgErroEditor"_s, u"Valor \"larga\" inválido"_s).press(u"OK"_s);
-    script.expect(u"msgErroEditor"_s, u"não é um modelo de relatório deste sistema"_s).press(u"OK"_s);
-    {
-        ui::ScriptScope scope(script);
-        EXPECT_FALSE(editor.setProperty(u"largura"_s, u"larga"_s));
-        QFile foreign(dir.file(u"outro.fr3"_s));
-        ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
-        foreign.write("<?xml version=\"1.0\"?><TfrxReport/>");
-        foreign.close();
-        EXPECT_FALSE(editor.openFile(foreign.fileName()));
-    }
+    EXPECT_FALSE(editor.setProperty(u"largura"_s, u"larga"_s));
+    QFile foreign(dir.file(u"outro.fr3"_s));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write("<?xml version=\"1.0\"?><TfrxReport/>");
+    foreign.close();
+    EXPECT_FALSE(editor.openFile(foreign.fileName()));
+    EXPECT_FALSE(script.hasSteps());
     EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u'\n').toStdString();
     EXPECT_EQ(editor.property(u"largura"_s), u"60,5"_s);
 
@@ -75,6 +76,8 @@ TEST(TemplateEditorTest, OpensEditsSavesAndPreviews)
 
 TEST(TemplateEditorTest, BandsAreAddedAndRemovedWhereSelected)
 {
+    ui::ModalScript script;
+    ui::ScriptScope scope(script);
     report::TemplateEditor editor;
     editor.addBand(report::BandType::PageHeader);
     editor.addBand(report::BandType::MasterData);
@@ -88,6 +91,7 @@ TEST(TemplateEditorTest, BandsAreAddedAndRemovedWhereSelected)
     ASSERT_EQ(editor.currentTemplate().bands.size(), 2);
     EXPECT_EQ(editor.currentTemplate().bands[1].dataSet, u"qryPedidos"_s);
     EXPECT_FALSE(editor.designImage().isNull());
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u'\n').toStdString();
 }
 
 } // namespace
