@@ -3,7 +3,7 @@
 // 10 thousand and 2 million rows on both engines and prints one line per operation:
 // microseconds per operation through Table, through the raw engine, and their ratio.
 //
-// Usage: tolm_bench [--small-only]
+// Usage: tolm_bench [--small-only] [--only=SQLite|Firebird]
 
 #include "platform/db/FbConnection.h"
 #include "platform/db/SqliteSession.h"
@@ -139,7 +139,8 @@ class RawFirebird : public Raw
 public:
     explicit RawFirebird(const QString& file)
     {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("bench-raw"));
+        static int instances = 0;
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("bench-raw-%1").arg(++instances));
         m_db.setDatabaseName(file);
         m_db.setUserName(QStringLiteral("SYSDBA"));
         m_db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=WIN1252"));
@@ -312,6 +313,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const bool smallOnly = app.arguments().contains(QStringLiteral("--small-only"));
+    QString only;
+    for (const QString& argument : app.arguments()) {
+        if (argument.startsWith(QStringLiteral("--only="))) {
+            only = argument.mid(7);
+        }
+    }
     QTemporaryDir dir;
     try {
         const QString root = dir.path();
@@ -352,6 +359,9 @@ int main(int argc, char** argv)
         }
         for (int rows : sizes) {
             for (Engine* engine : {&sqlite, &firebird}) {
+                if (!only.isEmpty() && only.compare(QLatin1StringView(engine->name), Qt::CaseInsensitive) != 0) {
+                    continue;
+                }
                 fill(*engine->connection, engine == &firebird, rows);
                 benchmark(*engine, rows);
             }

@@ -51,7 +51,7 @@ function(tolm_test target folder)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} tolm_testsupport GTest::gtest GTest::gmock)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "TOLM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
 include(GoogleTest)

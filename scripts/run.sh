@@ -16,4 +16,19 @@ if [ ! -x "build/bin/$exe" ]; then
   exit 1
 fi
 shift
+# Quintor's first run: the demo data goes in as the one-shot upgrade script, applied right after
+# the program has created its database.
+if [ "$exe" = quintor ] && [ ! -f build/bin/Dados/DBTOLM.FDB ] && [ ! -f build/bin/Dados/.demo-aplicado ]; then
+  cp resources/quintor/Dados/DEMO.sql build/bin/Dados/DATAM.sql
+  touch build/bin/Dados/.demo-aplicado
+fi
+if [ "$exe" = sarvel ]; then
+  # First run: the demo firm's data tree, mapped as drive X of the drive map.
+  drives="${TOLM_DRIVES:-$here/build/bin/drives}"
+  if [ ! -d "$drives/X/Sistemas" ]; then
+    mkdir -p "$drives/X"
+    "build/bin/sarvel" --arvore-dados "$drives/X"
+    echo "Árvore de dados de demonstração criada em $drives/X (unidade X)."
+  fi
+fi
 exec "build/bin/$exe" "$@"

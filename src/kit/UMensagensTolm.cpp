@@ -228,7 +228,7 @@ TMensagens::TMensagens(QWidget* parent)
         "QWidget#Pnl_Botao { background: #a6caf0; }"
         "QFrame#Rodape { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d9e6f6, stop:1 #bcd2ee); }"
         "QPushButton { color: #10284a; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #dde8f6);"
-        " border: 1px solid #7a9cc8; border-radius: 3px; padding: 0 4px; }"
+        " border: 1px solid #7a9cc8; border-radius: 3px; padding: 0 1px; font-size: 11px; }"
         "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff5cc, stop:1 #ffd966);"
         " border-color: #e3b53d; }"
         "QPushButton:focus { border: 2px solid #3d6fb6; }"
@@ -380,6 +380,7 @@ void TMensagens::criaBotoes(TMsgBotoes conjunto)
         botao->setObjectName(QString::fromLatin1(linha.nome));
         botao->setProperty("modalResult", linha.resultado);
         botao->setAutoDefault(true);
+        botao->setIconSize(QSize(12, 12));
         botao->setGeometry(esquerda, topo, kLarguraBotao, kAlturaBotao);
         botao->installEventFilter(this);
         botao->show();

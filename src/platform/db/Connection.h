@@ -61,12 +61,25 @@ public:
     // Runs a statement that returns no rows; answers the number of rows it changed.
     virtual qint64 execute(const QString& sql, const Params& params = {}) = 0;
 
+    // Statements the data layer writes itself (Table): already in this engine's SQL, with named
+    // parameters and qualifiedTableName() names, they run as written, without the rewriting that
+    // select()/execute() apply to the programs' texts (SqliteSession's alias names and blank
+    // rule). On an engine that rewrites nothing they are select()/execute().
+    virtual std::unique_ptr<ResultSet> selectNative(const QString& sql, const Params& params = {})
+    {
+        return select(sql, params);
+    }
+    virtual qint64 executeNative(const QString& sql, const Params& params = {}) { return execute(sql, params); }
+
     virtual void beginTransaction() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;
 
     // Columns of a table in their declared order; throws NotFound for an unknown table.
+    // Both engines keep the catalogue they read for the life of the connection and read it again
+    // after this connection ran DDL (CREATE/ALTER/DROP); a table another connection changes
+    // shows its new columns on a new connection.
     virtual QList<ColumnInfo> tableColumns(const QString& table) = 0;
     // Primary key columns (empty when the table has none).
     virtual QStringList primaryKey(const QString& table) = 0;

@@ -175,6 +175,13 @@ void DataSet::close()
 
 Field* DataSet::findField(const QString& name) const
 {
+    // Programs spell a name as declared almost always: an exact comparison first is much cheaper
+    // than folding the case of every field name on each lookup.
+    for (const std::unique_ptr<Field>& field : m_fields) {
+        if (field->fieldName() == name) {
+            return field.get();
+        }
+    }
     const QString wanted = name.trimmed();
     for (const std::unique_ptr<Field>& field : m_fields) {
         if (field->fieldName().compare(wanted, Qt::CaseInsensitive) == 0) {

@@ -389,6 +389,10 @@ public:
     int depth = 0;
     quint64 userSerial = 0;   // changes each time an explicit transaction ends
     std::unordered_map<QString, std::unique_ptr<FbStatement>> cache;
+    // The catalogue as read by tableColumns()/primaryKey(), by the table name asked; DDL run on
+    // this connection empties it.
+    std::unordered_map<QString, QList<ColumnInfo>> columnsOf;
+    std::unordered_map<QString, QStringList> keyOf;
 };
 
 FbConnection::Impl::~Impl()
@@ -553,6 +557,8 @@ FbConnection::Impl::Lease FbConnection::Impl::acquire(const QString& sql)
     if (st->type == isc_info_sql_stmt_ddl) {
         // Idle prepared statements keep the tables they read in use; DDL must not find them.
         dropIdleStatements();
+        columnsOf.clear();
+        keyOf.clear();
         lease.owned = std::move(st);
         lease.statement = lease.owned.get();
         return lease;
@@ -1139,6 +1145,8 @@ void FbConnection::executeImmediate(const QString& sql)
 {
     Impl& d = *m_impl;
     d.dropIdleStatements();
+    d.columnsOf.clear();
+    d.keyOf.clear();
     const bool own = !d.userTr;
     isc_tr_handle tr = own ? d.startTransaction(true) : d.userTr;
     const QByteArray bytes = encode(sql);
@@ -1215,6 +1223,9 @@ QList<ColumnInfo> FbConnection::tableColumns(const QString& table)
         "F.RDB$FIELD_PRECISION, F.RDB$FIELD_SCALE, COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) "
         "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
         "WHERE RF.RDB$RELATION_NAME = :pTable ORDER BY RF.RDB$FIELD_POSITION");
+    if (const auto found = m_impl->columnsOf.find(table); found != m_impl->columnsOf.end()) {
+        return found->second;
+    }
     for (const QString& name : candidateNames(table)) {
         QList<ColumnInfo> columns;
         auto rs = select(sql, {{QStringLiteral("pTable"), name}});
@@ -1224,6 +1235,7 @@ QList<ColumnInfo> FbConnection::tableColumns(const QString& table)
                                       rs->value(6).toInt() != 0);
         }
         if (!columns.isEmpty()) {
+            m_impl->columnsOf.emplace(table, columns);
             return columns;
         }
     }
@@ -1237,17 +1249,24 @@ QStringList FbConnection::primaryKey(const QString& table)
         "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
         "WHERE C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND C.RDB$RELATION_NAME = :pTable "
         "ORDER BY S.RDB$FIELD_POSITION");
+    if (const auto found = m_impl->keyOf.find(table); found != m_impl->keyOf.end()) {
+        return found->second;
+    }
+    QStringList key;
     for (const QString& name : candidateNames(table)) {
-        QStringList key;
         auto rs = select(sql, {{QStringLiteral("pTable"), name}});
         while (rs->next()) {
             key << rs->value(0).toString().trimmed();
         }
         if (!key.isEmpty()) {
-            return key;
+            break;
         }
     }
-    return {};
+    // A table without a key is remembered as such only once its columns were found.
+    if (!key.isEmpty() || m_impl->columnsOf.count(table) > 0) {
+        m_impl->keyOf.emplace(table, key);
+    }
+    return key;
 }
 
 bool FbConnection::tableExists(const QString& table)

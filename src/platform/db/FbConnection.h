@@ -30,7 +30,8 @@ namespace db {
 //
 // Statements are prepared once per SQL text and kept for the life of the connection; a DDL
 // statement (CREATE/ALTER/DROP...) drops the idle prepared statements first, since they would
-// hold the objects it changes.
+// hold the objects it changes. The catalogue read by tableColumns()/primaryKey() is kept too and
+// read again after DDL run on this connection.
 //
 // Errors: every failure throws DbError. Engine codes map to kinds: unique or primary key
 // violation -> KeyViolation; foreign key -> LookupError; lock conflict, update conflict,

@@ -40,6 +40,7 @@ struct SqliteSession::Pool
 {
     sqlite3* db = nullptr;
     QHash<QString, QHash<QString, std::shared_ptr<Entry>>> entries; // alias -> caller's text -> entry
+    QHash<QString, std::shared_ptr<Entry>> native;                   // the data layer's texts
     int entryCount = 0;
     QSet<SqliteResultSet*> live;
 
@@ -306,6 +307,14 @@ public:
     {
         return m_session.executeOn(m_alias, sql, params);
     }
+    std::unique_ptr<ResultSet> selectNative(const QString& sql, const Params& params) override
+    {
+        return m_session.selectNative(sql, params);
+    }
+    qint64 executeNative(const QString& sql, const Params& params) override
+    {
+        return m_session.executeNative(sql, params);
+    }
     void beginTransaction() override { m_session.beginTransaction(); }
     void commit() override { m_session.commit(); }
     void rollback() override { m_session.rollback(); }
@@ -387,16 +396,23 @@ void SqliteSession::Pool::giveBack(Entry& entry, sqlite3_stmt* stmt)
 
 void SqliteSession::Pool::retireAll()
 {
+    auto retire = [](const std::shared_ptr<Entry>& entry) {
+        entry->retired = true;
+        for (sqlite3_stmt* stmt : entry->idle) {
+            sqlite3_finalize(stmt);
+        }
+        entry->idle.clear();
+    };
     for (auto& bucket : entries) {
         for (const std::shared_ptr<Entry>& entry : bucket) {
-            entry->retired = true;
-            for (sqlite3_stmt* stmt : entry->idle) {
-                sqlite3_finalize(stmt);
-            }
-            entry->idle.clear();
+            retire(entry);
         }
     }
+    for (const std::shared_ptr<Entry>& entry : native) {
+        retire(entry);
+    }
     entries.clear();
+    native.clear();
     entryCount = 0;
 }
 
@@ -576,6 +592,7 @@ void SqliteSession::close()
         QFile::remove(path + QStringLiteral("-journal"));
     }
     m_tableNames.clear();
+    m_catalogue.clear();
 }
 
 void SqliteSession::requireOpen() const
@@ -609,6 +626,24 @@ std::shared_ptr<SqliteSession::Entry> SqliteSession::entryFor(const QString& ali
         m_pool->retireAll();
     }
     m_pool->entries[alias].insert(sql, entry);
+    ++m_pool->entryCount;
+    return entry;
+}
+
+std::shared_ptr<SqliteSession::Entry> SqliteSession::nativeEntryFor(const QString& sql)
+{
+    const auto found = m_pool->native.constFind(sql);
+    if (found != m_pool->native.constEnd()) {
+        return found.value();
+    }
+    auto entry = std::make_shared<Entry>();
+    SqlText::Converted converted = SqlText::convertNamedParams(sql);
+    entry->sql = std::move(converted.sql);
+    entry->parameterNames = std::move(converted.parameterNames);
+    if (m_pool->entryCount >= MaxCachedTexts) {
+        m_pool->retireAll();
+    }
+    m_pool->native.insert(sql, entry);
     ++m_pool->entryCount;
     return entry;
 }
@@ -684,10 +719,33 @@ qint64 SqliteSession::execute(const QString& sql, const Params& params)
     return executeOn(QString(), sql, params);
 }
 
+std::unique_ptr<ResultSet> SqliteSession::selectNative(const QString& sql, const Params& params)
+{
+    requireOpen();
+    return runSelect(nativeEntryFor(sql), sql, params);
+}
+
+qint64 SqliteSession::executeNative(const QString& sql, const Params& params)
+{
+    requireOpen();
+    return runExecute(nativeEntryFor(sql), sql, params);
+}
+
 std::unique_ptr<ResultSet> SqliteSession::selectOn(const QString& alias, const QString& sql, const Params& params)
 {
     requireOpen();
-    const std::shared_ptr<Entry> entry = entryFor(alias, sql);
+    return runSelect(entryFor(alias, sql), sql, params);
+}
+
+qint64 SqliteSession::executeOn(const QString& alias, const QString& sql, const Params& params)
+{
+    requireOpen();
+    return runExecute(entryFor(alias, sql), sql, params);
+}
+
+std::unique_ptr<ResultSet> SqliteSession::runSelect(const std::shared_ptr<Entry>& entry, const QString& sql,
+                                                    const Params& params)
+{
     StatementLease lease(*m_pool, *entry, m_pool->acquire(*entry, sql));
     bindParameters(m_db, lease.get(), entry->parameterNames, params, sql);
     auto rs = std::make_unique<SqliteResultSet>(m_pool, entry, lease.take(), sql);
@@ -698,10 +756,8 @@ std::unique_ptr<ResultSet> SqliteSession::selectOn(const QString& alias, const Q
     return rs;
 }
 
-qint64 SqliteSession::executeOn(const QString& alias, const QString& sql, const Params& params)
+qint64 SqliteSession::runExecute(const std::shared_ptr<Entry>& entry, const QString& sql, const Params& params)
 {
-    requireOpen();
-    const std::shared_ptr<Entry> entry = entryFor(alias, sql);
     qint64 changed = 0;
     {
         StatementLease lease(*m_pool, *entry, m_pool->acquire(*entry, sql));
@@ -724,6 +780,7 @@ qint64 SqliteSession::executeOn(const QString& alias, const QString& sql, const 
 void SqliteSession::schemaChanged()
 {
     m_tableNames.clear();
+    m_catalogue.clear();
     m_pool->retireAll();
 }
 
@@ -1052,21 +1109,36 @@ QList<ColumnInfo> SqliteSession::tableColumns(const QString& table)
     return tableColumnsOn(QString(), table);
 }
 
-QList<ColumnInfo> SqliteSession::tableColumnsOn(const QString& alias, const QString& table)
+const SqliteSession::TableInfo& SqliteSession::tableInfo(const QString& alias, const QString& table)
 {
     requireOpen();
+    const QString key = alias + u'|' + table;
+    const auto found = m_catalogue.constFind(key);
+    if (found != m_catalogue.constEnd()) {
+        return found.value();
+    }
     const TableRef ref = resolveTable(alias, table);
-    QList<ColumnInfo> columns;
+    TableInfo info;
+    QMap<qlonglong, QString> keyColumns;
     // table_info: cid, name, type, notnull, dflt_value, pk
     for (const QVariantList& row : pragmaRows(QStringLiteral("table_info"), ref)) {
         ColumnInfo column = SqliteTypes::columnFromDeclaredType(row.value(1).toString(), row.value(2).toString());
         column.required = row.value(3).toLongLong() != 0;
-        columns.append(column);
+        info.columns.append(column);
+        if (const qlonglong position = row.value(5).toLongLong(); position > 0) {
+            keyColumns.insert(position, row.value(1).toString());
+        }
     }
-    if (columns.isEmpty()) {
+    if (info.columns.isEmpty()) {
         throw DbError(ErrorKind::NotFound, QStringLiteral("Tabela não encontrada: %1").arg(table));
     }
-    return columns;
+    info.primaryKey = keyColumns.values();
+    return m_catalogue.insert(key, info).value();
+}
+
+QList<ColumnInfo> SqliteSession::tableColumnsOn(const QString& alias, const QString& table)
+{
+    return tableInfo(alias, table).columns;
 }
 
 QStringList SqliteSession::primaryKey(const QString& table)
@@ -1076,19 +1148,7 @@ QStringList SqliteSession::primaryKey(const QString& table)
 
 QStringList SqliteSession::primaryKeyOn(const QString& alias, const QString& table)
 {
-    requireOpen();
-    const TableRef ref = resolveTable(alias, table);
-    const QList<QVariantList> rows = pragmaRows(QStringLiteral("table_info"), ref);
-    if (rows.isEmpty()) {
-        throw DbError(ErrorKind::NotFound, QStringLiteral("Tabela não encontrada: %1").arg(table));
-    }
-    QMap<qlonglong, QString> ordered;
-    for (const QVariantList& row : rows) {
-        if (const qlonglong position = row.value(5).toLongLong(); position > 0) {
-            ordered.insert(position, row.value(1).toString());
-        }
-    }
-    return ordered.values();
+    return tableInfo(alias, table).primaryKey;
 }
 
 bool SqliteSession::tableExists(const QString& table)

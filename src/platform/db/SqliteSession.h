@@ -42,6 +42,9 @@ class RowLockRegistry;
 //   applies to a plain column reference compared with the literal; a bound parameter holding ''
 //   matches only empty texts.
 // - named parameters ":name" become positional marks; values are always bound.
+// selectNative()/executeNative() (the data layer's own statements) skip every rule above but the
+// last: their texts are already SQLite's, and the blank rule would make "col IS NULL" in a keyset
+// condition match empty texts too.
 //
 // Every connection has upper()/lower() for accented letters, the PTBR collation (see
 // SqliteFunctions), case-sensitive LIKE, foreign keys on and a busy timeout, so that stations
@@ -67,6 +70,9 @@ class RowLockRegistry;
 // handle; close() (or the destructor) rolls back an open transaction, releases the row locks,
 // finalizes every statement and removes the temporary file. Result sets and alias connections
 // must not be used after that (a result set then throws BadState).
+//
+// Catalogue: tableColumns()/primaryKey() read PRAGMA table_info once per table and keep it until
+// the session runs DDL; a table another station alters shows its new columns to a new session.
 //
 // Notes:
 // - One statement per text: a text with a second statement after ";" is refused.
@@ -126,6 +132,8 @@ public:
     const EngineTraits& traits() const override;
     std::unique_ptr<ResultSet> select(const QString& sql, const Params& params = {}) override;
     qint64 execute(const QString& sql, const Params& params = {}) override;
+    std::unique_ptr<ResultSet> selectNative(const QString& sql, const Params& params = {}) override;
+    qint64 executeNative(const QString& sql, const Params& params = {}) override;
     void beginTransaction() override;
     void commit() override;
     void rollback() override;
@@ -159,6 +167,11 @@ private:
         QString alias; // upper case; empty when no alias has the table
         QString name;
     };
+    struct TableInfo
+    {
+        QList<ColumnInfo> columns;
+        QStringList primaryKey;
+    };
 
     void open(const Options& options);
     void requireOpen() const;
@@ -168,6 +181,10 @@ private:
     bool aliasHasTable(const QString& alias, const QString& table) const;
     const QSet<QString>& tableNames(const QString& alias) const;
     std::shared_ptr<Entry> entryFor(const QString& alias, const QString& sql);
+    std::shared_ptr<Entry> nativeEntryFor(const QString& sql);
+    std::unique_ptr<ResultSet> runSelect(const std::shared_ptr<Entry>& entry, const QString& sql, const Params& params);
+    qint64 runExecute(const std::shared_ptr<Entry>& entry, const QString& sql, const Params& params);
+    const TableInfo& tableInfo(const QString& alias, const QString& table);
     QString translateSql(const QString& sql, const QString& defaultAlias, QStringList& parameterNames,
                          bool& changesSchema) const;
     void schemaChanged();
@@ -184,6 +201,7 @@ private:
     int m_transactionDepth = 0;
     EngineTraits m_traits;
     mutable QHash<QString, QSet<QString>> m_tableNames; // alias -> lower-cased table names
+    QHash<QString, TableInfo> m_catalogue;               // "alias|table" as asked -> columns and key
 };
 
 } // namespace db

@@ -28,8 +28,24 @@ bool sameValues(const QVariantList& a, const QVariantList& b)
     return true;
 }
 
+const QVariantList* listIn(const Bookmark& bookmark)
+{
+    return bookmark.metaType() == QMetaType::fromType<QVariantList>()
+               ? static_cast<const QVariantList*>(bookmark.constData())
+               : nullptr;
+}
+
 bool sameBookmark(const Bookmark& a, const Bookmark& b)
 {
+    const QVariantList* listA = listIn(a);
+    const QVariantList* listB = listIn(b);
+    if (listA && listB) {
+        // A walk hands back copies of the window's own bookmarks: the same shared list.
+        if (listA->constData() == listB->constData() && listA->size() == listB->size()) {
+            return true;
+        }
+        return sameValues(*listA, *listB);
+    }
     return sameValues(a.toList(), b.toList());
 }
 
@@ -69,9 +85,18 @@ class Table::Statement
 public:
     QString bind(const QVariant& value)
     {
-        const QString name = QStringLiteral("p%1").arg(++counter);
+        // Every statement numbers its parameters from 1: the common names are made once.
+        static const QStringList common = [] {
+            QStringList names;
+            for (int i = 1; i <= 32; ++i) {
+                names.append(QStringLiteral("p%1").arg(i));
+            }
+            return names;
+        }();
+        ++counter;
+        const QString name = counter <= common.size() ? common[counter - 1] : QStringLiteral("p%1").arg(counter);
         params.insert(name, value);
-        return QLatin1Char(':') + name;
+        return u':' + name;
     }
 
     Params params;
@@ -93,12 +118,7 @@ public:
             m_result.reset();
             return false;
         }
-        QVariantList raw;
-        raw.reserve(m_table.m_readWidth);
-        for (int i = 0; i < m_table.m_readWidth; ++i) {
-            raw.append(m_result->value(i));
-        }
-        CachedRow row = m_table.makeRow(raw);
+        CachedRow row = m_table.readRow(*m_result);
         m_values = std::move(row.row.values);
         m_bookmark = row.row.bookmark;
         return true;
@@ -166,6 +186,7 @@ QList<ColumnInfo> Table::doOpen()
     for (const ColumnInfo& column : m_columns) {
         select.append(m_connection.quoteIdentifier(column.name));
     }
+    m_quotedColumns = select;
     m_identity.clear();
     m_identityIsData.clear();
     m_readWidth = int(m_columns.size());
@@ -202,9 +223,11 @@ QList<ColumnInfo> Table::doOpen()
         }
     }
     m_selectList = select.join(QStringLiteral(", "));
+    m_selectFrom = QStringLiteral("SELECT ") + m_selectList + QStringLiteral(" FROM ") + m_sqlTable;
     m_window.clear();
     m_removed.reset();
     m_rekeyed.reset();
+    m_posted.reset();
     m_windowSize = 0;
     return m_columns;
 }
@@ -214,6 +237,7 @@ void Table::doClose()
     m_window.clear();
     m_removed.reset();
     m_rekeyed.reset();
+    m_posted.reset();
     m_order.clear();
 }
 
@@ -221,6 +245,7 @@ void Table::doConstraintsChanged()
 {
     m_order.clear();
     m_window.clear();
+    m_posted.reset();
     m_windowSize = 0;
 }
 
@@ -242,8 +267,7 @@ void Table::buildOrder() const
     }
     for (int column : columns) {
         const bool keyColumn = m_primaryKey.contains(m_columns[column].name, Qt::CaseInsensitive);
-        m_order.push_back({m_connection.quoteIdentifier(m_columns[column].name), column,
-                           !m_columns[column].required && !keyColumn});
+        m_order.push_back({m_quotedColumns[column], column, !m_columns[column].required && !keyColumn});
     }
     for (size_t i = 0; i < m_identity.size(); ++i) {
         const int data = m_identityIsData[i];
@@ -252,6 +276,14 @@ void Table::buildOrder() const
         }
         m_order.push_back(m_identity[i]);
     }
+    QStringList ascending;
+    QStringList descending;
+    for (const Column& column : m_order) {
+        ascending.append(column.sql);
+        descending.append(column.sql + QStringLiteral(" DESC"));
+    }
+    m_orderAscending = QStringLiteral(" ORDER BY ") + ascending.join(QStringLiteral(", "));
+    m_orderDescending = QStringLiteral(" ORDER BY ") + descending.join(QStringLiteral(", "));
 }
 
 QString Table::doPrimaryIndexFieldNames() const
@@ -262,26 +294,24 @@ QString Table::doPrimaryIndexFieldNames() const
 QString Table::selectHead(int limit) const
 {
     if (limit > 0 && !m_connection.traits().limitAfterStatement) {
-        return QStringLiteral("SELECT FIRST %1 %2 FROM %3").arg(limit).arg(m_selectList, m_sqlTable);
+        return QStringLiteral("SELECT FIRST ") + QString::number(limit) + u' ' + m_selectList
+               + QStringLiteral(" FROM ") + m_sqlTable;
     }
-    return QStringLiteral("SELECT %1 FROM %2").arg(m_selectList, m_sqlTable);
+    return m_selectFrom;
 }
 
 QString Table::limitTail(int limit) const
 {
     if (limit > 0 && m_connection.traits().limitAfterStatement) {
-        return QStringLiteral(" LIMIT %1").arg(limit);
+        return QStringLiteral(" LIMIT ") + QString::number(limit);
     }
     return {};
 }
 
 QString Table::orderBy(bool descending) const
 {
-    QStringList parts;
-    for (const Column& column : m_order) {
-        parts.append(descending ? column.sql + QStringLiteral(" DESC") : column.sql);
-    }
-    return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
+    buildOrder();
+    return descending ? m_orderDescending : m_orderAscending;
 }
 
 // --- conditions ---------------------------------------------------------------------------------
@@ -450,19 +480,47 @@ QVariant Table::toColumn(int column, const QVariant& value) const
 
 // --- reading ------------------------------------------------------------------------------------
 
-Table::CachedRow Table::makeRow(const QVariantList& raw) const
+Table::CachedRow Table::readRow(const ResultSet& result) const
 {
     CachedRow row;
-    row.row.values = raw.mid(0, m_columns.size());
+    const int dataColumns = int(m_columns.size());
+    row.row.values.reserve(dataColumns);
+    for (int i = 0; i < dataColumns; ++i) {
+        row.row.values.append(result.value(i));
+    }
     QVariantList identity;
+    identity.reserve(qsizetype(m_identity.size()));
     for (const Column& column : m_identity) {
-        identity.append(raw.value(column.position));
+        identity.append(column.position < dataColumns ? row.row.values.at(column.position)
+                                                      : result.value(column.position));
     }
     row.row.bookmark = identity;
-    for (const Column& column : m_order) {
-        row.key.append(raw.value(column.position));
-    }
     return row;
+}
+
+QVariantList Table::orderKey(const CachedRow& row) const
+{
+    if (!row.key.isEmpty()) {
+        return row.key;
+    }
+    buildOrder();
+    const QVariantList* identity = listIn(row.row.bookmark);
+    QVariantList key;
+    key.reserve(qsizetype(m_order.size()));
+    for (const Column& column : m_order) {
+        if (column.position < int(m_columns.size())) {
+            key.append(row.row.values.value(column.position));
+            continue;
+        }
+        QVariant value;
+        for (size_t i = 0; i < m_identity.size(); ++i) {
+            if (m_identity[i].position == column.position && identity) {
+                value = identity->value(qsizetype(i));
+            }
+        }
+        key.append(value);
+    }
+    return key;
 }
 
 std::unique_ptr<ResultSet> Table::run(Statement& statement, const QString& condition, bool descending,
@@ -479,7 +537,7 @@ std::unique_ptr<ResultSet> Table::run(Statement& statement, const QString& condi
     }
     sql += orderBy(descending) + limitTail(limit);
     ++m_statementsRun;
-    return m_connection.select(sql, statement.params);
+    return m_connection.selectNative(sql, statement.params);
 }
 
 std::vector<Table::CachedRow> Table::read(Statement& statement, const QString& condition, bool descending,
@@ -487,13 +545,11 @@ std::vector<Table::CachedRow> Table::read(Statement& statement, const QString& c
 {
     std::unique_ptr<ResultSet> result = run(statement, condition, descending, limit);
     std::vector<CachedRow> rows;
-    QVariantList raw;
+    if (limit > 0) {
+        rows.reserve(size_t(limit));
+    }
     while (result->next()) {
-        raw.clear();
-        for (int i = 0; i < m_readWidth; ++i) {
-            raw.append(result->value(i));
-        }
-        rows.push_back(makeRow(raw));
+        rows.push_back(readRow(*result));
         ++m_rowsFetched;
     }
     return rows;
@@ -512,17 +568,30 @@ std::optional<DataSet::Row> Table::readOne(Statement& statement, const QString& 
 
 int Table::windowIndex(const Bookmark& bookmark) const
 {
-    // A walk asks for the row it was just given: look beside the last hit first.
-    const QVariantList wanted = bookmark.toList();
+    // A walk asks for the row it was just given (a copy of the window's own bookmark): look beside
+    // the last hit first, by identity, then by value.
     const int size = int(m_window.size());
-    for (int near : {m_windowHint, m_windowHint + 1, m_windowHint - 1}) {
-        if (near >= 0 && near < size && sameValues(m_window[size_t(near)].row.bookmark.toList(), wanted)) {
+    const QVariantList* wanted = listIn(bookmark);
+    const int nearby[] = {m_windowHint, m_windowHint + 1, m_windowHint - 1};
+    if (wanted) {
+        for (int near : nearby) {
+            if (near >= 0 && near < size) {
+                const QVariantList* candidate = listIn(m_window[size_t(near)].row.bookmark);
+                if (candidate && candidate->constData() == wanted->constData() && candidate->size() == wanted->size()) {
+                    m_windowHint = near;
+                    return near;
+                }
+            }
+        }
+    }
+    for (int near : nearby) {
+        if (near >= 0 && near < size && sameBookmark(m_window[size_t(near)].row.bookmark, bookmark)) {
             m_windowHint = near;
             return near;
         }
     }
     for (int i = 0; i < size; ++i) {
-        if (sameValues(m_window[size_t(i)].row.bookmark.toList(), wanted)) {
+        if (sameBookmark(m_window[size_t(i)].row.bookmark, bookmark)) {
             m_windowHint = i;
             return i;
         }
@@ -541,7 +610,7 @@ std::optional<QVariantList> Table::keyOf(const Bookmark& bookmark) const
 {
     const int index = windowIndex(bookmark);
     if (index >= 0) {
-        return m_window[size_t(index)].key;
+        return orderKey(m_window[size_t(index)]);
     }
     if (m_removed && sameBookmark(m_removed->row.bookmark, bookmark)) {
         return m_removed->key;
@@ -550,16 +619,12 @@ std::optional<QVariantList> Table::keyOf(const Bookmark& bookmark) const
     Statement statement;
     const QString sql = selectHead(0) + QStringLiteral(" WHERE ") + identityCondition(statement, bookmark);
     ++m_statementsRun;
-    std::unique_ptr<ResultSet> result = m_connection.select(sql, statement.params);
+    std::unique_ptr<ResultSet> result = m_connection.selectNative(sql, statement.params);
     if (!result->next()) {
         return std::nullopt;
     }
-    QVariantList raw;
-    for (int i = 0; i < m_readWidth; ++i) {
-        raw.append(result->value(i));
-    }
     ++m_rowsFetched;
-    return makeRow(raw).key;
+    return orderKey(readRow(*result));
 }
 
 int Table::nextWindowSize(bool forward)
@@ -591,7 +656,7 @@ std::optional<DataSet::Row> Table::fetchBeside(const Bookmark& from, bool forwar
         if ((forward && m_windowAtEnd) || (!forward && m_windowAtStart)) {
             return std::nullopt;
         }
-        key = m_window[at].key;
+        key = orderKey(m_window[at]);
     } else {
         std::optional<QVariantList> found = keyOf(from);
         if (!found) {
@@ -612,12 +677,15 @@ std::optional<DataSet::Row> Table::fetchBeside(const Bookmark& from, bool forwar
         return std::nullopt;
     }
     Row result = rows.front().row;
+    const int added = int(rows.size());
     if (index < 0) {
         if (forward) {
             resetWindow(std::move(rows), false, exhausted);
+            m_windowHint = 0;
         } else {
             std::reverse(rows.begin(), rows.end());
             resetWindow(std::move(rows), exhausted, false);
+            m_windowHint = added - 1;
         }
         return result;
     }
@@ -628,11 +696,13 @@ std::optional<DataSet::Row> Table::fetchBeside(const Bookmark& from, bool forwar
             m_window.push_front(std::move(row));
         }
     }
+    m_windowHint = forward ? index + 1 : added - 1;
     (forward ? m_windowAtEnd : m_windowAtStart) = exhausted;
     while (m_window.size() > WindowKeep) {
         if (forward) {
             m_window.pop_front();
             m_windowAtStart = false;
+            --m_windowHint;
         } else {
             m_window.pop_back();
             m_windowAtEnd = false;
@@ -684,8 +754,20 @@ std::optional<DataSet::Row> Table::doFetchPrior(const Bookmark& from)
 
 std::optional<DataSet::Row> Table::doFetchBookmark(const Bookmark& bookmark)
 {
+    const Bookmark target = remapped(bookmark);
+    if (m_posted) {
+        std::optional<CachedRow> posted = std::move(m_posted);
+        m_posted.reset();
+        if (sameBookmark(posted->row.bookmark, target)) {
+            Row row = posted->row;
+            std::vector<CachedRow> rows;
+            rows.push_back(std::move(*posted));
+            resetWindow(std::move(rows), false, false);
+            return row;
+        }
+    }
     Statement statement;
-    return readOne(statement, identityCondition(statement, remapped(bookmark)));
+    return readOne(statement, identityCondition(statement, target));
 }
 
 std::optional<DataSet::Row> Table::doLocate(const QList<Field*>& fields, const QVariantList& values,
@@ -746,7 +828,7 @@ qint64 Table::doRecordCount() const
         sql += QStringLiteral(" WHERE ") + where;
     }
     ++m_statementsRun;
-    std::unique_ptr<ResultSet> result = m_connection.select(sql, statement.params);
+    std::unique_ptr<ResultSet> result = m_connection.selectNative(sql, statement.params);
     return result->next() ? result->value(0).toLongLong() : 0;
 }
 
@@ -764,7 +846,8 @@ qint64 Table::doRecNo(const Bookmark& bookmark) const
     }
     ++m_statementsRun;
     std::unique_ptr<ResultSet> result =
-        m_connection.select(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(m_sqlTable, where), statement.params);
+        m_connection.selectNative(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(m_sqlTable, where),
+                                  statement.params);
     return result->next() ? result->value(0).toLongLong() + 1 : -1;
 }
 
@@ -795,48 +878,42 @@ Bookmark Table::doInsertRow(const QVariantList& values, const std::vector<bool>&
     }
 
     Statement statement;
-    QStringList columns;
-    QStringList binds;
+    QString columns;
+    QString binds;
     for (int i = 0; i < int(m_columns.size()); ++i) {
         if (given[size_t(i)]) {
-            columns.append(m_connection.quoteIdentifier(m_columns[i].name));
-            binds.append(statement.bind(toColumn(i, row.value(i))));
+            if (!columns.isEmpty()) {
+                columns += QStringLiteral(", ");
+                binds += QStringLiteral(", ");
+            }
+            columns += m_quotedColumns[i];
+            binds += statement.bind(toColumn(i, row.value(i)));
         }
     }
-    QString sql = columns.isEmpty()
-                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_sqlTable)
-                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(m_sqlTable, columns.join(QStringLiteral(", ")), binds.join(QStringLiteral(", ")));
+    // The stored row comes back from the same statement, with its defaults and the identity the
+    // engine gave it; post() takes it instead of reading the row again.
+    const QString sql = (columns.isEmpty()
+                             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_sqlTable)
+                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_sqlTable, columns, binds))
+                        + QStringLiteral(" RETURNING ") + m_selectList;
     m_window.clear();
-
-    QVariantList identity;
-    bool known = true;
-    for (size_t i = 0; i < m_identity.size() && known; ++i) {
-        const int column = m_identityIsData[i];
-        known = column >= 0 && given[size_t(column)] && !row.value(column).isNull();
-        if (known) {
-            identity.append(toColumn(column, row.value(column)));
-        }
-    }
+    m_posted.reset();
     ++m_statementsRun;
-    if (known) {
-        m_connection.execute(sql, statement.params);
-        return identity;
+    std::unique_ptr<ResultSet> result = m_connection.selectNative(sql, statement.params);
+    if (!result->next()) {
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("O banco de dados não devolveu o registro incluído em %1.").arg(name()), sql);
     }
-    // The engine fills the identity (row id, key from a trigger): have it answer it.
-    QStringList returning;
-    for (const Column& column : m_identity) {
-        returning.append(column.sql);
+    CachedRow stored = readRow(*result);
+    ++m_rowsFetched;
+    const Bookmark bookmark = stored.row.bookmark;
+    // Under a filter, range or master link the row must be read through them to show whether it
+    // still belongs to the data set.
+    Statement probe;
+    if (constraints(probe).isEmpty()) {
+        m_posted = std::move(stored);
     }
-    sql += QStringLiteral(" RETURNING ") + returning.join(QStringLiteral(", "));
-    std::unique_ptr<ResultSet> result = m_connection.select(sql, statement.params);
-    identity.clear();
-    if (result->next()) {
-        for (int i = 0; i < int(m_identity.size()); ++i) {
-            identity.append(result->value(i));
-        }
-    }
-    return identity;
+    return bookmark;
 }
 
 void Table::doUpdateRow(const Bookmark& bookmark, const QVariantList& values, const std::vector<bool>& changed)
@@ -846,7 +923,7 @@ void Table::doUpdateRow(const Bookmark& bookmark, const QVariantList& values, co
     QStringList sets;
     for (int i = 0; i < int(m_columns.size()); ++i) {
         if (size_t(i) < changed.size() && changed[size_t(i)]) {
-            sets.append(m_connection.quoteIdentifier(m_columns[i].name) + QStringLiteral(" = ")
+            sets.append(m_quotedColumns[i] + QStringLiteral(" = ")
                         + statement.bind(toColumn(i, values.value(i))));
         }
     }
@@ -857,7 +934,7 @@ void Table::doUpdateRow(const Bookmark& bookmark, const QVariantList& values, co
                             .arg(m_sqlTable, sets.join(QStringLiteral(", ")), identityCondition(statement, target));
     m_window.clear();
     ++m_statementsRun;
-    if (m_connection.execute(sql, statement.params) == 0) {
+    if (m_connection.executeNative(sql, statement.params) == 0) {
         throw DbError(ErrorKind::NotFound,
                       QStringLiteral("O registro da tabela %1 foi excluído por outro usuário.").arg(name()), sql);
     }
@@ -884,7 +961,7 @@ void Table::doDeleteRow(const Bookmark& bookmark)
     Statement statement;
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_sqlTable, identityCondition(statement, target));
     ++m_statementsRun;
-    m_connection.execute(sql, statement.params);
+    m_connection.executeNative(sql, statement.params);
     if (key) {
         m_removed = CachedRow{Row{{}, target}, *key};
     }

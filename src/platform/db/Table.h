@@ -51,8 +51,10 @@ namespace db {
 //   release the lock; remove() locks, deletes and releases.
 // - post() of a new row fills the key fields that have a generator (setGenerator) and are still
 //   empty, stores the assigned columns (text cut to the column's width) and makes the stored
-//   row current, re-read so that defaults and triggers show. A failed post (key violation, ...)
-//   leaves the Insert/Edit state and the values in place.
+//   row current as the engine answers it (INSERT ... RETURNING), so that defaults and the
+//   changes of BEFORE INSERT triggers show; under a filter, range or master link the row is read
+//   again through them. A failed post (key violation, ...) leaves the Insert/Edit state and the
+//   values in place.
 // - A read-only table (setReadOnly) refuses append/insert/edit/remove with DbError(BadState).
 //
 // Ownership: the Connection must outlive the table; the table never closes it.
@@ -60,7 +62,14 @@ namespace db {
 // Notes:
 // - The window is a cache: rows changed by other sessions show after refresh(), edit() (which
 //   re-reads the row) or when the window is read again.
-// - NULL sorts before every value in the order, as both engines sort it.
+// - NULL sorts before every value in the order, as both engines sort it, and apart from the
+//   empty text: the table's statements go through Connection::selectNative()/executeNative(), so
+//   the Sarvel session's blank rule (IS NULL matching '') does not touch them. Filters keep the
+//   firm's blank semantics (FilterExpr writes them itself).
+// - Opening takes the columns and key from the connection's catalogue cache (read once per
+//   table per connection).
+// - What an AFTER INSERT trigger changes in the new row shows once the row is read again
+//   (refresh(), edit(), a later window).
 // - Filters that name calculated or lookup fields cannot be run by the engine and raise
 //   DbError(BadFilter) when the table reads.
 class Table : public DataSet
@@ -115,7 +124,8 @@ private:
         int position = 0;
         bool nullable = true;
     };
-    // A row as read: the data set's row and the values of the order columns.
+    // A row as read: the data set's row and, for a removed row only, the values of its order
+    // columns (orderKey() takes them from the row otherwise).
     struct CachedRow
     {
         Row row;
@@ -141,7 +151,10 @@ private:
                                 int limit) const;
     std::unique_ptr<ResultSet> run(Statement& statement, const QString& condition, bool descending,
                                    int limit) const;
-    CachedRow makeRow(const QVariantList& raw) const;
+    // The current row of a result of the SELECT list (data columns, then the row id).
+    CachedRow readRow(const ResultSet& result) const;
+    // The values of the order columns of a row (kept in key, or taken from the row).
+    QVariantList orderKey(const CachedRow& row) const;
     std::optional<Row> readOne(Statement& statement, const QString& condition) const;
     // The order key of a row: from the window, the row just removed, or read again.
     std::optional<QVariantList> keyOf(const Bookmark& bookmark) const;
@@ -159,6 +172,10 @@ private:
     QStringList m_primaryKey;
     QString m_sqlTable;
     QString m_selectList;
+    QString m_selectFrom;               // "SELECT <list> FROM <table>"
+    QStringList m_quotedColumns;
+    mutable QString m_orderAscending;   // " ORDER BY ...", built with m_order
+    mutable QString m_orderDescending;
     int m_readWidth = 0;                // columns of a read row (data columns + row id)
     std::vector<Column> m_identity;
     mutable std::vector<Column> m_order;
@@ -172,6 +189,7 @@ private:
     int m_windowSize = 0;
     bool m_lastForward = true;
     std::optional<CachedRow> m_removed;
+    std::optional<CachedRow> m_posted;  // the row the last insert answered, until post() takes it
     std::optional<std::pair<Bookmark, Bookmark>> m_rekeyed;
 
     mutable qint64 m_rowsFetched = 0;

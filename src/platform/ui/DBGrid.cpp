@@ -36,6 +36,9 @@ public:
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && captions.contains(section)) {
             return captions.value(section);
         }
+        if (orientation == Qt::Vertical && role == Qt::DisplayRole) {
+            return QVariant();   // the row indicator carries no number
+        }
         return QIdentityProxyModel::headerData(section, orientation, role);
     }
 

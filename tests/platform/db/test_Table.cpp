@@ -152,6 +152,42 @@ TEST_P(TableTest, WalksAcrossWindowsInTheIndexOrderBothWays)
     }
 }
 
+// The Sarvel session rewrites "col IS NULL" in the programs' texts to also match ''. The table's
+// keyset conditions must not get that rewriting, or a window boundary among blank rows skips or
+// repeats rows.
+TEST_P(TableTest, NullAndEmptyTextInAnOrderColumnWalkInOneOrderBothWays)
+{
+    connection().beginTransaction();
+    QStringList expected;
+    QStringList empties;
+    QStringList others;
+    for (int i = 1; i <= 60; ++i) {
+        const QString code = QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0'));
+        // Empty texts get the lower codes, so that a NULL row's key is greater than theirs.
+        if (i <= 25) {
+            addItem(code, QStringLiteral(""), 1, i);
+            empties.append(code);
+        } else if (i <= 50) {
+            addItem(code, QVariant(), 1, i);
+            expected.append(code);
+        } else {
+            addItem(code, QStringLiteral("Z"), 1, i);
+            others.append(code);
+        }
+    }
+    connection().commit();
+    expected += empties + others;
+
+    db::Table table(connection(), itens());
+    table.setIndexFieldNames(u"Descricao"_s);
+    table.open();
+    const QStringList forward = walkForward(table);
+    const QStringList backward = walkBackward(table);
+    EXPECT_EQ(QSet<QString>(forward.begin(), forward.end()).size(), 60) << "every row once";
+    EXPECT_EQ(forward, expected) << "NULL first, then the empty texts, each in key order";
+    EXPECT_EQ(backward, expected);
+}
+
 TEST_P(TableTest, ChangingTheOrderKeepsTheCurrentRow)
 {
     addItems(40);

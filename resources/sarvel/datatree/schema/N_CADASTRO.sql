@@ -1,0 +1,409 @@
+-- Tables of alias N_CADASTRO: file Sistemas/CADASTRO/dados.db of the data tree.
+-- Each statement ends at the first line that ends with a semicolon. Table names are
+-- unqualified: the statements run on the alias file itself, with the PTBR collation.
+
+-- EMPRESAS
+CREATE TABLE IF NOT EXISTS "EMPRESAS" (
+  "Codigo da Empresa" VARCHAR(4) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Nome Fantasia Empresa" VARCHAR(20) COLLATE PTBR,
+  "Razao Social Empresa" VARCHAR(40) COLLATE PTBR,
+  "Cidade Empresa" VARCHAR(20) COLLATE PTBR,
+  "UF Empresa" VARCHAR(2) COLLATE PTBR,
+  "Tipo da Empresa" VARCHAR(20) COLLATE PTBR,
+  "Atividade" VARCHAR(20) COLLATE PTBR,
+  PRIMARY KEY ("Codigo da Empresa")
+);
+
+-- DESTINAT
+CREATE TABLE IF NOT EXISTS "DESTINAT" (
+  "Codigo" VARCHAR(4) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Tipo" VARCHAR(1) COLLATE PTBR,
+  "Nome Fantasia EmitDest" VARCHAR(20) COLLATE PTBR,
+  "Razao Social" VARCHAR(40) COLLATE PTBR,
+  "Endereco" VARCHAR(40) COLLATE PTBR,
+  "Bairro" VARCHAR(20) COLLATE PTBR,
+  "CEP" VARCHAR(10) COLLATE PTBR,
+  "Cidade" VARCHAR(20) COLLATE PTBR,
+  "UF" VARCHAR(2) COLLATE PTBR,
+  "CGC" VARCHAR(18) COLLATE PTBR,
+  "IE" VARCHAR(15) COLLATE PTBR,
+  "Telefone" VARCHAR(20) COLLATE PTBR,
+  "Telex" VARCHAR(10) COLLATE PTBR,
+  "Fax" VARCHAR(20) COLLATE PTBR,
+  "Contato" VARCHAR(20) COLLATE PTBR,
+  "Conta Contabil" VARCHAR(30) COLLATE PTBR,
+  "Codigo do Representante" VARCHAR(4) COLLATE PTBR,
+  "Nome Fantasia Represent" VARCHAR(20) COLLATE PTBR,
+  "Flag1" VARCHAR(1) COLLATE PTBR,
+  "Flag2" VARCHAR(1) COLLATE PTBR,
+  "Codigo Atividade" VARCHAR(4) COLLATE PTBR,
+  "Descricao Atividade" VARCHAR(20) COLLATE PTBR,
+  "Codigo da Transportadora" VARCHAR(4) COLLATE PTBR,
+  "Nome Fantasia Transport" VARCHAR(20) COLLATE PTBR,
+  "Situacao do Cliente" VARCHAR(10) COLLATE PTBR,
+  "Codigo da Area" VARCHAR(2) COLLATE PTBR,
+  "Descricao da Area" VARCHAR(20) COLLATE PTBR,
+  "Tipo Assistencia" VARCHAR(15) COLLATE PTBR,
+  "Tipo Pessoa" VARCHAR(10) COLLATE PTBR,
+  "Consumidor Final" VARCHAR(1) COLLATE PTBR,
+  "Km Frete" SMALLINT,
+  "Tipo de Lancamento" VARCHAR(1) COLLATE PTBR,
+  "Descricao do Lancamento" VARCHAR(20) COLLATE PTBR,
+  "Codigo CCusto" VARCHAR(7) COLLATE PTBR,
+  "Descricao CCusto" VARCHAR(25) COLLATE PTBR,
+  "Endereco_Eletronico" VARCHAR(70) COLLATE PTBR,
+  "Pagina_Web" VARCHAR(70) COLLATE PTBR,
+  "Data_Cadastro" DATE,
+  "Codigo do Cobrador" VARCHAR(2) COLLATE PTBR,
+  "Descricao do Cobrador" VARCHAR(30) COLLATE PTBR,
+  "Inativo" VARCHAR(1) COLLATE PTBR,
+  "Codigo Plano_Conta" VARCHAR(13) COLLATE PTBR,
+  "Descricao Plano_Conta" VARCHAR(48) COLLATE PTBR,
+  "Pais" VARCHAR(20) COLLATE PTBR,
+  "Data da Manutencao" DATE,
+  "Hora da Manutencao" VARCHAR(5) COLLATE PTBR,
+  "Chapa" VARCHAR(4) COLLATE PTBR,
+  "Nome" VARCHAR(30) COLLATE PTBR,
+  "Celular" VARCHAR(20) COLLATE PTBR,
+  "Regime_Tributario" VARCHAR(20) COLLATE PTBR,
+  "NIRE" VARCHAR(15) COLLATE PTBR,
+  "Data de Nascimento" DATE,
+  "Flag3" VARCHAR(1) COLLATE PTBR,
+  "Codigo da Rota" VARCHAR(4) COLLATE PTBR,
+  "Descricao da Rota" VARCHAR(20) COLLATE PTBR,
+  "Codigo Transp_Redespacho" VARCHAR(4) COLLATE PTBR,
+  "Nome Fantasia Redespacho" VARCHAR(20) COLLATE PTBR,
+  "IM" VARCHAR(15) COLLATE PTBR,
+  "SAPI_ME_EPP" VARCHAR(1) COLLATE PTBR,
+  "SAPI_Beneficio Fiscal" VARCHAR(1) COLLATE PTBR,
+  "Taxa_Desconto Permitido" DOUBLE,
+  "RG" VARCHAR(15) COLLATE PTBR,
+  "IE_ST" VARCHAR(14) COLLATE PTBR,
+  "CNAE" VARCHAR(7) COLLATE PTBR,
+  "ISUFRAMA" VARCHAR(9) COLLATE PTBR,
+  "Contrato_OS" VARCHAR(10) COLLATE PTBR,
+  "CondPagto Cliente" VARCHAR(2) COLLATE PTBR,
+  "Descricao CP Cliente" VARCHAR(20) COLLATE PTBR,
+  "Forma Pagamento Cliente" VARCHAR(2) COLLATE PTBR,
+  "Descricao FP Cliente" VARCHAR(20) COLLATE PTBR,
+  "Dia_Vencimento_Notinha" VARCHAR(2) COLLATE PTBR,
+  "Data_Inativo" DATE,
+  PRIMARY KEY ("Codigo")
+);
+CREATE INDEX IF NOT EXISTS "DESTINAT_IX1" ON "DESTINAT" ("Razao Social");
+CREATE INDEX IF NOT EXISTS "DESTINAT_IX2" ON "DESTINAT" ("Nome Fantasia EmitDest");
+CREATE INDEX IF NOT EXISTS "DESTINAT_IX3" ON "DESTINAT" ("CGC");
+
+-- REPRESEN
+CREATE TABLE IF NOT EXISTS "REPRESEN" (
+  "Codigo do Representante" VARCHAR(4) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Nome Fantasia Represent" VARCHAR(20) COLLATE PTBR,
+  "Comissao do Representante" DOUBLE,
+  "Cod_Empresa" VARCHAR(4) COLLATE PTBR,
+  "Inativo Represent" VARCHAR(1) COLLATE PTBR,
+  "Descricao Gerencia" VARCHAR(20) COLLATE PTBR,
+  "CGC Represent" VARCHAR(18) COLLATE PTBR,
+  "Razao Social Represent" VARCHAR(40) COLLATE PTBR,
+  "Endereco Represent" VARCHAR(40) COLLATE PTBR,
+  "CEP Represent" VARCHAR(10) COLLATE PTBR,
+  "Bairro Represent" VARCHAR(20) COLLATE PTBR,
+  "Cidade Represent" VARCHAR(20) COLLATE PTBR,
+  "UF Represent" VARCHAR(2) COLLATE PTBR,
+  "Pais Represent" VARCHAR(20) COLLATE PTBR,
+  "Telefone Represent" VARCHAR(20) COLLATE PTBR,
+  "Fax Represent" VARCHAR(20) COLLATE PTBR,
+  "IE Represent" VARCHAR(15) COLLATE PTBR,
+  "Endereco_Eletronico" VARCHAR(70) COLLATE PTBR,
+  "Pagina_Web" VARCHAR(70) COLLATE PTBR,
+  "Contato Represent" VARCHAR(20) COLLATE PTBR,
+  "Conta Contabil Represent" VARCHAR(30) COLLATE PTBR,
+  "Codigo_Cobrador" VARCHAR(2) COLLATE PTBR,
+  "Descricao_Cobrador" VARCHAR(30) COLLATE PTBR,
+  PRIMARY KEY ("Codigo do Representante")
+);
+CREATE INDEX IF NOT EXISTS "REPRESEN_IX1" ON "REPRESEN" ("Cod_Empresa");
+
+-- TPPAGTO
+CREATE TABLE IF NOT EXISTS "TPPAGTO" (
+  "Tipo do Pagamento" VARCHAR(2) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Descricao Tipo Pagamento" VARCHAR(20) COLLATE PTBR,
+  "Plano de Conta" VARCHAR(13) COLLATE PTBR,
+  "Utiliza_Quintor" VARCHAR(1) COLLATE PTBR,
+  PRIMARY KEY ("Tipo do Pagamento")
+);
+
+-- CARTOES
+CREATE TABLE IF NOT EXISTS "CARTOES" (
+  "Nome do Cartao" VARCHAR(15) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  PRIMARY KEY ("Nome do Cartao")
+);
+
+-- FICHACLI
+CREATE TABLE IF NOT EXISTS "FICHACLI" (
+  "Codigo" VARCHAR(4) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Limite de Credito" NUMERIC(15,4),
+  "Maximo Dias Atraso" INTEGER,
+  "Data da Primeira Compra" DATE,
+  "Valor da Primeira Compra" NUMERIC(15,4),
+  "Data da Ultima Compra" DATE,
+  "Valor da Ultima Compra" NUMERIC(15,4),
+  "Maior Fatura" NUMERIC(15,4),
+  "Data da Maior Fatura" DATE,
+  "Maior Atraso" INTEGER,
+  "Data do Maior Atraso" DATE,
+  "Valor do Maior Atraso" NUMERIC(15,4),
+  "Numero de Atrasos" INTEGER,
+  "Data_Cadastro" DATE,
+  PRIMARY KEY ("Codigo")
+);
+
+-- USUARIOS
+CREATE TABLE IF NOT EXISTS "USUARIOS" (
+  "Chapa" VARCHAR(4) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Nome" VARCHAR(30) COLLATE PTBR,
+  "Senha" VARCHAR(6) COLLATE PTBR,
+  "Nivel de Acesso" VARCHAR(1) COLLATE PTBR,
+  "Numero_Controle_Dia" VARCHAR(6) COLLATE PTBR,
+  "Data_Ultima_Execucao" DATE,
+  "Tipo_Controle_Dia" VARCHAR(1) COLLATE PTBR,
+  "Codigo_Representante" VARCHAR(4) COLLATE PTBR,
+  "Usuario_Balcao" VARCHAR(1) COLLATE PTBR,
+  "Cod_Empresa" VARCHAR(4) COLLATE PTBR,
+  "Conta Padrao" VARCHAR(4) COLLATE PTBR,
+  PRIMARY KEY ("Chapa")
+);
+CREATE INDEX IF NOT EXISTS "USUARIOS_IX1" ON "USUARIOS" ("Codigo_Representante");
+
+-- TPDOCTOS
+CREATE TABLE IF NOT EXISTS "TPDOCTOS" (
+  "Codigo do Documento" VARCHAR(4) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Tipo do Documento" VARCHAR(4) COLLATE PTBR,
+  "Serie do Documento" VARCHAR(4) COLLATE PTBR,
+  PRIMARY KEY ("Codigo do Documento")
+);
+
+-- FERIADOS
+CREATE TABLE IF NOT EXISTS "FERIADOS" (
+  "Data do Feriado" DATE NOT NULL,
+  "Dias a Receber" SMALLINT,
+  PRIMARY KEY ("Data do Feriado")
+);
+
+-- CIDADES
+CREATE TABLE IF NOT EXISTS "CIDADES" (
+  "Cidade" VARCHAR(20) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "UF" VARCHAR(2) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Codigo_Cidade" VARCHAR(7) COLLATE PTBR,
+  "Codigo_UF" VARCHAR(2) COLLATE PTBR,
+  "Pais" VARCHAR(20) COLLATE PTBR,
+  "Codigo_Pais" VARCHAR(5) COLLATE PTBR,
+  PRIMARY KEY ("Cidade", "UF")
+);
+CREATE INDEX IF NOT EXISTS "CIDADES_IX1" ON "CIDADES" ("Codigo_Cidade");
+
+-- DESTMSG
+CREATE TABLE IF NOT EXISTS "DESTMSG" (
+  "Codigo" VARCHAR(4) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Observacoes" TEXT COLLATE PTBR,
+  PRIMARY KEY ("Codigo")
+);
+
+-- CONTRDIA
+CREATE TABLE IF NOT EXISTS "CONTRDIA" (
+  "Numero_Controle_Dia" VARCHAR(6) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Chapa" VARCHAR(4) COLLATE PTBR,
+  "Nome" VARCHAR(30) COLLATE PTBR,
+  "Data" DATE,
+  "Hora" VARCHAR(5) COLLATE PTBR,
+  "Situacao_Controle_Dia" VARCHAR(1) COLLATE PTBR,
+  "Observacao" VARCHAR(50) COLLATE PTBR,
+  PRIMARY KEY ("Numero_Controle_Dia")
+);
+CREATE INDEX IF NOT EXISTS "CONTRDIA_IX1" ON "CONTRDIA" ("Chapa", "Data");
+
+-- LOGNET
+CREATE TABLE IF NOT EXISTS "LOGNET" (
+  "Chapa" VARCHAR(4) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "NConexao" SMALLINT NOT NULL,
+  "Nome" VARCHAR(40) COLLATE PTBR,
+  "Estacao" VARCHAR(60) COLLATE PTBR,
+  "Login" VARCHAR(30) COLLATE PTBR,
+  "Data" DATE,
+  "Hora" VARCHAR(5) COLLATE PTBR,
+  "Avisar_Supervisor" VARCHAR(1) COLLATE PTBR,
+  "Supervisor_Avisado" VARCHAR(1) COLLATE PTBR,
+  "Data_Rotina" DATE,
+  "Hora_Rotina" VARCHAR(5) COLLATE PTBR,
+  "Rotina" VARCHAR(100) COLLATE PTBR,
+  PRIMARY KEY ("Chapa", "NConexao")
+);
+
+-- LOGSYS
+CREATE TABLE IF NOT EXISTS "LOGSYS" (
+  "Chapa" VARCHAR(4) COLLATE PTBR,
+  "Nome" VARCHAR(40) COLLATE PTBR,
+  "Estacao" VARCHAR(60) COLLATE PTBR,
+  "Data" DATE,
+  "Hora" VARCHAR(5) COLLATE PTBR,
+  "Rotina" VARCHAR(100) COLLATE PTBR,
+  "Descricao" VARCHAR(100) COLLATE PTBR
+);
+CREATE INDEX IF NOT EXISTS "LOGSYS_IX1" ON "LOGSYS" ("Chapa", "Data");
+
+-- ATIVID
+CREATE TABLE IF NOT EXISTS "ATIVID" (
+  "Codigo Atividade" VARCHAR(4) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Descricao Atividade" VARCHAR(20) COLLATE PTBR,
+  PRIMARY KEY ("Codigo Atividade")
+);
+
+-- AREA
+CREATE TABLE IF NOT EXISTS "AREA" (
+  "Codigo da Area" VARCHAR(2) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Descricao da Area" VARCHAR(20) COLLATE PTBR,
+  PRIMARY KEY ("Codigo da Area")
+);
+
+-- ROTA
+CREATE TABLE IF NOT EXISTS "ROTA" (
+  "Codigo da Rota" VARCHAR(4) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Descricao da Rota" VARCHAR(20) COLLATE PTBR,
+  PRIMARY KEY ("Codigo da Rota")
+);
+
+-- COBRADOR
+CREATE TABLE IF NOT EXISTS "COBRADOR" (
+  "Codigo do Cobrador" VARCHAR(2) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Descricao do Cobrador" VARCHAR(30) COLLATE PTBR,
+  PRIMARY KEY ("Codigo do Cobrador")
+);
+
+-- PAISES
+CREATE TABLE IF NOT EXISTS "PAISES" (
+  "Codigo_Pais" VARCHAR(5) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Pais" VARCHAR(20) COLLATE PTBR,
+  PRIMARY KEY ("Codigo_Pais")
+);
+CREATE INDEX IF NOT EXISTS "PAISES_IX1" ON "PAISES" ("Pais");
+
+-- DESTAUT
+CREATE TABLE IF NOT EXISTS "DESTAUT" (
+  "Codigo" VARCHAR(4) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Sequencia" SMALLINT NOT NULL,
+  "Nome" VARCHAR(40) COLLATE PTBR,
+  "Endereco" VARCHAR(40) COLLATE PTBR,
+  "CgcCpf" VARCHAR(18) COLLATE PTBR,
+  "Telefone" VARCHAR(20) COLLATE PTBR,
+  "DataAutorizacao" DATE,
+  PRIMARY KEY ("Codigo", "Sequencia")
+);
+
+-- DESTINFO
+CREATE TABLE IF NOT EXISTS "DESTINFO" (
+  "Codigo" VARCHAR(4) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Referencia Comercial 1" VARCHAR(40) COLLATE PTBR,
+  "Telefone Referencia 1" VARCHAR(20) COLLATE PTBR,
+  "Referencia Comercial 2" VARCHAR(40) COLLATE PTBR,
+  "Telefone Referencia 2" VARCHAR(20) COLLATE PTBR,
+  "Referencia Comercial 3" VARCHAR(40) COLLATE PTBR,
+  "Telefone Referencia 3" VARCHAR(20) COLLATE PTBR,
+  "Referencia Bancaria" VARCHAR(40) COLLATE PTBR,
+  "Referencia Pessoal" VARCHAR(40) COLLATE PTBR,
+  "Consulta SPC" VARCHAR(1) COLLATE PTBR,
+  "Data Consulta SPC" DATE,
+  "Renda Mensal" NUMERIC(15,4),
+  "Nome do Pai" VARCHAR(40) COLLATE PTBR,
+  "Nome da Mae" VARCHAR(40) COLLATE PTBR,
+  "Nome do Conjuge" VARCHAR(40) COLLATE PTBR,
+  "Parente" VARCHAR(40) COLLATE PTBR,
+  "Local de Trabalho" VARCHAR(40) COLLATE PTBR,
+  "Cargo" VARCHAR(20) COLLATE PTBR,
+  "Avalista" VARCHAR(40) COLLATE PTBR,
+  "CPF Avalista" VARCHAR(18) COLLATE PTBR,
+  "Imovel Proprio" VARCHAR(1) COLLATE PTBR,
+  "Valor do Imovel" NUMERIC(15,4),
+  PRIMARY KEY ("Codigo")
+);
+
+-- DESTOBS
+CREATE TABLE IF NOT EXISTS "DESTOBS" (
+  "Codigo" VARCHAR(4) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Observacoes" TEXT COLLATE PTBR,
+  PRIMARY KEY ("Codigo")
+);
+
+-- END_COB
+CREATE TABLE IF NOT EXISTS "END_COB" (
+  "Codigo" VARCHAR(4) COLLATE PTBR NOT NULL ON CONFLICT REPLACE DEFAULT '',
+  "Endereco de Entrega" VARCHAR(40) COLLATE PTBR,
+  "Bairro de Entrega" VARCHAR(20) COLLATE PTBR,
+  "CEP de Entrega" VARCHAR(10) COLLATE PTBR,
+  "Cidade de Entrega" VARCHAR(20) COLLATE PTBR,
+  "UF de Entrega" VARCHAR(2) COLLATE PTBR,
+  "Endereco de Cobranca" VARCHAR(40) COLLATE PTBR,
+  "Bairro de Cobranca" VARCHAR(20) COLLATE PTBR,
+  "CEP de Cobranca" VARCHAR(10) COLLATE PTBR,
+  "Cidade de Cobranca" VARCHAR(20) COLLATE PTBR,
+  "UF de Cobranca" VARCHAR(2) COLLATE PTBR,
+  PRIMARY KEY ("Codigo")
+);
+
+-- P_DEST
+CREATE TABLE IF NOT EXISTS "P_DEST" (
+  "Cliente_Inicial" VARCHAR(4) COLLATE PTBR,
+  "Cliente_Final" VARCHAR(4) COLLATE PTBR,
+  "Reutiliza_Cod" VARCHAR(1) COLLATE PTBR,
+  "Limite_Credito_Padrao" NUMERIC(15,4),
+  "NDias_Atraso_Padrao" INTEGER,
+  "Utiliza_CGC_Cliente" VARCHAR(1) COLLATE PTBR
+);
+
+-- C_CLIEP
+CREATE TABLE IF NOT EXISTS "C_CLIEP" (
+  "Sequencia Master" SMALLINT,
+  "Data de Entrega" DATE,
+  "Data de Emissao" DATE,
+  "Numero do Pedido" VARCHAR(6) COLLATE PTBR,
+  "Descricao CondPagto" VARCHAR(20) COLLATE PTBR,
+  "Preco Total" NUMERIC(15,4)
+);
+
+-- C_CLIEV
+CREATE TABLE IF NOT EXISTS "C_CLIEV" (
+  "Sequencia Master" SMALLINT,
+  "Data de Vencimento" DATE,
+  "Data de Emissao" DATE,
+  "Tipo do Documento" VARCHAR(4) COLLATE PTBR,
+  "Numero do Documento" VARCHAR(10) COLLATE PTBR,
+  "Sequencia" INTEGER,
+  "Tipo do Pagamento" VARCHAR(2) COLLATE PTBR,
+  "Descricao do Lancamento" VARCHAR(20) COLLATE PTBR,
+  "Valor" NUMERIC(15,4),
+  "Valor do Documento" NUMERIC(15,4),
+  "ndd" INTEGER
+);
+CREATE INDEX IF NOT EXISTS "C_CLIEV_IX1" ON "C_CLIEV" ("Sequencia Master", "Sequencia");
+
+-- C_CLIEAV
+CREATE TABLE IF NOT EXISTS "C_CLIEAV" (
+  "Sequencia Master" SMALLINT,
+  "Data de Vencimento" DATE,
+  "Data de Emissao" DATE,
+  "Tipo do Documento" VARCHAR(4) COLLATE PTBR,
+  "Numero do Documento" VARCHAR(10) COLLATE PTBR,
+  "Sequencia" INTEGER,
+  "Tipo do Pagamento" VARCHAR(2) COLLATE PTBR,
+  "Descricao do Lancamento" VARCHAR(20) COLLATE PTBR,
+  "Valor" NUMERIC(15,4),
+  "Valor do Documento" NUMERIC(15,4),
+  "ndd" INTEGER
+);
+CREATE INDEX IF NOT EXISTS "C_CLIEAV_IX1" ON "C_CLIEAV" ("Sequencia Master", "Sequencia");
+
+-- DESTMAIL
+CREATE TABLE IF NOT EXISTS "DESTMAIL" (
+  "Codigo" VARCHAR(4) COLLATE PTBR,
+  "EmailTipo" VARCHAR(1) COLLATE PTBR,
+  "Email" VARCHAR(70) COLLATE PTBR
+);
+CREATE INDEX IF NOT EXISTS "DESTMAIL_IX1" ON "DESTMAIL" ("Codigo", "EmailTipo");

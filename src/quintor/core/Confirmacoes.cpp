@@ -1,0 +1,71 @@
+#include "quintor/core/Confirmacoes.h"
+
+#include "platform/db/FbConnection.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Parse.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace quintor {
+
+ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QString& pasta)
+{
+    ResultadoConfirmacoes resultado;
+    const QDir dir(pasta);
+    const QStringList arquivos = dir.entryList({QStringLiteral("LOG*.txt")}, QDir::Files, QDir::Name);
+    static const QRegularExpression separadores(QStringLiteral("[; ]+"));
+    for (const QString& nome : arquivos) {
+        const QString caminho = dir.filePath(nome);
+        QFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly)) {
+            resultado.arquivosMantidos.append(caminho);
+            continue;
+        }
+        ++resultado.arquivosLidos;
+        const QStringList linhas = text::fromWindows1252(arquivo.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")));
+        arquivo.close();
+        bool todos = true;
+        for (const QString& linha : linhas) {
+            if (linha.trimmed().isEmpty()) {
+                continue;
+            }
+            const QStringList campos = linha.trimmed().split(separadores, Qt::SkipEmptyParts);
+            const std::optional<QDate> data =
+                campos.size() == 3 ? text::parseDate(campos.at(2), QStringLiteral("dd/mm/yyyy")) : std::nullopt;
+            if (!data) {
+                todos = false;
+                continue;
+            }
+            const db::Params chave{{QStringLiteral("pSituacao"), QStringLiteral("IMPORTADO")},
+                                   {QStringLiteral("pNumero"), campos.at(0)},
+                                   {QStringLiteral("pCgc"), campos.at(1)},
+                                   {QStringLiteral("pData"), *data}};
+            const qint64 marcados = conexao.execute(
+                QStringLiteral("UPDATE VEN_PEDIDOC SET SITUACAO_DO_PEDIDO = :pSituacao "
+                               "WHERE NUMERO_DO_PEDIDO = :pNumero AND CGC = :pCgc AND DATA_DE_EMISSAO = :pData "
+                               "AND SITUACAO_DO_PEDIDO IS DISTINCT FROM :pSituacao"),
+                chave);
+            if (marcados > 0) {
+                resultado.pedidos.append(QStringLiteral("Pedido ") + campos.at(0) + QStringLiteral(" de ") + campos.at(2));
+                continue;
+            }
+            // Confirmed by an earlier reading of a file that was kept: found, nothing new to list.
+            auto ja = conexao.select(QStringLiteral("SELECT 1 FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :pNumero "
+                                                    "AND CGC = :pCgc AND DATA_DE_EMISSAO = :pData"),
+                                     chave);
+            if (!ja->next()) {
+                todos = false;
+            }
+        }
+        if (todos) {
+            QFile::remove(caminho);
+        } else {
+            resultado.arquivosMantidos.append(caminho);
+        }
+    }
+    return resultado;
+}
+
+} // namespace quintor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace db { class FbConnection; }
+
+namespace quintor {
+
+// What reading the head office's confirmation files gave.
+struct ResultadoConfirmacoes
+{
+    QStringList pedidos;          // newly confirmed: "Pedido <number> de <date as written>", in reading order
+    QStringList arquivosMantidos; // files kept for a later activation (a line not applied)
+    int arquivosLidos = 0;
+};
+
+// Reads every "LOG*.txt" of the folder (name order). Each line "NUMERO;CGC;DD/MM/YYYY" (";" or
+// blanks between the fields) marks the exported order with those three values "IMPORTADO",
+// through one UPDATE with bound values. A file whose lines all matched is deleted; one with an
+// unknown order, a malformed line or a bad date keeps the file (the other lines still apply);
+// an unreadable file is kept and skipped. Empty lines are ignored.
+// Errors: a database failure raises DbError (what was marked stays marked).
+ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QString& pasta);
+
+} // namespace quintor

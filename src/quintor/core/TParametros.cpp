@@ -1,0 +1,11 @@
+#include "quintor/core/TParametros.h"
+
+namespace quintor {
+
+TParametros& Parametros()
+{
+    static TParametros parametros;
+    return parametros;
+}
+
+} // namespace quintor

@@ -1,0 +1,269 @@
+#include "quintor/core/UConfMail.h"
+
+#include "kit/UMensagensTolm.h"
+#include "quintor/core/U_CPR001.h"
+
+#include <qt6keychain/keychain.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace quintor {
+
+namespace {
+
+const QString Servico = QStringLiteral("Quintor");
+const QString Chave = QStringLiteral("EMAIL/Pass");
+QString g_senhaSessao;
+bool g_semCofre = false;
+bool g_cofreRespondeu = false;
+
+// Runs a keychain job to its end; a store that does not answer in time counts as missing.
+bool executa(QKeychain::Job& job)
+{
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    job.setAutoDelete(false);
+    job.start();
+    loop.exec();
+    return job.error() == QKeychain::NoError;
+}
+
+} // namespace
+
+void SenhaEmail::semCofre(bool semCofre)
+{
+    g_semCofre = semCofre;
+}
+
+bool SenhaEmail::disponivel()
+{
+    return !g_semCofre && g_cofreRespondeu;
+}
+
+QString SenhaEmail::le()
+{
+    QString doCofre;
+    bool achou = false;
+    if (!g_semCofre) {
+        QKeychain::ReadPasswordJob job(Servico);
+        job.setKey(Chave);
+        achou = executa(job);
+        g_cofreRespondeu = achou || job.error() == QKeychain::EntryNotFound;
+        doCofre = job.textData();
+    }
+    if (achou) {
+        return doCofre;
+    }
+    const QString doArquivo = LeIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"));
+    if (!doArquivo.isEmpty()) {
+        if (g_cofreRespondeu && grava(doArquivo)) {
+            GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QString());
+        }
+        return doArquivo;
+    }
+    if (!g_senhaSessao.isEmpty()) {
+        return g_senhaSessao;
+    }
+    return QStringLiteral("Kol_Dravi_905");
+}
+
+bool SenhaEmail::grava(const QString& senha)
+{
+    g_senhaSessao = senha;
+    if (g_semCofre) {
+        return false;
+    }
+    QKeychain::WritePasswordJob job(Servico);
+    job.setKey(Chave);
+    job.setTextData(senha);
+    g_cofreRespondeu = executa(job);
+    return g_cofreRespondeu;
+}
+
+QStringList TfrmConfMail::charsets()
+{
+    static const QStringList nomes = [] {
+        QStringList n = {
+            QStringLiteral("ISO-8859-1"), QStringLiteral("ISO-8859-2"), QStringLiteral("ISO-8859-3"), QStringLiteral("ISO-8859-4"),
+            QStringLiteral("ISO-8859-5"), QStringLiteral("ISO-8859-6"), QStringLiteral("ISO-8859-7"), QStringLiteral("ISO-8859-8"),
+            QStringLiteral("ISO-8859-9"), QStringLiteral("ISO-8859-10"), QStringLiteral("ISO-8859-13"), QStringLiteral("ISO-8859-14"),
+            QStringLiteral("ISO-8859-15"), QStringLiteral("windows-1250"), QStringLiteral("windows-1251"), QStringLiteral("windows-1252"),
+            QStringLiteral("windows-1253"), QStringLiteral("windows-1254"), QStringLiteral("windows-1255"), QStringLiteral("windows-1256"),
+            QStringLiteral("windows-1257"), QStringLiteral("windows-1258"), QStringLiteral("KOI8-R"), QStringLiteral("KOI8-U"),
+            QStringLiteral("US-ASCII"), QStringLiteral("UTF-7"), QStringLiteral("UTF-7-IMAP"), QStringLiteral("UTF-8"),
+            QStringLiteral("UTF-16"), QStringLiteral("UTF-16BE"), QStringLiteral("UTF-16LE"), QStringLiteral("UTF-32"),
+            QStringLiteral("UTF-32BE"), QStringLiteral("UTF-32LE"), QStringLiteral("UCS-2"), QStringLiteral("UCS-4"),
+            QStringLiteral("Shift_JIS"), QStringLiteral("EUC-JP"), QStringLiteral("ISO-2022-JP"), QStringLiteral("GB2312"),
+            QStringLiteral("GBK"), QStringLiteral("GB18030"), QStringLiteral("Big5"), QStringLiteral("Big5-HKSCS"),
+            QStringLiteral("EUC-KR"), QStringLiteral("ISO-2022-KR"), QStringLiteral("TIS-620"), QStringLiteral("windows-874"),
+            QStringLiteral("CP437"), QStringLiteral("CP737"), QStringLiteral("CP775"), QStringLiteral("CP850"),
+            QStringLiteral("CP852"), QStringLiteral("CP855"), QStringLiteral("CP857"), QStringLiteral("CP860"),
+            QStringLiteral("CP861"), QStringLiteral("CP862"), QStringLiteral("CP863"), QStringLiteral("CP864"),
+            QStringLiteral("CP865"), QStringLiteral("CP866"), QStringLiteral("CP869"), QStringLiteral("CP1125"),
+            QStringLiteral("MacRoman"), QStringLiteral("MacCentralEurope"), QStringLiteral("MacIceland"), QStringLiteral("MacCroatian"),
+            QStringLiteral("MacRomania"), QStringLiteral("MacCyrillic"), QStringLiteral("MacUkraine"), QStringLiteral("MacGreek"),
+            QStringLiteral("MacTurkish"), QStringLiteral("MacHebrew"), QStringLiteral("MacArabic"), QStringLiteral("MacThai"),
+            QStringLiteral("HZ-GB-2312"), QStringLiteral("ARMSCII-8"), QStringLiteral("Georgian-Academy"), QStringLiteral("Georgian-PS"),
+            QStringLiteral("KOI8-RU"), QStringLiteral("KOI8-T"), QStringLiteral("PT154"), QStringLiteral("RK1048"),
+            QStringLiteral("MuleLao-1"), QStringLiteral("CP1133"), QStringLiteral("VISCII"), QStringLiteral("TCVN"),
+            QStringLiteral("ISO-IR-166"), QStringLiteral("EUC-TW"), QStringLiteral("ISO-2022-CN"), QStringLiteral("ISO-2022-CN-EXT"),
+            QStringLiteral("JOHAB"), QStringLiteral("CP932"), QStringLiteral("CP936"), QStringLiteral("CP949"),
+            QStringLiteral("CP950"), QStringLiteral("CP1361"), QStringLiteral("EUC-JISX0213"), QStringLiteral("Shift_JISX0213"),
+            QStringLiteral("ISO-2022-JP-1"), QStringLiteral("ISO-2022-JP-2"), QStringLiteral("ISO-2022-JP-3"), QStringLiteral("BIG5-2003"),
+            QStringLiteral("ISO-8859-16"), QStringLiteral("C99"), QStringLiteral("JAVA"), QStringLiteral("UTF-16-MIME"),
+        };
+        return n;
+    }();
+    return nomes;
+}
+
+TfrmConfMail::TfrmConfMail(QWidget* parent)
+    : QDialog(parent)
+    , m_from(new QLineEdit(this)), m_fromName(new QLineEdit(this)), m_host(new QLineEdit(this)), m_port(new QLineEdit(this))
+    , m_user(new QLineEdit(this)), m_password(new QLineEdit(this)), m_mostrar(new QCheckBox(QStringLiteral("Mostrar?"), this))
+    , m_tls(new QCheckBox(QStringLiteral("TLS"), this)), m_ssl(new QCheckBox(QStringLiteral("SSL"), this))
+    , m_defaultCharset(new QComboBox(this)), m_ideCharset(new QComboBox(this)), m_subject(new QLineEdit(this))
+    , m_anexos(new QLineEdit(this)), m_bodyFile(new QLineEdit(this)), m_avisoCofre(new QLabel(this))
+{
+    setObjectName(QStringLiteral("frmConfMail"));
+    setWindowTitle(QStringLiteral("ConfMail"));
+    m_from->setObjectName(QStringLiteral("edtFrom"));
+    m_fromName->setObjectName(QStringLiteral("edtFromName"));
+    m_host->setObjectName(QStringLiteral("edtHost"));
+    m_port->setObjectName(QStringLiteral("edtPort"));
+    m_user->setObjectName(QStringLiteral("edtUser"));
+    m_password->setObjectName(QStringLiteral("edtPassword"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_subject->setObjectName(QStringLiteral("edSubject"));
+    m_anexos->setObjectName(QStringLiteral("edtAnexos"));
+    m_bodyFile->setObjectName(QStringLiteral("edBodyFile"));
+    m_defaultCharset->addItems(charsets());
+    m_ideCharset->addItems(charsets());
+    m_avisoCofre->setWordWrap(true);
+    m_avisoCofre->setStyleSheet(QStringLiteral("color: #a05000;"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Endereço de email:"), m_from);
+    form->addRow(QStringLiteral("Nome:"), m_fromName);
+    form->addRow(QStringLiteral("Servidor de saída de emails (SMTP):"), m_host);
+    form->addRow(QStringLiteral("Porta:"), m_port);
+    form->addRow(QStringLiteral("Nome de Usuário:"), m_user);
+    auto* senha = new QHBoxLayout;
+    senha->addWidget(m_password, 1);
+    senha->addWidget(m_mostrar);
+    form->addRow(QStringLiteral("Senha:"), senha);
+    auto* seguranca = new QHBoxLayout;
+    seguranca->addWidget(m_tls);
+    seguranca->addWidget(m_ssl);
+    seguranca->addStretch();
+    form->addRow(QString(), seguranca);
+    form->addRow(QStringLiteral("Default Charset:"), m_defaultCharset);
+    form->addRow(QStringLiteral("IDE Charset:"), m_ideCharset);
+    form->addRow(QStringLiteral("Assunto:"), m_subject);
+    auto arquivo = [this](QLineEdit* edit, bool acrescenta) {
+        auto* linha = new QHBoxLayout;
+        auto* botao = new QPushButton(QStringLiteral("..."), this);
+        botao->setFixedWidth(30);
+        linha->addWidget(edit, 1);
+        linha->addWidget(botao);
+        connect(botao, &QPushButton::clicked, this, [this, edit, acrescenta]() {
+            const QString nome = QFileDialog::getOpenFileName(this, QStringLiteral("Seleciona arquivo"));
+            if (nome.isEmpty()) {
+                return;
+            }
+            edit->setText(acrescenta && !edit->text().isEmpty() ? edit->text() + QLatin1Char(';') + nome : nome);
+        });
+        return linha;
+    };
+    form->addRow(QStringLiteral("Anexos:"), arquivo(m_anexos, true));
+    form->addRow(QStringLiteral("Mensagem:"), arquivo(m_bodyFile, false));
+
+    auto* botoes = new QDialogButtonBox(this);
+    auto* ok = botoes->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    auto* aplicar = botoes->addButton(QStringLiteral("&Aplicar"), QDialogButtonBox::ApplyRole);
+    auto* cancelar = botoes->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
+    connect(ok, &QPushButton::clicked, this, [this]() {
+        grava();
+        accept();
+    });
+    connect(aplicar, &QPushButton::clicked, this, &TfrmConfMail::grava);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_mostrar, &QCheckBox::toggled, this,
+            [this](bool mostra) { m_password->setEchoMode(mostra ? QLineEdit::Normal : QLineEdit::Password); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_avisoCofre);
+    layout->addWidget(botoes);
+    resize(520, 0);
+}
+
+void TfrmConfMail::showEvent(QShowEvent* event)
+{
+    if (!windowTitle().endsWith(QLatin1String(" - Pedidos"))) {
+        setWindowTitle(windowTitle() + QStringLiteral(" - Pedidos"));
+    }
+    carrega();
+    QDialog::showEvent(event);
+}
+
+void TfrmConfMail::carrega()
+{
+    auto le = [](const char* chave, const QString& padrao) {
+        return LeIni(QStringLiteral("EMAIL"), QString::fromLatin1(chave), padrao);
+    };
+    auto marcado = [](const QString& v) { return v == QLatin1String("True") || v == QLatin1String("-1"); };
+    m_from->setText(le("From", QStringLiteral("pedidos@empresa.com.br")));
+    m_fromName->setText(le("FromName", QStringLiteral("Nome")));
+    m_host->setText(le("Host", QStringLiteral("smtp.empresa.com.br")));
+    m_port->setText(le("Port", QStringLiteral("587")));
+    m_user->setText(le("User", QStringLiteral("pedidos@empresa.com.br")));
+    m_password->setText(SenhaEmail::le());
+    m_tls->setChecked(marcado(le("TLS", QStringLiteral("True"))));
+    m_ssl->setChecked(marcado(le("SSL", QStringLiteral("False"))));
+    m_defaultCharset->setCurrentIndex(le("DefaultCharset", QStringLiteral("27")).toInt());
+    m_ideCharset->setCurrentIndex(le("IdeCharset", QStringLiteral("15")).toInt());
+    m_subject->setText(le("Subject", QString()));
+    m_anexos->setText(le("Attach", QString()));
+    m_bodyFile->setText(le("BodyFile", QString()));
+    m_avisoCofre->setText(SenhaEmail::disponivel()
+                              ? QString()
+                              : QStringLiteral("Cofre de senhas do sistema indisponível: a senha vale só até fechar o programa."));
+}
+
+void TfrmConfMail::grava()
+{
+    auto grava = [](const char* chave, const QString& valor) {
+        GravaIni(QStringLiteral("EMAIL"), QString::fromLatin1(chave), valor);
+    };
+    grava("From", m_from->text());
+    grava("FromName", m_fromName->text());
+    grava("Host", m_host->text());
+    grava("Port", m_port->text());
+    grava("User", m_user->text());
+    grava("TLS", m_tls->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
+    grava("SSL", m_ssl->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
+    grava("DefaultCharset", QString::number(m_defaultCharset->currentIndex()));
+    grava("IdeCharset", QString::number(m_ideCharset->currentIndex()));
+    grava("Subject", m_subject->text());
+    grava("Attach", m_anexos->text());
+    grava("BodyFile", m_bodyFile->text());
+    if (!SenhaEmail::grava(m_password->text())) {
+        kit::TMensagens::MSG_Atencao(QStringLiteral("Não foi possível guardar a senha no cofre de senhas do sistema.\r\n"
+                                                    "Ela será usada apenas até o programa ser fechado."));
+    }
+}
+
+} // namespace quintor

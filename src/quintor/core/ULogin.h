@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace kit { class TComboBoxTolm; }
+
+namespace quintor {
+
+class TChecaUsuario;
+
+// The login dialog ("Login do Sistema"): user code, company of the user's list, password.
+//
+// On show: when the database has no parameter row it asks whether to import (the importer is a
+// later addition: the answer closes the dialog, since there is nothing to log into); otherwise it
+// restores the last user and company ([ULTIMO_LOGIN]). Leaving the code checks the user and
+// fills the companies. OK: the company must be one of the user's, have its parameter row, the
+// parameters load, and the password must match; then the last login is written and the dialog
+// closes with Accepted. Failures show their message and keep the dialog open. "&Sair" rejects.
+// Enter moves on (runs OK from the password); Esc moves back.
+class TfrmLogin : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmLogin(QWidget* parent = nullptr);
+    ~TfrmLogin() override;
+
+    bool VerificaParametros();
+    void cxBtnOkClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void saiDoUsuario();
+    void preencheEmpresas();
+    void apagaParametros();
+
+    QLineEdit* m_empresaCodigo;
+    QComboBox* m_cbEmpresas;
+    QLineEdit* m_usuCodigo;
+    QLineEdit* m_usuario;
+    QLineEdit* m_senha;
+    QPushButton* m_btnOk;
+    QPushButton* m_btnSair;
+    QPushButton* m_btnApaga;
+    QTimer* m_timer;
+    std::unique_ptr<TChecaUsuario> m_checa;
+    std::unique_ptr<kit::TComboBoxTolm> m_combo;
+    bool m_verificado = false;
+    bool m_checando = false;
+};
+
+} // namespace quintor

@@ -1,0 +1,918 @@
+#include "quintor/core/U_CPM001.h"
+
+#include "kit/UMensagensTolm.h"
+#include "platform/db/DbError.h"
+#include "platform/db/FbConnection.h"
+#include "platform/db/FbScript.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "platform/os/Clock.h"
+#include "platform/os/Paths.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/WaitCursor.h"
+#include "quintor/core/TDados.h"
+#include "quintor/core/TParametros.h"
+#include "quintor/core/TSys.h"
+#include "quintor/core/U_CPR001.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace quintor {
+
+namespace {
+
+TDM_Cupom* g_dm = nullptr;
+
+QString quotedFilterValue(const QString& valor)
+{
+    QString v = valor;
+    return QLatin1Char('\'') + v.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+// A setting's path: relative names ("Dados\DBTOLM.FDB") stand under the program folder.
+QString caminhoLocal(const QString& valor)
+{
+    return os::localPath(valor);
+}
+
+QColor corBotao()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        return QGuiApplication::palette().color(QPalette::Button);
+    }
+    return QColor(240, 240, 240);
+}
+
+} // namespace
+
+TDM_Cupom* DM_Cupom()
+{
+    return g_dm;
+}
+
+EstadoTamanho HabilitaTamanho(const QString& titulo, const QString& status)
+{
+    EstadoTamanho estado;
+    estado.corDesabilitado = corBotao();
+    if (titulo.isEmpty()) {
+        return estado;
+    }
+    estado.mudaHabilitacao = true;
+    estado.habilitado = !status.isEmpty() && status != QLatin1String("I") && status != QLatin1String("E");
+    if (status == QLatin1String("I")) {
+        estado.corDesabilitado = QColor(160, 160, 164);
+    } else if (status == QLatin1String("E")) {
+        estado.corDesabilitado = QColor(192, 220, 192);
+    }
+    return estado;
+}
+
+TTipoDestinacao TipoDestinacaoDe(const QString& descricao)
+{
+    if (descricao.contains(QLatin1String("VENDA/TROCA"))) {
+        return TTipoDestinacao::tdTroca;
+    }
+    const QString maiusculo = descricao.toUpper();
+    if (maiusculo.contains(QLatin1String("ORCAMENTO"))) {
+        return TTipoDestinacao::tdOrcamento;
+    }
+    if (maiusculo.contains(QLatin1String("CONSIG"))) {
+        return TTipoDestinacao::tdConsignado;
+    }
+    if (maiusculo.contains(QLatin1String("DEVOL"))) {
+        return TTipoDestinacao::tdDevolucao;
+    }
+    return TTipoDestinacao::tdVenda;
+}
+
+double NDecimal(int n, double valor)
+{
+    return TruncaDecimais(n, valor);
+}
+
+TDM_Cupom::TDM_Cupom(FabricaAguarde fabricaAguarde)
+    : m_fabricaAguarde(std::move(fabricaAguarde))
+{
+    g_dm = this;
+    DataModuleCreate();
+}
+
+TDM_Cupom::~TDM_Cupom()
+{
+    DataModuleDestroy();
+    m_qryDestinat.reset();
+    m_porNome.clear();
+    m_tabelas.clear();
+    TDados::defineConexao(nullptr);
+    m_conexao.reset();
+    if (g_dm == this) {
+        g_dm = nullptr;
+    }
+}
+
+db::FbConnection& TDM_Cupom::IBCConnection()
+{
+    if (!m_conexao) {
+        throw db::DbError(db::ErrorKind::Connection, QStringLiteral("Sem conexão com o Banco de Dados"));
+    }
+    return *m_conexao;
+}
+
+db::Table& TDM_Cupom::tabela(const QString& componente)
+{
+    db::Table* t = m_porNome.value(componente);
+    if (!t) {
+        throw db::DbError(db::ErrorKind::NotFound, QStringLiteral("Tabela desconhecida: ") + componente);
+    }
+    return *t;
+}
+
+QStringList TDM_Cupom::componentes() const
+{
+    QStringList nomes;
+    for (const auto& [nome, tabela] : m_tabelas) {
+        nomes.append(nome);
+    }
+    return nomes;
+}
+
+db::Query& TDM_Cupom::ibcQryDestinat()
+{
+    if (!m_qryDestinat) {
+        throw db::DbError(db::ErrorKind::Connection, QStringLiteral("Sem conexão com o Banco de Dados"));
+    }
+    return *m_qryDestinat;
+}
+
+std::unique_ptr<Aguarde> TDM_Cupom::novoAguarde()
+{
+    if (m_fabricaAguarde) {
+        if (auto aguarde = m_fabricaAguarde()) {
+            return aguarde;
+        }
+    }
+    // Without a window the job still runs; its log is kept for the summary.
+    class SemJanela : public Aguarde
+    {
+    public:
+        void setMensagem(const QString&) override {}
+        void setMaximo(int) override {}
+        void setPosicao(int) override {}
+        QStringList LogErro() const override { return m_log; }
+        void setLogErro(const QStringList& linhas) override { m_log = linhas; }
+        void mostra() override {}
+
+    private:
+        QStringList m_log;
+    };
+    return std::make_unique<SemJanela>();
+}
+
+void TDM_Cupom::DataModuleCreate()
+{
+    ui::WaitCursor cursor;
+
+    const QString extrator = LeIni(QStringLiteral("DADOS"), QStringLiteral("Extrator"), QStringLiteral("/usr/bin/arj"));
+    if (!QFileInfo(caminhoLocal(extrator)).isFile()) {
+        kit::TMensagens::MSG_Atencao(QStringLiteral("Não foi encontrado o arquivo ") + extrator + QStringLiteral(" ! "));
+    }
+
+    try {
+        const QString database = caminhoLocal(
+            LeIni(QStringLiteral("DADOS"), QStringLiteral("Database"), DiretorioSistema() + QStringLiteral("Dados/DBTOLM.FDB")));
+        if (!QFileInfo::exists(database)) {
+            criaBaseDados(database);
+        }
+        conectaNormal(database);
+        criaComponentes();
+        for (const char* nome : {"ibctbEmpresas", "ibctbDestin", "ibctbTbPrCab", "ibctbTranspor", "ibctbTpPagto"}) {
+            tabela(QString::fromLatin1(nome)).open();
+        }
+    } catch (const std::exception& e) {
+        m_qryDestinat.reset();
+        m_porNome.clear();
+        m_tabelas.clear();
+        TDados::defineConexao(nullptr);
+        m_conexao.reset();
+        kit::TMensagens::MSG_Erro(QStringLiteral("Não foi possível conectar ao Banco de Dados\r\nVerifique o caminho no arquivo \r\n\r\n")
+                                  + arquivoIni() + QStringLiteral("\r\n") + mensagemDe(e));
+        return;
+    }
+
+    const QString datam = DiretorioSistema() + QStringLiteral("Dados/DATAM.sql");
+    if (QFileInfo::exists(datam)) {
+        RunScriptSql(datam);
+    }
+    atualizaEsquema();
+    mostraFalhas();
+}
+
+void TDM_Cupom::DataModuleDestroy()
+{
+    if (!m_conexao) {
+        return;
+    }
+    for (const char* nome : {"ibctbEmpresas", "ibctbDestin", "ibctbTbPrCab", "ibctbTranspor", "ibctbTpPagto",
+                             "ibctbVEN_VEN_REGC"}) {
+        if (db::Table* t = m_porNome.value(QString::fromLatin1(nome))) {
+            t->close();
+        }
+    }
+    if (m_qryDestinat) {
+        m_qryDestinat->close();
+    }
+}
+
+void TDM_Cupom::criaBaseDados(const QString& database)
+{
+    std::unique_ptr<Aguarde> aguarde = novoAguarde();
+    aguarde->setMensagem(QStringLiteral("Criando Base de Dados"));
+    aguarde->mostra();
+    QCoreApplication::processEvents();
+
+    const QString servidor = LeIni(QStringLiteral("DADOS"), QStringLiteral("Server"), QStringLiteral("localhost"));
+    db::FbConnection::CreateOptions opcoes;
+    opcoes.database = database;
+    opcoes.server = servidor;
+    opcoes.dialect = 3;
+    opcoes.lines = {QStringLiteral("USER 'SYSDBA'"),
+                    QStringLiteral("PASSWORD '%1'").arg(LeIni(QStringLiteral("DADOS"), QStringLiteral("Password"),
+                                                              QStringLiteral("quillbent"))),
+                    QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
+    db::FbConnection::createDatabase(opcoes);
+    os::Clock::waitProcessingEvents(4000);
+    if (!QFileInfo::exists(database)) {
+        throw db::DbError(db::ErrorKind::NotFound, QStringLiteral("Arquivo DBTOLM.FDB não existe"));
+    }
+
+    conectaNormal(database);
+    const QString arquivo = DiretorioSistema() + QStringLiteral("Dados/DBTOLM.sql");
+    const db::FbScript script = db::FbScript::fromFile(arquivo);
+    aguarde->setMaximo(script.statementCount());
+    script.run(
+        *m_conexao,
+        [&](int indice, int) {
+            aguarde->setPosicao(indice);
+        },
+        [&](int indice, const QString& mensagem) {
+            aguarde->adicionaErro(mensagem);
+            m_falhas.append(QStringLiteral("DBTOLM.sql, comando %1: %2").arg(indice + 1).arg(mensagem));
+        });
+}
+
+void TDM_Cupom::conectaNormal(const QString& database)
+{
+    TDados::defineConexao(nullptr);
+    m_conexao.reset();
+    db::FbConnection::Settings settings;
+    settings.database = database;
+    settings.password = LeIni(QStringLiteral("DADOS"), QStringLiteral("Password"), QStringLiteral("quillbent"));
+    settings.user = LeIni(QStringLiteral("DADOS"), QStringLiteral("Username"), QStringLiteral("SYSDBA"));
+    settings.server = LeIni(QStringLiteral("DADOS"), QStringLiteral("Server"), QStringLiteral("localhost"));
+    m_conexao = std::make_unique<db::FbConnection>(settings);
+    TDados::defineConexao(m_conexao.get());
+}
+
+void TDM_Cupom::criaComponentes()
+{
+    struct Def
+    {
+        const char* componente;
+        const char* tabela;
+        const char* gerador;
+    };
+    static const Def defs[] = {
+        {"ibctbEmpresas", "CAD_EMPRESAS", "GEN_CAD_EMPRESAS_ID"},
+        {"ibctbRepresen", "CAD_REPRESEN", "GEN_CAD_REPRESEN_ID"},
+        {"ibctbDestinat", "CAD_DESTINAT", "GEN_CAD_DESTINAT_ID"},
+        {"ibctbTpPagto", "CAD_TPPAGTO", "GEN_CAD_TPPAGTO_ID"},
+        {"ibctbCartoes", "CAD_CARTOES", "GEN_CAD_CARTOES_ID"},
+        {"ibctbFichaCli", "CAD_FICHACLI", "GEN_CAD_FICHACLI_ID"},
+        {"ibctbUsuarios", "CAD_USUARIOS", "GEN_CAD_USUARIOS_ID"},
+        {"ibctbEstados", "VEN_ESTADOS", "GEN_VEN_ESTADOS_ID"},
+        {"ibctbCidades", "CAD_CIDADES", "GEN_CAD_CIDADES_ID"},
+        {"ibctbDuplic", "REC_DUPLIC", "GEN_REC_DUPLIC_ID"},
+        {"ibctbChequeI", "CHE_CHEQUEI", "GEN_CHE_CHEQUEI_ID"},
+        {"ibctbP_Fatura", "VEN_P_FATURA", "GEN_VEN_P_FATURA_ID"},
+        {"ibctbMarcas", "EST_MARCAS", "GEN_EST_MARCAS_ID"},
+        {"ibctbCondPgto", "VEN_CONDPGTO", "GEN_VEN_CONDPGTO_ID"},
+        {"ibctbDestin", "VEN_DESTIN", "GEN_VEN_DESTIN_ID"},
+        {"ibctbTranspor", "VEN_TRANSPOR", "GEN_VEN_TRANSPOR_ID"},
+        {"ibctbTbPrCab", "VEN_TBPRCAB", "GEN_VEN_TBPRCAB_ID"},
+        {"ibctbTbPrIte", "VEN_TBPRITE", "GEN_VEN_TBPRITE_ID"},
+        {"ibctbItens", "EST_ITENS", "GEN_EST_ITENS_ID"},
+        {"ibctbIten_Com", "EST_ITEN_COM", "GEN_EST_ITEN_COM_ID"},
+        {"ibctbDestMsg", "CAD_DESTMSG", "GEN_CAD_DESTMSG_ID"},
+        {"ibctbTrDescto", "VEN_TRDESCTO", "GEN_VEN_TRDESCTO_ID"},
+        {"ibctbBancos", "CHE_BANCO", "GEN_CHE_BANCO_ID"},
+        {"ibctbTpPagto_Est", "EST_TPPAGTO", "GEN_EST_TPPAGTO_ID"},
+        {"ibctbVEN_PedidoC", "VEN_PEDIDOC", "GEN_VEN_PEDIDOC_ID"},
+        {"ibctbVEN_PedidoV", "VEN_PEDIDOV", "GEN_VEN_PEDIDOV_ID"},
+        {"ibctbVEN_PedidoG", "VEN_PEDIDOG", "GEN_VEN_PEDIDOG_ID"},
+        {"ibctbVEN_PedidoD", "VEN_PEDIDOD", "GEN_VEN_PEDIDOD_ID"},
+        {"ibctbVEN_PedLote", "VEN_PEDLOTE", "GEN_VEN_PEDLOTE_ID"},
+        {"ibctbEST_TpGrade", "EST_TPGRADE", nullptr},
+        {"ibctbEST_CORES", "EST_CORES", "GEN_EST_CORES_ID"},
+        {"ibctbVEN_P_QuiWin", "VEN_P_QUIWIN", "GEN_VEN_P_QUIWIN_ID"},
+        {"ibctSystable", "CAD_SYSTABLE", "GEN_CAD_SYSTABLE_ID"},
+        {"ibctbVEN_VEN_REGC", "VEN_VEN_REGC", "GEN_VEN_REGRAC_ID"},
+        {"ibctbVEN_VEN_REGD", "VEN_VEN_REGD", "GEN_VEN_VEN_REGD_ID"},
+    };
+    m_tabelas.clear();
+    m_porNome.clear();
+    for (const Def& def : defs) {
+        auto t = std::make_unique<db::Table>(*m_conexao, QString::fromLatin1(def.tabela));
+        t->setName(QString::fromLatin1(def.componente));
+        if (def.gerador) {
+            t->setGenerator(QStringLiteral("ID"), QString::fromLatin1(def.gerador));
+        }
+        m_porNome.insert(QString::fromLatin1(def.componente), t.get());
+        m_tabelas.emplace_back(QString::fromLatin1(def.componente), std::move(t));
+    }
+
+    tabela(QStringLiteral("ibctbCondPgto")).setFilter(QStringLiteral("[UTILIZA_EM_PDA] = 'S'"));
+    ibctbDestin().setFilter(QStringLiteral("UTILIZA_BALCAO='S'"));
+    ibctbDestin().setFiltered(true);
+    ibctbTbPrCab().setFilter(QStringLiteral("USA_TLMK='S' AND ATIVA='S'"));
+    ibctbTbPrCab().setFiltered(true);
+    ibctbVEN_VEN_REGC().setFilter(QStringLiteral("INATIVO<>'S'"));
+    ibctbVEN_VEN_REGC().setFiltered(true);
+
+    db::Table& pedidoC = ibctbVEN_PedidoC();
+    for (const char* detalhe : {"ibctbVEN_PedidoV", "ibctbVEN_PedidoG", "ibctbVEN_PedidoD", "ibctbVEN_PedLote"}) {
+        tabela(QString::fromLatin1(detalhe))
+            .setMasterSource(&pedidoC, QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("NUMERO_DO_PEDIDO"));
+    }
+    ibctbVEN_PedidoG().setIndexFieldNames(QStringLiteral("ITEM_DO_PEDIDO"));
+    tabela(QStringLiteral("ibctbVEN_PedidoD")).setIndexFieldNames(QStringLiteral("DESCRICAO_NUM_LOTE"));
+    tabela(QStringLiteral("ibctbVEN_PedLote")).setIndexFieldNames(QStringLiteral("MES"));
+    tabela(QStringLiteral("ibctbIten_Com"))
+        .setMasterSource(&ibctbItens(), QStringLiteral("CODIGO_DO_ITEM"), QStringLiteral("CODIGO_DO_ITEM"));
+
+    db::Table& pedidoG = ibctbVEN_PedidoG();
+    for (int n = 1; n <= 12; ++n) {
+        const QString titulo = QStringLiteral("TITULO_GRADE%1").arg(n);
+        pedidoG.addLookupField(titulo, db::FieldType::String, 9,
+                               {&ibctbEST_TpGrade(), QStringLiteral("CODIGO_DA_GRADE"), QStringLiteral("CODIGO_DA_GRADE"), titulo});
+    }
+    pedidoG.addLookupField(QStringLiteral("DESCRICAO_COMPLEMENTAR"), db::FieldType::String, 60,
+                           {&ibctbItens(), QStringLiteral("CODIGO_DO_ITEM"), QStringLiteral("CODIGO_DO_ITEM"),
+                            QStringLiteral("DESCRICAO_COMPLEMENTAR")});
+    ibctbRepresen().addLookupField(QStringLiteral("NOME_EMPRESA"), db::FieldType::String, 20,
+                                   {&ibctbEmpresas(), QStringLiteral("COD_EMPRESA"), QStringLiteral("CODIGO_DA_EMPRESA"),
+                                    QStringLiteral("NOME_FANTASIA_EMPRESA")});
+    tabela(QStringLiteral("ibctbTbPrIte"))
+        .addLookupField(QStringLiteral("LOOKUP_ITENS_REFERENCIA"), db::FieldType::String, 20,
+                        {&ibctbItens(), QStringLiteral("CODIGO_DO_ITEM"), QStringLiteral("CODIGO_DO_ITEM"),
+                         QStringLiteral("REFERENCIA")});
+    pedidoG.beforeOpen = [this](db::DataSet&) {
+        if (!ibctbEST_TpGrade().isActive()) {
+            ibctbEST_TpGrade().open();
+        }
+        if (!ibctbItens().isActive()) {
+            ibctbItens().open();
+        }
+    };
+    ibctbRepresen().beforeOpen = [this](db::DataSet&) {
+        if (!ibctbEmpresas().isActive()) {
+            ibctbEmpresas().open();
+        }
+    };
+
+    ibctbDestinat().afterOpen = [this](db::DataSet&) { ibctbDestinatAfterOpen(); };
+
+    using namespace std::placeholders;
+    ligaCampos(pedidoC, {
+        {QStringLiteral("CODIGO_DA_DESTINACAO"), [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DA_DESTINACAOChange(f); }},
+        {QStringLiteral("CODIGO_DA_EMPRESA"), [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DA_EMPRESAChange(f); }},
+        {QStringLiteral("CODIGO_DA_TABELA"), [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DA_TABELAChange(f); }},
+        {QStringLiteral("CODIGO_DA_TRANSPORTADORA"), [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DA_TRANSPORTADORAChange(f); }},
+        {QStringLiteral("CODIGO_DO_REPRESENTANTE"), [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DO_REPRESENTANTEChange(f); }},
+        {QStringLiteral("CONDICAO_DE_PAGAMENTO"), [this](db::Field& f) { ibctbVEN_PedidoCCONDICAO_DE_PAGAMENTOChange(f); }},
+        {QStringLiteral("FORMA_DE_PAGAMENTO"), [this](db::Field& f) { ibctbVEN_PedidoCFORMA_DE_PAGAMENTOChange(f); }},
+    });
+    std::vector<std::pair<QString, std::function<void(db::Field&)>>> ligacoesG = {
+        {QStringLiteral("CODIGO_DA_COR_TECIDO"), [this](db::Field& f) { ibctbVEN_PedidoGCODIGO_DA_COR_TECIDOChange(f); }},
+        {QStringLiteral("CODIGO_DA_GRADE"), [this](db::Field& f) { ibctbVEN_PedidoGCODIGO_DA_GRADEChange(f); }},
+    };
+    for (int n = 1; n <= 12; ++n) {
+        ligacoesG.emplace_back(QStringLiteral("QTD%1").arg(n), [this](db::Field& f) { SomaQuantidade(f); });
+    }
+    ligaCampos(pedidoG, std::move(ligacoesG));
+
+    m_qryDestinat = std::make_unique<db::Query>(
+        *m_conexao, QStringLiteral("select CODIGO, TIPO, RAZAO_SOCIAL, CODIGO_DO_REPRESENTANTE from CAD_DESTINAT "
+                                   "where TIPO IN ('C', 'F', 'E') and RAZAO_SOCIAL <> '' order by RAZAO_SOCIAL"));
+    m_qryDestinat->setName(QStringLiteral("ibcQryDestinat"));
+}
+
+void TDM_Cupom::ligaCampos(db::Table& tabela, std::vector<std::pair<QString, std::function<void(db::Field&)>>> ligacoes)
+{
+    // Fields exist once the table has opened; they are kept across reopenings, so bind once.
+    auto ligado = std::make_shared<bool>(false);
+    db::DataSet::Handler anterior = tabela.afterOpen;
+    tabela.afterOpen = [ligado, anterior, ligacoes = std::move(ligacoes)](db::DataSet& ds) {
+        if (!*ligado) {
+            *ligado = true;
+            for (const auto& [nome, handler] : ligacoes) {
+                if (db::Field* campo = ds.findField(nome)) {
+                    campo->addChangeHandler(handler);
+                }
+            }
+        }
+        if (anterior) {
+            anterior(ds);
+        }
+    };
+}
+
+void TDM_Cupom::RunScriptSql(const QString& arquivo)
+{
+    db::FbScript script;
+    try {
+        script = db::FbScript::fromFile(arquivo);
+    } catch (const std::exception& e) {
+        m_falhas.append(QFileInfo(arquivo).fileName() + QStringLiteral(": ") + mensagemDe(e));
+        return;
+    }
+    if (script.statementCount() == 0) {
+        return;
+    }
+    std::unique_ptr<Aguarde> aguarde = novoAguarde();
+    aguarde->setMensagem(QStringLiteral("Atualizando Base de Dados: ") + arquivo);
+    aguarde->mostra();
+    QCoreApplication::processEvents();
+    aguarde->setMaximo(script.statementCount());
+
+    QStringList erros;
+    const QString nome = QFileInfo(arquivo).fileName();
+    auto finaliza = [&]() {
+        if (!erros.isEmpty()) {
+            // The emptied script would lose what did not apply: keep it beside, with the errors.
+            QFile falhas(arquivo + QStringLiteral(".falhas"));
+            if (falhas.open(QIODevice::Append)) {
+                QString texto;
+                for (const QString& erro : erros) {
+                    texto += QStringLiteral("-- ") + QString(erro).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('\n');
+                }
+                texto += script.text();
+                if (!texto.endsWith(QLatin1Char('\n'))) {
+                    texto += QLatin1Char('\n');
+                }
+                falhas.write(text::toWindows1252(texto));
+            }
+        }
+        QFile vazio(arquivo);
+        if (vazio.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            vazio.close();
+        }
+        os::Clock::waitProcessingEvents(4000);
+    };
+    try {
+        script.run(
+            *m_conexao,
+            [&](int indice, int) {
+                aguarde->setPosicao(indice);
+                QCoreApplication::processEvents();
+            },
+            [&](int indice, const QString& mensagem) {
+                aguarde->adicionaErro(mensagem);
+                erros.append(QStringLiteral("comando %1: %2").arg(indice + 1).arg(mensagem));
+                m_falhas.append(nome + QStringLiteral(", comando %1: %2").arg(indice + 1).arg(mensagem));
+            });
+    } catch (...) {
+        finaliza();
+        throw;
+    }
+    finaliza();
+}
+
+bool TDM_Cupom::colunaExiste(const QString& tabela, const QString& coluna)
+{
+    TDados dados(QStringLiteral("SELECT RDB$RELATION_FIELDS.RDB$FIELD_NAME FROM RDB$RELATION_FIELDS "
+                                "WHERE (RDB$RELATION_FIELDS.RDB$RELATION_NAME = :pTabela) "
+                                "AND (RDB$RELATION_FIELDS.RDB$FIELD_NAME = :pColuna)"),
+                 {{QStringLiteral("pTabela"), tabela}, {QStringLiteral("pColuna"), coluna}});
+    db::Query& q = dados.GetDados();
+    return q.isActive() && !q.isEmpty();
+}
+
+void TDM_Cupom::comando(const QString& sql)
+{
+    QString erro;
+    if (!TDados::SetComando(sql, {}, &erro)) {
+        m_falhas.append(sql + QStringLiteral(": ") + erro);
+    }
+}
+
+void TDM_Cupom::atualizaEsquema()
+{
+    const QString dados = DiretorioSistema() + QStringLiteral("Dados/");
+    if (!colunaExiste(QStringLiteral("CAD_DESTINFO"), QStringLiteral("CGC_CPF_PAI_SOCIO"))) {
+        comando(QStringLiteral("ALTER TABLE CAD_DESTINFO ADD CGC_CPF_PAI_SOCIO VARCHAR(18)"));
+    }
+    if (!colunaExiste(QStringLiteral("CAD_DESTINFO"), QStringLiteral("CGC_CPF_MAE_SOCIO"))) {
+        comando(QStringLiteral("ALTER TABLE CAD_DESTINFO ADD CGC_CPF_MAE_SOCIO VARCHAR(18)"));
+    }
+    if (!colunaExiste(QStringLiteral("REC_DUPLIC"), QStringLiteral("SEQ_NOSSO_NUMERO"))) {
+        comando(QStringLiteral("ALTER TABLE REC_DUPLIC ADD PAG_3 VARCHAR(1)"));
+        comando(QStringLiteral("ALTER TABLE REC_DUPLIC ADD SEQ_NOSSO_NUMERO NUMERIC(12, 2)"));
+        comando(QStringLiteral("ALTER TABLE REC_DUPLIC ADD NUMERO_DO_LOTE NUMERIC(12, 2)"));
+        comando(QStringLiteral("ALTER TABLE REC_DUPLIC ADD DT_ULTIMA_ANOTACAO DATE"));
+        comando(QStringLiteral("ALTER TABLE REC_DUPLIC ALTER COLUMN PAG_3 POSITION 46"));
+    }
+    if (!colunaExiste(QStringLiteral("EST_ITEN_COR"), QStringLiteral("STATUS_GRADE1"))) {
+        for (int n = 1; n <= 12; ++n) {
+            comando(QStringLiteral("ALTER TABLE EST_ITEN_COR ADD STATUS_GRADE%1 VARCHAR(1)").arg(n));
+        }
+    }
+    if (!colunaExiste(QStringLiteral("CAD_DESTINAT"), QStringLiteral("NIRE"))) {
+        comando(QStringLiteral("ALTER TABLE CAD_DESTINAT ADD NIRE VARCHAR(15)"));
+    }
+    {
+        int tamanho = 0;
+        TDados obs(QStringLiteral("SELECT OBSERVACAO_DO_PEDIDO FROM VEN_PEDIDOC WHERE (1=2)"));
+        db::Query& q = obs.GetDados();
+        if (q.isActive() && q.fieldCount() > 0) {
+            tamanho = q.field(0).size();
+        }
+        if (tamanho < 300) {
+            comando(QStringLiteral("ALTER TABLE VEN_PEDIDOC ALTER COLUMN OBSERVACAO_DO_PEDIDO TYPE VARCHAR(300) CHARACTER SET WIN1252;"));
+        }
+    }
+    const struct
+    {
+        const char* tabela;
+        const char* coluna;
+    } parametros[] = {{"VEN_P_QUIWIN", "INFORMA_DADOS_SOCIO"},
+                      {"VEN_P_QUIWIN", "FORMA_DE_SINCRONIA"},
+                      {"VEN_P_QUIWIN", "MANTEM_ULTIMA_CONSULTA"},
+                      {"VEN_P_QUIWIN", "UTILIZA_OBS_LOTE"}};
+    for (const auto& p : parametros) {
+        if (!colunaExiste(QString::fromLatin1(p.tabela), QString::fromLatin1(p.coluna))) {
+            comando(QStringLiteral("ALTER TABLE %1 ADD %2 VARCHAR(1)").arg(QString::fromLatin1(p.tabela), QString::fromLatin1(p.coluna)));
+        }
+    }
+    if (colunaExiste(QStringLiteral("VEN_PEDIDOD"), QStringLiteral("OBSERVACAO"))) {
+        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOD ALTER COLUMN OBSERVACAO TYPE VARCHAR(100)"));
+    }
+    if (!colunaExiste(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("SELECAO"))) {
+        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD SELECAO VARCHAR(1)"));
+    }
+    if (!colunaExiste(QStringLiteral("VEN_PEDIDOG"), QStringLiteral("OBSERVACAO_ITEM"))) {
+        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOG ADD OBSERVACAO_ITEM VARCHAR(100)"));
+    }
+    if (!colunaExiste(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("OBSERVACAO_COMERCIAL"))) {
+        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD OBSERVACAO_COMERCIAL BLOB(300)"));
+    }
+    if (!colunaExiste(QStringLiteral("VEN_PEDLOTE"), QStringLiteral("NUMERO_DO_PEDIDO"))) {
+        if (QFileInfo::exists(dados + QStringLiteral("VEN_PEDLOTE.sql"))) {
+            RunScriptSql(dados + QStringLiteral("VEN_PEDLOTE.sql"));
+        }
+    }
+    if (!colunaExiste(QStringLiteral("VEN_PEDLOTE"), QStringLiteral("COMPOSICAO_DE_DIAS"))) {
+        comando(QStringLiteral("ALTER TABLE VEN_PEDLOTE ADD COMPOSICAO_DE_DIAS VARCHAR(50)"));
+    }
+    if (!colunaExiste(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("CODIGO_DA_REGRA"))) {
+        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD CODIGO_DA_REGRA VARCHAR(6)"));
+    }
+    if (!colunaExiste(QStringLiteral("VEN_VEN_REGC"), QStringLiteral("CODIGO_DA_REGRA"))) {
+        if (QFileInfo::exists(dados + QStringLiteral("VEN_REG.sql"))) {
+            RunScriptSql(dados + QStringLiteral("VEN_REG.sql"));
+        }
+    }
+}
+
+void TDM_Cupom::mostraFalhas()
+{
+    if (m_falhas.isEmpty()) {
+        return;
+    }
+    kit::TMensagens::MSG_Atencao(QStringLiteral("A atualização da Base de Dados não aplicou:\r\n\r\n")
+                                 + m_falhas.join(QStringLiteral("\r\n")));
+}
+
+bool TDM_Cupom::CarregaParametros()
+{
+    db::Table& p = ibctbVEN_P_QuiWin();
+    p.close();
+    p.open();
+    if (!p.locate(QStringLiteral("CODIGO_EMPRESA"), Sys().Cod_Empresa)) {
+        p.close();
+        kit::TMensagens::MSG_Erro(QStringLiteral("Parametros não Cadastrado para esta Empresa !"));
+        return false;
+    }
+    TParametros& par = Parametros();
+    auto texto = [&p](const char* coluna) { return p.fieldByName(QString::fromLatin1(coluna)).asString(); };
+    par.CODIGO_EMPRESA = texto("CODIGO_EMPRESA");
+    par.CODIGO_FORMA_PAGTO = texto("CODIGO_FORMA_PAGTO");
+    par.CODIGO_DESTINACAO = texto("CODIGO_DESTINACAO");
+    par.CODIGO_TRANSPORTADORA = texto("CODIGO_TRANSPORTADORA");
+    par.DATAS_VENCIMENTOS = texto("DATAS_VENCIMENTOS");
+    par.CALCULA_COMISSAO_VENCTO = texto("CALCULA_COMISSAO_VENCTO");
+    par.DESCONTO_UNITARIO = texto("DESCONTO_UNITARIO");
+    par.IMPOSTOS = texto("IMPOSTOS");
+    par.UTILIZA_ALTERACAO_PRECO = texto("UTILIZA_ALTERACAO_PRECO");
+    par.UTILIZA_GRADE = texto("UTILIZA_GRADE");
+    par.INFORMA_DADOS_SOCIO = texto("INFORMA_DADOS_SOCIO");
+    par.FORMA_DE_SINCRONIA = texto("FORMA_DE_SINCRONIA");
+    par.MANTEM_ULTIMA_CONSULTA = texto("MANTEM_ULTIMA_CONSULTA");
+    par.UTILIZA_OBS_LOTE = texto("UTILIZA_OBS_LOTE");
+    par.ValorMinimoBoleto = 500.00;
+    par.UtilizaRegraVenda = false;
+    par.ValorMinimoLoteMes = 2000.00;
+    auto rs = IBCConnection().select(QStringLiteral("SELECT COUNT(*) FROM CAD_REPRESEN"));
+    par.VariosRepresentantes = rs->next() && rs->value(0).toLongLong() > 1;
+    p.close();
+    return true;
+}
+
+void TDM_Cupom::ibctbDestinatAfterOpen()
+{
+    db::Table& destinat = ibctbDestinat();
+    if (!Parametros().VariosRepresentantes) {
+        destinat.setFilter(QStringLiteral("CODIGO_DO_REPRESENTANTE = ") + quotedFilterValue(Sys().Cod_Representante));
+        destinat.setFiltered(true);
+    }
+}
+
+void TDM_Cupom::aplicaFiltroRepresentante()
+{
+    ibctbDestinat().setFiltered(false);
+    if (!Parametros().VariosRepresentantes) {
+        db::Query& q = ibcQryDestinat();
+        q.setFilter(QStringLiteral("CODIGO_DO_REPRESENTANTE = ") + quotedFilterValue(Sys().Cod_Representante));
+        q.setFiltered(true);
+    } else if (m_qryDestinat) {
+        m_qryDestinat->setFiltered(false);
+    }
+}
+
+bool TDM_Cupom::LockRecordII(db::DataSet& tabela, TTipoNaveg tipoNaveg, bool)
+{
+    ui::WaitCursor cursor;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            switch (tipoNaveg) {
+            case TTipoNaveg::tnEditar:
+                if (!tabela.isEditing()) {
+                    tabela.edit();
+                }
+                break;
+            case TTipoNaveg::tnSalvar:
+                if (tabela.isEditing()) {
+                    tabela.post();
+                }
+                break;
+            case TTipoNaveg::tnDeletar:
+                if (tabela.state() == db::DataSetState::Insert) {
+                    // An unsaved row: dropping it is the whole delete; the row current after the
+                    // cancel is another record and stays.
+                    tabela.cancel();
+                } else {
+                    if (tabela.state() == db::DataSetState::Edit) {
+                        tabela.cancel();
+                    }
+                    tabela.remove();
+                }
+                break;
+            case TTipoNaveg::tnCancelar:
+                if (tabela.isEditing()) {
+                    tabela.cancel();
+                }
+                break;
+            }
+            return true;
+        } catch (const std::exception& e) {
+            if (tentativa >= TentativasLock) {
+                kit::TMensagens::MSG_Erro(mensagemDe(e));
+                return false;
+            }
+        }
+    }
+}
+
+void TDM_Cupom::ibctbVEN_PedidoCCODIGO_DA_DESTINACAOChange(db::Field& campo)
+{
+    db::DataSet& pedido = campo.dataSet();
+    if (!pedido.isEditing()) {
+        return;
+    }
+    db::Table& destin = ibctbDestin();
+    if (!destin.isActive()) {
+        destin.open();
+    }
+    if (!destin.locate(QStringLiteral("CODIGO_DA_DESTINACAO"), campo.asString())) {
+        kit::TMensagens::MSG_Erro(QStringLiteral("Erro Leitura no Cadastro p/ Destinações Padrão !"));
+        return;
+    }
+    const QString codigo = campo.asString();
+    if (!codigo.isEmpty() && codigo != LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("DESTINACAO"))) {
+        GravaIni(QStringLiteral("PARAMETROS"), QStringLiteral("DESTINACAO"), codigo);
+    }
+    pedido.fieldByName(QStringLiteral("DESCRICAO_DA_DESTINACAO")).setValue(destin.fieldValue(QStringLiteral("DESCRICAO_DA_DESTINACAO")));
+    pedido.fieldByName(QStringLiteral("CFO")).setValue(destin.fieldValue(QStringLiteral("CFO")));
+    if (tipoDestinacaoPedido) {
+        const std::optional<TTipoDestinacao> atual = tipoDestinacaoPedido();
+        if (atual) {
+            if (*atual == TTipoDestinacao::tdOrcamento) {
+                const QDateTime agora = os::Clock::now();
+                pedido.fieldByName(QStringLiteral("DATA_DE_EMISSAO")).setAsDate(agora.date());
+                pedido.fieldByName(QStringLiteral("DATA_INCLUSAO")).setAsDate(agora.date());
+                pedido.fieldByName(QStringLiteral("HORA_INCLUSAO")).setAsString(agora.time().toString(QStringLiteral("hh:mm")));
+            }
+            if (defineTipoDestinacaoPedido) {
+                defineTipoDestinacaoPedido(
+                    TipoDestinacaoDe(pedido.fieldByName(QStringLiteral("DESCRICAO_DA_DESTINACAO")).asString()));
+            }
+        }
+    }
+}
+
+void TDM_Cupom::ibctbVEN_PedidoCCODIGO_DA_EMPRESAChange(db::Field& campo)
+{
+    db::Table& empresas = ibctbEmpresas();
+    if (!empresas.isActive()) {
+        empresas.open();
+    }
+    const QVariant nome = empresas.lookupValue(QStringLiteral("CODIGO_DA_EMPRESA"), {campo.asString()},
+                                               QStringLiteral("NOME_FANTASIA_EMPRESA"));
+    if (campo.dataSet().isEditing()) {
+        campo.dataSet().fieldByName(QStringLiteral("NOME_FANTASIA_EMPRESA")).setValue(nome);
+    }
+}
+
+void TDM_Cupom::ibctbVEN_PedidoCCODIGO_DA_TABELAChange(db::Field& campo)
+{
+    if (!campo.dataSet().isEditing()) {
+        return;
+    }
+    db::Table& tabelas = ibctbTbPrCab();
+    if (!tabelas.isActive()) {
+        tabelas.open();
+    }
+    if (!tabelas.locate(QStringLiteral("CODIGO_DA_TABELA"), campo.asString())) {
+        kit::TMensagens::MSG_Erro(QStringLiteral("Erro Leitura no Cadastro p/ Tabela de Preço Padrão !"));
+        return;
+    }
+    const QString codigo = campo.asString();
+    if (!codigo.isEmpty() && codigo != LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("TABELA_DE_PRECO"))) {
+        GravaIni(QStringLiteral("PARAMETROS"), QStringLiteral("TABELA_DE_PRECO"), codigo);
+    }
+}
+
+void TDM_Cupom::ibctbVEN_PedidoCCODIGO_DA_TRANSPORTADORAChange(db::Field& campo)
+{
+    db::Table& transpor = ibctbTranspor();
+    if (!transpor.isActive()) {
+        transpor.open();
+    }
+    if (!transpor.locate(QStringLiteral("CODIGO_DA_TRANSPORTADORA"), campo.asString())) {
+        kit::TMensagens::MSG_Erro(QStringLiteral("Erro Leitura no Cadastro p/ Transportador Padrão !"));
+        return;
+    }
+    db::DataSet& pedido = campo.dataSet();
+    if (!pedido.isEditing()) {
+        return;
+    }
+    for (const char* coluna : {"NOME_FANTASIA_TRANSPORT", "PLACA_DO_VEICULO", "UF_VEICULO"}) {
+        pedido.fieldByName(QString::fromLatin1(coluna)).setValue(transpor.fieldValue(QString::fromLatin1(coluna)));
+    }
+    const QString frete = transpor.fieldByName(QStringLiteral("FRETE_POR_CONTA")).asString();
+    pedido.fieldByName(QStringLiteral("FRETE_POR_CONTA")).setAsString(frete.isEmpty() ? QStringLiteral("2") : frete);
+}
+
+void TDM_Cupom::ibctbVEN_PedidoCCODIGO_DO_REPRESENTANTEChange(db::Field& campo)
+{
+    db::Table& represen = ibctbRepresen();
+    if (!represen.isActive()) {
+        represen.open();
+    }
+    if (!represen.locate(QStringLiteral("CODIGO_DO_REPRESENTANTE"), campo.asString()) || !campo.dataSet().isEditing()) {
+        return;
+    }
+    db::DataSet& pedido = campo.dataSet();
+    pedido.fieldByName(QStringLiteral("NOME_FANTASIA_REPRESENT")).setValue(represen.fieldValue(QStringLiteral("NOME_FANTASIA_REPRESENT")));
+    pedido.fieldByName(QStringLiteral("COMISSAO_DO_REPRESENTANTE"))
+        .setAsFloat(represen.fieldByName(QStringLiteral("COMISSAO_DO_REPRESENTANTE")).asFloat());
+}
+
+void TDM_Cupom::ibctbVEN_PedidoCCONDICAO_DE_PAGAMENTOChange(db::Field& campo)
+{
+    db::Table& cond = ibctbCondPgto();
+    if (!cond.isActive()) {
+        cond.open();
+    }
+    if (!cond.locate(QStringLiteral("CONDICAO_DE_PAGAMENTO"), campo.asString())) {
+        kit::TMensagens::MSG_Erro(QStringLiteral("Erro Leitura no Cadastro p/ Condição de Pagamento Padrão !"));
+        return;
+    }
+    db::DataSet& pedido = campo.dataSet();
+    if (!pedido.isEditing()) {
+        return;
+    }
+    pedido.fieldByName(QStringLiteral("DESCRICAO_CONDPAGTO")).setValue(cond.fieldValue(QStringLiteral("DESCRICAO_CONDPAGTO")));
+    const db::Field& parcelas = cond.fieldByName(QStringLiteral("NUMERO_DE_PARCELAS"));
+    pedido.fieldByName(QStringLiteral("NUMERO_DE_PARCELAS")).setAsInteger(parcelas.isNull() ? 1 : parcelas.asInteger());
+    pedido.fieldByName(QStringLiteral("TIPO_DE_PAGAMENTO")).setValue(cond.fieldValue(QStringLiteral("TIPO_DE_PAGAMENTO")));
+    const db::Field& dias = cond.fieldByName(QStringLiteral("COMPOSICAO_DE_DIAS"));
+    pedido.fieldByName(QStringLiteral("COMPOSICAO_DE_DIAS")).setAsString(dias.isNull() ? QStringLiteral("0") : dias.asString());
+}
+
+void TDM_Cupom::ibctbVEN_PedidoCFORMA_DE_PAGAMENTOChange(db::Field& campo)
+{
+    if (!formaPagtoComFoco || !formaPagtoComFoco()) {
+        return;
+    }
+    db::Table& parcelas = tabela(QStringLiteral("ibctbVEN_PedidoV"));
+    parcelas.close();
+    TDados::SetComando(QStringLiteral("DELETE FROM VEN_PEDIDOV WHERE (VEN_PEDIDOV.NUMERO_DO_PEDIDO = :pPedido)"),
+                       {{QStringLiteral("pPedido"), campo.dataSet().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString()}});
+    parcelas.open();
+    if (habilitaVencimentos) {
+        habilitaVencimentos();
+    }
+}
+
+void TDM_Cupom::SomaQuantidade(db::Field& campo)
+{
+    db::DataSet& linhas = campo.dataSet();
+    if (!linhas.isEditing()) {
+        linhas.edit();
+    }
+    qlonglong soma = 0;
+    for (int n = 1; n <= 12; ++n) {
+        soma += linhas.fieldByName(QStringLiteral("QTD%1").arg(n)).asInteger();
+    }
+    linhas.fieldByName(QStringLiteral("QUANTIDADE")).setAsInteger(soma);
+}
+
+void TDM_Cupom::ibctbVEN_PedidoGCODIGO_DA_GRADEChange(db::Field& campo)
+{
+    db::DataSet& linhas = campo.dataSet();
+    EstadoTamanho desabilitado;
+    desabilitado.mudaHabilitacao = true;
+    desabilitado.habilitado = false;
+    desabilitado.corDesabilitado = corBotao();
+    for (int n = 1; n <= 12; ++n) {
+        if (aplicaTamanho) {
+            aplicaTamanho(n, desabilitado);
+        }
+        if (mostraRotuloTamanho) {
+            mostraRotuloTamanho(n, !linhas.fieldByName(QStringLiteral("TITULO_GRADE%1").arg(n)).asString().isEmpty());
+        }
+    }
+    QCoreApplication::processEvents();
+    if (linhas.isEditing()) {
+        for (int n = 1; n <= 12; ++n) {
+            linhas.fieldByName(QStringLiteral("QTD%1").arg(n)).clear();
+        }
+    }
+}
+
+void TDM_Cupom::ibctbVEN_PedidoGCODIGO_DA_COR_TECIDOChange(db::Field& campo)
+{
+    db::DataSet& linhas = campo.dataSet();
+    if (!linhas.isEditing()) {
+        linhas.edit();
+    }
+    const QString cor = campo.asString();
+    db::Table& cores = ibctbEST_CORES();
+    if (!cores.isActive()) {
+        cores.open();
+    }
+    if (cores.locate(QStringLiteral("CODIGO_DA_COR_TECIDO"), cor)) {
+        linhas.fieldByName(QStringLiteral("DESCRICAO_DA_COR_TECIDO")).setValue(cores.fieldValue(QStringLiteral("DESCRICAO_DA_COR_TECIDO")));
+    }
+    auto rs = IBCConnection().select(
+        QStringLiteral("SELECT EST_ITEN_COR.* FROM EST_ITEN_COR WHERE (EST_ITEN_COR.CODIGO_DO_ITEM = :pItem) "
+                       "AND (EST_ITEN_COR.CODIGO_DA_COR_TECIDO = :pCor)"),
+        {{QStringLiteral("pItem"), linhas.fieldByName(QStringLiteral("CODIGO_DO_ITEM")).asString()},
+         {QStringLiteral("pCor"), cor}});
+    if (!rs->next()) {
+        return;
+    }
+    const auto& colunas = rs->columns();
+    for (int n = 1; n <= 12; ++n) {
+        QString status;
+        const QString nome = QStringLiteral("STATUS_GRADE%1").arg(n);
+        for (int i = 0; i < colunas.size(); ++i) {
+            if (colunas.at(i).name.compare(nome, Qt::CaseInsensitive) == 0) {
+                status = rs->value(i).toString();
+                break;
+            }
+        }
+        const QString titulo = linhas.fieldByName(QStringLiteral("TITULO_GRADE%1").arg(n)).asString();
+        if (aplicaTamanho) {
+            aplicaTamanho(n, HabilitaTamanho(titulo, status));
+        }
+    }
+}
+
+} // namespace quintor

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "quintor/core/Aguarde.h"
+#include "quintor/core/UTipos.h"
+
+#include <QColor>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace db {
+class DataSet;
+class FbConnection;
+class Field;
+class Query;
+class Table;
+}
+
+namespace quintor {
+
+// How one size editor of the item dialog is to look (HabilitaTamanho): with an empty title only
+// the disabled colour is set and the editor keeps its state.
+struct EstadoTamanho
+{
+    bool mudaHabilitacao = false;
+    bool habilitado = false;
+    QColor corDesabilitado;
+};
+EstadoTamanho HabilitaTamanho(const QString& titulo, const QString& status);
+// The kind of operation of a destination description: "VENDA/TROCA" (as written) -> tdTroca;
+// else, upper-cased, "ORCAMENTO" -> tdOrcamento, "CONSIG" -> tdConsignado, "DEVOL" ->
+// tdDevolucao; else tdVenda.
+TTipoDestinacao TipoDestinacaoDe(const QString& descricao);
+// The value truncated to n decimals (see TruncaDecimais).
+double NDecimal(int n, double valor);
+
+// Quintor's data module: the one Firebird connection, a table per register and order table, the
+// customer list query, the company parameters, the record-lock gateway and the order tables'
+// field handlers. One instance per process (DM_Cupom()), alive from the start-up to the end.
+//
+// Start-up (DataModuleCreate, run by the constructor; never raises, shows its own failures):
+// warn when the archive extractor is missing; when the "Database" file does not exist create it
+// (four creation lines, dialect 3, the configured password) and fill it from Dados/DBTOLM.sql
+// through the Aguarde window; connect with the settings of [DADOS] (empty Server: embedded
+// engine); open CAD_EMPRESAS, VEN_DESTIN, VEN_TBPRCAB, VEN_TRANSPOR and CAD_TPPAGTO; run
+// Dados/DATAM.sql once (RunScriptSql) and the eighteen column probes of the upgrade. A failure
+// of creation, connection or opening shows "Não foi possível conectar ao Banco de Dados..." and
+// leaves the module disconnected (conectado() false): the program then ends.
+// Failed script statements and failed upgrade statements (after five attempts) are gathered in
+// falhas() and shown once, as one warning, at the end of the start-up.
+//
+// RunScriptSql(file): a script without statements is left alone. Otherwise every statement runs
+// (a failure goes to the window's log and the run goes on), then the file is emptied; when some
+// statement failed, the script as it was is kept beside it in "<file>.falhas" (appended to).
+//
+// Hooks for the windows of the order entry (empty until those windows exist): the order
+// screen's kind of operation, the closing's payment-form focus and instalments, the item
+// dialog's size editors.
+class TDM_Cupom
+{
+public:
+    explicit TDM_Cupom(FabricaAguarde fabricaAguarde = {});
+    ~TDM_Cupom();
+    TDM_Cupom(const TDM_Cupom&) = delete;
+    TDM_Cupom& operator=(const TDM_Cupom&) = delete;
+
+    bool conectado() const { return m_conexao != nullptr; }
+    db::FbConnection& IBCConnection();
+    // Failures of the start-up's scripts and upgrade statements ("statement: engine text").
+    const QStringList& falhas() const { return m_falhas; }
+
+    void RunScriptSql(const QString& arquivo);
+
+    // --- tables ------------------------------------------------------------------------------
+    db::Table& tabela(const QString& componente);
+    db::Table& ibctbEmpresas() { return tabela(QStringLiteral("ibctbEmpresas")); }
+    db::Table& ibctbRepresen() { return tabela(QStringLiteral("ibctbRepresen")); }
+    db::Table& ibctbDestinat() { return tabela(QStringLiteral("ibctbDestinat")); }
+    db::Table& ibctbTpPagto() { return tabela(QStringLiteral("ibctbTpPagto")); }
+    db::Table& ibctbUsuarios() { return tabela(QStringLiteral("ibctbUsuarios")); }
+    db::Table& ibctbCondPgto() { return tabela(QStringLiteral("ibctbCondPgto")); }
+    db::Table& ibctbDestin() { return tabela(QStringLiteral("ibctbDestin")); }
+    db::Table& ibctbTranspor() { return tabela(QStringLiteral("ibctbTranspor")); }
+    db::Table& ibctbTbPrCab() { return tabela(QStringLiteral("ibctbTbPrCab")); }
+    db::Table& ibctbItens() { return tabela(QStringLiteral("ibctbItens")); }
+    db::Table& ibctbVEN_PedidoC() { return tabela(QStringLiteral("ibctbVEN_PedidoC")); }
+    db::Table& ibctbVEN_PedidoV() { return tabela(QStringLiteral("ibctbVEN_PedidoV")); }
+    db::Table& ibctbVEN_PedidoG() { return tabela(QStringLiteral("ibctbVEN_PedidoG")); }
+    db::Table& ibctbEST_TpGrade() { return tabela(QStringLiteral("ibctbEST_TpGrade")); }
+    db::Table& ibctbEST_CORES() { return tabela(QStringLiteral("ibctbEST_CORES")); }
+    db::Table& ibctbVEN_P_QuiWin() { return tabela(QStringLiteral("ibctbVEN_P_QuiWin")); }
+    db::Table& ibctbVEN_VEN_REGC() { return tabela(QStringLiteral("ibctbVEN_VEN_REGC")); }
+    QStringList componentes() const;
+    db::Query& ibcQryDestinat();
+
+    // --- company parameters and customers ---------------------------------------------------------
+    bool CarregaParametros();
+    // The customer list of the logged representative when there is only one representative.
+    void ibctbDestinatAfterOpen();
+    // After a login: the customer table unfiltered, the customer list restricted to the logged
+    // representative when VariosRepresentantes is false.
+    void aplicaFiltroRepresentante();
+
+    // --- record-lock gateway ---------------------------------------------------------------------
+    // Edit / post / delete / cancel, retried at once: six silent failures, the seventh is shown
+    // (TMensagens) and answers false. tnDeletar on an unsaved new row only cancels it.
+    bool LockRecordII(db::DataSet& tabela, TTipoNaveg tipoNaveg, bool mostrarMsgErro = true);
+    static constexpr int TentativasLock = 7;
+
+    // --- field handlers of the order tables (bound to the fields when the tables open) -----------
+    void ibctbVEN_PedidoCCODIGO_DA_DESTINACAOChange(db::Field& campo);
+    void ibctbVEN_PedidoCCODIGO_DA_EMPRESAChange(db::Field& campo);
+    void ibctbVEN_PedidoCCODIGO_DA_TABELAChange(db::Field& campo);
+    void ibctbVEN_PedidoCCODIGO_DA_TRANSPORTADORAChange(db::Field& campo);
+    void ibctbVEN_PedidoCCODIGO_DO_REPRESENTANTEChange(db::Field& campo);
+    void ibctbVEN_PedidoCCONDICAO_DE_PAGAMENTOChange(db::Field& campo);
+    void ibctbVEN_PedidoCFORMA_DE_PAGAMENTOChange(db::Field& campo);
+    void ibctbVEN_PedidoGCODIGO_DA_COR_TECIDOChange(db::Field& campo);
+    void ibctbVEN_PedidoGCODIGO_DA_GRADEChange(db::Field& campo);
+    void SomaQuantidade(db::Field& campo);
+
+    // Hooks set by the order entry's windows while they exist.
+    std::function<std::optional<TTipoDestinacao>()> tipoDestinacaoPedido;
+    std::function<void(TTipoDestinacao)> defineTipoDestinacaoPedido;
+    std::function<bool()> formaPagtoComFoco;
+    std::function<void()> habilitaVencimentos;
+    std::function<void(int tamanho, const EstadoTamanho& estado)> aplicaTamanho;
+    std::function<void(int tamanho, bool visivel)> mostraRotuloTamanho;
+
+private:
+    void DataModuleCreate();
+    void DataModuleDestroy();
+    void criaComponentes();
+    void criaBaseDados(const QString& database);
+    void conectaNormal(const QString& database);
+    void atualizaEsquema();
+    bool colunaExiste(const QString& tabela, const QString& coluna);
+    void comando(const QString& sql);
+    std::unique_ptr<Aguarde> novoAguarde();
+    void ligaCampos(db::Table& tabela, std::vector<std::pair<QString, std::function<void(db::Field&)>>> ligacoes);
+    void mostraFalhas();
+
+    FabricaAguarde m_fabricaAguarde;
+    std::unique_ptr<db::FbConnection> m_conexao;
+    std::vector<std::pair<QString, std::unique_ptr<db::Table>>> m_tabelas;
+    QHash<QString, db::Table*> m_porNome;
+    std::unique_ptr<db::Query> m_qryDestinat;
+    QStringList m_falhas;
+};
+
+// The process's data module, or null before it is created and after it is freed.
+TDM_Cupom* DM_Cupom();
+
+} // namespace quintor

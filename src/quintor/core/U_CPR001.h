@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/db/FieldType.h"
+
+#include <QChar>
+#include <QString>
+
+#include <exception>
+#include <memory>
+
+namespace db {
+class DataSet;
+class MemTable;
+}
+
+namespace quintor {
+
+// General routines of Quintor: the settings file, program folder and version, text layout,
+// numbers, password digest, in-memory data set builders and the generator reader.
+
+// --- settings file: Quintor.ini beside the program ----------------------------------------------
+// Each call opens the file, reads or writes one key and lets it go; a missing file, section or key
+// reads as the default.
+QString LeIni(const QString& secao, const QString& chave, const QString& padrao = QString());
+// Creates the file when missing. Answers false when it could not be written.
+bool GravaIni(const QString& secao, const QString& chave, const QString& valor);
+QString arquivoIni();
+
+// --- program --------------------------------------------------------------------------------------
+// The program folder with a trailing "/".
+QString DiretorioSistema();
+// "major.minor.release.build".
+QString VersaoSistema();
+// Deletes the query engine's leftovers "_QSQ<n>.DB" / ".MB" (n = 1 to 10000) in the program
+// folder; files that cannot be deleted are left.
+void ApagaTemporarios();
+
+// --- text and numbers -----------------------------------------------------------------------------
+// Lays a text out to `tamanho` characters: 'C' centred, 'N' zeros on the left, 'P' blanks on the
+// left, 'S' blanks on the right, 'M' a money text ("12,34") as cents with at least `tamanho`
+// digits. A text already as long as `tamanho` (or longer) comes back unchanged, never cut.
+QString FormataTexto(const QString& texto, int tamanho, QChar modo);
+// The value times 100, rounded, as a zero-padded integer of `tamanho` digits (a minus sign first).
+QString FormataValorCentavos(int tamanho, double valor);
+// The value truncated (toward zero) to n decimals, on its decimal digits: a tiny residue gives 0.
+double TruncaDecimais(int n, double valor);
+QString RemoveAcentos(const QString& texto);
+QString TrocaVirgulaPonto(const QString& texto);
+QString EscolheTexto(bool condicao, const QString& textoSim, const QString& textoNao);
+// Month names "JANEIRO" ... "DEZEMBRO" for 1 to 12; empty otherwise.
+QString NomeMes(int mes);
+// Occurrences of a character in a text.
+int ContaCaracter(const QString& texto, QChar caracter);
+
+// --- users -----------------------------------------------------------------------------------------
+// The stored password digest: the decimal text of the sum of position (from 1) times the UTF-16
+// code of each character; "" gives "0".
+QString CodificaSenha(const QString& senha);
+// The computer's name (the station), at most 15 characters.
+QString NomeComputador();
+// True at once for a user of level "S" or "E"; otherwise runs the supervisor dialog (TFUsuarios)
+// and answers whether a supervisor released the operation.
+bool AutorizaSupervisor();
+
+// --- in-memory data sets ---------------------------------------------------------------------------
+// Blanks, "/" and "-" become "_".
+QString AjustaNomeCampo(const QString& nome);
+// Add a field definition; a name the data set already holds raises DbError.
+void CriaCampoString(db::MemTable& dataSet, const QString& nome, int tamanho);
+void CriaCampoInteiro(db::MemTable& dataSet, const QString& nome);
+void CriaCampoFloat(db::MemTable& dataSet, const QString& nome);
+void CriaCampoData(db::MemTable& dataSet, const QString& nome);
+void CriaCampoBoolean(db::MemTable& dataSet, const QString& nome);
+// A new in-memory data set with one field per column of the query that is text, memo, integer,
+// float, currency or date (others are left out), names through AjustaNomeCampo. criar opens it
+// empty; criar and copiar also copy the query's rows, by position.
+std::unique_ptr<db::MemTable> QueryParaClientDataSet(db::DataSet& query, bool criar, bool copiar);
+void CriaDataSet(db::MemTable& dataSet);
+void CopiaRegistros(db::MemTable& dataSet, db::DataSet& query);
+void LiberaClientDataSet(std::unique_ptr<db::MemTable>& dataSet);
+
+// --- generators --------------------------------------------------------------------------------------
+// The generator's next value after adding `passo`; on failure the message "Generator <name> não
+// existe" and 0.
+qlonglong ProximoGenerator(const QString& generator, int passo = 1);
+
+// The text of an exception for a message (the engine's own text for a DbError).
+QString mensagemDe(const std::exception& e);
+
+} // namespace quintor

@@ -1,0 +1,241 @@
+#include "quintor/core/Uprincipal.h"
+
+#include "kit/UBarraBotoes.h"
+#include "kit/UMensagensTolm.h"
+#include "platform/db/FbConnection.h"
+#include "platform/os/Paths.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/RibbonBar.h"
+#include "platform/ui/RibbonGroup.h"
+#include "platform/ui/StatusPanelBar.h"
+#include "quintor/core/Confirmacoes.h"
+#include "quintor/core/TDados.h"
+#include "quintor/core/TParametros.h"
+#include "quintor/core/TSys.h"
+#include "quintor/core/UConfMail.h"
+#include "quintor/core/U_CPR001.h"
+
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace quintor {
+
+namespace {
+
+// The about box ("Sobre").
+class TFSobre : public QDialog
+{
+public:
+    explicit TFSobre(QWidget* parent = nullptr)
+        : QDialog(parent)
+    {
+        setObjectName(QStringLiteral("FSobre"));
+        setWindowTitle(QStringLiteral("Sobre"));
+        auto* layout = new QVBoxLayout(this);
+        auto* titulo = new QLabel(QStringLiteral("Tolm - Quintor®"), this);
+        QFont f = titulo->font();
+        f.setPointSize(16);
+        f.setBold(true);
+        titulo->setFont(f);
+        layout->addWidget(titulo);
+        layout->addWidget(new QLabel(QStringLiteral("Versão: ") + VersaoSistema(), this));
+        layout->addWidget(new QLabel(QStringLiteral("Tolm Sistemas\nSuporte: (47) 3000-0000\nsuporte@tolm.com.br"), this));
+        auto* link = new QLabel(QStringLiteral("<a href=\"https://www.tolm.com.br\">www.tolm.com.br</a>"), this);
+        link->setOpenExternalLinks(true);
+        layout->addWidget(link);
+        auto* botoes = new QDialogButtonBox(this);
+        connect(botoes->addButton(QStringLiteral("&Ok"), QDialogButtonBox::AcceptRole), &QPushButton::clicked, this,
+                &QDialog::accept);
+        layout->addWidget(botoes);
+    }
+};
+
+} // namespace
+
+TfrmPrincipal::TfrmPrincipal(QWidget* parent)
+    : ui::MainWindowShell(parent)
+    , m_acoes(new ui::ActionList(this))
+    , m_popup(new QMenu(this))
+{
+    setObjectName(QStringLiteral("frmPrincipal"));
+    setWindowTitle(QStringLiteral("Quintor"));
+
+    auto abre = [this](const QString& janela) { return [this, janela]() { naoDisponivel(janela); }; };
+    QStyle* s = style();
+    auto acao = [&](const char* nome, const char* legenda, std::function<void()> f, QStyle::StandardPixmap icone) {
+        QAction* a = m_acoes->add(QString::fromLatin1(nome), QString::fromUtf8(legenda), QString::fromUtf8(legenda), {}, std::move(f));
+        a->setIcon(s->standardIcon(icone));
+        return a;
+    };
+    QAction* clientes = acao("actClientes", "Clientes", abre(QStringLiteral("Clientes")), QStyle::SP_DirHomeIcon);
+    QAction* cidades = acao("actCidades", "Cidades", abre(QStringLiteral("Cidades")), QStyle::SP_DriveNetIcon);
+    QAction* importa = acao("actImportaDados", "Importar dados", [this]() {
+        if (!mdiArea()->subWindowList().isEmpty()) {
+            kit::TMensagens::MSG_Atencao(QStringLiteral("Feche todas as janelas abertas antes abrir o importador !"));
+            return;
+        }
+        naoDisponivel(QStringLiteral("Importar dados"));
+    }, QStyle::SP_ArrowDown);
+    QAction* venda = acao("actVenda", "Venda", abre(QStringLiteral("Venda")), QStyle::SP_FileDialogNewFolder);
+    QAction* envia = acao("actEnviarPedido", "Enviar Pedido", abre(QStringLiteral("Enviar Pedido")), QStyle::SP_ArrowUp);
+    QAction* credito = acao("actConsCredito", "Histórico", abre(QStringLiteral("Histórico")), QStyle::SP_FileDialogDetailedView);
+    QAction* produtos = acao("actConsProduto", "Produtos", abre(QStringLiteral("Produtos")), QStyle::SP_FileDialogContentsView);
+    QAction* vendasRep = acao("actVendaRepresent", "Vendas por Representante", abre(QStringLiteral("Vendas por Representante")),
+                              QStyle::SP_FileDialogListView);
+    QAction* parametros = acao("actParametros", "Parâmetros", abre(QStringLiteral("Parâmetros")), QStyle::SP_FileDialogInfoView);
+    QAction* email = acao("actConfEmail", "Email", [this]() {
+        TfrmConfMail dialogo(this);
+        ui::ModalRunner::exec(dialogo);
+    }, QStyle::SP_DialogSaveButton);
+    QAction* sobre = acao("act_About", "About", [this]() {
+        TFSobre dialogo(this);
+        ui::ModalRunner::exec(dialogo);
+    }, QStyle::SP_MessageBoxInformation);
+    QAction* sair = acao("actSair", "Sair", [this]() { close(); }, QStyle::SP_DialogCloseButton);
+    QAction* cascata = acao("actCascata", "Cascata", [this]() { mdiArea()->cascadeSubWindows(); }, QStyle::SP_TitleBarNormalButton);
+    QAction* horizontal = acao("actHorizontal", "Titulo &Horizontal", [this]() { mdiArea()->tileSubWindows(); },
+                               QStyle::SP_TitleBarShadeButton);
+    QAction* vertical = acao("actVertical", "&Titulo Vertical", [this]() { mdiArea()->tileSubWindows(); },
+                             QStyle::SP_TitleBarUnshadeButton);
+
+    auto popup = [this](const char* nome, const char* legenda, std::function<void(QWidget*)> f) {
+        m_acoes->add(QString::fromLatin1(nome), QString::fromLatin1(legenda), QString::fromLatin1(legenda), {}, [this, f]() {
+            if (QWidget* form = m_barra ? m_barra->FomularioSelecionadoPopup() : nullptr) {
+                f(form);
+            }
+        });
+        m_popup->addAction(m_acoes->action(QString::fromLatin1(nome)));
+    };
+    popup("actRestaurar", "Restaurar", [this](QWidget* f) { if (auto* w = subWindowOf(f)) { w->showNormal(); } });
+    popup("actMinimizar", "Minimizar", [this](QWidget* f) { if (auto* w = subWindowOf(f)) { w->showMinimized(); } });
+    popup("actMaximizar", "Maximizar", [this](QWidget* f) { if (auto* w = subWindowOf(f)) { w->showMaximized(); } });
+    popup("actFechaForm", "Fechar", [this](QWidget* f) { if (auto* w = subWindowOf(f)) { w->close(); } });
+
+    const int pagina = ribbon()->addPage(QStringLiteral("Principal"));
+    ui::RibbonGroup* cadastros = ribbon()->addGroup(pagina, QStringLiteral("Cadastros"));
+    cadastros->addLargeButton(clientes);
+    cadastros->addLargeButton(cidades);
+    cadastros->addLargeButton(importa);
+    ui::RibbonGroup* movimentos = ribbon()->addGroup(pagina, QStringLiteral("Movimentações"));
+    movimentos->addLargeButton(venda);
+    movimentos->addLargeButton(envia);
+    ui::RibbonGroup* consultas = ribbon()->addGroup(pagina, QStringLiteral("Consultas"));
+    consultas->addLargeButton(credito);
+    consultas->addLargeButton(produtos);
+    consultas->addLargeButton(vendasRep);
+    ui::RibbonGroup* configuracoes = ribbon()->addGroup(pagina, QStringLiteral("Configurações"));
+    configuracoes->addLargeButton(parametros);
+    configuracoes->addLargeButton(email);
+    configuracoes->addLargeButton(sobre);
+    ui::RibbonGroup* janelas = ribbon()->addGroup(pagina, QStringLiteral("Janelas"));
+    janelas->addSmallButton(cascata);
+    janelas->addSmallButton(horizontal);
+    janelas->addSmallButton(vertical);
+    ui::RibbonGroup* saida = ribbon()->addGroup(pagina, QStringLiteral("Sair"));
+    saida->addLargeButton(sair);
+
+    for (int i = 0; i < 5; ++i) {
+        statusPanels()->addPanel(i == 0 ? 0 : 160);
+    }
+    m_barra = std::make_unique<kit::TBarraBotoes>(this, m_popup, QList<QIcon>{}, taskBar());
+    resize(1100, 700);
+}
+
+TfrmPrincipal::~TfrmPrincipal() = default;
+
+void TfrmPrincipal::naoDisponivel(const QString& janela)
+{
+    kit::TMensagens::MSG_Informacao(QStringLiteral("A janela \"") + janela + QStringLiteral("\" ainda não está disponível nesta versão."));
+}
+
+void TfrmPrincipal::showEvent(QShowEvent* event)
+{
+    ui::MainWindowShell::showEvent(event);
+    if (!m_mostrado) {
+        m_mostrado = true;
+        FormShow();
+    }
+}
+
+void TfrmPrincipal::FormShow()
+{
+    ApagaTemporarios();
+    statusPanels()->setPanelText(1, QStringLiteral("Versão: ") + VersaoSistema());
+    statusPanels()->setPanelText(3, Sys().Nome_Usuario);
+    QString fantasia;
+    try {
+        auto rs = TDados::conexao().select(
+            QStringLiteral("SELECT NOME_FANTASIA_EMPRESA FROM CAD_EMPRESAS WHERE CODIGO_DA_EMPRESA = :pEmpresa"),
+            {{QStringLiteral("pEmpresa"), Sys().Cod_Empresa}});
+        if (rs->next()) {
+            fantasia = rs->value(0).toString();
+        }
+    } catch (const std::exception&) {
+        // The panel then shows the code alone.
+    }
+    statusPanels()->setPanelText(4, Sys().Cod_Empresa + QStringLiteral(" - ") + fantasia);
+    statusPanels()->setToolTip(DiretorioSistema());
+    const QString nivel = Sys().Nivel_Usuario;
+    m_acoes->action(QStringLiteral("actParametros"))->setVisible(Sys().IsSupervisor);
+    m_acoes->action(QStringLiteral("actConfEmail"))->setVisible(Sys().IsSupervisor || nivel == QLatin1String("E"));
+    m_acoes->action(QStringLiteral("actConsCredito"))->setVisible(Sys().Sys_Cod_Cliente != QLatin1String("7322"));
+}
+
+bool TfrmPrincipal::event(QEvent* event)
+{
+    const bool resultado = ui::MainWindowShell::event(event);
+    if (event->type() == QEvent::WindowActivate) {
+        FormActivate();
+    }
+    return resultado;
+}
+
+void TfrmPrincipal::FormActivate()
+{
+    if (m_ativando) {
+        return;
+    }
+    m_ativando = true;
+    try {
+        const QString forma = Parametros().FORMA_DE_SINCRONIA;
+        if (forma == QLatin1String("D")) {
+            const QString pasta = LeIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"));
+            if (!pasta.isEmpty()) {
+                const QString local = os::localPath(pasta);
+                const ResultadoConfirmacoes r = ProcessaConfirmacoes(TDados::conexao(), local);
+                if (!r.pedidos.isEmpty()) {
+                    kit::TMensagens::MSG_Informacao(QStringLiteral("Pedidos com importação confirmada:\r\n\r\n")
+                                                    + r.pedidos.join(QStringLiteral("\r\n")));
+                }
+                if (!QDir(local).entryList({QStringLiteral("PCTSN*.arj")}, QDir::Files).isEmpty()) {
+                    kit::TMensagens::MSG_Informacao(QStringLiteral("Existem dados a serem importados ! Aguarde !"));
+                    naoDisponivel(QStringLiteral("Importar dados"));
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        kit::TMensagens::MSG_Erro(mensagemDe(e));
+    }
+    m_ativando = false;
+}
+
+void TfrmPrincipal::closeEvent(QCloseEvent* event)
+{
+    mdiArea()->closeAllSubWindows();
+    if (!mdiArea()->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    ui::MainWindowShell::closeEvent(event);
+}
+
+} // namespace quintor

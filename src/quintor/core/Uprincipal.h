@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ui/MainWindowShell.h"
+
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace ui { class ActionList; }
+namespace kit { class TBarraBotoes; }
+
+namespace quintor {
+
+// Quintor's main window: the ribbon of actions ("Cadastros", "Movimentações", "Consultas",
+// "Configurações", "Janelas"), the MDI area, the task bar of child windows and the status panels
+// (version, user, company).
+//
+// Whenever the window becomes active (the first time right after start-up) and the exchange mode
+// is the synchronised folder ("D"), it reads the confirmation files "LOG*.txt" of [DADOS] DropBox
+// and marks the confirmed orders "IMPORTADO" (ProcessaConfirmacoes); the box listing them shows
+// only when some order was confirmed. The check never runs inside itself (a box it shows
+// re-activates the window). Windows of the order entry, registrations, queries and exchange are
+// later additions: their actions say so.
+class TfrmPrincipal : public ui::MainWindowShell
+{
+    Q_OBJECT
+public:
+    explicit TfrmPrincipal(QWidget* parent = nullptr);
+    ~TfrmPrincipal() override;
+
+    ui::ActionList* acoes() const { return m_acoes; }
+    kit::TBarraBotoes* barraBotoes() const { return m_barra.get(); }
+    // The activation's work: confirmations and pending packages.
+    void FormActivate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormShow();
+    void naoDisponivel(const QString& janela);
+
+    ui::ActionList* m_acoes;
+    QMenu* m_popup;
+    std::unique_ptr<kit::TBarraBotoes> m_barra;
+    bool m_ativando = false;
+    bool m_mostrado = false;
+};
+
+} // namespace quintor

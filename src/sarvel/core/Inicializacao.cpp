@@ -1,0 +1,110 @@
+#include "sarvel/core/Inicializacao.h"
+
+#include "sarvel/core/TChecaUsuario.h"
+#include "sarvel/core/TFSplash.h"
+#include "sarvel/core/TSys.h"
+#include "sarvel/core/TfrmLogin.h"
+#include "sarvel/core/TfrmPrincipal.h"
+#include "sarvel/core/U_CPM001.h"
+#include "sarvel/core/U_CPR001.h"
+
+#include "kit/Programa.h"
+#include "kit/UMensagensTolm.h"
+#include "platform/os/Clock.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Processes.h"
+#include "platform/os/SingleInstance.h"
+#include "platform/ui/ErrorReporter.h"
+#include "platform/ui/ModalRunner.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace sarvel {
+
+QString EscolheDrive(const QString& argumento)
+{
+    if (!argumento.isEmpty()) {
+        const QChar letra = argumento.at(0).toUpper();
+        if (os::driveExists(letra)) {
+            return QString(letra);
+        }
+        kit::TMensagens::MSG_Erro(u"Não foi encontrado o diretório "_s + letra + u":\\ especificado no Atalho"_s);
+        return {};
+    }
+    if (os::driveExists(u'X')) {
+        return u"X"_s;
+    }
+    const QString comando = LeIni(u"MAPEAMENTO"_s, u"COMANDO"_s, QString());
+    if (!comando.isEmpty()) {
+        os::runShellScript(os::programPath(u"M.sh"), comando);
+        os::Clock::wait(1000);
+        if (os::driveExists(u'X')) {
+            return u"X"_s;
+        }
+    }
+    kit::TMensagens::MSG_Erro(u"Não foi encontrado o diretório X:\\"_s);
+    return {};
+}
+
+int ExecutaSarvel(const QStringList& argumentos)
+{
+    kit::definePrograma(kit::Programa::Sarvel);
+    ui::defineMostraErro([](const QString& texto) { kit::TMensagens::MSG_Erro(texto); });
+    RegistraChecaUsuario();
+    os::SingleInstance instancia(u"Sarvel"_s);
+    if (!instancia.tryAcquire()) {
+        QMessageBox::information(nullptr, u"Sarvel"_s, u"Uma instância do Sarvel já se encontra aberta!"_s);
+        return 0;
+    }
+    QApplication::setApplicationName(u"Sarvel"_s);
+    CarregaConfiguracaoInstalacao();
+    auto dm = std::make_unique<TDM_Cupom>();
+    const QString letra = EscolheDrive(argumentos.value(1));
+    if (letra.isEmpty()) {
+        return 1;
+    }
+    try {
+        LetraDrive = letra;
+        Sys.Diretorio = letra + u":\\"_s;
+        dm->ConectaSessao(os::driveRoot(letra.at(0)));
+    } catch (const std::exception&) {
+        kit::TMensagens::MSG_Erro(u"Não foi possível conectar ao Banco de Dados"_s + u"\r\n"_s
+                                  + u"Verifique o mapeamento da rede !"_s);
+        return 1;
+    }
+    const QString textoDiretorio = u"Diretorio: "_s + letra + u":\\"_s;
+    {
+        TfrmLogin login;
+        if (ui::ModalRunner::exec(login) != QDialog::Accepted) {
+            return 0;
+        }
+    }
+    try {
+        GravaAcesso(u">"_s, QString(), u"* ACESSO SARVEL WINDOWS"_s);
+    } catch (const std::exception& e) {
+        kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
+    }
+    auto splash = std::make_unique<TFSplash>();
+    if (QScreen* tela = QApplication::primaryScreen()) {
+        splash->move(tela->geometry().center() - splash->rect().center());
+    }
+    splash->show();
+    splash->posicao(5);
+    TfrmPrincipal principal;
+    principal.defineTextoDiretorio(textoDiretorio);
+    splash->posicao(15);
+    // The forms of the sale, closing, registrations and reports join here as they are built.
+    splash->posicao(100);
+    os::Clock::waitProcessingEvents(1000);
+    splash.reset();
+    principal.showMaximized();
+    return QApplication::exec();
+}
+
+} // namespace sarvel

@@ -1,0 +1,221 @@
+#include "sarvel/core/TfrmLogin.h"
+
+#include "sarvel/core/TChecaUsuario.h"
+#include "sarvel/core/TSys.h"
+#include "sarvel/core/U_CPM001.h"
+#include "sarvel/core/U_CPR001.h"
+
+#include "kit/TComboBoxTolm.h"
+#include "kit/UMensagensTolm.h"
+#include "platform/db/DbError.h"
+#include "platform/os/Paths.h"
+#include "platform/ui/EnterEscNavigator.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace sarvel {
+
+TfrmLogin::TfrmLogin(QWidget* parent)
+    : QDialog(parent), m_checa(std::make_unique<TChecaUsuario>())
+{
+    setObjectName(u"frmLogin"_s);
+    setWindowTitle(u"Login do Sistema"_s);
+    m_checa->setGravaSysUsuario(true);
+
+    cxedt_Empresa_Codigo = new QLineEdit(this);
+    cxedt_Empresa_Codigo->setObjectName(u"cxedt_Empresa_Codigo"_s);
+    cxedt_Empresa_Codigo->setMaxLength(4);
+    cxedt_Empresa_Codigo->setFixedWidth(60);
+    cxCbEmpresas = new QComboBox(this);
+    cxCbEmpresas->setObjectName(u"cxCbEmpresas"_s);
+    cxCbEmpresas->setMinimumWidth(260);
+    cxedt_UsuCodigo = new QLineEdit(this);
+    cxedt_UsuCodigo->setObjectName(u"cxedt_UsuCodigo"_s);
+    cxedt_UsuCodigo->setMaxLength(4);
+    cxedt_UsuCodigo->setFixedWidth(60);
+    cxedt_Usuario = new QLineEdit(this);
+    cxedt_Usuario->setObjectName(u"cxedt_Usuario"_s);
+    cxedt_Usuario->setReadOnly(true);
+    cxedt_Usuario->setFocusPolicy(Qt::NoFocus);
+    cxedt_Senha = new QLineEdit(this);
+    cxedt_Senha->setObjectName(u"cxedt_Senha"_s);
+    cxedt_Senha->setMaxLength(6);
+    cxedt_Senha->setEchoMode(QLineEdit::Password);
+    cxedt_Senha->setFixedWidth(100);
+    btnOk = new QPushButton(u"&Ok"_s, this);
+    btnOk->setObjectName(u"btnOk"_s);
+    btnOk->setAutoDefault(false);
+    btnSair = new QPushButton(u"&Sair"_s, this);
+    btnSair->setObjectName(u"btnSair"_s);
+    btnSair->setAutoDefault(false);
+    imgLock = new QLabel(this);
+    imgLock->setObjectName(u"imgLock"_s);
+    imgLock->setFixedSize(96, 96);
+    imgLock->setAlignment(Qt::AlignCenter);
+    const QString cadeado = os::programPath(u"Imagens\\Lock.png");
+    if (QFile::exists(cadeado)) {
+        imgLock->setPixmap(QPixmap(cadeado).scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+        imgLock->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(64, 64));
+    }
+
+    auto* titulo = new QLabel(u"Sarvel — Venda de Balcão"_s, this);
+    titulo->setStyleSheet(u"font-size: 15px; font-weight: bold; color: #1f4e79;"_s);
+    auto* empresa = new QHBoxLayout;
+    empresa->addWidget(cxedt_Empresa_Codigo);
+    empresa->addWidget(cxCbEmpresas, 1);
+    auto* usuario = new QHBoxLayout;
+    usuario->addWidget(cxedt_UsuCodigo);
+    usuario->addWidget(cxedt_Usuario, 1);
+    auto* campos = new QFormLayout;
+    campos->addRow(u"Empresa:"_s, empresa);
+    campos->addRow(u"Usuário:"_s, usuario);
+    campos->addRow(u"Senha:"_s, cxedt_Senha);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(titulo);
+    direita->addLayout(campos);
+    auto* corpo = new QHBoxLayout;
+    corpo->addWidget(imgLock, 0, Qt::AlignTop);
+    corpo->addLayout(direita, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btnOk);
+    botoes->addWidget(btnSair);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(corpo);
+    raiz->addLayout(botoes);
+    setStyleSheet(u"QDialog { background: #F8E4D3; }"_s);
+
+    setTabOrder(cxedt_Empresa_Codigo, cxCbEmpresas);
+    setTabOrder(cxCbEmpresas, cxedt_UsuCodigo);
+    setTabOrder(cxedt_UsuCodigo, cxedt_Senha);
+    setTabOrder(cxedt_Senha, btnOk);
+    setTabOrder(btnOk, btnSair);
+
+    m_combo = std::make_unique<kit::TComboBoxTolm>(cxCbEmpresas);
+    connect(btnOk, &QPushButton::clicked, this, &TfrmLogin::btnOkClick);
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cxCbEmpresas, &QComboBox::activated, this, &TfrmLogin::escolheEmpresa);
+    cxedt_UsuCodigo->installEventFilter(this);
+    cxedt_Senha->installEventFilter(this);
+    new ui::EnterEscNavigator(this);
+}
+
+TfrmLogin::~TfrmLogin() = default;
+
+void TfrmLogin::preencheEmpresas()
+{
+    m_combo->Clear();
+    m_combo->setItems(m_checa->ListaEmp_Itens());
+    m_combo->setValues(m_checa->ListaEmp_Values());
+}
+
+void TfrmLogin::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_mostrado) {
+        return;
+    }
+    m_mostrado = true;
+    cxedt_Senha->setFocus();
+    cxedt_UsuCodigo->setText(LeIni(u"ULTIMO_LOGIN"_s, u"USUCODIGO"_s, QString()));
+    if (!cxedt_UsuCodigo->text().isEmpty() && m_checa->ChecaUsuario(cxedt_UsuCodigo->text())) {
+        preencheEmpresas();
+        cxedt_Usuario->setText(m_checa->UserNome());
+        cxedt_Empresa_Codigo->setText(LeIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, QString()));
+        cxCbEmpresas->setCurrentIndex(m_combo->Values().indexOf(cxedt_Empresa_Codigo->text()));
+        PastaInventario = LeIni(u"ULTIMO_LOGIN"_s, u"INVENTARIO"_s, QString());
+    }
+}
+
+bool TfrmLogin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cxedt_UsuCodigo && event->type() == QEvent::FocusOut) {
+        if (QApplication::focusWidget() != btnSair) {
+            saiDoUsuario();
+        }
+    } else if (watched == cxedt_Senha && event->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            btnOkClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmLogin::saiDoUsuario()
+{
+    if (cxedt_UsuCodigo->text().isEmpty()) {
+        return;
+    }
+    if (m_checa->ChecaUsuario(cxedt_UsuCodigo->text())) {
+        cxedt_Usuario->setText(m_checa->UserNome());
+        cxedt_UsuCodigo->setText(m_checa->UserCodigo());
+        preencheEmpresas();
+        if (!m_combo->Values().isEmpty()) {
+            if (cxCbEmpresas->currentIndex() < 0) {
+                cxCbEmpresas->setCurrentIndex(0);
+            }
+            cxedt_Empresa_Codigo->setText(m_combo->Value());
+        }
+    } else {
+        cxedt_UsuCodigo->clear();
+        cxedt_Usuario->clear();
+        cxedt_UsuCodigo->setFocus();
+    }
+}
+
+void TfrmLogin::escolheEmpresa(int)
+{
+    cxedt_Empresa_Codigo->setText(m_combo->Value());
+}
+
+void TfrmLogin::btnOkClick()
+{
+    try {
+        const QString empresa = cxedt_Empresa_Codigo->text().trimmed();
+        if (empresa.isEmpty()) {
+            kit::TMensagens::MSG_Erro(u"Informe a Empresa !"_s);
+            return;
+        }
+        if (!m_checa->EmpresaPermitida(empresa)) {
+            kit::TMensagens::MSG_Erro(u"Usuário não autorizado para a empresa "_s + empresa + u" !"_s);
+            cxedt_Empresa_Codigo->setFocus();
+            return;
+        }
+        DM_Cupom->CarregaParametrosEmpresa(empresa);
+        if (!m_checa->ChecaSenha(cxedt_Senha->text(), empresa)) {
+            cxedt_Senha->setFocus();
+            return;
+        }
+        GravaIni(u"ULTIMO_LOGIN"_s, u"USUCODIGO"_s, m_checa->UserCodigo());
+        GravaIni(u"ULTIMO_LOGIN"_s, u"USUARIO"_s, m_checa->UserNome());
+        GravaIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, empresa);
+        Sys.Nome_Usuario += u" - SARVEL"_s;
+        Sys.Login = TDM_Cupom::RetNomeUsuario();
+        Sys.Estacao = u"\\\\"_s + Sys.Estacao + u"->"_s + Sys.Login;
+        Sys.NConexao = 1;
+        DM_Cupom->Grava_Log();
+        accept();
+    } catch (const db::DbError& e) {
+        kit::TMensagens::MSG_Erro(e.message());
+    } catch (const std::exception& e) {
+        kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace sarvel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kit { class TComboBoxTolm; }
+
+namespace sarvel {
+
+class TChecaUsuario;
+
+// The login dialog ("Login do Sistema"): company, user and password.
+//
+// On show it focuses the password and, when Sarvel.ini remembers a user that is still accepted,
+// fills the user's companies, selects the remembered company and reads PastaInventario. Leaving
+// the user code checks it and refills the company list. "&Ok" (or Enter in the password) requires
+// a company of the user's list, loads the company parameters, checks the password, writes the
+// settings, completes Sys (" - SARVEL", login name, station, connection 1), writes the connection
+// row and closes with Accepted. Every failure is shown through TMensagens and the dialog stays
+// open. "&Sair" closes with Rejected.
+class TfrmLogin : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmLogin(QWidget* parent = nullptr);
+    ~TfrmLogin() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void saiDoUsuario();
+    void escolheEmpresa(int indice);
+    void btnOkClick();
+    void preencheEmpresas();
+
+    QLineEdit* cxedt_Empresa_Codigo;
+    QComboBox* cxCbEmpresas;
+    QLineEdit* cxedt_UsuCodigo;
+    QLineEdit* cxedt_Usuario;
+    QLineEdit* cxedt_Senha;
+    QPushButton* btnOk;
+    QPushButton* btnSair;
+    QLabel* imgLock;
+    std::unique_ptr<TChecaUsuario> m_checa;
+    std::unique_ptr<kit::TComboBoxTolm> m_combo;
+    bool m_mostrado = false;
+};
+
+} // namespace sarvel

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "sarvel/core/U_Tipos.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+class Connection;
+class DataSet;
+class Field;
+class Query;
+class SqliteSession;
+class Table;
+} // namespace db
+
+namespace sarvel {
+
+// What the data module needs of the sale screen while it exists (set by the screen, cleared when
+// it closes): its current kind of operation.
+class TelaVenda
+{
+public:
+    virtual ~TelaVenda() = default;
+    virtual TTipoDestinacao TipoDestinacao() const = 0;
+    virtual void setTipoDestinacao(TTipoDestinacao tipo) = 0;
+};
+
+// What the data module needs of the closing screen while it exists: whether its payment-form box
+// has the focus, and the refresh of its due dates.
+class TelaFechamento
+{
+public:
+    virtual ~TelaFechamento() = default;
+    virtual bool formaPagtoComFoco() const = 0;
+    virtual void HabilitaVencimentos() = 0;
+};
+
+// Sarvel's one data module: the session on the firm's data tree, every shared table, the
+// record-lock gateway, the supervisor release, the station's connection row and the field
+// handlers of the sale and note headers.
+//
+// States: created without a session (tables null); ConectaSessao() binds the session to a data
+// drive root and creates every table component, closed; the users open what they need. The one
+// instance is reachable as DM_Cupom while it lives.
+//
+// Ownership: the module owns the session, the alias connections, the tables and the queries.
+// Destruction removes this station's connection row (Exclui_Log) and closes every open table.
+//
+// Errors: ConectaSessao() throws db::DbError (Connection) when the tree cannot be opened.
+// LockRecord answers false for an engine error (after its retries and messages) and lets any
+// other exception through. The field handlers never raise: they show their messages through
+// TMensagens.MSG_Erro.
+//
+// Notes:
+// - LockRecord retries edits and deletes 6 times, 100 ms apart (os::Clock), and never retries a
+//   post; it never cancels the edit itself.
+// - Grava_Log gives up after 99 tries (connection numbers run 1..99) and reports it.
+class TDM_Cupom
+{
+public:
+    TDM_Cupom();
+    ~TDM_Cupom();
+    TDM_Cupom(const TDM_Cupom&) = delete;
+    TDM_Cupom& operator=(const TDM_Cupom&) = delete;
+
+    // Opens the session on the data drive root (the folder that stands for "X:\") with the nine
+    // aliases, and creates the tables.
+    void ConectaSessao(const QString& raiz);
+    bool conectado() const { return m_sessao != nullptr; }
+    db::SqliteSession& sessao() const;
+    // A connection on which unqualified table names resolve in the alias first.
+    db::Connection& conexao(const QString& alias) const;
+    db::Connection& conexao(TPathDirBDE alias) const;
+    // Every table component by its name ("FaturaC"); null when unknown.
+    db::Table* tabela(const QString& componente) const;
+    QStringList componentes() const;
+
+    bool LockRecord(db::DataSet& Tabela, TTipoNaveg TipoNaveg, bool MostrarMsgErro);
+    bool Libera_Bloqueio(const QString& mensagem);
+    void Grava_Log(const QString& operacao = {});
+    void Atualiza_Log();
+    void Exclui_Log();
+    void CarregaParametros();
+    // Loads the parameter row of the company (the login's step); throws std::runtime_error with
+    // the message to show when the company has no row.
+    void CarregaParametrosEmpresa(const QString& empresa);
+    static QString RetNomeUsuario();
+    static QDate Ultimo_Dia_Data(const QDate& data);
+    void GetSys_Modo_OrdemDup();
+
+    bool FPrimeiraConsulta = true;
+
+    // Screens that the handlers talk to while they exist (null otherwise).
+    TelaVenda* FCupom = nullptr;
+    TelaFechamento* FTotalizaCupom = nullptr;
+    // Takes back the stock effect of one sale line under a movement type (the stock ledger sets
+    // it); while unset, a change of destination leaves the stock as it is.
+    std::function<void(db::Table& itens, const QString& tipoMovimentoEstoque)> EstornaEstoqueLinha;
+
+    // N_VENDAS
+    db::Table *P_Cupom = nullptr, *Destin = nullptr, *TbPrCab = nullptr, *Transpor = nullptr, *CondPgto = nullptr,
+              *NotaC = nullptr, *NotaI = nullptr, *NotaV = nullptr, *Tbprite = nullptr, *FaturaC = nullptr,
+              *FaturaI = nullptr, *FaturaV = nullptr, *NumeroNF = nullptr, *tbParametroBalcao = nullptr,
+              *Dupc = nullptr, *Dupi = nullptr, *Dupnf = nullptr, *NotaIC = nullptr, *NumeroDP = nullptr,
+              *TrDescto = nullptr, *P_Fatura = nullptr, *FaturaIC = nullptr, *Faturaid = nullptr,
+              *Estados = nullptr, *Notaidv = nullptr, *Veiculos = nullptr, *BalCxI = nullptr, *BalCxC = nullptr,
+              *PedidoC = nullptr, *PedidoI = nullptr, *PedidoV = nullptr, *FaturaCC = nullptr,
+              *Notacavl = nullptr, *P_Cartao = nullptr, *NotaCC = nullptr;
+    // N_CADASTRO
+    db::Table *Empresas = nullptr, *Destinat = nullptr, *Represen = nullptr, *TpPagto = nullptr,
+              *Cartoes = nullptr, *FichaCli = nullptr, *Usuarios = nullptr, *TpDoctos = nullptr,
+              *Feriados = nullptr, *Cidades = nullptr, *DestMsg = nullptr, *tbContrDia = nullptr,
+              *tbLognet = nullptr, *tbLogSys = nullptr;
+    // N_ESTOQUE
+    db::Table *Itens = nullptr, *Estqprm = nullptr, *Sdestq = nullptr, *Familia = nullptr,
+              *TpPagto_Est = nullptr, *tpItem = nullptr, *NotaEC = nullptr, *NotaEI = nullptr,
+              *Marcas = nullptr, *Iten_Com = nullptr, *Unidades = nullptr, *FornProd = nullptr;
+    // N_CHEQREC
+    db::Table *Bancos = nullptr, *ChequeC = nullptr, *ChequeI = nullptr;
+    // N_CTAREC
+    db::Table *Duplic = nullptr, *P_Duplic = nullptr;
+    // N_CTACOR
+    db::Table *MovCont = nullptr, *SaldCont = nullptr, *Contas = nullptr, *PlContas = nullptr;
+    // N_CTAPAG
+    db::Table *P_Titulo = nullptr, *Titulos = nullptr;
+    // N_COMPRAS
+    db::Table *OCC = nullptr, *OCI = nullptr, *OCV = nullptr;
+    // The general queries: Qry_Generica on N_VENDAS, GQuery on N_ESTOQUE (the search forms').
+    db::Query *Qry_Generica = nullptr, *GQuery = nullptr;
+
+    // Field handlers of the sale header, instalments and note header (bound when the tables open).
+    void FaturaCCodigodaEmpresaChange();
+    void FaturaCCodigodoRepresentanteChange();
+    void FaturaCCondicaodePagamentoChange();
+    void FaturaCCodigodaTabelaChange();
+    void FaturaCCodigodaTransportadoraChange();
+    void FaturaCCodigodaDestinacaoChange();
+    void FaturaCFormadePagamentoChange();
+    void FaturaVCodigo_BancoChange();
+    void NotaCCodigodaEmpresaChange();
+    void NotaCCodigodoRepresentanteChange();
+    void NotaCCondicaodePagamentoChange();
+    void NotaCCodigodaTransportadoraChange();
+    void NotaCCodigodaDestinacaoChange();
+    void NotaCFormadePagamentoChange();
+    void NotaVCodigo_BancoChange();
+    void NotaVCalcFields();
+
+private:
+    db::Table* cria(const QString& componente, const QString& alias, const QString& arquivo);
+    void configura();
+    void ligaHandler(db::Table* tabela, const QString& campo, void (TDM_Cupom::*handler)());
+    // Finds the header's code in the register by its first field; opens the register when closed.
+    bool procura(db::Table& registro, const QVariant& codigo);
+    void copia(db::DataSet& destino, const db::Table& origem, const QStringList& colunas);
+    void formaPagtoMudou(db::Table& cabecalho, db::Table& parcelas);
+
+    std::unique_ptr<db::SqliteSession> m_sessao;
+    QHash<QString, std::shared_ptr<db::Connection>> m_conexoes;
+    std::vector<std::unique_ptr<db::Table>> m_tabelas;
+    std::vector<std::unique_ptr<db::Query>> m_consultas;
+    QHash<QString, db::Table*> m_porNome;
+    QStringList m_nomes;
+    bool m_emHandler = false;
+};
+
+extern TDM_Cupom* DM_Cupom;
+
+// The kind of operation a destination's description gives, first match wins: "VENDA/TROCA"
+// (case as written) an exchange; "ORCAMENTO", "CONSIG", "DEVOL" in any case; else a movement
+// type "E" a return; otherwise a sale.
+TTipoDestinacao TipoDestinacaoDe(const QString& descricao, const QString& tipoMovimentoEstoque);
+
+} // namespace sarvel

@@ -1,0 +1,373 @@
+#include "sarvel/core/U_CPR001.h"
+
+#include "sarvel/core/TSys.h"
+
+#include "kit/UMensagensTolm.h"
+#include "platform/os/Clock.h"
+#include "platform/os/IniFile.h"
+#include "platform/os/Paths.h"
+#include "platform/os/SystemInfo.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Parse.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace sarvel {
+
+QString LetraDrive;
+QString PastaInventario;
+QString Sys_Modo_OrdemDup;
+
+namespace {
+
+os::IniFile arquivoIni()
+{
+    return os::IniFile(os::programPath(u"Sarvel.ini"));
+}
+
+QString padDireita(const QString& texto, int largura)
+{
+    return texto.size() >= largura ? texto : texto + QString(largura - texto.size(), u' ');
+}
+
+} // namespace
+
+QString LeIni(const QString& secao, const QString& chave, const QString& padrao)
+{
+    return arquivoIni().readString(secao, chave, padrao);
+}
+
+void GravaIni(const QString& secao, const QString& chave, const QString& valor)
+{
+    arquivoIni().writeString(secao, chave, valor);
+}
+
+void CarregaConfiguracaoInstalacao()
+{
+    Sys.Codigo_Cliente = LeIni(u"INSTALACAO"_s, u"CODIGO_CLIENTE"_s, QString());
+    Sys.Cliente_confec = LeIni(u"INSTALACAO"_s, u"CLIENTE_CONFEC"_s, QString());
+    Sys.Nome_Empresa = LeIni(u"INSTALACAO"_s, u"NOME_EMPRESA"_s, QString());
+}
+
+QString ArquivoAcesso()
+{
+    const QDate hoje = os::Clock::today();
+    return os::localPath(LetraDrive + u":\\Sistemas\\Cadastro\\rois"_s + text::formatDateTime(u"mm"_s, hoje)
+                         + text::formatDateTime(u"yy"_s, hoje) + u".log"_s);
+}
+
+QString LinhaAcesso(const QString& tipo, const QString& rotina, const QString& texto)
+{
+    const QDateTime agora = os::Clock::now();
+    QString linha = text::formatDateTime(u"dd/mm/yyyy"_s, agora) + u' ';
+    linha += text::formatDateTime(u"hh:nn:ss"_s, agora) + u' ';
+    linha += Sys.Chapa_Usuario + u' ';
+    linha += padDireita(Sys.Nome_Usuario, 11);
+    linha += Sys.Nivel_Usuario + u" "_s + u"   "_s;
+    linha += padDireita(Sys.Estacao, 13);
+    linha += tipo;
+    linha += u"[SarvWin ]"_s;
+    if (tipo != u">"_s) {
+        linha += u'[' + padDireita(rotina, 8) + u']';
+    }
+    if (tipo == u"#"_s) {
+        linha += Sys.Chapa_Supervisor + u' ' + padDireita(Sys.Nome_Supervisor, 10) + Sys.Nivel_Supervisor + u'>';
+    }
+    linha += texto;
+    return linha;
+}
+
+void GravaAcesso(const QString& tipo, const QString& rotina, const QString& texto)
+{
+    QFile arquivo(ArquivoAcesso());
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        throw std::runtime_error(
+            (u"Não foi possível gravar o registro de acesso "_s + os::displayPath(arquivo.fileName())).toStdString());
+    }
+    const QByteArray bytes = text::toWindows1252(LinhaAcesso(tipo, rotina, texto) + u"\r\n"_s);
+    if (arquivo.write(bytes) != bytes.size()) {
+        throw std::runtime_error(
+            (u"Não foi possível gravar o registro de acesso "_s + os::displayPath(arquivo.fileName())).toStdString());
+    }
+}
+
+QString FormataTexto(const QString& texto, int largura, const QString& modo)
+{
+    QString base = texto;
+    QChar preenche = u'0';
+    bool aEsquerda = true;
+    if (modo == u"M"_s) {
+        const double valor = text::parseNumber(texto).value_or(0.0) * 100.0;
+        base = QString::number(valor, 'g', 15).replace(u'.', u',');
+    } else if (modo == u"P"_s) {
+        preenche = u' ';
+    } else if (modo == u"S"_s) {
+        preenche = u' ';
+        aEsquerda = false;
+    } else if (modo != u"N"_s) {
+        return {};
+    }
+    if (base.size() >= largura) {
+        return base;
+    }
+    const QString enchimento(largura - base.size(), preenche);
+    return aEsquerda ? enchimento + base : base + enchimento;
+}
+
+double TruncaDecimais(int casas, double valor)
+{
+    return text::truncate(valor, casas);
+}
+
+QString TrocaVirgulaPonto(const QString& texto)
+{
+    QString resultado = texto;
+    return resultado.replace(u',', u'.');
+}
+
+QString DiretorioSistema()
+{
+    return os::programFolderWithSeparator();
+}
+
+QString VersaoSistema()
+{
+    return os::programVersion();
+}
+
+QString AnoAtual()
+{
+    return text::formatDateTime(u"yyyy"_s, os::Clock::today());
+}
+
+QString MesAtual()
+{
+    return text::formatDateTime(u"mm"_s, os::Clock::today());
+}
+
+void ApagaTemporarios()
+{
+    static const QRegularExpression nome(u"^_QSQ([0-9]+)\\.(DB|MB)$"_s, QRegularExpression::CaseInsensitiveOption);
+    for (const QString& pasta : {os::programFolder(), os::driveRoot(u'C')}) {
+        const QDir dir(pasta);
+        if (!dir.exists()) {
+            continue;
+        }
+        for (const QString& arquivo : dir.entryList({u"_QSQ*"_s}, QDir::Files)) {
+            const QRegularExpressionMatch m = nome.match(arquivo);
+            if (!m.hasMatch()) {
+                continue;
+            }
+            const int n = m.captured(1).toInt();
+            if (n >= 1 && n <= 10000) {
+                QFile::remove(dir.filePath(arquivo));
+            }
+        }
+    }
+}
+
+QString LimpaCpfCnpj(const QString& texto)
+{
+    QString resultado = texto;
+    resultado.remove(u'.').remove(u'-').remove(u'/');
+    return resultado;
+}
+
+namespace {
+
+bool soDigitos(const QString& texto)
+{
+    for (QChar c : texto) {
+        if (c < u'0' || c > u'9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+int digitoModulo11(const QString& digitos, const QList<int>& pesos)
+{
+    int soma = 0;
+    for (int i = 0; i < pesos.size(); ++i) {
+        soma += (digitos.at(i).unicode() - '0') * pesos.at(i);
+    }
+    const int resto = soma % 11;
+    return resto < 2 ? 0 : 11 - resto;
+}
+
+bool cnpjValido(const QString& d)
+{
+    const int d1 = digitoModulo11(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
+    const int d2 = digitoModulo11(d, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
+    return d.at(12).unicode() - '0' == d1 && d.at(13).unicode() - '0' == d2;
+}
+
+bool cpfValido(const QString& d)
+{
+    const int d1 = digitoModulo11(d, {10, 9, 8, 7, 6, 5, 4, 3, 2});
+    const int d2 = digitoModulo11(d, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
+    return d.at(9).unicode() - '0' == d1 && d.at(10).unicode() - '0' == d2;
+}
+
+} // namespace
+
+bool ChecaCnpj(const QString& texto)
+{
+    const QString d = LimpaCpfCnpj(texto);
+    if (d.isEmpty()) {
+        return true;
+    }
+    return d.size() == 14 && soDigitos(d) && cnpjValido(d);
+}
+
+bool ChecaCpf(const QString& texto)
+{
+    const QString d = LimpaCpfCnpj(texto);
+    if (d.isEmpty()) {
+        return true;
+    }
+    return d.size() == 11 && soDigitos(d) && cpfValido(d);
+}
+
+bool ValidaCpfCnpj(QString& formatado, const QString& texto)
+{
+    QString d;
+    for (QChar c : texto) {
+        if (c >= u'0' && c <= u'9') {
+            d += c;
+        }
+    }
+    if (d.size() == 14) {
+        if (!cnpjValido(d)) {
+            kit::TMensagens::MSG_Erro(u"O número informado NÃO representa um CGC\rválido pelas regras da Receita Federal"_s);
+            return false;
+        }
+        formatado = d.left(2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
+        return true;
+    }
+    if (d.size() == 11) {
+        if (!cpfValido(d)) {
+            kit::TMensagens::MSG_Erro(u"O número informado NÃO representa um CPF\rválido pelas regras da Receita Federal"_s);
+            return false;
+        }
+        formatado = d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
+        return true;
+    }
+    kit::TMensagens::MSG_Erro(
+        u"ATENÇÃO: O número informado NÃO representa\rum CPF ou CGC válido pelas regras da Receita Federal"_s);
+    return false;
+}
+
+QString NumeroPorExtenso(quint32 n)
+{
+    static const char* const unidades[] = {"",       "um",       "dois",     "três",      "quatro",
+                                           "cinco",  "seis",     "sete",     "oito",      "nove",
+                                           "dez",    "onze",     "doze",     "treze",     "quatorze",
+                                           "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
+    static const char* const dezenas[] = {"",          "dez",      "vinte",   "trinta",  "quarenta",
+                                          "cinqüenta", "sessenta", "setenta", "oitenta", "noventa"};
+    static const char* const centenas[] = {"",           "cem",        "duzentos",   "trezentos", "quatrocentos",
+                                           "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
+    if (n == 0) {
+        return {};
+    }
+    if (n < 20) {
+        return QString::fromUtf8(unidades[n]);
+    }
+    if (n < 100) {
+        if (n % 10 == 0) {
+            return QString::fromUtf8(dezenas[n / 10]) + u' ';
+        }
+        return QString::fromUtf8(dezenas[n / 10]) + u" e "_s + NumeroPorExtenso(n % 10);
+    }
+    if (n < 1000) {
+        if (n % 100 == 0) {
+            return QString::fromUtf8(centenas[n / 100]) + u' ';
+        }
+        if (n < 200) {
+            return u" cento e "_s + NumeroPorExtenso(n % 100);
+        }
+        return QString::fromUtf8(centenas[n / 100]) + u" e "_s + NumeroPorExtenso(n % 100);
+    }
+    if (n < 1000000) {
+        return NumeroPorExtenso(n / 1000) + u" mil "_s + NumeroPorExtenso(n % 1000);
+    }
+    if (n < 1000000000) {
+        return NumeroPorExtenso(n / 1000000) + (n < 2000000 ? u" milhão "_s : u" milhões "_s)
+               + NumeroPorExtenso(n % 1000000);
+    }
+    return NumeroPorExtenso(n / 1000000000) + (n < 2000000000u ? u" bilhão "_s : u" bilhões "_s)
+           + NumeroPorExtenso(n % 1000000000);
+}
+
+QString ValorPorExtenso(double valor)
+{
+    if (valor < 0.01 || valor > 4294967295.99) {
+        return {};
+    }
+    const qint64 centavosTotal = qint64(std::llround(valor * 100.0));
+    const quint32 inteiro = quint32(centavosTotal / 100);
+    const quint32 centavos = quint32(centavosTotal % 100);
+    QString texto = NumeroPorExtenso(inteiro);
+    if (inteiro == 1) {
+        texto += u" real "_s;
+    } else if (inteiro > 1) {
+        texto += u" reais "_s;
+    }
+    if (centavos != 0) {
+        if (inteiro != 0) {
+            texto += u" e "_s;
+        }
+        texto += NumeroPorExtenso(centavos);
+        texto += centavos == 1 ? u" centavo "_s : u" centavos "_s;
+    }
+    return texto;
+}
+
+QString RemoveAcentos(const QString& texto)
+{
+    static const QString com = u"áéíóúàèìòùâêîôûäëïöüãõñçÁÉÍÓÚÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÑÇ"_s;
+    static const QString sem = u"aeiouaeiouaeiouaeiouaoncAEIOUAEIOUAEIOUAEIOUAONC"_s;
+    QString resultado = texto;
+    for (QChar& c : resultado) {
+        const qsizetype i = com.indexOf(c);
+        if (i >= 0) {
+            c = sem.at(i);
+        }
+    }
+    return resultado;
+}
+
+QString CompletaAsteriscos(const QString& texto, int largura)
+{
+    if (largura < texto.size()) {
+        return texto;
+    }
+    return texto + u"* "_s.repeated(largura - texto.size() + 1);
+}
+
+QString CodificaSenha(const QString& texto)
+{
+    qint64 soma = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        soma += qint64(i + 1) * texto.at(i).unicode();
+    }
+    return QString::number(soma);
+}
+
+QString NomeComputador()
+{
+    return os::computerName().left(15);
+}
+
+} // namespace sarvel

@@ -1,0 +1,183 @@
+#include "QuintorFixture.h"
+
+#include "platform/db/FbConnection.h"
+#include "platform/db/FbScript.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "quintor/core/TDados.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace quintortest;
+
+namespace {
+
+bool coluna(quintor::TDM_Cupom& dm, const char* tabela, const char* nome)
+{
+    auto rs = dm.IBCConnection().select(
+        QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :t AND RDB$FIELD_NAME = :c"),
+        {{QStringLiteral("t"), QString::fromLatin1(tabela)}, {QStringLiteral("c"), QString::fromLatin1(nome)}});
+    return rs->next();
+}
+
+} // namespace
+
+TEST_F(QuintorTest, CriaBaseDadosDoScriptEAbreAsTabelas)
+{
+    quintor::TDM_Cupom& dm = inicia(true);
+    ASSERT_TRUE(dm.conectado());
+    EXPECT_TRUE(QFile::exists(dados(QStringLiteral("DBTOLM.FDB"))));
+    EXPECT_EQ(m_aguarde.mensagens, QStringList{QStringLiteral("Criando Base de Dados")});
+    EXPECT_GT(m_aguarde.maximo, 100);
+    EXPECT_EQ(m_aguarde.ultimaPosicao, m_aguarde.maximo - 1);
+    EXPECT_TRUE(m_aguarde.log.isEmpty()) << m_aguarde.log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_clock->waits(), QList<int>{4000});
+    for (const char* t : {"ibctbEmpresas", "ibctbDestin", "ibctbTbPrCab", "ibctbTranspor", "ibctbTpPagto"}) {
+        EXPECT_TRUE(dm.tabela(QString::fromLatin1(t)).isActive()) << t;
+    }
+    EXPECT_EQ(dm.componentes().size(), 35);
+    // Every key is filled by its generator when an insert gives none.
+    exec(QStringLiteral("INSERT INTO CAD_AREA (ID, CODIGO_DA_AREA) VALUES (NULL, '01')"));
+    EXPECT_EQ(escalar(QStringLiteral("SELECT ID FROM CAD_AREA")).toInt(), 1);
+}
+
+TEST_F(QuintorTest, SegundoInicioNaoRecriaNemAtualizaNada)
+{
+    inicia(true);
+    finaliza();
+    m_aguarde = AguardeVisto();
+    m_clock->clearWaits();
+    quintor::TDM_Cupom& dm = inicia();
+    EXPECT_TRUE(dm.conectado());
+    EXPECT_TRUE(m_aguarde.mensagens.isEmpty());
+    EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_clock->waits().isEmpty());
+}
+
+TEST_F(QuintorTest, FalhaDeConexaoMostraOArquivoDeConfiguracao)
+{
+    escreve(pasta() + QStringLiteral("/Quintor.ini"),
+            QStringLiteral("[DADOS]\nDatabase=/nao/existe/DBTOLM.FDB\nServer=\nExtrator=/bin/sh\n"));
+    ui::ModalScript script;
+    script.expect(QStringLiteral("Mensagens"), QStringLiteral("Não foi possível conectar ao Banco de Dados")).press(QStringLiteral("&Ok"));
+    iniciaComScript(script, true);
+    EXPECT_FALSE(m_dm->conectado());
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(script.hasSteps());
+    ASSERT_FALSE(ui::ModalRunner::records().isEmpty());
+    EXPECT_TRUE(ui::ModalRunner::records().last().text.contains(pasta() + QStringLiteral("/Quintor.ini")));
+}
+
+TEST_F(QuintorTest, ExtratorAusenteAvisaEContinua)
+{
+    escreve(pasta() + QStringLiteral("/Quintor.ini"),
+            QStringLiteral("[DADOS]\nDatabase=Dados/DBTOLM.FDB\nServer=%1\nPassword=%2\nExtrator=/nao/existe/arj\n")
+                .arg(qEnvironmentVariable("TOLM_FB_SERVER"), qEnvironmentVariable("TOLM_FB_PASSWORD")));
+    ui::ModalScript script;
+    script.expect(QStringLiteral("Mensagens"), QStringLiteral("/nao/existe/arj")).press(QStringLiteral("&Ok"));
+    iniciaComScript(script);
+    EXPECT_TRUE(m_dm->conectado());
+    EXPECT_FALSE(script.hasSteps());
+}
+
+TEST_F(QuintorTest, DatamComComandoQueFalhaNoMeioAplicaOsOutrosEGuardaAsFalhas)
+{
+    inicia();
+    finaliza();
+    const QString script = QStringLiteral("CREATE TABLE TESTE_A (X INTEGER);\n"
+                                          "ALTER TABLE TABELA_QUE_NAO_EXISTE ADD Y INTEGER;\n"
+                                          "CREATE TABLE TESTE_B (X INTEGER);\n");
+    escreve(dados(QStringLiteral("DATAM.sql")), script);
+    ui::ModalScript respostas;
+    respostas.expect(QStringLiteral("Mensagens"), QStringLiteral("DATAM.sql, comando 2")).press(QStringLiteral("&Ok"));
+    iniciaComScript(respostas);
+    ASSERT_TRUE(m_dm->conectado());
+    EXPECT_FALSE(respostas.hasSteps());
+    EXPECT_EQ(m_aguarde.log.size(), 1);
+    EXPECT_EQ(m_aguarde.maximo, 3);
+    EXPECT_TRUE(m_aguarde.mensagens.contains(QStringLiteral("Atualizando Base de Dados: ") + dados(QStringLiteral("DATAM.sql"))));
+    EXPECT_EQ(QFileInfo(dados(QStringLiteral("DATAM.sql"))).size(), 0);
+    const QString falhas = le(dados(QStringLiteral("DATAM.sql.falhas")));
+    EXPECT_TRUE(falhas.contains(QStringLiteral("-- comando 2:")));
+    EXPECT_TRUE(falhas.contains(script));
+    EXPECT_TRUE(m_dm->IBCConnection().tableExists(QStringLiteral("TESTE_A")));
+    EXPECT_TRUE(m_dm->IBCConnection().tableExists(QStringLiteral("TESTE_B")));
+    EXPECT_EQ(m_clock->waits(), QList<int>{4000});
+}
+
+TEST_F(QuintorTest, DatamVazioOuAusenteNaoMostraNadaNemRegrava)
+{
+    inicia();
+    finaliza();
+    escreve(dados(QStringLiteral("DATAM.sql")), QStringLiteral("-- nada a fazer\n"));
+    inicia();
+    EXPECT_TRUE(m_aguarde.mensagens.isEmpty());
+    EXPECT_EQ(le(dados(QStringLiteral("DATAM.sql"))), QStringLiteral("-- nada a fazer\n"));
+    EXPECT_FALSE(QFile::exists(dados(QStringLiteral("DATAM.sql.falhas"))));
+}
+
+TEST_F(QuintorTest, AtualizaBaseDoEsquemaAntigo)
+{
+    {
+        db::FbConnection::CreateOptions opcoes;
+        opcoes.database = dados(QStringLiteral("DBTOLM.FDB"));
+        opcoes.server = qEnvironmentVariable("TOLM_FB_SERVER");
+        opcoes.lines = {QStringLiteral("USER 'SYSDBA'"), QStringLiteral("PASSWORD '%1'").arg(qEnvironmentVariable("TOLM_FB_PASSWORD")),
+                        QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
+        db::FbConnection::createDatabase(opcoes);
+        db::FbConnection::Settings s;
+        s.database = opcoes.database;
+        s.server = opcoes.server;
+        s.password = qEnvironmentVariable("TOLM_FB_PASSWORD");
+        db::FbConnection conexao(s);
+        const QString antigo = qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/quintor/Dados/DBTOLM-antigo.sql");
+        ASSERT_EQ(db::FbScript::fromFile(antigo).run(conexao), 0);
+    }
+    quintor::TDM_Cupom& dm = inicia();
+    ASSERT_TRUE(dm.conectado());
+    EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+    for (auto [t, c] : {std::pair{"CAD_DESTINFO", "CGC_CPF_PAI_SOCIO"}, {"CAD_DESTINFO", "CGC_CPF_MAE_SOCIO"},
+                        {"REC_DUPLIC", "SEQ_NOSSO_NUMERO"}, {"EST_ITEN_COR", "STATUS_GRADE12"}, {"CAD_DESTINAT", "NIRE"},
+                        {"VEN_P_QUIWIN", "UTILIZA_OBS_LOTE"}, {"VEN_PEDIDOC", "SELECAO"}, {"VEN_PEDIDOG", "OBSERVACAO_ITEM"},
+                        {"VEN_PEDIDOC", "OBSERVACAO_COMERCIAL"}, {"VEN_PEDLOTE", "NUMERO_DO_PEDIDO"},
+                        {"VEN_PEDLOTE", "COMPOSICAO_DE_DIAS"}, {"VEN_PEDIDOC", "CODIGO_DA_REGRA"},
+                        {"VEN_VEN_REGC", "CODIGO_DA_REGRA"}}) {
+        EXPECT_TRUE(coluna(dm, t, c)) << t << "." << c;
+    }
+    db::Query q(dm.IBCConnection(), QStringLiteral("SELECT OBSERVACAO_DO_PEDIDO FROM VEN_PEDIDOC WHERE (1=2)"));
+    q.open();
+    EXPECT_EQ(q.field(0).size(), 300);
+    EXPECT_EQ(QFileInfo(dados(QStringLiteral("VEN_PEDLOTE.sql"))).size(), 0);
+    EXPECT_EQ(QFileInfo(dados(QStringLiteral("VEN_REG.sql"))).size(), 0);
+}
+
+TEST_F(QuintorTest, GrupoDoPasso3EnviaTudoEAvisaDoQueFalhou)
+{
+    inicia();
+    exec(QStringLiteral("ALTER TABLE REC_DUPLIC DROP SEQ_NOSSO_NUMERO"));
+    exec(QStringLiteral("ALTER TABLE VEN_PEDIDOC DROP OBSERVACAO_DO_PEDIDO"));
+    exec(QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD OBSERVACAO_DO_PEDIDO VARCHAR(200)"));
+    exec(QStringLiteral("ALTER TABLE VEN_PEDLOTE DROP COMPOSICAO_DE_DIAS"));
+    exec(QStringLiteral("DROP INDEX IDX_VEN_PEDLOTE_PEDIDO"));
+    exec(QStringLiteral("ALTER TABLE VEN_PEDLOTE DROP NUMERO_DO_PEDIDO"));
+    finaliza();
+    QFile::remove(dados(QStringLiteral("VEN_PEDLOTE.sql")));
+    ui::ModalScript respostas;
+    respostas.expect(QStringLiteral("Mensagens"), QStringLiteral("ALTER TABLE REC_DUPLIC ADD PAG_3")).press(QStringLiteral("&Ok"));
+    iniciaComScript(respostas);
+    quintor::TDM_Cupom& dm = *m_dm;
+    EXPECT_FALSE(respostas.hasSteps());
+    // PAG_3, NUMERO_DO_LOTE and DT_ULTIMA_ANOTACAO exist already: their ADD fails (five attempts
+    // each) and is listed; SEQ_NOSSO_NUMERO is added.
+    ASSERT_EQ(dm.falhas().size(), 3) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dm.falhas().at(0).startsWith(QStringLiteral("ALTER TABLE REC_DUPLIC ADD PAG_3")));
+    EXPECT_TRUE(dm.falhas().at(1).startsWith(QStringLiteral("ALTER TABLE REC_DUPLIC ADD NUMERO_DO_LOTE")));
+    EXPECT_TRUE(coluna(dm, "REC_DUPLIC", "SEQ_NOSSO_NUMERO"));
+    EXPECT_TRUE(coluna(dm, "VEN_PEDLOTE", "COMPOSICAO_DE_DIAS"));
+    EXPECT_FALSE(coluna(dm, "VEN_PEDLOTE", "NUMERO_DO_PEDIDO"));
+    db::Query q(dm.IBCConnection(), QStringLiteral("SELECT OBSERVACAO_DO_PEDIDO FROM VEN_PEDIDOC WHERE (1=2)"));
+    q.open();
+    EXPECT_EQ(q.field(0).size(), 300);
+}

@@ -1,0 +1,205 @@
+#include "QuintorFixture.h"
+
+#include "platform/db/FbConnection.h"
+#include "platform/db/FbScript.h"
+#include "platform/os/Paths.h"
+#include "quintor/core/TDados.h"
+#include "quintor/core/TParametros.h"
+#include "quintor/core/TSys.h"
+#include "quintor/core/U_CPR001.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace quintortest {
+
+namespace {
+
+QString fonte()
+{
+    return qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/quintor/Dados/");
+}
+
+class AguardeGravador : public quintor::Aguarde
+{
+public:
+    explicit AguardeGravador(AguardeVisto& visto) : m_visto(visto) {}
+    void setMensagem(const QString& mensagem) override { m_visto.mensagens.append(mensagem); }
+    void setMaximo(int maximo) override { m_visto.maximo = maximo; }
+    void setPosicao(int posicao) override { m_visto.ultimaPosicao = posicao; }
+    QStringList LogErro() const override { return m_log; }
+    void setLogErro(const QStringList& linhas) override
+    {
+        m_log = linhas;
+        m_visto.log = linhas;
+    }
+    void mostra() override {}
+
+private:
+    AguardeVisto& m_visto;
+    QStringList m_log;
+};
+
+// A database made once per test program from DBTOLM.sql, copied into each test's folder.
+QString modelo()
+{
+    static testsupport::TempDir pasta;
+    static QString arquivo;
+    if (arquivo.isEmpty()) {
+        arquivo = pasta.file(QStringLiteral("MODELO.FDB"));
+        db::FbConnection::CreateOptions opcoes;
+        opcoes.database = arquivo;
+        opcoes.lines = {QStringLiteral("USER 'SYSDBA'"), QStringLiteral("PASSWORD 'quillbent'"),
+                        QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
+        db::FbConnection::createDatabase(opcoes);
+        db::FbConnection::Settings s;
+        s.database = arquivo;
+        {
+            db::FbConnection conexao(s);
+            db::FbScript::fromFile(fonte() + QStringLiteral("DBTOLM.sql")).run(conexao);
+        }
+    }
+    return arquivo;
+}
+
+} // namespace
+
+bool servidor()
+{
+    return !qEnvironmentVariable("TOLM_FB_SERVER").isEmpty();
+}
+
+void QuintorTest::SetUp()
+{
+    os::setProgramFolder(m_dir.path());
+    QDir(m_dir.path()).mkpath(QStringLiteral("Dados"));
+    if (servidor()) {
+        // The server runs as its own user: it must reach the folder and write the database in it.
+        QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7777));
+        QFile::setPermissions(m_dir.path() + QStringLiteral("/Dados"), QFileDevice::Permissions(0x7777));
+    }
+    for (const char* nome : {"DBTOLM.sql", "VEN_PEDLOTE.sql", "VEN_REG.sql"}) {
+        QFile::copy(fonte() + QString::fromLatin1(nome), dados(QString::fromLatin1(nome)));
+    }
+    const QString senha = servidor() ? qEnvironmentVariable("TOLM_FB_PASSWORD") : QStringLiteral("quillbent");
+    escreve(m_dir.file(QStringLiteral("Quintor.ini")),
+            QStringLiteral("[DADOS]\nDatabase=Dados/DBTOLM.FDB\nUsername=SYSDBA\nPassword=%1\nServer=%2\nExtrator=/bin/sh\n")
+                .arg(senha, qEnvironmentVariable("TOLM_FB_SERVER")));
+    m_clock = std::make_unique<os::TestClock>(QDateTime(QDate(2024, 3, 15), QTime(10, 30)));
+    m_scope = std::make_unique<ui::ScriptScope>(m_semMensagens);
+    quintor::Sys() = quintor::TSys();
+    quintor::Parametros() = quintor::TParametros();
+}
+
+void QuintorTest::TearDown()
+{
+    finaliza();
+    EXPECT_TRUE(m_semMensagens.errors().isEmpty()) << m_semMensagens.errors().join(QLatin1Char('\n')).toStdString();
+    m_scope.reset();
+    m_clock.reset();
+    os::setProgramFolder(QString());
+}
+
+void QuintorTest::finaliza()
+{
+    m_dm.reset();
+}
+
+QString QuintorTest::dados(const QString& nome) const
+{
+    return m_dir.path() + QStringLiteral("/Dados/") + nome;
+}
+
+void QuintorTest::escreve(const QString& caminho, const QString& texto)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(texto.toUtf8());
+}
+
+QString QuintorTest::le(const QString& caminho) const
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("<ausente>");
+    }
+    return QString::fromUtf8(f.readAll());
+}
+
+quintor::TDM_Cupom& QuintorTest::inicia(bool novaBase)
+{
+    if (!novaBase && !QFile::exists(dados(QStringLiteral("DBTOLM.FDB")))) {
+        if (servidor()) {
+            // The server owns the files it creates: a first start makes the database, then the test
+            // starts from a clean record of waits and progress messages.
+            { quintor::TDM_Cupom cria([this]() { return std::make_unique<AguardeGravador>(m_aguarde); }); }
+            m_clock->clearWaits();
+            m_aguarde = AguardeVisto();
+        } else {
+            QFile::copy(modelo(), dados(QStringLiteral("DBTOLM.FDB")));
+            QFile::setPermissions(dados(QStringLiteral("DBTOLM.FDB")), QFileDevice::Permissions(0x6666));
+        }
+    }
+    m_dm = std::make_unique<quintor::TDM_Cupom>([this]() { return std::make_unique<AguardeGravador>(m_aguarde); });
+    return *m_dm;
+}
+
+void QuintorTest::iniciaComScript(ui::ModalScript& script, bool novaBase)
+{
+    ui::ScriptScope scope(script);
+    inicia(novaBase);
+}
+
+void QuintorTest::exec(const QString& sql, const db::Params& params)
+{
+    m_dm->IBCConnection().execute(sql, params);
+}
+
+QVariant QuintorTest::escalar(const QString& sql, const db::Params& params)
+{
+    auto rs = m_dm->IBCConnection().select(sql, params);
+    return rs->next() ? rs->value(0) : QVariant();
+}
+
+void QuintorTest::dadosBasicos(int representantes)
+{
+    exec(QStringLiteral("INSERT INTO CAD_EMPRESAS (CODIGO_DA_EMPRESA, NOME_FANTASIA_EMPRESA, RAZAO_SOCIAL_EMPRESA) "
+                        "VALUES ('0001', 'MATRIZ', 'TECIDOS MATRIZ LTDA')"));
+    exec(QStringLiteral("INSERT INTO CAD_EMPRESAS (CODIGO_DA_EMPRESA, NOME_FANTASIA_EMPRESA, RAZAO_SOCIAL_EMPRESA) "
+                        "VALUES ('0002', 'FILIAL', 'TECIDOS FILIAL LTDA')"));
+    exec(QStringLiteral("INSERT INTO VEN_P_QUIWIN (CODIGO_EMPRESA, CODIGO_DESTINACAO, CODIGO_FORMA_PAGTO, UTILIZA_GRADE, "
+                        "FORMA_DE_SINCRONIA, IMPOSTOS) VALUES ('0001', '001', 'DN', 'S', 'D', 'N')"));
+    exec(QStringLiteral("INSERT INTO VEN_P_QUIWIN (CODIGO_EMPRESA, FORMA_DE_SINCRONIA) VALUES ('0002', 'N')"));
+    for (int r = 1; r <= representantes; ++r) {
+        exec(QStringLiteral("INSERT INTO CAD_REPRESEN (CODIGO_DO_REPRESENTANTE, COD_EMPRESA, NOME_FANTASIA_REPRESENT, "
+                            "COMISSAO_DO_REPRESENTANTE) VALUES (:c, '0001', :n, 5)"),
+             {{QStringLiteral("c"), QStringLiteral("000%1").arg(r)}, {QStringLiteral("n"), QStringLiteral("REPRES %1").arg(r)}});
+    }
+    const struct
+    {
+        const char* chapa;
+        const char* nome;
+        const char* nivel;
+        const char* empresa;
+        const char* balcao;
+        const char* senha;
+    } usuarios[] = {
+        {"0001", "SUPERVISOR", "S", "0001", "N", "abc"},
+        {"0002", "VENDEDOR", "N", "0002", "S", "123"},
+        {"0003", "SEM EMPRESA", "N", "", "S", "123"},
+        {"0004", "BLOQUEADO", "N", "0001", "N", "123"},
+        {"0005", "ESPECIAL", "E", "0002", "N", "123"},
+    };
+    for (const auto& u : usuarios) {
+        exec(QStringLiteral("INSERT INTO CAD_USUARIOS (CHAPA, NOME, NIVEL_DE_ACESSO, COD_EMPRESA, USUARIO_BALCAO, "
+                            "CODIGO_REPRESENTANTE, SENHA) VALUES (:c, :n, :l, :e, :b, '0001', :s)"),
+             {{QStringLiteral("c"), QString::fromLatin1(u.chapa)},
+              {QStringLiteral("n"), QString::fromLatin1(u.nome)},
+              {QStringLiteral("l"), QString::fromLatin1(u.nivel)},
+              {QStringLiteral("e"), QString::fromLatin1(u.empresa)},
+              {QStringLiteral("b"), QString::fromLatin1(u.balcao)},
+              {QStringLiteral("s"), quintor::CodificaSenha(QString::fromLatin1(u.senha))}});
+    }
+}
+
+} // namespace quintortest

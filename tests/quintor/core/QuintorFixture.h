@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/os/TestClock.h"
+#include "platform/ui/ModalRunner.h"
+#include "quintor/core/Aguarde.h"
+#include "quintor/core/U_CPM001.h"
+#include "support/TempDir.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quintortest {
+
+// What the "Aguarde" window was told during a start-up.
+struct AguardeVisto
+{
+    QStringList mensagens;
+    QStringList log;
+    int maximo = 0;
+    int ultimaPosicao = -1;
+};
+
+// A Quintor installation in a temporary folder: the program folder with Dados/ (the shipped
+// scripts) and Quintor.ini (embedded engine, or the server of TOLM_FB_SERVER), the clock
+// replaced so that the start-up's pauses are recorded, not slept. Every message box must be
+// answered by the test's script (modal seam); one that is not fails the test.
+class QuintorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString pasta() const { return m_dir.path(); }
+    QString dados(const QString& nome) const;
+    void escreve(const QString& caminho, const QString& texto);
+    QString le(const QString& caminho) const;
+    // Starts the data module; a template database made once per run is copied in first unless
+    // `novaBase` (then the start-up creates it from DBTOLM.sql).
+    quintor::TDM_Cupom& inicia(bool novaBase = false);
+    // Starts the data module while the script answers the messages it shows.
+    void iniciaComScript(ui::ModalScript& script, bool novaBase = false);
+    void exec(const QString& sql, const db::Params& params = {});
+    QVariant escalar(const QString& sql, const db::Params& params = {});
+    // The demo-like rows: companies 0001/0002 with parameters, representative 0001, users.
+    void dadosBasicos(int representantes = 1);
+    void finaliza();
+
+    testsupport::TempDir m_dir;
+    std::unique_ptr<os::TestClock> m_clock;
+    ui::ModalScript m_semMensagens;
+    std::unique_ptr<ui::ScriptScope> m_scope;
+    AguardeVisto m_aguarde;
+    std::unique_ptr<quintor::TDM_Cupom> m_dm;
+};
+
+bool servidor();
+
+} // namespace quintortest

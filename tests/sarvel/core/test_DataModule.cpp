@@ -1,0 +1,279 @@
+#include "SarvelFixture.h"
+
+#include "sarvel/core/ParametrosBalcao.h"
+
+#include "platform/db/Query.h"
+#include "platform/db/SqliteSession.h"
+#include "platform/db/Table.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using sarveltest::SarvelTest;
+using namespace sarvel;
+
+namespace {
+
+qint64 conta(TDM_Cupom& dm, const QString& sql)
+{
+    std::unique_ptr<db::ResultSet> r = dm.sessao().select(sql);
+    return r->next() ? r->value(0).toLongLong() : -1;
+}
+
+class TelaVendaTeste : public TelaVenda
+{
+public:
+    TTipoDestinacao TipoDestinacao() const override { return tipo; }
+    void setTipoDestinacao(TTipoDestinacao novo) override { tipo = novo; }
+    TTipoDestinacao tipo = TTipoDestinacao::tdVenda;
+};
+
+} // namespace
+
+TEST_F(SarvelTest, ArvoreDeDemonstracaoAbreTodasAsTabelas)
+{
+    for (const QString& alias : db::SqliteSession::defaultAliases()) {
+        EXPECT_TRUE(QFile::exists(db::SqliteSession::aliasFilePath(raiz(), alias))) << alias.toStdString();
+    }
+    for (const QString& nome : m_dm->componentes()) {
+        db::Table* t = m_dm->tabela(nome);
+        ASSERT_NO_THROW(t->open()) << nome.toStdString();
+        t->close();
+    }
+    EXPECT_EQ(conta(*m_dm, u"SELECT COUNT(*) FROM N_CADASTRO.USUARIOS"_s), 4);
+    // A second lay-out keeps the tree as it is.
+    m_dm.reset();
+    CriaArvoreDados(raiz(), true);
+    m_dm = std::make_unique<TDM_Cupom>();
+    m_dm->ConectaSessao(raiz());
+    EXPECT_EQ(conta(*m_dm, u"SELECT COUNT(*) FROM N_CADASTRO.USUARIOS"_s), 4);
+    EXPECT_GE(conta(*m_dm, u"SELECT COUNT(*) FROM N_ESTOQUE.ITENS"_s), 200);
+}
+
+TEST(ArvoreDados, SemDemonstracaoFicaVazia)
+{
+    testsupport::TempDir dir;
+    CriaArvoreDados(dir.path(), false);
+    db::SqliteSession sessao(dir.path());
+    std::unique_ptr<db::ResultSet> r = sessao.select(u"SELECT COUNT(*) FROM N_CADASTRO.USUARIOS"_s);
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->value(0).toLongLong(), 0);
+}
+
+TEST_F(SarvelTest, LockRecordSalvarSemEdicaoNaoFazNada)
+{
+    db::Table& t = *m_dm->Cidades;
+    t.open();
+    EXPECT_TRUE(m_dm->LockRecord(t, TTipoNaveg::tnSalvar, true));
+    EXPECT_EQ(m_relogio.waitCount(), 0);
+}
+
+TEST_F(SarvelTest, LockRecordChaveDuplicadaUmaTentativaComMensagem)
+{
+    db::Table& t = *m_dm->Usuarios;
+    t.open();
+    t.append();
+    t.fieldByName(u"Chapa"_s).setAsString(u"0001"_s);
+    esperaMensagem(u"Registro duplicado"_s);
+    EXPECT_FALSE(m_dm->LockRecord(t, TTipoNaveg::tnSalvar, true));
+    EXPECT_EQ(t.state(), db::DataSetState::Insert);
+    EXPECT_TRUE(mostradas().last().contains(u"USUARIOS"_s));
+    EXPECT_FALSE(m_dm->LockRecord(t, TTipoNaveg::tnSalvar, false));
+    EXPECT_EQ(m_relogio.waitCount(), 0);
+    t.cancel();
+}
+
+namespace {
+const char* const VariavelRaiz = "TOLM_SARVEL_LOCK_HOLDER_ROOT";
+}
+
+// Not a test of its own: the other station of LockRecordEsperaOutraEstacao.
+TEST(EstacaoBloqueadora, EditaUsuarioEEspera)
+{
+    const QString raiz = qEnvironmentVariable(VariavelRaiz);
+    if (raiz.isEmpty()) {
+        GTEST_SKIP() << "auxiliar de LockRecordEsperaOutraEstacao";
+    }
+    db::SqliteSession sessao(raiz);
+    db::Table t(sessao, u":N_CADASTRO:USUARIOS"_s);
+    t.open();
+    ASSERT_TRUE(t.locate(u"Chapa"_s, u"0002"_s));
+    t.edit();
+    std::fputs("locked\n", stdout);
+    std::fflush(stdout);
+    char linha[16];
+    std::fgets(linha, sizeof linha, stdin);
+}
+
+TEST_F(SarvelTest, LockRecordEsperaOutraEstacao)
+{
+    QProcess outra;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(VariavelRaiz), raiz());
+    outra.setProcessEnvironment(ambiente);
+    outra.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=EstacaoBloqueadora.*"_s});
+    ASSERT_TRUE(outra.waitForStarted());
+    QByteArray saida;
+    while (!saida.contains("locked") && outra.state() == QProcess::Running) {
+        outra.waitForReadyRead(-1);
+        saida += outra.readAllStandardOutput();
+    }
+    ASSERT_TRUE(saida.contains("locked")) << saida.toStdString();
+
+    db::Table& t = *m_dm->Usuarios;
+    t.open();
+    ASSERT_TRUE(t.locate(u"Chapa"_s, u"0002"_s));
+    EXPECT_FALSE(m_dm->LockRecord(t, TTipoNaveg::tnEditar, true));
+    EXPECT_EQ(m_relogio.waits(), QList<int>({100, 100, 100, 100, 100, 100}));
+    EXPECT_EQ(t.state(), db::DataSetState::Browse);
+    m_relogio.clearWaits();
+    EXPECT_FALSE(m_dm->LockRecord(t, TTipoNaveg::tnDeletar, false));
+    EXPECT_EQ(m_relogio.waitCount(), 6);
+
+    outra.kill();
+    outra.waitForFinished(-1);
+    m_relogio.clearWaits();
+    EXPECT_TRUE(m_dm->LockRecord(t, TTipoNaveg::tnEditar, false));
+    EXPECT_EQ(m_relogio.waitCount(), 0);
+    t.cancel();
+}
+
+TEST_F(SarvelTest, GravaLogNumerosDeConexao)
+{
+    Sys.Chapa_Usuario = u"0002"_s;
+    Sys.Nome_Usuario = u"MARIA APARECIDA DOS SANTOS - SARVEL"_s;
+    Sys.Estacao = u"\\\\caixa1->maria"_s;
+    Sys.Login = u"maria"_s;
+    // Another station's rows with the same numbers do not count; this user's 50..99 are taken.
+    for (int n = 1; n <= 99; ++n) {
+        m_dm->sessao().execute(u"INSERT INTO N_CADASTRO.LOGNET (Chapa, NConexao) VALUES ('0003', :n)"_s, {{u"n"_s, n}});
+    }
+    for (int n = 50; n <= 99; ++n) {
+        m_dm->sessao().execute(u"INSERT INTO N_CADASTRO.LOGNET (Chapa, NConexao) VALUES ('0002', :n)"_s, {{u"n"_s, n}});
+    }
+    Sys.NConexao = 50;
+    m_dm->Grava_Log();
+    EXPECT_EQ(Sys.NConexao, 1);
+    std::unique_ptr<db::ResultSet> r = m_dm->sessao().select(
+        u"SELECT Nome, Estacao, Login, Data, Hora, Rotina FROM N_CADASTRO.LOGNET WHERE Chapa='0002' AND NConexao=1"_s);
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->value(0).toString(), Sys.Nome_Usuario);
+    EXPECT_EQ(r->value(1).toString(), Sys.Estacao);
+    EXPECT_EQ(r->value(2).toString(), u"maria"_s);
+    EXPECT_EQ(r->value(3).toDate(), QDate(2021, 3, 15));
+    EXPECT_EQ(r->value(4).toString(), u"09:30"_s);
+    EXPECT_EQ(r->value(5).toString(), u"SARVEL"_s);
+    // Destroying the module removes this station's row only.
+    m_dm.reset();
+    db::SqliteSession sessao(raiz());
+    std::unique_ptr<db::ResultSet> restantes =
+        sessao.select(u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET WHERE Chapa='0002' AND NConexao=1"_s);
+    ASSERT_TRUE(restantes->next());
+    EXPECT_EQ(restantes->value(0).toLongLong(), 0);
+    m_dm = std::make_unique<TDM_Cupom>();
+    m_dm->ConectaSessao(raiz());
+}
+
+TEST_F(SarvelTest, GravaLogDesisteQuandoTodosOsNumerosEstaoEmUso)
+{
+    Sys.Chapa_Usuario = u"0002"_s;
+    for (int n = 1; n <= 99; ++n) {
+        m_dm->sessao().execute(u"INSERT INTO N_CADASTRO.LOGNET (Chapa, NConexao) VALUES ('0002', :n)"_s, {{u"n"_s, n}});
+    }
+    Sys.NConexao = 1;
+    esperaMensagem(u"Todos os números de conexão estão em uso"_s);
+    m_dm->Grava_Log();
+    Sys.Chapa_Usuario.clear();
+}
+
+TEST(TipoDestinacao, PrimeiraPalavraEncontrada)
+{
+    struct Caso { const char* descricao; const char* tipoMov; TTipoDestinacao esperado; };
+    const Caso casos[] = {
+        {"VENDA/TROCA", "S", TTipoDestinacao::tdTroca},     {"venda/troca", "S", TTipoDestinacao::tdVenda},
+        {"Orcamento", "S", TTipoDestinacao::tdOrcamento},    {"consignado", "S", TTipoDestinacao::tdConsignado},
+        {"Devolucao", "S", TTipoDestinacao::tdDevolucao},    {"ENTRADA", "E", TTipoDestinacao::tdDevolucao},
+        {"VENDA", "S", TTipoDestinacao::tdVenda},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(TipoDestinacaoDe(QString::fromUtf8(c.descricao), QString::fromUtf8(c.tipoMov)), c.esperado)
+            << c.descricao;
+    }
+}
+
+TEST_F(SarvelTest, HandlersDoCabecalhoDaVenda)
+{
+    TelaVendaTeste tela;
+    m_dm->FCupom = &tela;
+    Sys.Chapa_Usuario = u"0002"_s;
+    Sys.Numero_ContrDia = u"000007"_s;
+    db::Table& c = *m_dm->FaturaC;
+    c.open();
+    c.append();
+    c.fieldByName(u"Numero da OF"_s).setAsString(u"000001"_s);
+    c.fieldByName(u"Codigo da Empresa"_s).setAsString(u"0001"_s);
+    EXPECT_EQ(c.fieldByName(u"Nome Fantasia Empresa"_s).asString(), u"FERRAGENS BOA VISTA"_s);
+    c.fieldByName(u"Codigo da Destinacao"_s).setAsString(u"002"_s);
+    EXPECT_EQ(c.fieldByName(u"Descricao da Destinacao"_s).asString(), u"VENDA/TROCA"_s);
+    EXPECT_EQ(tela.tipo, TTipoDestinacao::tdTroca);
+    EXPECT_TRUE(c.fieldByName(u"Codigo_Usuario"_s).asString().isEmpty());
+    c.fieldByName(u"Codigo da Destinacao"_s).setAsString(u"003"_s);
+    EXPECT_EQ(tela.tipo, TTipoDestinacao::tdOrcamento);
+    // From a quote to a sale: re-dated and stamped.
+    c.fieldByName(u"Codigo da Destinacao"_s).setAsString(u"001"_s);
+    EXPECT_EQ(tela.tipo, TTipoDestinacao::tdVenda);
+    EXPECT_EQ(c.fieldByName(u"Data de Emissao"_s).asDate(), QDate(2021, 3, 15));
+    EXPECT_EQ(c.fieldByName(u"Hora de Saida"_s).asString(), u"09:30"_s);
+    EXPECT_EQ(c.fieldByName(u"Codigo_Usuario"_s).asString(), u"0002"_s);
+    EXPECT_EQ(c.fieldByName(u"Numero_Controle_Dia"_s).asString(), u"000007"_s);
+    c.fieldByName(u"Condicao de Pagamento"_s).setAsString(u"01"_s);
+    EXPECT_FALSE(c.fieldByName(u"Descricao CondPagto"_s).asString().isEmpty());
+    EXPECT_EQ(c.fieldByName(u"Numero de Parcelas"_s).asInteger() >= 1, true);
+    c.fieldByName(u"Codigo da Transportadora"_s).setAsString(u"0004"_s);
+    EXPECT_FALSE(c.fieldByName(u"Frete por Conta"_s).asString().isEmpty());
+    esperaMensagem(u"Erro Leitura no Cadastro p/ Empresa Padrão !"_s);
+    c.fieldByName(u"Codigo da Empresa"_s).setAsString(u"0099"_s);
+    esperaMensagem(u"Erro Leitura no Cadastro p/ Destinações Padrão !"_s);
+    c.fieldByName(u"Codigo da Destinacao"_s).setAsString(u"999"_s);
+    esperaMensagem(u"Erro Leitura no Cadastro p/ Tabela de Preço Padrão !"_s);
+    c.fieldByName(u"Codigo da Tabela"_s).setAsString(u"99999"_s);
+    c.cancel();
+    m_dm->FCupom = nullptr;
+}
+
+TEST_F(SarvelTest, HandlersDoCabecalhoDaNota)
+{
+    db::Table& n = *m_dm->NotaC;
+    n.open();
+    n.append();
+    n.fieldByName(u"Codigo da Destinacao"_s).setAsString(u"004"_s);
+    EXPECT_EQ(n.fieldByName(u"Descricao da Destinacao"_s).asString(), u"DEVOLUCAO"_s);
+    esperaMensagem(u"Erro Leitura no Cadastro p/ Transportador Padrão !"_s);
+    n.fieldByName(u"Codigo da Transportadora"_s).setAsString(u"9999"_s);
+    n.cancel();
+}
+
+TEST_F(SarvelTest, ParametrosDaEmpresa)
+{
+    m_dm->CarregaParametrosEmpresa(u"0002"_s);
+    EXPECT_EQ(Param.Codigo_Empresa, u"0002"_s);
+    EXPECT_EQ(Param.Controla_Caixa, u"S"_s);
+    EXPECT_DOUBLE_EQ(Param.Taxa_Bloqueio_Descto, 10.0);
+    EXPECT_FALSE(m_dm->tbParametroBalcao->isActive());
+    m_dm->Represen->open();
+    for (m_dm->Represen->first(); !m_dm->Represen->eof(); m_dm->Represen->next()) {
+        EXPECT_EQ(m_dm->Represen->fieldByName(u"Cod_Empresa"_s).asString(), u"0002"_s);
+        EXPECT_NE(m_dm->Represen->fieldByName(u"Inativo Represent"_s).asString(), u"S"_s);
+    }
+    try {
+        m_dm->CarregaParametrosEmpresa(u"0009"_s);
+        FAIL() << "sem parametros";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(u"Não foram encontrados parametros para essa empresa"_s));
+    }
+    EXPECT_EQ(Param.Codigo_Empresa, u"0002"_s);
+    EXPECT_FALSE(m_dm->tbParametroBalcao->isActive());
+}
