@@ -12,7 +12,7 @@ PACKAGES=(
   libcurl4-openssl-dev libzip-dev libsimpleini-dev
   qtkeychain-qt6-dev pxlib-dev arj
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-liberation xvfb xauth
+  fonts-liberation xvfb xauth xdotool imagemagick
 )
 
 missing=()
