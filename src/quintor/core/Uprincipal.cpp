@@ -21,7 +21,9 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QStyle>
 
 namespace quintor {
@@ -115,7 +117,13 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
         statusPanels()->addPanel(i == 0 ? 0 : 160);
     }
     m_barra = std::make_unique<kit::TBarraBotoes>(this, m_popup, QList<QIcon>{}, taskBar());
-    resize(1100, 700);
+    // The ribbon needs the screen's width to show every caption whole; a window manager then
+    // maximises it as main() asks.
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        resize(tela->availableGeometry().size());
+    } else {
+        resize(1100, 700);
+    }
 }
 
 TfrmPrincipal::~TfrmPrincipal() = default;
