@@ -25,6 +25,7 @@ namespace {
 const QString Servico = QStringLiteral("Quintor");
 const QString Chave = QStringLiteral("EMAIL/Pass");
 QString g_senhaSessao;
+bool g_temSenhaSessao = false;
 bool g_semCofre = false;
 bool g_cofreRespondeu = false;
 
@@ -47,6 +48,12 @@ void SenhaEmail::semCofre(bool semCofre)
     g_semCofre = semCofre;
 }
 
+void SenhaEmail::esqueceSessao()
+{
+    g_senhaSessao.clear();
+    g_temSenhaSessao = false;
+}
+
 bool SenhaEmail::disponivel()
 {
     return !g_semCofre && g_cofreRespondeu;
@@ -66,6 +73,10 @@ QString SenhaEmail::le()
     if (achou) {
         return doCofre;
     }
+    // A password typed in this session wins over an older one still in the file.
+    if (g_temSenhaSessao) {
+        return g_senhaSessao;
+    }
     const QString doArquivo = LeIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"));
     if (!doArquivo.isEmpty()) {
         if (g_cofreRespondeu && grava(doArquivo)) {
@@ -73,15 +84,13 @@ QString SenhaEmail::le()
         }
         return doArquivo;
     }
-    if (!g_senhaSessao.isEmpty()) {
-        return g_senhaSessao;
-    }
     return QStringLiteral("Kol_Dravi_905");
 }
 
 bool SenhaEmail::grava(const QString& senha)
 {
     g_senhaSessao = senha;
+    g_temSenhaSessao = true;
     if (g_semCofre) {
         return false;
     }
@@ -146,11 +155,17 @@ TfrmConfMail::TfrmConfMail(QWidget* parent)
     m_user->setObjectName(QStringLiteral("edtUser"));
     m_password->setObjectName(QStringLiteral("edtPassword"));
     m_password->setEchoMode(QLineEdit::Password);
+    m_mostrar->setObjectName(QStringLiteral("chkMostrar"));
+    m_tls->setObjectName(QStringLiteral("chkTLS"));
+    m_ssl->setObjectName(QStringLiteral("chkSSL"));
+    m_defaultCharset->setObjectName(QStringLiteral("cbDefaultCharset"));
+    m_ideCharset->setObjectName(QStringLiteral("cbIdeCharset"));
     m_subject->setObjectName(QStringLiteral("edSubject"));
     m_anexos->setObjectName(QStringLiteral("edtAnexos"));
     m_bodyFile->setObjectName(QStringLiteral("edBodyFile"));
     m_defaultCharset->addItems(charsets());
     m_ideCharset->addItems(charsets());
+    m_avisoCofre->setObjectName(QStringLiteral("lblAvisoCofre"));
     m_avisoCofre->setWordWrap(true);
     m_avisoCofre->setStyleSheet(QStringLiteral("color: #a05000;"));
 

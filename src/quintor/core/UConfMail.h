@@ -16,13 +16,16 @@ namespace quintor {
 class SenhaEmail
 {
 public:
-    // The password: the store's, else the file's, else the session's, else "Kol_Dravi_905".
+    // The password: the store's, else the one written in this session, else the file's, else
+    // "Kol_Dravi_905".
     static QString le();
     // Answers false when no store answered (the password then lives for the session only).
     static bool grava(const QString& senha);
     static bool disponivel();
     // Tests: keep everything in memory, as if the store were missing.
     static void semCofre(bool semCofre);
+    // Forgets the session's password (a new session, as after a restart).
+    static void esqueceSessao();
 };
 
 // The e-mail settings dialog ("ConfMail - Pedidos"): every value of [EMAIL] of Quintor.ini except

@@ -100,7 +100,7 @@ TfrmLogin::TfrmLogin(QWidget* parent)
     layout->addLayout(botoes);
     layout->addWidget(status);
     layout->setContentsMargins(12, 12, 12, 0);
-    resize(460, 200);
+    resize(460, sizeHint().height());
 
     m_btnOk->setAutoDefault(false);
     m_btnSair->setAutoDefault(false);
@@ -135,8 +135,9 @@ void TfrmLogin::showEvent(QShowEvent* event)
     if (!VerificaParametros()) {
         return;
     }
-    m_senha->setFocus();
     const QString codigo = LeIni(QStringLiteral("ULTIMO_LOGIN"), QStringLiteral("USUCODIGO"));
+    // The first login of a station starts on the user code; later ones on the password.
+    (codigo.isEmpty() ? m_usuCodigo : m_senha)->setFocus();
     m_usuCodigo->setText(codigo);
     if (!codigo.isEmpty() && m_checa->ChecaUsuario(codigo)) {
         preencheEmpresas();

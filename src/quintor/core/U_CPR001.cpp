@@ -10,11 +10,21 @@
 #include "platform/os/SystemInfo.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Parse.h"
+#include "platform/db/Field.h"
+#include "platform/ui/EnterEscNavigator.h"
+#include "platform/ui/HabilitaEdicao.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/StatusPanelBar.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/TSys.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include <cmath>
 
@@ -170,6 +180,141 @@ bool AutorizaSupervisor()
     kit::TFUsuarios dialogo;
     dialogo.setIsSupervisor(true);
     return ui::ModalRunner::exec(dialogo) == kit::mr::Ok;
+}
+
+int MostraFormModal(const std::function<QDialog*()>& cria)
+{
+    std::unique_ptr<QDialog> form;
+    try {
+        form.reset(cria());
+        return ui::ModalRunner::exec(*form);
+    } catch (const std::exception& e) {
+        const QString texto = mensagemDe(e);
+        if (!texto.isEmpty()) {
+            kit::TMensagens::MSG_Erro(texto);
+        }
+        return 0;
+    }
+}
+
+QString PesquisaModal(const std::function<QDialog*()>& cria, db::DataSet& consulta)
+{
+    std::unique_ptr<QDialog> form;
+    try {
+        form.reset(cria());
+        if (ui::ModalRunner::exec(*form) == QDialog::Accepted && consulta.isActive() && !consulta.isEmpty()
+            && consulta.fieldCount() > 0) {
+            return consulta.field(0).asString();
+        }
+    } catch (const std::exception& e) {
+        const QString texto = mensagemDe(e);
+        if (!texto.isEmpty()) {
+            kit::TMensagens::MSG_Erro(texto);
+        }
+    }
+    return QString();
+}
+
+bool NavegaEnterEsc(QWidget* form, const QKeyEvent& tecla)
+{
+    return ui::navegaEnterEsc(form, tecla);
+}
+
+void HabilitaEdicao(QWidget* form, bool habilita)
+{
+    ui::HabilitaEdicao(form, habilita);
+}
+
+void MostraDicaCampo(QWidget* controle)
+{
+    ui::mostraDicaCampo(controle);
+}
+
+bool ProcuraPaiDaClasse(QWidget*& controle, const char* classe)
+{
+    for (QWidget* w = controle; w; w = w->parentWidget()) {
+        if (w->inherits(classe)) {
+            controle = w;
+            return true;
+        }
+    }
+    return false;
+}
+
+QWidget* ControleAtivoDaClasse(QWidget* form, const char* classe)
+{
+    QWidget* ativo = form ? form->focusWidget() : nullptr;
+    if (ativo && ProcuraPaiDaClasse(ativo, classe)) {
+        return ativo;
+    }
+    return nullptr;
+}
+
+namespace {
+
+bool eDaClasse(const QWidget* w, const QString& nome)
+{
+    for (const QMetaObject* m = w->metaObject(); m; m = m->superClass()) {
+        if (QString::fromLatin1(m->className()).compare(nome, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Containers that only lay controls out: a tab widget, its pages and a plain frame.
+bool eMoldura(const QWidget* w)
+{
+    if (qobject_cast<const QTabWidget*>(w) || qobject_cast<const QStackedWidget*>(w)) {
+        return true;
+    }
+    if (const QWidget* pai = w->parentWidget(); pai && qobject_cast<const QStackedWidget*>(pai)
+                                               && qobject_cast<const QTabWidget*>(pai->parentWidget())) {
+        return true;
+    }
+    return w->metaObject() == &QFrame::staticMetaObject;
+}
+
+QString g_ultimaPasta;
+
+} // namespace
+
+bool TemFoco(QWidget* form, const QString& nome)
+{
+    QWidget* ativo = form ? form->focusWidget() : nullptr;
+    for (QWidget* w = ativo; w && w != form; w = w->parentWidget()) {
+        if (w != ativo && eMoldura(w)) {
+            continue;
+        }
+        if (w->objectName().compare(nome, Qt::CaseInsensitive) == 0 || eDaClasse(w, nome)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString SelecionaPasta(const QString& titulo, const QString& pastaInicial, bool permiteNovaPasta)
+{
+    QFileDialog dialogo(QApplication::activeWindow(), titulo);
+    dialogo.setObjectName(QStringLiteral("SelecionaPasta"));
+    dialogo.setFileMode(QFileDialog::Directory);
+    QFileDialog::Options opcoes = QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog;
+    if (!permiteNovaPasta) {
+        opcoes |= QFileDialog::ReadOnly;
+    }
+    dialogo.setOptions(opcoes);
+    if (auto* novaPasta = dialogo.findChild<QWidget*>(QStringLiteral("newFolderButton"))) {
+        novaPasta->setVisible(permiteNovaPasta);
+    }
+    const QString inicial = pastaInicial.isEmpty() ? g_ultimaPasta : pastaInicial;
+    if (!inicial.isEmpty()) {
+        dialogo.setDirectory(inicial);
+    }
+    if (ui::ModalRunner::exec(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    g_ultimaPasta = dialogo.selectedFiles().constFirst();
+    return g_ultimaPasta;
 }
 
 QString AjustaNomeCampo(const QString& nome)

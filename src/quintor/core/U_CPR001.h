@@ -6,7 +6,12 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <memory>
+
+class QDialog;
+class QKeyEvent;
+class QWidget;
 
 namespace db {
 class DataSet;
@@ -61,6 +66,38 @@ QString NomeComputador();
 // True at once for a user of level "S" or "E"; otherwise runs the supervisor dialog (TFUsuarios)
 // and answers whether a supervisor released the operation.
 bool AutorizaSupervisor();
+
+// --- forms and controls -----------------------------------------------------------------------------
+// Creates the form (`cria`, owned here), shows it modally through the modal seam and frees it in
+// every case. An exception raised meanwhile (also by `cria`) is shown with MSG_Erro, its text when
+// not empty, and answers 0; otherwise the dialog's result.
+int MostraFormModal(const std::function<QDialog*()>& cria);
+// A search form over `consulta` (the query it browses): when it closes with OK, the first column
+// of the query's current row as text; otherwise, or after an exception (shown as above), "".
+QString PesquisaModal(const std::function<QDialog*()>& cria, db::DataSet& consulta);
+// A form's key press: Enter moves the focus to the next control and Esc to the previous one,
+// unless the active control is a drop-down editor with its list open. Answers true (the key is
+// swallowed) for Enter and Esc, false for any other key.
+bool NavegaEnterEsc(QWidget* form, const QKeyEvent& tecla);
+// Every data-aware editor of the form read-only unless `habilita`; buttons enabled as
+// `habilita`; data navigators the other way round.
+void HabilitaEdicao(QWidget* form, bool habilita);
+// "  Informe <field>" / "  Confirma <caption>" into the first panel of the form's status bar.
+void MostraDicaCampo(QWidget* controle);
+// True when `controle` or one of its parents inherits `classe` (a Qt class name, e.g.
+// "QTableView"); `controle` then holds that one. Unchanged when false.
+bool ProcuraPaiDaClasse(QWidget*& controle, const char* classe);
+// The form's active (focused) control when it inherits `classe`, else its first parent that
+// does; null when none (or nothing has the focus).
+QWidget* ControleAtivoDaClasse(QWidget* form, const char* classe);
+// True when the form's active control, or one of its parents up to the form, has the object name
+// `nome` or is of the class named `nome` (case ignored). Tab widgets, their pages and plain frames
+// among the parents do not count.
+bool TemFoco(QWidget* form, const QString& nome);
+// The folder browser (folders only; the new-folder button only when `permiteNovaPasta`), opened
+// on `pastaInicial`, else on the folder chosen last time in this process. Answers the chosen
+// folder, which is remembered, or "" when cancelled.
+QString SelecionaPasta(const QString& titulo, const QString& pastaInicial = QString(), bool permiteNovaPasta = false);
 
 // --- in-memory data sets ---------------------------------------------------------------------------
 // Blanks, "/" and "-" become "_".

@@ -5,61 +5,28 @@
 #include "platform/db/FbConnection.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/ActionList.h"
-#include "platform/ui/ModalRunner.h"
 #include "platform/ui/RibbonBar.h"
 #include "platform/ui/RibbonGroup.h"
 #include "platform/ui/StatusPanelBar.h"
+#include "platform/ui/WaitCursor.h"
 #include "quintor/core/Confirmacoes.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/UConfMail.h"
+#include "quintor/core/USobre.h"
 #include "quintor/core/U_CPR001.h"
 
 #include <QCloseEvent>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QGuiApplication>
 #include <QMenu>
-#include <QPushButton>
+#include <QScreen>
 #include <QStyle>
-#include <QVBoxLayout>
 
 namespace quintor {
-
-namespace {
-
-// The about box ("Sobre").
-class TFSobre : public QDialog
-{
-public:
-    explicit TFSobre(QWidget* parent = nullptr)
-        : QDialog(parent)
-    {
-        setObjectName(QStringLiteral("FSobre"));
-        setWindowTitle(QStringLiteral("Sobre"));
-        auto* layout = new QVBoxLayout(this);
-        auto* titulo = new QLabel(QStringLiteral("Tolm - Quintor®"), this);
-        QFont f = titulo->font();
-        f.setPointSize(16);
-        f.setBold(true);
-        titulo->setFont(f);
-        layout->addWidget(titulo);
-        layout->addWidget(new QLabel(QStringLiteral("Versão: ") + VersaoSistema(), this));
-        layout->addWidget(new QLabel(QStringLiteral("Tolm Sistemas\nSuporte: (47) 3000-0000\nsuporte@tolm.com.br"), this));
-        auto* link = new QLabel(QStringLiteral("<a href=\"https://www.tolm.com.br\">www.tolm.com.br</a>"), this);
-        link->setOpenExternalLinks(true);
-        layout->addWidget(link);
-        auto* botoes = new QDialogButtonBox(this);
-        connect(botoes->addButton(QStringLiteral("&Ok"), QDialogButtonBox::AcceptRole), &QPushButton::clicked, this,
-                &QDialog::accept);
-        layout->addWidget(botoes);
-    }
-};
-
-} // namespace
 
 TfrmPrincipal::TfrmPrincipal(QWidget* parent)
     : ui::MainWindowShell(parent)
@@ -69,7 +36,14 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("Quintor"));
 
-    auto abre = [this](const QString& janela) { return [this, janela]() { naoDisponivel(janela); }; };
+    auto abre = [this](const QString& janela) {
+        return [this, janela]() {
+            if (importadorAberto()) {
+                return;
+            }
+            naoDisponivel(janela);
+        };
+    };
     QStyle* s = style();
     auto acao = [&](const char* nome, const char* legenda, std::function<void()> f, QStyle::StandardPixmap icone) {
         QAction* a = m_acoes->add(QString::fromLatin1(nome), QString::fromUtf8(legenda), QString::fromUtf8(legenda), {}, std::move(f));
@@ -92,14 +66,10 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
     QAction* vendasRep = acao("actVendaRepresent", "Vendas por Representante", abre(QStringLiteral("Vendas por Representante")),
                               QStyle::SP_FileDialogListView);
     QAction* parametros = acao("actParametros", "Parâmetros", abre(QStringLiteral("Parâmetros")), QStyle::SP_FileDialogInfoView);
-    QAction* email = acao("actConfEmail", "Email", [this]() {
-        TfrmConfMail dialogo(this);
-        ui::ModalRunner::exec(dialogo);
-    }, QStyle::SP_DialogSaveButton);
-    QAction* sobre = acao("act_About", "About", [this]() {
-        TFSobre dialogo(this);
-        ui::ModalRunner::exec(dialogo);
-    }, QStyle::SP_MessageBoxInformation);
+    QAction* email = acao("actConfEmail", "Email", [this]() { MostraFormModal([this]() { return new TfrmConfMail(this); }); },
+                          QStyle::SP_DialogSaveButton);
+    QAction* sobre = acao("act_About", "About", [this]() { MostraFormModal([this]() { return new TFSobre(this); }); },
+                          QStyle::SP_MessageBoxInformation);
     QAction* sair = acao("actSair", "Sair", [this]() { close(); }, QStyle::SP_DialogCloseButton);
     QAction* cascata = acao("actCascata", "Cascata", [this]() { mdiArea()->cascadeSubWindows(); }, QStyle::SP_TitleBarNormalButton);
     QAction* horizontal = acao("actHorizontal", "Titulo &Horizontal", [this]() { mdiArea()->tileSubWindows(); },
@@ -147,10 +117,40 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
         statusPanels()->addPanel(i == 0 ? 0 : 160);
     }
     m_barra = std::make_unique<kit::TBarraBotoes>(this, m_popup, QList<QIcon>{}, taskBar());
-    resize(1100, 700);
+    // The ribbon needs the screen's width to show every caption whole; a window manager then
+    // maximises it as main() asks.
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        resize(tela->availableGeometry().size());
+    } else {
+        resize(1100, 700);
+    }
 }
 
 TfrmPrincipal::~TfrmPrincipal() = default;
+
+void TfrmPrincipal::AbreFormMDI(QPointer<QWidget>& form, const std::function<QWidget*()>& cria, int indiceImagem)
+{
+    ui::WaitCursor ampulheta;
+    if (form) {
+        showChild(form);
+        return;
+    }
+    form = cria();
+    addChild(form);
+    m_barra->AddButton(form, indiceImagem);
+}
+
+bool TfrmPrincipal::importadorAberto()
+{
+    for (QMdiSubWindow* janela : mdiArea()->subWindowList()) {
+        QWidget* form = janela->widget();
+        if (form && form->objectName() == QLatin1String("frmImportaDados")) {
+            kit::TMensagens::MSG_Atencao(QStringLiteral("Feche o ") + form->windowTitle() + QStringLiteral(" antes de continuar !"));
+            return true;
+        }
+    }
+    return false;
+}
 
 void TfrmPrincipal::naoDisponivel(const QString& janela)
 {

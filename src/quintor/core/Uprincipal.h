@@ -2,6 +2,9 @@
 
 #include "platform/ui/MainWindowShell.h"
 
+#include <QPointer>
+
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -33,6 +36,14 @@ public:
     kit::TBarraBotoes* barraBotoes() const { return m_barra.get(); }
     // The activation's work: confirmations and pending packages.
     void FormActivate();
+    // Brings `form` forward when it is open; otherwise creates it (`cria`), stores it in `form`,
+    // shows it as a child window and adds its task-bar button with picture `indiceImagem`. The
+    // form's window frees it when closed (`form` then reads null); the form takes its button off
+    // the bar as it closes (barraBotoes()->DelButton(this)).
+    void AbreFormMDI(QPointer<QWidget>& form, const std::function<QWidget*()>& cria, int indiceImagem);
+    // True (after the warning "Feche o <caption> antes de continuar !") while the importer's
+    // child window "frmImportaDados" is open: no other window opens meanwhile.
+    bool importadorAberto();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -149,6 +149,9 @@ TEST_F(QuintorTest, AtualizaBaseDoEsquemaAntigo)
     db::Query q(dm.IBCConnection(), QStringLiteral("SELECT OBSERVACAO_DO_PEDIDO FROM VEN_PEDIDOC WHERE (1=2)"));
     q.open();
     EXPECT_EQ(q.field(0).size(), 300);
+    db::Query d(dm.IBCConnection(), QStringLiteral("SELECT OBSERVACAO FROM VEN_PEDIDOD WHERE (1=2)"));
+    d.open();
+    EXPECT_EQ(d.field(0).size(), 100);
     EXPECT_EQ(QFileInfo(dados(QStringLiteral("VEN_PEDLOTE.sql"))).size(), 0);
     EXPECT_EQ(QFileInfo(dados(QStringLiteral("VEN_REG.sql"))).size(), 0);
 }

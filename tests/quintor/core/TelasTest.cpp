@@ -5,13 +5,23 @@
 #include "quintor/core/Confirmacoes.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
+#include "platform/ui/ActionList.h"
+#include "quintor/core/UConfMail.h"
 #include "quintor/core/ULogin.h"
+#include "quintor/core/USplash.h"
 #include "quintor/core/U_CPR001.h"
 #include "quintor/core/Uprincipal.h"
 
 #include <QDir>
 #include <QFile>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QScreen>
 
 using namespace quintortest;
 using namespace quintor;
@@ -104,4 +114,116 @@ TEST_F(QuintorTest, BaseSemParametrosPerguntaEFecha)
     TfrmLogin login;
     login.show();
     EXPECT_FALSE(s.hasSteps());
+}
+
+TEST_F(QuintorTest, SplashMostraVersaoEProgresso)
+{
+    TFSplash splash;
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    splash.show();
+    QStringList textos;
+    for (const QLabel* l : splash.findChildren<QLabel*>()) {
+        textos.append(l->text());
+    }
+    EXPECT_TRUE(textos.contains(QStringLiteral("Aguarde Carregando...")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Versão: ") + VersaoSistema())) << textos.join(QLatin1Char('|')).toStdString();
+    splash.posicao(40);
+    EXPECT_EQ(splash.cxProgressBar1()->value(), 40);
+    if (const QScreen* tela = QApplication::primaryScreen()) {
+        EXPECT_EQ(splash.geometry().center(), tela->availableGeometry().center());
+    }
+}
+
+TEST_F(QuintorTest, SobrePeloMenuMostraVersaoELink)
+{
+    inicia();
+    dadosBasicos();
+    TfrmPrincipal principal;
+    ui::ModalScript s;
+    s.expect(QStringLiteral("FSobre")).run([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Sobre"));
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblTitulo"))->text(), QStringLiteral("Tolm - Quintor®"));
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblVersao"))->text(), QStringLiteral("Versão: ") + VersaoSistema());
+        const QLabel* link = d.findChild<QLabel*>(QStringLiteral("lblLink"));
+        ASSERT_NE(link, nullptr);
+        EXPECT_TRUE(link->openExternalLinks());
+        EXPECT_TRUE(link->text().contains(QLatin1String("href=")));
+    }).press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(s);
+        principal.acoes()->action(QStringLiteral("act_About"))->trigger();
+    }
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(ui::ModalRunner::records().isEmpty());
+    EXPECT_EQ(ui::ModalRunner::records().constLast().result, QDialog::Accepted);
+}
+
+// No secret store answers (the session bus points nowhere): the dialog says so, the password lives
+// for the session only, and Quintor.ini never receives it.
+TEST_F(QuintorTest, ConfMailSemCofreGuardaSenhaSoNaSessaoENuncaNoArquivo)
+{
+    const QByteArray barramento = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tolm-bus");
+    SenhaEmail::esqueceSessao();
+    inicia();
+    dadosBasicos();
+    GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QStringLiteral("senhaAntiga"));
+    GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Port"), QStringLiteral("2525"));
+    GravaIni(QStringLiteral("EMAIL"), QStringLiteral("TLS"), QStringLiteral("0"));
+    GravaIni(QStringLiteral("EMAIL"), QStringLiteral("SSL"), QStringLiteral("True"));
+    GravaIni(QStringLiteral("EMAIL"), QStringLiteral("DefaultCharset"), QStringLiteral("3"));
+
+    const QStringList charsets = TfrmConfMail::charsets();
+    ASSERT_EQ(charsets.size(), 108);
+    EXPECT_EQ(charsets.at(15), QStringLiteral("windows-1252"));
+    EXPECT_EQ(charsets.at(27), QStringLiteral("UTF-8"));
+
+    TfrmPrincipal principal;
+    ui::ModalScript s;
+    s.expect(QStringLiteral("frmConfMail"))
+        .run([](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("ConfMail - Pedidos"));
+            auto* senha = d.findChild<QLineEdit*>(QStringLiteral("edtPassword"));
+            EXPECT_EQ(senha->text(), QStringLiteral("senhaAntiga"));
+            EXPECT_EQ(senha->echoMode(), QLineEdit::Password);
+            d.findChild<QCheckBox*>(QStringLiteral("chkMostrar"))->setChecked(true);
+            EXPECT_EQ(senha->echoMode(), QLineEdit::Normal);
+            EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("edtPort"))->text(), QStringLiteral("2525"));
+            EXPECT_FALSE(d.findChild<QCheckBox*>(QStringLiteral("chkTLS"))->isChecked());
+            EXPECT_TRUE(d.findChild<QCheckBox*>(QStringLiteral("chkSSL"))->isChecked());
+            EXPECT_EQ(d.findChild<QComboBox*>(QStringLiteral("cbDefaultCharset"))->currentIndex(), 3);
+            EXPECT_EQ(d.findChild<QComboBox*>(QStringLiteral("cbIdeCharset"))->currentIndex(), 15);
+            EXPECT_TRUE(d.findChild<QLabel*>(QStringLiteral("lblAvisoCofre"))->text().contains(QStringLiteral("indisponível")));
+        })
+        .fill(QStringLiteral("edtPassword"), QStringLiteral("SenhaNova#1"))
+        .fill(QStringLiteral("edtPort"), QStringLiteral("465"))
+        .press(QStringLiteral("&OK"));
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("apenas até o programa ser fechado")).press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(s);
+        principal.acoes()->action(QStringLiteral("actConfEmail"))->trigger();
+    }
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+
+    const QString arquivo = le(pasta() + QStringLiteral("/Quintor.ini"));
+    EXPECT_FALSE(arquivo.contains(QLatin1String("SenhaNova#1"))) << arquivo.toStdString();
+    EXPECT_EQ(LeIni(QStringLiteral("EMAIL"), QStringLiteral("Port")), QStringLiteral("465"));
+    EXPECT_EQ(LeIni(QStringLiteral("EMAIL"), QStringLiteral("TLS")), QStringLiteral("0"));
+    EXPECT_EQ(LeIni(QStringLiteral("EMAIL"), QStringLiteral("SSL")), QStringLiteral("-1"));
+    EXPECT_EQ(SenhaEmail::le(), QStringLiteral("SenhaNova#1"));
+    EXPECT_FALSE(SenhaEmail::disponivel());
+    // A new session finds what the file had; with nothing anywhere, the shipped default.
+    SenhaEmail::esqueceSessao();
+    EXPECT_EQ(SenhaEmail::le(), QStringLiteral("senhaAntiga"));
+    GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QString());
+    EXPECT_EQ(SenhaEmail::le(), QStringLiteral("Kol_Dravi_905"));
+    SenhaEmail::esqueceSessao();
+    if (barramento.isNull()) {
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    } else {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", barramento);
+    }
 }
