@@ -3,6 +3,7 @@
 #include "kit/U_CPP013.h"
 #include "platform/os/Clock.h"
 #include "platform/os/SingleInstance.h"
+#include "platform/os/Termination.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Translations.h"
 #include "quintor/core/TChecaUsuario.h"
@@ -20,6 +21,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    os::installTerminationHandler();
 
     os::SingleInstance instancia(QStringLiteral("Quintor"));
     if (!instancia.tryAcquire()) {

@@ -3,6 +3,7 @@
 #include "sarvel/core/TAplicacaoSarvel.h"
 
 #include "platform/db/DbError.h"
+#include "platform/os/Termination.h"
 
 #include <QApplication>
 
@@ -30,5 +31,6 @@ int main(int argc, char** argv)
         return 0;
     }
     sarvel::TAplicacaoSarvel app(argc, argv);
+    os::installTerminationHandler();
     return sarvel::ExecutaSarvel(QApplication::arguments());
 }
