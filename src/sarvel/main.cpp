@@ -1,6 +1,7 @@
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/Inicializacao.h"
 
+#include "kit/IniciaPrograma.h"
 #include "platform/db/DbError.h"
 
 #include <QApplication>
@@ -29,5 +30,6 @@ int main(int argc, char** argv)
         return 0;
     }
     QApplication app(argc, argv);
+    kit::IniciaPrograma(kit::Programa::Sarvel);
     return sarvel::ExecutaSarvel(QApplication::arguments());
 }

@@ -1,0 +1,26 @@
+#include "kit/IniciaPrograma.h"
+
+#include "kit/UMensagensTolm.h"
+#include "platform/os/Beep.h"
+#include "platform/ui/ErrorReporter.h"
+#include "platform/ui/Translations.h"
+
+#include <QApplication>
+
+namespace kit {
+
+bool IniciaPrograma(Programa programa)
+{
+    definePrograma(programa);
+    const bool traduzido = ui::instalaTraducoesPortugues();
+    ui::defineMostraErro([](const QString& texto) { TMensagens::MSG_Erro(texto); });
+    // Qt plays no tone of a given pitch: the platform's beep stands in for every frequency.
+    os::setBeepHandler([](int, int) {
+        if (os::beepIsAudible()) {
+            QApplication::beep();
+        }
+    });
+    return traduzido;
+}
+
+} // namespace kit
