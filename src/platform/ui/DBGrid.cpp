@@ -196,6 +196,7 @@ DBGrid::DBGrid(QWidget* parent)
     m_groupView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_groupView->setAlternatingRowColors(true);
     m_groupView->setUniformRowHeights(true);
+    m_groupView->setIndentation(14);
     m_groupView->setStyleSheet(QStringLiteral(
         "QTreeView { alternate-background-color: #f4f8fd; background: white; selection-background-color: #f9d77e;"
         " selection-color: black; border: 1px solid #8db2e3; }"
@@ -644,7 +645,9 @@ void DBGrid::rebuildGroups()
     }
     for (int column = 0; column < columns; ++column) {
         m_groupView->setColumnHidden(column, m_view->isColumnHidden(column));
-        m_groupView->setColumnWidth(column, m_view->columnWidth(column));
+        // The first column also holds the tree's indentation, so that the others stay under the
+        // filter row and the footer, which follow the table's columns.
+        m_groupView->setColumnWidth(column, m_view->columnWidth(column) + (column == 0 ? m_groupView->indentation() : 0));
     }
     m_groupView->expandAll();
     m_syncing = false;
