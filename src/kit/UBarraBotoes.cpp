@@ -59,6 +59,12 @@ void TBarraBotoes::AddButton(QWidget* aForm, int imageIndex)
     });
     botao->installEventFilter(this);
     m_ltFormularios.append(aForm);
+    connect(aForm, &QObject::destroyed, this, [this, botao] {
+        const qsizetype indice = m_ltBotoes.indexOf(botao);
+        if (indice >= 0) {
+            removeIndice(indice);
+        }
+    });
 
     int numero = 1;
     for (const auto& existente : std::as_const(m_ltBotoes)) {
@@ -75,8 +81,13 @@ void TBarraBotoes::DelButton(QWidget* aForm)
     if (indice < 0) {
         throw std::runtime_error("");
     }
+    removeIndice(indice);
+}
+
+void TBarraBotoes::removeIndice(qsizetype indice)
+{
     m_ltBotoes.removeAt(indice);
-    QAction* link = m_links.takeAt(indice);
+    QAction* link = m_links.takeAt(indice).data();
     if (link != nullptr) {
         if (m_bar) {
             m_bar->removeAction(link);
@@ -102,11 +113,44 @@ QWidget* TBarraBotoes::FomularioSelecionadoPopup() const
     return m_objeto ? GetForm(m_objeto) : nullptr;
 }
 
+bool TBarraBotoes::ExecutaComando(ComandoJanela comando)
+{
+    QWidget* form = FomularioSelecionadoPopup();
+    QMdiSubWindow* janela = form != nullptr && m_barManager ? m_barManager->subWindowOf(form) : nullptr;
+    if (janela == nullptr) {
+        return false;
+    }
+    switch (comando) {
+    case ComandoJanela::Restaurar:
+        janela->showNormal();
+        break;
+    case ComandoJanela::Minimizar:
+        janela->showMinimized();
+        break;
+    case ComandoJanela::Maximizar:
+        janela->showMaximized();
+        break;
+    case ComandoJanela::Fechar:
+        janela->close();
+        break;
+    }
+    return true;
+}
+
 QList<QPushButton*> TBarraBotoes::botoes() const
 {
     QList<QPushButton*> lista;
     for (const auto& botao : m_ltBotoes) {
         lista << botao.data();
+    }
+    return lista;
+}
+
+QList<QAction*> TBarraBotoes::links() const
+{
+    QList<QAction*> lista;
+    for (const auto& link : m_links) {
+        lista << link.data();
     }
     return lista;
 }

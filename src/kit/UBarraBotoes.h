@@ -25,10 +25,16 @@ namespace kit {
 // Ownership: the main window owns the bar, the popup menu and the images; this object owns its
 // lists, and the bar owns the buttons (freed as soon as DelButton removes them).
 // Errors: DelButton of a form without a button throws std::runtime_error with an empty message.
+//
+// The popup menu's commands (restore, minimise, maximise, close) act through ExecutaComando on the
+// MDI subwindow of FomularioSelecionadoPopup. A form that is destroyed without DelButton (its
+// subwindow freed it) loses its button then, so the lists never hold a dead form.
 class TBarraBotoes : public QObject
 {
     Q_OBJECT
 public:
+    enum class ComandoJanela { Restaurar, Minimizar, Maximizar, Fechar };
+
     TBarraBotoes(ui::MainWindowShell* barManager, QMenu* popupMenu, const QList<QIcon>& imageList, QToolBar* bar,
                  QObject* parent = nullptr);
     ~TBarraBotoes() override;
@@ -37,16 +43,20 @@ public:
     void DelButton(QWidget* aForm);
     QWidget* GetForm(QObject* botao) const;
     QWidget* FomularioSelecionadoPopup() const;
+    // Runs a popup command on the subwindow of FomularioSelecionadoPopup; false when no button was
+    // right-clicked yet, or its form is not a child window of the bar manager.
+    bool ExecutaComando(ComandoJanela comando);
 
     QList<QPushButton*> botoes() const;
     QList<QWidget*> formularios() const;
-    QList<QAction*> links() const { return m_links; }
+    QList<QAction*> links() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void mostraForm(QWidget* form);
+    void removeIndice(qsizetype indice);
 
     QPointer<ui::MainWindowShell> m_barManager;
     QPointer<QMenu> m_popupMenu;
@@ -55,7 +65,7 @@ private:
     QPointer<QPushButton> m_objeto;
     QList<QPointer<QPushButton>> m_ltBotoes;
     QList<QPointer<QWidget>> m_ltFormularios;
-    QList<QAction*> m_links;
+    QList<QPointer<QAction>> m_links;
 };
 
 } // namespace kit

@@ -1,11 +1,9 @@
-#include "kit/Programa.h"
+#include "kit/IniciaPrograma.h"
 #include "platform/db/Query.h"
 #include "kit/U_CPP013.h"
 #include "platform/os/Clock.h"
 #include "platform/os/SingleInstance.h"
-#include "platform/os/Termination.h"
 #include "platform/ui/ModalRunner.h"
-#include "platform/ui/Translations.h"
 #include "quintor/core/TChecaUsuario.h"
 #include "quintor/core/UAguarde.h"
 #include "quintor/core/ULogin.h"
@@ -21,17 +19,15 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    os::installTerminationHandler();
+    kit::IniciaPrograma(kit::Programa::Quintor);
 
     os::SingleInstance instancia(QStringLiteral("Quintor"));
     if (!instancia.tryAcquire()) {
         QMessageBox::information(nullptr, QStringLiteral("Quintor"), QStringLiteral("Uma instância do Quintor já se encontra aberta!"));
         return 0;
     }
-    ui::instalaTraducoesPortugues();
     QApplication::setApplicationName(QStringLiteral("Quintor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quintor"));
-    kit::definePrograma(kit::Programa::Quintor);
     kit::TFUsuarios::defineFabrica([]() { return std::make_unique<quintor::TChecaUsuario>(); });
 
     auto dm = std::make_unique<quintor::TDM_Cupom>([]() { return std::make_unique<quintor::TfrmAguarde>(); });

@@ -2,8 +2,8 @@
 #include "sarvel/core/Inicializacao.h"
 #include "sarvel/core/TAplicacaoSarvel.h"
 
+#include "kit/IniciaPrograma.h"
 #include "platform/db/DbError.h"
-#include "platform/os/Termination.h"
 
 #include <QApplication>
 
@@ -31,6 +31,6 @@ int main(int argc, char** argv)
         return 0;
     }
     sarvel::TAplicacaoSarvel app(argc, argv);
-    os::installTerminationHandler();
+    kit::IniciaPrograma(kit::Programa::Sarvel);
     return sarvel::ExecutaSarvel(QApplication::arguments());
 }

@@ -1,7 +1,7 @@
 #include "kit/Programa.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/ui/ModalRunner.h"
-#include "platform/ui/Tone.h"
+#include "platform/os/BeepRecorder.h"
 
 #include <QPushButton>
 
@@ -20,19 +20,16 @@ protected:
     {
         ui::ModalRunner::clearRecords();
         kit::definePrograma(kit::Programa::Sarvel);
-        previous = ui::Tone::setPlayer([this](int hz, int ms) { tones.append({hz, ms}); });
     }
     void TearDown() override
     {
-        ui::Tone::setPlayer(previous);
         kit::definePrograma(kit::Programa::Sarvel);
         EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
         EXPECT_FALSE(script.hasSteps()) << "steps left over";
     }
 
     ui::ModalScript script;
-    QList<QPair<int, int>> tones;
-    ui::Tone::Player previous;
+    os::BeepRecorder tones;
 };
 
 TEST_F(Mensagens, ConfirmationKeysAndButtons)
@@ -58,9 +55,9 @@ TEST_F(Mensagens, ConfirmationKeysAndButtons)
             << caso.descricao;
     }
     EXPECT_EQ(ui::ModalRunner::records().last().title, QStringLiteral("Confirma !"));
-    ASSERT_GE(tones.size(), 2);
-    EXPECT_EQ(tones[0], qMakePair(500, 100));
-    EXPECT_EQ(tones[1], qMakePair(1000, 200));
+    ASSERT_GE(tones.count(), 2);
+    EXPECT_EQ(tones.calls()[0], (os::BeepRecorder::Call{500, 100}));
+    EXPECT_EQ(tones.calls()[1], (os::BeepRecorder::Call{1000, 200}));
 }
 
 TEST_F(Mensagens, MessageKindsTitlesAndTheOkButtonClosesAsAWindowClose)

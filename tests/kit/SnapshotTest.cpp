@@ -138,6 +138,10 @@ TEST(Snapshot, GridForm)
     layout->addWidget(status);
     form.show();
     EXPECT_TRUE(ui::gravaSnapshot(form, QDir(pasta()).filePath("grade.png")));
+    grid->setGroupPanelVisible(true);
+    EXPECT_TRUE(ui::gravaSnapshot(form, QDir(pasta()).filePath("grade-painel.png")));
+    grid->setGroupColumn("UF");
+    EXPECT_TRUE(ui::gravaSnapshot(form, QDir(pasta()).filePath("grade-agrupada.png")));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 

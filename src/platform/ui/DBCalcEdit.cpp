@@ -1,16 +1,28 @@
 #include "platform/ui/DBCalcEdit.h"
 
 #include "platform/db/Field.h"
+#include "platform/ui/CalcPopup.h"
 #include "platform/text/Format.h"
 #include "platform/text/Parse.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 
 namespace ui {
 
 DBCalcEdit::DBCalcEdit(QWidget* parent)
     : QLineEdit(parent)
+    , m_calculadora(new CalcPopup(this))
+    , m_botaoCalculadora(new QAction(this))
 {
+    m_botaoCalculadora->setText(QStringLiteral("Calculadora"));
+    m_botaoCalculadora->setToolTip(QStringLiteral("Calculadora (F4)"));
+    m_botaoCalculadora->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    addAction(m_botaoCalculadora, QLineEdit::TrailingPosition);
+    connect(m_botaoCalculadora, &QAction::triggered, this, [this] { abreCalculadora(); });
+    connect(m_calculadora, &CalcPopup::accepted, this, &DBCalcEdit::aceitaCalculadora);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9.]*,?[0-9]*")), this));
     connect(this, &QLineEdit::textEdited, this, [this] { m_modified = true; });
@@ -50,8 +62,49 @@ bool DBCalcEdit::updateRecord()
     return m_link.write(*number);
 }
 
+void DBCalcEdit::applyReadOnly(bool readOnly)
+{
+    setReadOnly(readOnly);
+    m_botaoCalculadora->setEnabled(!readOnly);
+}
+
+bool DBCalcEdit::abreCalculadora()
+{
+    if (!acceptsInput()) {
+        return false;
+    }
+    const QString typed = text().trimmed();
+    const auto number = typed.isEmpty() ? std::optional<double>(0.0) : text::parseNumber(typed);
+    m_calculadora->popup(number.value_or(0.0), this);
+    return true;
+}
+
+void DBCalcEdit::aceitaCalculadora(double value)
+{
+    setFocus();
+    m_link.write(value);
+    m_modified = false;
+    showValue();
+}
+
+void DBCalcEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier)) {
+        if (abreCalculadora()) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 void DBCalcEdit::focusOutEvent(QFocusEvent* event)
 {
+    // The calculator taking the focus is not leaving the editor.
+    if (m_calculadora->isVisible()) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
     updateRecord();
     QLineEdit::focusOutEvent(event);
 }

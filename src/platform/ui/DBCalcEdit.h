@@ -4,12 +4,21 @@
 
 #include <QLineEdit>
 
+class QAction;
+
 namespace ui {
+
+class CalcPopup;
 
 // A data-aware number editor in pt-BR notation ("1.234,56"): shows the value with the field's
 // display format (two decimals for money), accepts digits, "." grouping, "," and a sign, and
 // writes the number on leaving. Text that is not a number keeps the field's value (the editor
 // shows it again); an empty editor writes zero.
+//
+// The button at the right (or F4, or Alt+Down) drops down a calculator (CalcPopup) that starts
+// from the editor's value; its result, taken with Enter or "OK", is written to the field at once
+// (as typing and leaving would). The drop-down does not open while the editor takes no input
+// (outside edit state, or read-only).
 class DBCalcEdit : public QLineEdit, public DataEditor
 {
     Q_OBJECT
@@ -19,13 +28,21 @@ public:
     // Decimals shown when the field has no display format (2 by default).
     void setDecimals(int decimals) { m_decimals = decimals; showValue(); }
     bool updateRecord() override;
+    // Drops the calculator down; false when the editor takes no input now.
+    bool abreCalculadora();
+    CalcPopup* calculadora() const { return m_calculadora; }
 
 protected:
     void showValue() override;
-    void applyReadOnly(bool readOnly) override { setReadOnly(readOnly); }
+    void applyReadOnly(bool readOnly) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void aceitaCalculadora(double value);
+
+    CalcPopup* m_calculadora;
+    QAction* m_botaoCalculadora;
     int m_decimals = 2;
     bool m_modified = false;
 };

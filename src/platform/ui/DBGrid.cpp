@@ -5,6 +5,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/ErrorReporter.h"
+#include "platform/ui/FieldText.h"
 #include "platform/ui/PackTexts.h"
 
 #include <QHBoxLayout>
@@ -12,9 +13,16 @@
 #include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTableView>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <algorithm>
+#include <map>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -104,6 +112,9 @@ public:
         if (event == db::DataEvent::Opened || event == db::DataEvent::DataSetChanged
             || event == db::DataEvent::Closed || event == db::DataEvent::StateChanged) {
             m_grid.refreshFooter();
+            if (event != db::DataEvent::StateChanged) {
+                m_grid.rebuildGroups();
+            }
         }
     }
 
@@ -118,6 +129,29 @@ DBGrid::DBGrid(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+
+    m_groupPanel = new QWidget(this);
+    m_groupPanel->setObjectName(QStringLiteral("painelGrupo"));
+    m_groupPanel->setFixedHeight(28);
+    m_groupPanel->setStyleSheet(QStringLiteral(
+        "QWidget#painelGrupo { background: #c9daf0; border: 1px solid #8db2e3; border-bottom: none; }"
+        "QLabel { color: #3b4f6b; padding: 0 6px; }"
+        "QLabel[agrupado=\"true\"] { color: #15325c; background: #eef4fc; border: 1px solid #8db2e3;"
+        " font-weight: bold; }"));
+    auto* groupLayout = new QHBoxLayout(m_groupPanel);
+    groupLayout->setContentsMargins(6, 3, 6, 3);
+    groupLayout->setSpacing(2);
+    m_groupLabel = new QLabel(m_groupPanel);
+    m_ungroupButton = new QToolButton(m_groupPanel);
+    m_ungroupButton->setText(QStringLiteral("×"));
+    m_ungroupButton->setToolTip(QStringLiteral("Desagrupar"));
+    m_ungroupButton->setAutoRaise(true);
+    m_ungroupButton->hide();
+    groupLayout->addWidget(m_groupLabel);
+    groupLayout->addWidget(m_ungroupButton);
+    groupLayout->addStretch(1);
+    m_groupPanel->hide();
+    connect(m_ungroupButton, &QToolButton::clicked, this, [this] { setGroupColumn(QString()); });
 
     m_filterRow = new QWidget(this);
     m_filterRow->setObjectName(QStringLiteral("linhaFiltro"));
@@ -153,10 +187,43 @@ DBGrid::DBGrid(QWidget* parent)
         "QLabel { color: #15325c; font-weight: bold; padding: 0 4px; }"));
     m_footer->hide();
 
+    m_groupModel = new QStandardItemModel(this);
+    m_groupView = new QTreeView(this);
+    m_groupView->setObjectName(QStringLiteral("gradeAgrupada"));
+    m_groupView->setModel(m_groupModel);
+    m_groupView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_groupView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_groupView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_groupView->setAlternatingRowColors(true);
+    m_groupView->setUniformRowHeights(true);
+    m_groupView->setIndentation(14);
+    m_groupView->setStyleSheet(QStringLiteral(
+        "QTreeView { alternate-background-color: #f4f8fd; background: white; selection-background-color: #f9d77e;"
+        " selection-color: black; border: 1px solid #8db2e3; }"
+        "QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f5f9fe, stop:1 #d6e3f4);"
+        " color: #15325c; border: none; border-right: 1px solid #b5cbe8; border-bottom: 1px solid #8db2e3;"
+        " padding: 2px 4px; }"));
+    m_groupView->hide();
+    connect(m_groupView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                const QModelIndex first = current.siblingAtColumn(0);
+                if (m_syncing || !first.isValid() || !first.parent().isValid() || m_dataSet == nullptr) {
+                    return;
+                }
+                try {
+                    m_dataSet->gotoBookmark(first.data(Qt::UserRole));
+                } catch (const db::DbError& error) {
+                    mostraErro(error.message());
+                }
+            });
+    m_view->horizontalHeader()->viewport()->installEventFilter(this);
+
     m_navigator = new DBNavigator(this);
 
+    layout->addWidget(m_groupPanel);
     layout->addWidget(m_filterRow);
     layout->addWidget(m_view, 1);
+    layout->addWidget(m_groupView, 1);
     layout->addWidget(m_footer);
     layout->addWidget(m_navigator, 0, Qt::AlignLeft);
 
@@ -204,6 +271,7 @@ void DBGrid::setDataSet(db::DataSet* dataSet)
             });
     syncFromDataSet(m_model->currentRow());
     refreshFooter();
+    rebuildGroups();
 }
 
 void DBGrid::syncFromDataSet(int row)
@@ -211,6 +279,7 @@ void DBGrid::syncFromDataSet(int row)
     if (row < 0 || m_model == nullptr) {
         return;
     }
+    syncGroupView();
     m_syncing = true;
     const QModelIndex current = m_view->currentIndex();
     const QModelIndex target = m_proxy->index(row, current.isValid() ? current.column() : 0);
@@ -239,6 +308,7 @@ void DBGrid::setColumnCaption(const QString& fieldName, const QString& caption)
     if (column >= 0) {
         m_proxy->captions.insert(column, caption);
         emit m_proxy->headerDataChanged(Qt::Horizontal, column, column);
+        rebuildGroups();
     }
 }
 
@@ -263,6 +333,7 @@ void DBGrid::setColumnHidden(const QString& fieldName, bool hidden)
     const int column = columnOf(fieldName);
     if (column >= 0) {
         m_view->setColumnHidden(column, hidden);
+        m_groupView->setColumnHidden(column, hidden);
         rebuildFooter();
     }
 }
@@ -458,6 +529,173 @@ void DBGrid::setNavigatorVisible(bool visible)
 QString DBGrid::emptyText() const
 {
     return QStringLiteral("<Sem registros>");
+}
+
+QString DBGrid::columnCaption(int column) const
+{
+    return m_proxy->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+void DBGrid::setGroupPanelVisible(bool visible)
+{
+    m_groupPanel->setVisible(visible);
+    rebuildGroups();
+}
+
+QString DBGrid::groupPanelText() const
+{
+    return m_groupLabel->text();
+}
+
+void DBGrid::setGroupColumn(const QString& fieldName)
+{
+    const int column = fieldName.isEmpty() ? -1 : columnOf(fieldName);
+    m_groupField = column < 0 ? QString() : m_model->fieldAt(column)->fieldName();
+    rebuildGroups();
+}
+
+void DBGrid::rebuildGroups()
+{
+    const int groupColumn = m_groupField.isEmpty() ? -1 : columnOf(m_groupField);
+    const bool grouped = groupColumn >= 0;
+    m_groupLabel->setProperty("agrupado", grouped);
+    m_groupLabel->setText(grouped ? columnCaption(groupColumn) : PackTexts::text(packkey::GroupByBox));
+    m_groupLabel->style()->unpolish(m_groupLabel);
+    m_groupLabel->style()->polish(m_groupLabel);
+    m_ungroupButton->setVisible(grouped);
+    m_groups.clear();
+    if (!grouped || !m_dataSet->isActive()) {
+        m_groupModel->clear();
+        m_groupView->hide();
+        m_view->setVisible(true);
+        return;
+    }
+    if (m_dataSet->isEditing()) {
+        return;   // the groups follow once the row is posted or cancelled
+    }
+
+    const int columns = m_model->columnCount();
+    QList<int> fieldIndexes;
+    for (int column = 0; column < columns; ++column) {
+        fieldIndexes << m_model->fieldAt(column)->index();
+    }
+    const db::Field& groupField = *m_model->fieldAt(groupColumn);
+    struct Row
+    {
+        db::Bookmark bookmark;
+        QVariantList values;
+    };
+    // Groups by value in the field's own order (numbers as numbers, dates as dates, blanks first).
+    auto less = [](const QVariant& a, const QVariant& b) {
+        if (a.isNull() || b.isNull()) {
+            return a.isNull() && !b.isNull();
+        }
+        const QPartialOrdering order = QVariant::compare(a, b);
+        if (order == QPartialOrdering::Unordered) {
+            return a.toString() < b.toString();
+        }
+        return order == QPartialOrdering::Less;
+    };
+    std::map<QVariant, QList<Row>, decltype(less)> byValue(less);
+    auto reader = m_dataSet->openReader();
+    while (reader->next()) {
+        const QVariantList& values = reader->values();
+        QVariant key = values.value(groupField.index());
+        if (key.isNull()) {
+            key = QVariant();
+        }
+        byValue[key].append(Row{reader->bookmark(), values});
+    }
+
+    m_syncing = true;
+    m_groupModel->clear();
+    QStringList headers;
+    for (int column = 0; column < columns; ++column) {
+        headers << columnCaption(column);
+    }
+    m_groupModel->setHorizontalHeaderLabels(headers);
+    const QString caption = columnCaption(groupColumn);
+    QStandardItem* root = m_groupModel->invisibleRootItem();
+    for (const auto& [value, rows] : byValue) {
+        Group group{value, db::DataSetModel::displayText(groupField, value), int(rows.size())};
+        m_groups << group;
+        auto* groupItem = new QStandardItem(QStringLiteral("%1: %2 (%3)").arg(caption, group.text).arg(group.count));
+        QFont bold = groupItem->font();
+        bold.setBold(true);
+        groupItem->setFont(bold);
+        groupItem->setBackground(QColor(0xe4, 0xed, 0xf9));
+        groupItem->setSelectable(false);
+        for (const Row& row : rows) {
+            QList<QStandardItem*> cells;
+            for (int column = 0; column < columns; ++column) {
+                const db::Field& field = *m_model->fieldAt(column);
+                auto* cell = new QStandardItem(db::DataSetModel::displayText(field, row.values.value(fieldIndexes[column])));
+                if (m_proxy->alignments.contains(column)) {
+                    cell->setTextAlignment(m_proxy->alignments.value(column) | Qt::AlignVCenter);
+                } else if (isNumericField(field)) {
+                    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                }
+                cells << cell;
+            }
+            cells.front()->setData(row.bookmark, Qt::UserRole);
+            groupItem->appendRow(cells);
+        }
+        root->appendRow(groupItem);
+        m_groupView->setFirstColumnSpanned(groupItem->row(), QModelIndex(), true);
+    }
+    for (int column = 0; column < columns; ++column) {
+        m_groupView->setColumnHidden(column, m_view->isColumnHidden(column));
+        // The first column also holds the tree's indentation, so that the others stay under the
+        // filter row and the footer, which follow the table's columns.
+        m_groupView->setColumnWidth(column, m_view->columnWidth(column) + (column == 0 ? m_groupView->indentation() : 0));
+    }
+    m_groupView->expandAll();
+    m_syncing = false;
+    m_view->hide();
+    m_groupView->show();
+    syncGroupView();
+}
+
+void DBGrid::syncGroupView()
+{
+    if (m_groupView->isHidden() || m_dataSet == nullptr || !m_dataSet->isActive() || m_dataSet->isEmpty()) {
+        return;
+    }
+    const db::Bookmark current = m_dataSet->bookmark();
+    for (int g = 0; g < m_groupModel->rowCount(); ++g) {
+        QStandardItem* groupItem = m_groupModel->item(g);
+        for (int r = 0; r < groupItem->rowCount(); ++r) {
+            if (groupItem->child(r)->data(Qt::UserRole) == current) {
+                m_syncing = true;
+                const QModelIndex index = groupItem->child(r)->index();
+                m_groupView->setCurrentIndex(index);
+                m_groupView->scrollTo(index);
+                m_syncing = false;
+                return;
+            }
+        }
+    }
+}
+
+bool DBGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->horizontalHeader()->viewport() && m_groupPanel->isVisible()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            m_draggedSection = mouse->button() == Qt::LeftButton
+                ? m_view->horizontalHeader()->logicalIndexAt(mouse->position().toPoint())
+                : -1;
+        } else if (event->type() == QEvent::MouseButtonRelease && m_draggedSection >= 0) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const int section = std::exchange(m_draggedSection, -1);
+            const QPoint onPanel = m_groupPanel->mapFromGlobal(mouse->globalPosition().toPoint());
+            if (m_groupPanel->rect().contains(onPanel) && m_model != nullptr && m_model->fieldAt(section) != nullptr) {
+                setGroupColumn(m_model->fieldAt(section)->fieldName());
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace ui

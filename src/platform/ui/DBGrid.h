@@ -12,7 +12,10 @@
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QStandardItemModel;
 class QTableView;
+class QToolButton;
+class QTreeView;
 
 namespace db { class DataSet; class DataSetModel; }
 
@@ -29,8 +32,20 @@ class GridProxy;
 // "<Sem registros>"; and a navigator (first, prior, next, last). The current row is the data
 // set's: clicking a row moves the data set, and moving the data set moves the grid.
 //
+// Grouping (optional): setGroupColumn() gathers the rows under one group row per value of a
+// column, groups ordered by the value and rows in the data set's order inside each, the group row
+// reading "<caption>: <value> (<count>)". The group panel above the grid (setGroupPanelVisible)
+// shows the grouped column, or the catalogue's "Drag a column header here to group by that
+// column" when there is none; dragging a column header onto it groups by that column and its
+// button "×" ungroups. While grouped the rows show in a tree (groupView()) in place of the table;
+// the current row is still the data set's, both ways.
+//
 // Values are shown as the fields format them (pt-BR money and dates, or the field's display
 // format). The data set must outlive the grid, or setDataSet(nullptr) be called first.
+//
+// Notes:
+// - Footer sums and grouping read every row of the data set once (through its reader) each time
+//   the data set changes; plain scrolling reads only the rows shown.
 class DBGrid : public QWidget
 {
     Q_OBJECT
@@ -69,7 +84,28 @@ public:
     void setNavigatorVisible(bool visible);
     QString emptyText() const;
 
+    struct Group
+    {
+        QVariant value;
+        QString text;   // the value as the column shows it
+        int count = 0;
+    };
+    void setGroupPanelVisible(bool visible);
+    // Groups by the column of the field; an empty name (or an unknown field) ungroups.
+    void setGroupColumn(const QString& fieldName);
+    QString groupColumn() const { return m_groupField; }
+    QList<Group> groups() const { return m_groups; }
+    QString groupPanelText() const;
+    QTreeView* groupView() const { return m_groupView; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void rebuildGroups();
+    void syncGroupView();
+    QString columnCaption(int column) const;
+
     void rebuildFooter();
     void applyFilterRow();
     void syncFromDataSet(int row);
@@ -94,6 +130,14 @@ private:
     QHash<QString, QString> m_footerTexts;
     QHash<QString, QString> m_filterTexts;
     QString m_baseFilter;
+    QWidget* m_groupPanel;
+    QLabel* m_groupLabel;
+    QToolButton* m_ungroupButton;
+    QTreeView* m_groupView;
+    QStandardItemModel* m_groupModel;
+    QString m_groupField;
+    QList<Group> m_groups;
+    int m_draggedSection = -1;
     DBNavigator* m_navigator;
     Observer* m_observer;
     bool m_syncing = false;

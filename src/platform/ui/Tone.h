@@ -1,19 +1,14 @@
 #pragma once
 
-#include <functional>
-
 namespace ui {
 
-// The short tones of the message dialogs. By default a tone is the platform's beep (silent on
-// the offscreen platform); tests install a player to see which tones were asked for.
+// The short tones of the message dialogs, through the operating-system layer's beep (os::beep):
+// whatever handler the program installed at start-up sounds them (the kit installs the platform
+// beep, silent on the offscreen platform), and tests see them with an os::BeepRecorder.
 class Tone
 {
 public:
-    using Player = std::function<void(int frequencyHz, int durationMs)>;
-
     static void play(int frequencyHz, int durationMs);
-    // Replaces the player; an empty function restores the default. Answers the previous one.
-    static Player setPlayer(Player player);
 };
 
 } // namespace ui

@@ -1,0 +1,30 @@
+#include "kit/IniciaPrograma.h"
+
+#include "kit/UMensagensTolm.h"
+#include "platform/os/Beep.h"
+#include "platform/os/Termination.h"
+#include "platform/ui/ErrorReporter.h"
+#include "platform/ui/Translations.h"
+
+#include <QApplication>
+
+namespace kit {
+
+bool IniciaPrograma(Programa programa)
+{
+    definePrograma(programa);
+    // Before any database is opened: the embedded engine keeps its own signal handlers only
+    // where it finds the default ones.
+    os::installTerminationHandler();
+    const bool traduzido = ui::instalaTraducoesPortugues();
+    ui::defineMostraErro([](const QString& texto) { TMensagens::MSG_Erro(texto); });
+    // Qt plays no tone of a given pitch: the platform's beep stands in for every frequency.
+    os::setBeepHandler([](int, int) {
+        if (os::beepIsAudible()) {
+            QApplication::beep();
+        }
+    });
+    return traduzido;
+}
+
+} // namespace kit
