@@ -257,7 +257,9 @@ TMensagens::TMensagens(QWidget* parent)
     m_pnlTopo->setStyleSheet(QStringLiteral("QFrame#Pnl_Topo { background: %1; border: 1px solid #7a9cc8; }")
                                  .arg(corPainelTexto().name()));
     auto* topoLayout = new QVBoxLayout(m_pnlTopo);
-    topoLayout->setContentsMargins(6, 4, 6, 4);
+    // Narrow side margins: with the frame, the image panel and the spacing, the text keeps the
+    // whole width that the dialog's growth rule (text width + 96) gives it.
+    topoLayout->setContentsMargins(2, 4, 2, 4);
     m_lblTexto = new QLabel(m_pnlTopo);
     m_lblTexto->setObjectName(QStringLiteral("lbl_Texto_Mensagem"));
     m_lblTexto->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 using kit::TBotoesMensagem;
@@ -129,16 +131,19 @@ TEST_F(Mensagens, TextLinesSizesAndColours)
     TMensagens longa;
     const QString muitas = QString(QStringLiteral("Uma linha bem mais longa que o limite de largura\n")).repeated(8);
     QSize rotulo;
+    int larguraDoTexto = 0;
     script.expect("Mensagens").run([&](QDialog& d) {
         largura = d.width();
         altura = d.height();
         rotulo = static_cast<TMensagens&>(d).tamanhoTexto();
+        larguraDoTexto = d.findChild<QLabel*>(QStringLiteral("lbl_Texto_Mensagem"))->width();
     }).press("&Ok");
     longa.MostraMensagem(muitas, TTipoMensagem::MsAtencao, false, 0, {TBotoesMensagem::BtOk});
     ASSERT_GT(rotulo.width(), 284);
     ASSERT_GT(rotulo.height(), 81);
     EXPECT_EQ(largura, 380 + rotulo.width() - 284);
     EXPECT_EQ(altura, 179 + rotulo.height() - 81);
+    EXPECT_GE(larguraDoTexto, rotulo.width()) << "a long line loses its first letters";
 }
 
 TEST_F(Mensagens, ButtonRowIsCentredWithoutTheHelpButton)
