@@ -393,13 +393,17 @@ void DataSet::setCurrentRow(std::optional<Row> row)
     // that m_current is not shared and a walk refills it in place.
     m_old = QVariantList();
     if (row && row->packed) {
+        // From a packed row only the fields that were read hold a value.
+        const bool wasPacked = m_packed != nullptr && m_current.size() == fieldCount();
         m_packed = std::move(row->packed);
         m_packedRow = row->packedRow;
         if (m_current.size() != fieldCount()) {
             m_current = blankRow(fieldCount());
         }
         for (int i = 0; i < m_dataFieldCount; ++i) {
-            m_current[i] = QVariant();
+            if (!wasPacked || !m_unread[size_t(i)]) {
+                m_current[i] = QVariant();
+            }
         }
         m_unread.assign(size_t(m_dataFieldCount), true);
         m_bookmark = std::move(row->bookmark);

@@ -255,6 +255,15 @@ PackedRows::Cell SqliteTypes::columnCell(sqlite3_stmt* stmt, int i, FieldType ty
 {
     PackedRows::Cell cell;
     cell.type = type;
+    if (type == FieldType::String || type == FieldType::Memo) {
+        // The commonest column costs one call less: only NULL has no text (an empty text is "").
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        if (data != nullptr) {
+            cell.kind = PackedRows::Kind::Text;
+            cell.bytes = QByteArrayView(data, sqlite3_column_bytes(stmt, i));
+        }
+        return cell;
+    }
     const int storage = sqlite3_column_type(stmt, i);
     if (storage == SQLITE_NULL) {
         return cell;
