@@ -21,10 +21,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -240,16 +242,26 @@ void benchmark(Engine& engine, int rows)
     theirs = timeIt(lookups, [&](int i) { raw->run("locate", {description(keys[i])}, 1); });
     report(engine.name, rows, "Locate on an indexed column", ours, theirs);
 
+    // A walk takes milliseconds, so a busy machine skews one run easily: the best of a few rounds
+    // counts, each round timing Table and the raw engine one after the other.
     const int walks = 5;
+    const int walkRounds = 7;
     const int walkRows = std::min(10000, rows / 2);
-    ours = timeIt(walks, [&](int i) {
-        table.findKey({code(1 + keys[i] % (rows - walkRows))});
-        for (int n = 1; n < walkRows; ++n) {
-            table.next();
-            table.fieldByName(QStringLiteral("DESCRICAO")).asString();
-        }
-    });
-    theirs = timeIt(walks, [&](int i) { raw->run("walk", {code(1 + keys[i] % (rows - walkRows))}, walkRows); });
+    ours = 0;
+    theirs = 0;
+    for (int round = 0; round < walkRounds; ++round) {
+        const double roundOurs = timeIt(walks, [&](int i) {
+            table.findKey({code(1 + keys[i] % (rows - walkRows))});
+            for (int n = 1; n < walkRows; ++n) {
+                table.next();
+                table.fieldByName(QStringLiteral("DESCRICAO")).asString();
+            }
+        });
+        const double roundTheirs =
+            timeIt(walks, [&](int i) { raw->run("walk", {code(1 + keys[i] % (rows - walkRows))}, walkRows); });
+        ours = round == 0 ? roundOurs : std::min(ours, roundOurs);
+        theirs = round == 0 ? roundTheirs : std::min(theirs, roundTheirs);
+    }
     report(engine.name, rows, "Walk of 10k rows from a key", ours, theirs);
 
     const int opens = 200;
@@ -328,29 +340,40 @@ int main(int argc, char** argv)
         options.root = root;
         options.aliases = {Alias};
 
-        Engine sqlite{"SQLite", std::make_unique<db::SqliteSession>(options),
-                      [aliasFile] { return std::make_unique<RawSqlite>(aliasFile); },
-                      QStringLiteral(":N_BENCH:ITENS"), {}, QStringLiteral(" LIMIT")};
-        sqlite.connection->execute(QStringLiteral(
-            "CREATE TABLE N_BENCH.ITENS (CODIGO VARCHAR(10) NOT NULL PRIMARY KEY, DESCRICAO VARCHAR(30), "
-            "GRUPO INTEGER, PRECO DOUBLE PRECISION)"));
-        sqlite.connection->execute(QStringLiteral("CREATE INDEX N_BENCH.ITENS_DESCRICAO ON ITENS (DESCRICAO)"));
-
-        const QString fbFile = dir.filePath(QStringLiteral("BENCH.FDB"));
-        db::FbConnection::CreateOptions create;
-        create.database = fbFile;
-        create.lines = {QStringLiteral("USER 'SYSDBA'"), QStringLiteral("PAGE_SIZE 8192"),
-                        QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
-        db::FbConnection::createDatabase(create);
-        db::FbConnection::Settings settings;
-        settings.database = fbFile;
-        Engine firebird{"Firebird", std::make_unique<db::FbConnection>(settings),
-                        [fbFile] { return std::make_unique<RawFirebird>(fbFile); }, QStringLiteral("ITENS"),
-                        QStringLiteral("FIRST"), {}};
-        firebird.connection->execute(QStringLiteral(
-            "CREATE TABLE ITENS (CODIGO VARCHAR(10) NOT NULL PRIMARY KEY, DESCRICAO VARCHAR(30), "
-            "GRUPO INTEGER, PRECO DOUBLE PRECISION)"));
-        firebird.connection->execute(QStringLiteral("CREATE INDEX ITENS_DESCRICAO ON ITENS (DESCRICAO)"));
+        // An engine left out with --only is not even started (embedded Firebird takes a lock that
+        // every Firebird program of the machine shares).
+        auto wanted = [&only](const char* name) {
+            return only.isEmpty() || only.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0;
+        };
+        std::vector<Engine> engines;
+        if (wanted("SQLite")) {
+            Engine sqlite{"SQLite", std::make_unique<db::SqliteSession>(options),
+                          [aliasFile] { return std::make_unique<RawSqlite>(aliasFile); },
+                          QStringLiteral(":N_BENCH:ITENS"), {}, QStringLiteral(" LIMIT")};
+            sqlite.connection->execute(QStringLiteral(
+                "CREATE TABLE N_BENCH.ITENS (CODIGO VARCHAR(10) NOT NULL PRIMARY KEY, DESCRICAO VARCHAR(30), "
+                "GRUPO INTEGER, PRECO DOUBLE PRECISION)"));
+            sqlite.connection->execute(QStringLiteral("CREATE INDEX N_BENCH.ITENS_DESCRICAO ON ITENS (DESCRICAO)"));
+            engines.push_back(std::move(sqlite));
+        }
+        if (wanted("Firebird")) {
+            const QString fbFile = dir.filePath(QStringLiteral("BENCH.FDB"));
+            db::FbConnection::CreateOptions create;
+            create.database = fbFile;
+            create.lines = {QStringLiteral("USER 'SYSDBA'"), QStringLiteral("PAGE_SIZE 8192"),
+                            QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
+            db::FbConnection::createDatabase(create);
+            db::FbConnection::Settings settings;
+            settings.database = fbFile;
+            Engine firebird{"Firebird", std::make_unique<db::FbConnection>(settings),
+                            [fbFile] { return std::make_unique<RawFirebird>(fbFile); }, QStringLiteral("ITENS"),
+                            QStringLiteral("FIRST"), {}};
+            firebird.connection->execute(QStringLiteral(
+                "CREATE TABLE ITENS (CODIGO VARCHAR(10) NOT NULL PRIMARY KEY, DESCRICAO VARCHAR(30), "
+                "GRUPO INTEGER, PRECO DOUBLE PRECISION)"));
+            firebird.connection->execute(QStringLiteral("CREATE INDEX ITENS_DESCRICAO ON ITENS (DESCRICAO)"));
+            engines.push_back(std::move(firebird));
+        }
 
         std::printf("%-9s %9s  %-28s %10s %10s %8s\n", "engine", "rows", "operation", "Table us", "raw us", "ratio");
         QList<int> sizes{10000};
@@ -358,12 +381,9 @@ int main(int argc, char** argv)
             sizes.append(2000000);
         }
         for (int rows : sizes) {
-            for (Engine* engine : {&sqlite, &firebird}) {
-                if (!only.isEmpty() && only.compare(QLatin1StringView(engine->name), Qt::CaseInsensitive) != 0) {
-                    continue;
-                }
-                fill(*engine->connection, engine == &firebird, rows);
-                benchmark(*engine, rows);
+            for (Engine& engine : engines) {
+                fill(*engine.connection, QLatin1StringView(engine.name) == QLatin1StringView("Firebird"), rows);
+                benchmark(engine, rows);
             }
         }
     } catch (const db::DbError& error) {

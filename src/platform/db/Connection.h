@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/FieldType.h"
+#include "platform/db/PackedRows.h"
 
 #include <QList>
 #include <QString>
@@ -39,6 +40,16 @@ public:
     virtual const QList<ColumnInfo>& columns() const = 0;
     virtual bool next() = 0;
     virtual QVariant value(int column) const = 0;
+    // Appends columns [0, count) of the current row to rows; rows.value() then answers what
+    // value() answers. An engine may keep the values raw (SQLite does) so that they are
+    // converted only when read; by default they are stored as value() gives them.
+    virtual void packRow(PackedRows& rows, int count) const
+    {
+        for (int i = 0; i < count; ++i) {
+            rows.appendVariant(value(i));
+        }
+        rows.endRow();
+    }
 };
 
 // One open database connection (Sarvel's session over the alias files, or Quintor's Firebird

@@ -161,6 +161,7 @@ void DataSet::close()
     m_eof = true;
     m_modified = false;
     m_bookmark = Bookmark();
+    m_packed.reset();
     m_current = blankRow(fieldCount());
     m_old = m_current;
     if (wasEditing) {
@@ -253,12 +254,16 @@ QVariant DataSet::currentValue(const Field& field) const
     if (index < 0 || index >= m_current.size()) {
         return QVariant();
     }
+    if (m_packed && index < m_dataFieldCount && m_unread[size_t(index)]) {
+        m_current[index] = m_packed->value(m_packedRow, index);
+        m_unread[size_t(index)] = false;
+    }
     return m_current.at(index);
 }
 
 QVariant DataSet::currentOldValue(const Field& field) const
 {
-    if (!isActive() || field.kind() != FieldKind::Data) {
+    if (!isActive() || field.kind() != FieldKind::Data || !isEditing()) {
         return currentValue(field);
     }
     const int index = field.index();
@@ -318,11 +323,37 @@ void DataSet::assignValue(Field& field, const QVariant& value)
 
 QVariantList DataSet::dataValues() const
 {
+    unpackCurrent();
     return m_current.mid(0, m_dataFieldCount);
+}
+
+void DataSet::unpackCurrent() const
+{
+    if (!m_packed) {
+        return;
+    }
+    for (int i = 0; i < m_dataFieldCount && i < m_current.size(); ++i) {
+        if (m_unread[size_t(i)]) {
+            m_current[i] = m_packed->value(m_packedRow, i);
+        }
+    }
+    m_packed.reset();
+}
+
+QVariantList DataSet::rowData(const Row& row)
+{
+    return row.packed ? row.packed->values(row.packedRow) : row.values;
+}
+
+QVariant DataSet::rowDatum(const Row& row, int index)
+{
+    return row.packed ? row.packed->value(row.packedRow, index) : row.values.value(index);
 }
 
 QVariantList DataSet::rowValues(const QVariantList& dataValues)
 {
+    // The current row is swapped out for a while: it must not be decoded from its packed row then.
+    unpackCurrent();
     QVariantList row = dataValues.mid(0, m_dataFieldCount);
     while (row.size() < fieldCount()) {
         row.append(QVariant());
@@ -358,7 +389,27 @@ void DataSet::computeCalculatedFields()
 
 void DataSet::setCurrentRow(std::optional<Row> row)
 {
-    if (row) {
+    // In Browse the old values are the current ones (currentOldValue): m_old is left empty, so
+    // that m_current is not shared and a walk refills it in place.
+    m_old = QVariantList();
+    if (row && row->packed) {
+        // From a packed row only the fields that were read hold a value.
+        const bool wasPacked = m_packed != nullptr && m_current.size() == fieldCount();
+        m_packed = std::move(row->packed);
+        m_packedRow = row->packedRow;
+        if (m_current.size() != fieldCount()) {
+            m_current = blankRow(fieldCount());
+        }
+        for (int i = 0; i < m_dataFieldCount; ++i) {
+            if (!wasPacked || !m_unread[size_t(i)]) {
+                m_current[i] = QVariant();
+            }
+        }
+        m_unread.assign(size_t(m_dataFieldCount), true);
+        m_bookmark = std::move(row->bookmark);
+        m_hasRow = true;
+    } else if (row) {
+        m_packed.reset();
         m_current = row->values.mid(0, m_dataFieldCount);
         while (m_current.size() < fieldCount()) {
             m_current.append(QVariant());
@@ -366,11 +417,11 @@ void DataSet::setCurrentRow(std::optional<Row> row)
         m_bookmark = row->bookmark;
         m_hasRow = true;
     } else {
+        m_packed.reset();
         m_current = blankRow(fieldCount());
         m_bookmark = Bookmark();
         m_hasRow = false;
     }
-    m_old = m_current;
     m_assigned.assign(size_t(m_dataFieldCount), false);
     computeCalculatedFields();
 }
@@ -551,9 +602,9 @@ QVariant DataSet::lookupValue(const QString& keyFields, const QVariantList& valu
         return QVariant();
     }
     if (result.kind() == FieldKind::Data) {
-        return row->values.value(result.index());
+        return rowDatum(*row, result.index());
     }
-    return const_cast<DataSet*>(this)->rowValues(row->values).value(result.index());
+    return const_cast<DataSet*>(this)->rowValues(rowData(*row)).value(result.index());
 }
 
 // --- order, keys and ranges -------------------------------------------------------------------
@@ -807,6 +858,7 @@ void DataSet::startInsert(bool append)
     fire(beforeInsert);
     m_bookmarkBeforeInsert = m_hasRow ? m_bookmark : Bookmark();
     m_insertBefore = append ? Bookmark() : m_bookmarkBeforeInsert;
+    m_packed.reset();
     m_current = blankRow(fieldCount());
     m_old = m_current;
     m_assigned.assign(size_t(m_dataFieldCount), false);
@@ -850,9 +902,11 @@ void DataSet::edit()
     fire(beforeEdit);
     doLockRow(m_bookmark);
     try {
+        unpackCurrent();
         if (std::optional<Row> fresh = doFetchBookmark(m_bookmark)) {
-            for (int i = 0; i < m_dataFieldCount && i < fresh->values.size(); ++i) {
-                m_current[i] = fresh->values.at(i);
+            const QVariantList values = rowData(*fresh);
+            for (int i = 0; i < m_dataFieldCount && i < values.size(); ++i) {
+                m_current[i] = values.at(i);
             }
             computeCalculatedFields();
         }

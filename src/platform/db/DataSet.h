@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldType.h"
+#include "platform/db/PackedRows.h"
 
 #include <QList>
 #include <QString>
@@ -241,9 +242,16 @@ public:
 protected:
     struct Row
     {
-        QVariantList values;   // data fields, in field order
+        QVariantList values;   // data fields, in field order (empty when packed holds them)
         Bookmark bookmark;
+        // A subclass that keeps its rows packed (Table) hands over row packedRow of packed
+        // instead of values: the current row's fields are then decoded as they are read.
+        std::shared_ptr<const PackedRows> packed = {};
+        int packedRow = -1;
     };
+    // The data values of a row, packed or not.
+    static QVariantList rowData(const Row& row);
+    static QVariant rowDatum(const Row& row, int index);
 
     // Hooks each kind of data set implements once. They work on the row set the data set shows:
     // its order (indexFieldNames), filter, range and master link, all readable below. A hook
@@ -317,6 +325,8 @@ private:
     FieldType filterFieldType(const QString& name) const;
     QVariant lookupFieldValue(const Field& field) const;
     QVariantList dataValues() const;
+    // Decodes the fields of a packed current row not read yet, and lets the packed row go.
+    void unpackCurrent() const;
 
     class MasterObserver;
 
@@ -324,7 +334,13 @@ private:
     DataSetState m_state = DataSetState::Inactive;
     std::vector<std::unique_ptr<Field>> m_fields;
     int m_dataFieldCount = 0;
-    QVariantList m_current;
+    // The current row's values; while m_packed is set, a data field whose m_unread flag is up
+    // is decoded from it the first time it is read. m_old holds the values edit()/append() began
+    // with and is used only while editing (in Browse the old values are the current ones).
+    mutable QVariantList m_current;
+    mutable std::shared_ptr<const PackedRows> m_packed;
+    int m_packedRow = -1;
+    mutable std::vector<bool> m_unread;
     QVariantList m_old;
     std::vector<bool> m_assigned;
     Bookmark m_bookmark;

@@ -259,6 +259,23 @@ public:
         return v;
     }
 
+    void packRow(PackedRows& rows, int count) const override
+    {
+        if (m_state != State::OnRow) {
+            ResultSet::packRow(rows, count);
+            return;
+        }
+        for (int i = 0; i < count; ++i) {
+            if (i >= m_columns.size() || (!m_inferred.empty() && m_inferred[std::size_t(i)])) {
+                // An undeclared column may fall back to the stored value's own type (value()).
+                rows.appendVariant(value(i));
+            } else {
+                SqliteTypes::packColumn(m_stmt, i, m_columns[i].type, rows);
+            }
+        }
+        rows.endRow();
+    }
+
     void detach()
     {
         if (m_stmt) {

@@ -249,61 +249,176 @@ FieldType SqliteTypes::typeOfStoredValue(sqlite3_stmt* stmt, int i)
     }
 }
 
-QVariant SqliteTypes::readColumn(sqlite3_stmt* stmt, int i, FieldType type)
+// The column as the conversion for its field type needs it: text, integer or double as SQLite
+// converts the stored value, so that the conversion can run later on a packed copy.
+PackedRows::Cell SqliteTypes::columnCell(sqlite3_stmt* stmt, int i, FieldType type)
 {
+    PackedRows::Cell cell;
+    cell.type = type;
+    if (type == FieldType::String || type == FieldType::Memo) {
+        // The commonest column costs one call less: only NULL has no text (an empty text is "").
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        if (data != nullptr) {
+            cell.kind = PackedRows::Kind::Text;
+            cell.bytes = QByteArrayView(data, sqlite3_column_bytes(stmt, i));
+        }
+        return cell;
+    }
     const int storage = sqlite3_column_type(stmt, i);
     if (storage == SQLITE_NULL) {
-        return QVariant();
+        return cell;
     }
+    auto text = [&] {
+        cell.kind = PackedRows::Kind::Text;
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        cell.bytes = QByteArrayView(data, sqlite3_column_bytes(stmt, i));
+    };
+    auto blob = [&] {
+        cell.kind = PackedRows::Kind::Blob;
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+        cell.bytes = QByteArrayView(data, sqlite3_column_bytes(stmt, i));
+    };
+    auto integer = [&] {
+        cell.kind = PackedRows::Kind::Integer;
+        cell.integer = sqlite3_column_int64(stmt, i);
+    };
+    auto real = [&] {
+        cell.kind = PackedRows::Kind::Real;
+        cell.real = sqlite3_column_double(stmt, i);
+    };
     switch (type) {
     case FieldType::String:
     case FieldType::Memo:
-        return columnText(stmt, i);
+    case FieldType::Date:
+    case FieldType::Time:
+    case FieldType::DateTime:
+        text();
+        return cell;
     case FieldType::SmallInt:
     case FieldType::Integer:
-        return int(sqlite3_column_int64(stmt, i));
     case FieldType::LargeInt:
-        return qlonglong(sqlite3_column_int64(stmt, i));
+        integer();
+        return cell;
     case FieldType::Float:
-        return sqlite3_column_double(stmt, i);
     case FieldType::Currency:
-        return roundCurrency(sqlite3_column_double(stmt, i));
-    case FieldType::Date: {
-        const QDate d = parseDate(columnText(stmt, i));
-        return d.isValid() ? QVariant(d) : QVariant();
-    }
-    case FieldType::Time: {
-        const QString text = columnText(stmt, i);
-        QTime t = parseTime(text);
-        if (!t.isValid() && looksLikeIsoDate(text) && text.size() > 11) {
-            t = parseTime(QStringView(text).sliced(11));
-        }
-        return t.isValid() ? QVariant(t) : QVariant();
-    }
-    case FieldType::DateTime: {
-        const QDateTime dt = parseDateTime(columnText(stmt, i));
-        return dt.isValid() ? QVariant(dt) : QVariant();
-    }
+        real();
+        return cell;
     case FieldType::Boolean:
         if (storage == SQLITE_TEXT) {
-            const QString t = columnText(stmt, i).trimmed().toUpper();
-            return t == u"1" || t == u"T" || t == u"S" || t == u"TRUE" || t == u"Y";
+            text();
+        } else {
+            integer();
         }
-        return sqlite3_column_int64(stmt, i) != 0;
+        return cell;
     case FieldType::Blob:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+        blob();
+        return cell;
     case FieldType::Unknown:
         break;
     }
     switch (storage) {
     case SQLITE_INTEGER:
-        return qlonglong(sqlite3_column_int64(stmt, i));
+        integer();
+        break;
     case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt, i);
+        real();
+        break;
     case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+        blob();
+        break;
     default:
-        return columnText(stmt, i);
+        text();
+        break;
+    }
+    return cell;
+}
+
+QVariant SqliteTypes::cellValue(const PackedRows::Cell& cell)
+{
+    auto text = [&] { return QString::fromUtf8(cell.bytes); };
+    switch (cell.kind) {
+    case PackedRows::Kind::Null:
+    case PackedRows::Kind::Variant:
+        return QVariant();
+    default:
+        break;
+    }
+    switch (cell.type) {
+    case FieldType::String:
+    case FieldType::Memo:
+        return text();
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+        return int(cell.integer);
+    case FieldType::LargeInt:
+        return qlonglong(cell.integer);
+    case FieldType::Float:
+        return cell.real;
+    case FieldType::Currency:
+        return roundCurrency(cell.real);
+    case FieldType::Date: {
+        const QDate d = parseDate(text());
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case FieldType::Time: {
+        const QString t = text();
+        QTime time = parseTime(t);
+        if (!time.isValid() && looksLikeIsoDate(t) && t.size() > 11) {
+            time = parseTime(QStringView(t).sliced(11));
+        }
+        return time.isValid() ? QVariant(time) : QVariant();
+    }
+    case FieldType::DateTime: {
+        const QDateTime dt = parseDateTime(text());
+        return dt.isValid() ? QVariant(dt) : QVariant();
+    }
+    case FieldType::Boolean:
+        if (cell.kind == PackedRows::Kind::Text) {
+            const QString t = text().trimmed().toUpper();
+            return t == u"1" || t == u"T" || t == u"S" || t == u"TRUE" || t == u"Y";
+        }
+        return cell.integer != 0;
+    case FieldType::Blob:
+        return QByteArray(cell.bytes.data(), cell.bytes.size());
+    case FieldType::Unknown:
+        break;
+    }
+    switch (cell.kind) {
+    case PackedRows::Kind::Integer:
+        return qlonglong(cell.integer);
+    case PackedRows::Kind::Real:
+        return cell.real;
+    case PackedRows::Kind::Blob:
+        return QByteArray(cell.bytes.data(), cell.bytes.size());
+    default:
+        return text();
+    }
+}
+
+QVariant SqliteTypes::readColumn(sqlite3_stmt* stmt, int i, FieldType type)
+{
+    return cellValue(columnCell(stmt, i, type));
+}
+
+void SqliteTypes::packColumn(sqlite3_stmt* stmt, int i, FieldType type, PackedRows& rows)
+{
+    const PackedRows::Cell cell = columnCell(stmt, i, type);
+    switch (cell.kind) {
+    case PackedRows::Kind::Integer:
+        rows.appendInteger(cell.integer, type, &cellValue);
+        break;
+    case PackedRows::Kind::Real:
+        rows.appendReal(cell.real, type, &cellValue);
+        break;
+    case PackedRows::Kind::Text:
+        rows.appendText(cell.bytes, type, &cellValue);
+        break;
+    case PackedRows::Kind::Blob:
+        rows.appendBlob(cell.bytes, type, &cellValue);
+        break;
+    default:
+        rows.appendNull();
+        break;
     }
 }
 

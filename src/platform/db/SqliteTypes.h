@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/FieldType.h"
+#include "platform/db/PackedRows.h"
 
 #include <QString>
 #include <QVariant>
@@ -36,6 +37,11 @@ public:
 
     // The value of column i of the current row, converted for the field type.
     static QVariant readColumn(sqlite3_stmt* stmt, int i, FieldType type);
+    // The same value appended to rows in raw form (text, integer or double as read), converted
+    // by cellValue() when a field asks for it.
+    static void packColumn(sqlite3_stmt* stmt, int i, FieldType type, PackedRows& rows);
+    // The conversion of readColumn() applied to a raw cell (PackedRows::Converter).
+    static QVariant cellValue(const PackedRows::Cell& cell);
     // The field type that a stored value of an undeclared column (an expression) suggests:
     // integer -> LargeInt, real -> Float, text shaped as an ISO date/timestamp/time -> Date /
     // DateTime / Time, other text -> String, blob -> Blob, null -> Unknown.
@@ -51,6 +57,10 @@ public:
     static QDateTime parseDateTime(QStringView text);
     static QTime parseTime(QStringView text);
     static double roundCurrency(double value);
+
+private:
+    // Views into SQLite's buffers: valid until the statement steps or the column is read again.
+    static PackedRows::Cell columnCell(sqlite3_stmt* stmt, int i, FieldType type);
 };
 
 } // namespace db

@@ -35,8 +35,28 @@ const QVariantList* listIn(const Bookmark& bookmark)
                : nullptr;
 }
 
+// The engine's row id, kept as the engine answered it (an int or a qlonglong).
+std::optional<qlonglong> rowIdIn(const Bookmark& bookmark)
+{
+    const QMetaType type = bookmark.metaType();
+    if (type == QMetaType::fromType<qlonglong>()) {
+        return *static_cast<const qlonglong*>(bookmark.constData());
+    }
+    if (type == QMetaType::fromType<int>()) {
+        return *static_cast<const int*>(bookmark.constData());
+    }
+    return std::nullopt;
+}
+
+// A bookmark is the engine's row id itself (as the engine answered it) or the list of the
+// identity's values.
 bool sameBookmark(const Bookmark& a, const Bookmark& b)
 {
+    const std::optional<qlonglong> idA = rowIdIn(a);
+    const std::optional<qlonglong> idB = rowIdIn(b);
+    if (idA && idB) {
+        return *idA == *idB;
+    }
     const QVariantList* listA = listIn(a);
     const QVariantList* listB = listIn(b);
     if (listA && listB) {
@@ -45,6 +65,9 @@ bool sameBookmark(const Bookmark& a, const Bookmark& b)
             return true;
         }
         return sameValues(*listA, *listB);
+    }
+    if (!listA && !listB) {
+        return sameValues(QVariantList{a}, QVariantList{b});
     }
     return sameValues(a.toList(), b.toList());
 }
@@ -118,9 +141,9 @@ public:
             m_result.reset();
             return false;
         }
-        CachedRow row = m_table.readRow(*m_result);
-        m_values = std::move(row.row.values);
-        m_bookmark = row.row.bookmark;
+        Row row = m_table.readRow(*m_result);
+        m_values = std::move(row.values);
+        m_bookmark = std::move(row.bookmark);
         return true;
     }
 
@@ -454,9 +477,24 @@ QString Table::keyCondition(Statement& statement, const std::vector<Column>& col
     return condition;
 }
 
+bool Table::bookmarkIsRowId() const
+{
+    return m_identityIsData.size() == 1 && m_identityIsData.front() < 0;
+}
+
+QVariantList Table::identityValues(const Bookmark& bookmark) const
+{
+    return rowIdIn(bookmark) ? QVariantList{bookmark} : bookmark.toList();
+}
+
+Bookmark Table::bookmarkOf(const QVariantList& identity) const
+{
+    return bookmarkIsRowId() ? identity.value(0) : Bookmark(identity);
+}
+
 QString Table::identityCondition(Statement& statement, const Bookmark& bookmark) const
 {
-    const QVariantList values = bookmark.toList();
+    const QVariantList values = identityValues(bookmark);
     QStringList parts;
     for (size_t i = 0; i < m_identity.size(); ++i) {
         const QVariant value = qsizetype(i) < values.size() ? values[qsizetype(i)] : QVariant();
@@ -480,22 +518,47 @@ QVariant Table::toColumn(int column, const QVariant& value) const
 
 // --- reading ------------------------------------------------------------------------------------
 
-Table::CachedRow Table::readRow(const ResultSet& result) const
+DataSet::Row Table::readRow(const ResultSet& result) const
 {
-    CachedRow row;
+    Row row;
     const int dataColumns = int(m_columns.size());
-    row.row.values.reserve(dataColumns);
+    row.values.reserve(dataColumns);
     for (int i = 0; i < dataColumns; ++i) {
-        row.row.values.append(result.value(i));
+        row.values.append(result.value(i));
+    }
+    row.bookmark = identityOf(result, [&row](int column) { return row.values.at(column); });
+    return row;
+}
+
+Table::CachedRow Table::packRow(const ResultSet& result, const std::shared_ptr<PackedRows>& rows) const
+{
+    const int dataColumns = int(m_columns.size());
+    result.packRow(*rows, dataColumns);
+    CachedRow row;
+    row.row.packedRow = rows->rowCount() - 1;
+    row.row.bookmark = identityOf(result, [&](int column) { return rows->value(row.row.packedRow, column); });
+    row.row.packed = rows;
+    return row;
+}
+
+template <typename DataValue>
+Bookmark Table::identityOf(const ResultSet& result, DataValue dataValue) const
+{
+    const int dataColumns = int(m_columns.size());
+    if (bookmarkIsRowId()) {
+        // The row id as the bookmark itself: no list to make, compared as a number.
+        const QVariant id = result.value(m_identity.front().position);
+        if (rowIdIn(id)) {
+            return id;
+        }
+        return Bookmark(QVariantList{id});
     }
     QVariantList identity;
     identity.reserve(qsizetype(m_identity.size()));
     for (const Column& column : m_identity) {
-        identity.append(column.position < dataColumns ? row.row.values.at(column.position)
-                                                      : result.value(column.position));
+        identity.append(column.position < dataColumns ? dataValue(column.position) : result.value(column.position));
     }
-    row.row.bookmark = identity;
-    return row;
+    return Bookmark(identity);
 }
 
 QVariantList Table::orderKey(const CachedRow& row) const
@@ -504,18 +567,18 @@ QVariantList Table::orderKey(const CachedRow& row) const
         return row.key;
     }
     buildOrder();
-    const QVariantList* identity = listIn(row.row.bookmark);
+    const QVariantList identity = identityValues(row.row.bookmark);
     QVariantList key;
     key.reserve(qsizetype(m_order.size()));
     for (const Column& column : m_order) {
         if (column.position < int(m_columns.size())) {
-            key.append(row.row.values.value(column.position));
+            key.append(rowDatum(row.row, column.position));
             continue;
         }
         QVariant value;
         for (size_t i = 0; i < m_identity.size(); ++i) {
-            if (m_identity[i].position == column.position && identity) {
-                value = identity->value(qsizetype(i));
+            if (m_identity[i].position == column.position) {
+                value = identity.value(qsizetype(i));
             }
         }
         key.append(value);
@@ -545,11 +608,14 @@ std::vector<Table::CachedRow> Table::read(Statement& statement, const QString& c
 {
     std::unique_ptr<ResultSet> result = run(statement, condition, descending, limit);
     std::vector<CachedRow> rows;
+    // The rows of one read share one packed block: no allocation per row or per value.
+    auto packed = std::make_shared<PackedRows>(int(m_columns.size()));
     if (limit > 0) {
         rows.reserve(size_t(limit));
+        packed->reserve(limit, 16 * int(m_columns.size()));
     }
     while (result->next()) {
-        rows.push_back(readRow(*result));
+        rows.push_back(packRow(*result, packed));
         ++m_rowsFetched;
     }
     return rows;
@@ -573,6 +639,17 @@ int Table::windowIndex(const Bookmark& bookmark) const
     const int size = int(m_window.size());
     const QVariantList* wanted = listIn(bookmark);
     const int nearby[] = {m_windowHint, m_windowHint + 1, m_windowHint - 1};
+    if (const std::optional<qlonglong> rowId = rowIdIn(bookmark)) {
+        for (int near : nearby) {
+            if (near >= 0 && near < size) {
+                const std::optional<qlonglong> candidate = rowIdIn(m_window[size_t(near)].row.bookmark);
+                if (candidate && *candidate == *rowId) {
+                    m_windowHint = near;
+                    return near;
+                }
+            }
+        }
+    }
     if (wanted) {
         for (int near : nearby) {
             if (near >= 0 && near < size) {
@@ -624,7 +701,7 @@ std::optional<QVariantList> Table::keyOf(const Bookmark& bookmark) const
         return std::nullopt;
     }
     ++m_rowsFetched;
-    return orderKey(readRow(*result));
+    return orderKey(CachedRow{readRow(*result), {}});
 }
 
 int Table::nextWindowSize(bool forward)
@@ -904,7 +981,7 @@ Bookmark Table::doInsertRow(const QVariantList& values, const std::vector<bool>&
         throw DbError(ErrorKind::Other,
                       QStringLiteral("O banco de dados não devolveu o registro incluído em %1.").arg(name()), sql);
     }
-    CachedRow stored = readRow(*result);
+    CachedRow stored{readRow(*result), {}};
     ++m_rowsFetched;
     const Bookmark bookmark = stored.row.bookmark;
     // Under a filter, range or master link the row must be read through them to show whether it
@@ -950,7 +1027,7 @@ void Table::doUpdateRow(const Bookmark& bookmark, const QVariantList& values, co
         identity.append(toColumn(column, values.value(column)));
     }
     if (rekeyed) {
-        m_rekeyed = std::make_pair(bookmark, Bookmark(identity));
+        m_rekeyed = std::make_pair(bookmark, bookmarkOf(identity));
     }
 }
 
@@ -963,7 +1040,10 @@ void Table::doDeleteRow(const Bookmark& bookmark)
     ++m_statementsRun;
     m_connection.executeNative(sql, statement.params);
     if (key) {
-        m_removed = CachedRow{Row{{}, target}, *key};
+        CachedRow removed;
+        removed.row.bookmark = target;
+        removed.key = *key;
+        m_removed = std::move(removed);
     }
     const int index = windowIndex(target);
     if (index >= 0) {
@@ -983,7 +1063,7 @@ void Table::doUnlockRow(const Bookmark& bookmark)
 
 QVariant Table::lockId(const Bookmark& bookmark) const
 {
-    const QVariantList values = bookmark.toList();
+    const QVariantList values = identityValues(bookmark);
     return values.size() == 1 ? values.front() : QVariant(values);
 }
 

@@ -22,7 +22,10 @@ namespace db {
 // - The fields are the table's columns as the engine declares them (names as declared, types
 //   and widths from Connection::tableColumns); fieldByName() matches without regard to case.
 // - A row is named by its identity: the engine's row id (EngineTraits::rowIdExpression) where
-//   there is one, else the primary key, else all the columns. The bookmark is that identity.
+//   there is one, else the primary key, else all the columns. The bookmark is that identity:
+//   the row id itself (an integer QVariant), else the list of the identity's values.
+// - The window keeps its rows packed as the engine gave them (PackedRows); the current row's
+//   fields are converted to QVariants only when they are read.
 // - The order is indexFieldNames(), else the primary key, always completed with the identity
 //   so that two rows never tie; changing the order keeps the current row.
 // - Filter, range and master link become the WHERE of every read, with bound values.
@@ -152,7 +155,17 @@ private:
     std::unique_ptr<ResultSet> run(Statement& statement, const QString& condition, bool descending,
                                    int limit) const;
     // The current row of a result of the SELECT list (data columns, then the row id).
-    CachedRow readRow(const ResultSet& result) const;
+    Row readRow(const ResultSet& result) const;
+    // The same row appended to rows (shared by the rows of one read), its values left packed.
+    CachedRow packRow(const ResultSet& result, const std::shared_ptr<PackedRows>& rows) const;
+    // The bookmark of the current row of a result; dataValue(column) answers a data column.
+    template <typename DataValue>
+    Bookmark identityOf(const ResultSet& result, DataValue dataValue) const;
+    // The bookmark is the row id itself where the identity is the engine's row id; else the
+    // list of the identity's values.
+    bool bookmarkIsRowId() const;
+    QVariantList identityValues(const Bookmark& bookmark) const;
+    Bookmark bookmarkOf(const QVariantList& identity) const;
     // The values of the order columns of a row (kept in key, or taken from the row).
     QVariantList orderKey(const CachedRow& row) const;
     std::optional<Row> readOne(Statement& statement, const QString& condition) const;
