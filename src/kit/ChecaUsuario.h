@@ -30,4 +30,9 @@ public:
 
 using FabricaChecaUsuario = std::function<std::unique_ptr<ChecaUsuario>()>;
 
+// The password digest both programs store (and the firm's other programs share): the sum, over
+// the positions i = 1..n, of i times the code of the i-th character, as a decimal number; "0" for
+// an empty text ("abc" gives 590).
+QString CodificaSenha(const QString& texto);
+
 } // namespace kit

@@ -1,6 +1,7 @@
 #include "kit/UBarraBotoes.h"
 
 #include "platform/ui/MainWindowShell.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -184,6 +185,18 @@ bool TBarraBotoes::eventFilter(QObject* watched, QEvent* event)
         m_objeto = qobject_cast<QPushButton*>(watched);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TBarraBotoes::AbreFormMDI(QPointer<QWidget>& form, const std::function<QWidget*()>& cria, int imageIndex)
+{
+    ui::WaitCursor ampulheta;
+    if (form) {
+        m_barManager->showChild(form);
+        return;
+    }
+    form = cria();
+    m_barManager->addChild(form);
+    AddButton(form, imageIndex);
 }
 
 } // namespace kit

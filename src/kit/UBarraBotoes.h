@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QPushButton;
@@ -46,6 +48,10 @@ public:
     // Runs a popup command on the subwindow of FomularioSelecionadoPopup; false when no button was
     // right-clicked yet, or its form is not a child window of the bar manager.
     bool ExecutaComando(ComandoJanela comando);
+    // The main windows' way of opening a child window: brings `form` forward when it is open;
+    // otherwise creates it with `cria`, shows it as a child window of the bar manager and adds its
+    // button with picture `imageIndex`. The hourglass shows meanwhile.
+    void AbreFormMDI(QPointer<QWidget>& form, const std::function<QWidget*()>& cria, int imageIndex);
 
     QList<QPushButton*> botoes() const;
     QList<QWidget*> formularios() const;

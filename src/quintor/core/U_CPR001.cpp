@@ -1,5 +1,6 @@
 #include "quintor/core/U_CPR001.h"
 
+#include "kit/ChecaUsuario.h"
 #include "kit/U_CPP013.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
@@ -159,11 +160,7 @@ int ContaCaracter(const QString& texto, QChar caracter)
 
 QString CodificaSenha(const QString& senha)
 {
-    qlonglong soma = 0;
-    for (qsizetype i = 0; i < senha.size(); ++i) {
-        soma += qlonglong(i + 1) * senha.at(i).unicode();
-    }
-    return QString::number(soma);
+    return kit::CodificaSenha(senha);
 }
 
 QString NomeComputador()

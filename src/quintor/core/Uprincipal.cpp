@@ -130,14 +130,7 @@ TfrmPrincipal::~TfrmPrincipal() = default;
 
 void TfrmPrincipal::AbreFormMDI(QPointer<QWidget>& form, const std::function<QWidget*()>& cria, int indiceImagem)
 {
-    ui::WaitCursor ampulheta;
-    if (form) {
-        showChild(form);
-        return;
-    }
-    form = cria();
-    addChild(form);
-    m_barra->AddButton(form, indiceImagem);
+    m_barra->AbreFormMDI(form, cria, indiceImagem);
 }
 
 bool TfrmPrincipal::importadorAberto()

@@ -152,14 +152,7 @@ void TfrmPrincipal::actInventarioExecute()
 
 void TfrmPrincipal::AbreFormMDI(QPointer<QWidget>& form, const std::function<QWidget*()>& cria, int imageIndex)
 {
-    ui::WaitCursor ampulheta;
-    if (form) {
-        showChild(form);
-        return;
-    }
-    form = cria();
-    addChild(form);
-    m_barra->AddButton(form, imageIndex);
+    m_barra->AbreFormMDI(form, cria, imageIndex);
 }
 
 void TfrmPrincipal::defineTextoDiretorio(const QString& texto)

@@ -4,6 +4,7 @@
 #include "sarvel/core/TfrmPrincipal.h"
 #include "sarvel/core/U_CPM001.h"
 
+#include "kit/ChecaUsuario.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/os/Clock.h"
 #include "platform/os/IniFile.h"
@@ -370,11 +371,7 @@ QString CompletaAsteriscos(const QString& texto, int largura)
 
 QString CodificaSenha(const QString& texto)
 {
-    qint64 soma = 0;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        soma += qint64(i + 1) * texto.at(i).unicode();
-    }
-    return QString::number(soma);
+    return kit::CodificaSenha(texto);
 }
 
 QString NomeComputador()
