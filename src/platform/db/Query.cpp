@@ -2,6 +2,7 @@
 
 #include "platform/db/FilterExpr.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Values.h"
 
 #include <limits>
 
@@ -9,30 +10,19 @@ namespace db {
 
 namespace {
 
-// NULL first, then by value; texts as texts.
-int compareValues(const QVariant& a, const QVariant& b)
+// Orders a row's value against a wanted one, read in the form of the field's type: the rules
+// every in-memory data set shares (a null first, a null text as "").
+int compareAs(const QVariant& have, const QVariant& want, const Field& field)
 {
-    if (a.isNull() || b.isNull()) {
-        return int(!a.isNull()) - int(!b.isNull());
-    }
-    const QPartialOrdering order = QVariant::compare(a, b);
-    if (order == QPartialOrdering::Less) {
-        return -1;
-    }
-    if (order == QPartialOrdering::Greater) {
-        return 1;
-    }
-    if (order == QPartialOrdering::Equivalent) {
-        return 0;
-    }
-    return QString::compare(a.toString(), b.toString());
+    const FieldType type = field.dataType();
+    return compareFieldValues(have, toFieldValue(want, type).value_or(want), type);
 }
 
-// Compares the leading values of a row's key with a (possibly shorter) list of values.
-int compareKey(const QVariantList& key, const QVariantList& values)
+// Compares the leading key fields of a row with a (possibly shorter) list of values.
+int compareKey(const QVariantList& row, const QList<Field*>& fields, const QVariantList& values)
 {
-    for (qsizetype i = 0; i < values.size() && i < key.size(); ++i) {
-        const int order = compareValues(key[i], values[i]);
+    for (qsizetype i = 0; i < values.size() && i < fields.size(); ++i) {
+        const int order = compareAs(row.value(fields[i]->index()), values[i], *fields[i]);
         if (order != 0) {
             return order;
         }
@@ -204,20 +194,17 @@ bool Query::visible(qint64 index) const
             return false;
         }
         for (qsizetype i = 0; i < links.size(); ++i) {
-            if (compareValues(row.value(links[i]->index()), values->value(i)) != 0) {
+            if (compareAs(row.value(links[i]->index()), values->value(i), *links[i]) != 0) {
                 return false;
             }
         }
     }
     if (rangeStart() || rangeEnd()) {
-        QVariantList key;
-        for (Field* field : indexFields()) {
-            key.append(row.value(field->index()));
-        }
-        if (rangeStart() && compareKey(key, *rangeStart()) < 0) {
+        const QList<Field*> index = indexFields();
+        if (rangeStart() && compareKey(row, index, *rangeStart()) < 0) {
             return false;
         }
-        if (rangeEnd() && compareKey(key, *rangeEnd()) > 0) {
+        if (rangeEnd() && compareKey(row, index, *rangeEnd()) > 0) {
             return false;
         }
     }
@@ -305,7 +292,7 @@ std::optional<DataSet::Row> Query::doLocate(const QList<Field*>& fields, const Q
                 match = partial ? have.toString().startsWith(want.toString(), cs)
                                 : have.toString().compare(want.toString(), cs) == 0;
             } else {
-                match = compareValues(have, want) == 0;
+                match = compareAs(have, want, *fields[f]) == 0;
             }
         }
         if (match) {
@@ -319,11 +306,7 @@ std::optional<DataSet::Row> Query::doSeek(const QVariantList& values, bool neare
 {
     const QList<Field*> index = indexFields();
     for (qint64 i = scan(0, true); i >= 0; i = scan(i + 1, true)) {
-        QVariantList key;
-        for (Field* field : index) {
-            key.append(m_rows[size_t(i)].value(field->index()));
-        }
-        const int order = compareKey(key, values);
+        const int order = compareKey(m_rows[size_t(i)], index, values);
         if (order == 0 || (nearest && order > 0)) {
             return rowAt(i);
         }
