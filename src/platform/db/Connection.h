@@ -83,6 +83,13 @@ public:
     virtual qint64 executeNative(const QString& sql, const Params& params = {}) { return execute(sql, params); }
 
     virtual void beginTransaction() = 0;
+    // A transaction that writes only in the named areas (SqliteSession's aliases): only their
+    // files are held for writing. An engine without such areas begins an ordinary transaction.
+    virtual void beginTransactionOn(const QStringList& aliases)
+    {
+        Q_UNUSED(aliases);
+        beginTransaction();
+    }
     virtual void commit() = 0;
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;

@@ -9,6 +9,13 @@ TransactionGuard::TransactionGuard(Connection& connection)
     m_active = true;
 }
 
+TransactionGuard::TransactionGuard(Connection& connection, const QStringList& aliases)
+    : m_connection(connection)
+{
+    m_connection.beginTransactionOn(aliases);
+    m_active = true;
+}
+
 TransactionGuard::~TransactionGuard()
 {
     if (m_active) {

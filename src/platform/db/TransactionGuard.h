@@ -29,6 +29,10 @@ class TransactionGuard
 {
 public:
     explicit TransactionGuard(Connection& connection);
+    // The same, for a write that touches only the named aliases (Connection::beginTransactionOn):
+    // on the SQLite data tree, other stations keep writing to the other aliases meanwhile, and a
+    // write to a single alias commits without a super-journal.
+    TransactionGuard(Connection& connection, const QStringList& aliases);
     ~TransactionGuard();
 
     TransactionGuard(const TransactionGuard&) = delete;
