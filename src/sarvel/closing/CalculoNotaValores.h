@@ -146,14 +146,14 @@ bool ItemExcluidoRateio(const TItemCalculo& item, const QString& tipoMovimentoEs
 struct TItemRateio
 {
     int Item = 0;
-    QString TipoItem;
-    text::Currency PrecoTotal;
+    QString TipoItem = {};
+    text::Currency PrecoTotal = {};
     double AliquotaICMS = 0;
     double AliquotaReduzida = 0;
     // Results.
     double TaxaDescontoTotal = 0;
-    text::Currency ValorDescontoTotal;    // as stored (four places)
-    text::Currency ValorICMS;
+    text::Currency ValorDescontoTotal = {};   // as stored (four places)
+    text::Currency ValorICMS = {};
     bool icmsCalculado = false;           // "Valor do ICMS" written
 
     bool servico() const { return TipoItem == QStringLiteral("C"); }

@@ -471,14 +471,14 @@ TEST_P(CreditoSNTest, SeteCondicoes)
         return;
     }
     ASSERT_EQ(calculo.avisos().size(), 1);
-    const QString esperado =
-        u"FERRAGENS BOA VISTA = SIMPLES NACIONAL                                  \r\n"
-        "CLIENTE TESTE = OUTROS                                                \r\n\r\n"
-        "Destinatário com direito a crêdito de ICMS !\r\n\r\n"
-        "Verificar/Corrigir:                                                   \r\n\r\n"
-        "- Exite(m) iten(s) Isento/Outros de ICMS;                             \r\n"
-        "- Voce esta usando uma destinação sem crédito de icms: 0,00%          \r\n"
-        "- Se regime tributário do destinatário é realmente OUTROS             \r\n"_s;
+    const auto l70 = [](const QString& t) { return t.leftJustified(70); };
+    const QString esperado = l70(u"FERRAGENS BOA VISTA = SIMPLES NACIONAL"_s) + u"\r\n"_s
+                             + l70(u"CLIENTE TESTE = OUTROS"_s) + u"\r\n\r\n"_s
+                             + u"Destinatário com direito a crêdito de ICMS !\r\n\r\n"_s
+                             + l70(u"Verificar/Corrigir:"_s) + u"\r\n\r\n"_s
+                             + l70(u"- Exite(m) iten(s) Isento/Outros de ICMS;"_s) + u"\r\n"_s
+                             + l70(u"- Voce esta usando uma destinação sem crédito de icms: 0,00%"_s) + u"\r\n"_s
+                             + l70(u"- Se regime tributário do destinatário é realmente OUTROS"_s) + u"\r\n"_s;
     EXPECT_EQ(calculo.avisos()[0].texto, esperado) << calculo.avisos()[0].texto.toStdString();
 }
 
