@@ -423,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const ::testing::TestParamInfo<CasoNota>& info) { return std::string(info.param.nome); });
 
-// --- 4.108: the warnings of the line load ----------------------------------------------------------
+// --- The warnings of the line load ----------------------------------------------------------
 
 TEST_F(CalculoNotaTest, CstVazioAvisaComNotaEletronica)
 {

@@ -23,7 +23,7 @@ using sarveltest::R;
 using sarveltest::VendaTest;
 using text::Currency;
 
-// --- 4.109: discount apportionment at close ---------------------------------------------------------
+// --- Discount apportionment at close ---------------------------------------------------------
 
 TEST(RateiaDescontosValores, DuasLinhasCincoCasasERestoNaUltima)
 {
@@ -169,7 +169,7 @@ TEST_F(RateioTest, LinhaPresaPorOutraEstacaoDesfazTudo)
     EXPECT_EQ(*Currency::fromC(linhaGravada(1, u"Valor Desconto Total"_s).toString()), R("1.00"));
 }
 
-// --- 4.104: commission rate --------------------------------------------------------------------------
+// --- Commission rate --------------------------------------------------------------------------
 
 TEST(TaxaComissaoDasFaixas, Exemplo4)
 {
