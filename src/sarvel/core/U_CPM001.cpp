@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/os/Clock.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/text/Format.h"
@@ -295,6 +296,10 @@ void TDM_Cupom::ligaHandler(db::Table* tabela, const QString& campo, void (TDM_C
             f->addChangeHandler([this, handler](db::Field&) {
                 try {
                     (this->*handler)();
+                } catch (const EEstoque&) {
+                    // The stock of the lines could not be moved: the operation that changed the
+                    // field (the sale screen's destination change) refuses itself and says why.
+                    throw;
                 } catch (const db::DbError& e) {
                     kit::TMensagens::MSG_Erro(e.message());
                 } catch (const std::exception& e) {
@@ -311,6 +316,7 @@ bool TDM_Cupom::LockRecord(db::DataSet& Tabela, TTipoNaveg TipoNaveg, bool Mostr
     auto* tabela = dynamic_cast<db::Table*>(&Tabela);
     const QString nomeTabela = tabela ? tabela->tableName().toUpper() : QString();
     int tentativas = 0;
+    FalhaLockRecord.reset();
     for (;;) {
         try {
             switch (TipoNaveg) {
@@ -336,6 +342,7 @@ bool TDM_Cupom::LockRecord(db::DataSet& Tabela, TTipoNaveg TipoNaveg, bool Mostr
                 os::Clock::wait(100);
                 continue;
             }
+            FalhaLockRecord = erro.kind();
             if (MostrarMsgErro && tabela != nullptr) {
                 if (erro.kind() == db::ErrorKind::KeyViolation) {
                     kit::TMensagens::MSG_Erro(u"Registro duplicado"_s + CR + nomeTabela + CRLF + erro.message());
@@ -549,17 +556,26 @@ void TDM_Cupom::FaturaCCodigodaDestinacaoChange()
         kit::TMensagens::MSG_Erro(u"Erro Leitura no Cadastro p/ Destinações Padrão !"_s);
         return;
     }
-    if (EstornaEstoqueLinha && FaturaI->isActive()) {
+    // The lines' stock is taken back under the old movement and put again under the new one
+    // (the sale screen's TipoDestinacao) as one write: a line that cannot move undoes it all.
+    db::TransactionGuard transacao(conexao(TPathDirBDE::N_ESTOQUE));
+    if (FaturaI->isActive()) {
         const QString tipoAnterior = FaturaC->fieldByName(u"Tipo Movimento Estoque"_s).asString();
-        FaturaI->first();
-        while (!FaturaI->eof()) {
-            EstornaEstoqueLinha(*FaturaI, tipoAnterior);
-            FaturaI->next();
+        try {
+            FaturaI->first();
+            while (!FaturaI->eof()) {
+                Atualiza_Estoque(*FaturaI, TTipoOperacao::toExcluir, tipoAnterior);
+                FaturaI->next();
+            }
+        } catch (const db::DbError& erro) {
+            // Refused like a line that cannot move: the caller must not keep the new destination.
+            throw EEstoque(erro.message());
         }
     }
     copia(*FaturaC, *Destin, {u"Descricao da Destinacao"_s, u"CFO"_s, u"Atualiza Estoque"_s,
                               u"Tipo Movimento Estoque"_s, u"IndPres"_s});
     if (FCupom == nullptr) {
+        transacao.commit();
         return;
     }
     if (FCupom->TipoDestinacao() == TTipoDestinacao::tdOrcamento) {
@@ -573,6 +589,7 @@ void TDM_Cupom::FaturaCCodigodaDestinacaoChange()
     }
     FCupom->setTipoDestinacao(TipoDestinacaoDe(FaturaC->fieldByName(u"Descricao da Destinacao"_s).asString(),
                                                FaturaC->fieldByName(u"Tipo Movimento Estoque"_s).asString()));
+    transacao.commit();
 }
 
 void TDM_Cupom::formaPagtoMudou(db::Table& cabecalho, db::Table& parcelas)
