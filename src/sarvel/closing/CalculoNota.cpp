@@ -349,7 +349,7 @@ bool TCalculoNota::RateiaDescontos()
     const db::Bookmark marca = linhas.bookmark();
     linhas.disableControls();
     {
-        db::TransactionGuard guarda(linhas.connection());
+        db::TransactionGuard guarda(linhas.connection(), {u"N_VENDAS"_s});
         try {
             for (const TItemRateio& item : r.Itens) {
                 if (!linhas.locate(u"Item da OF"_s, item.Item)) {

@@ -150,7 +150,9 @@ void TDM_Cupom::Atualiza_Estoque(db::DataSet& TabelaItens, TTipoOperacao TipoOpe
     const QString empresa = Param.Codigo_Empresa;
     const auto [ano, mes] = mesDaVenda();
 
-    db::TransactionGuard transacao(conexao(TPathDirBDE::N_ESTOQUE));
+    // Only the stock files take part: a movement commits without a multi-file journal and
+    // other stations keep writing the sale files meanwhile.
+    db::TransactionGuard transacao(conexao(TPathDirBDE::N_ESTOQUE), {u"N_ESTOQUE"_s});
     db::Table& ficha = *Sdestq;
     // Cria_Ficha leaves the month row current when it answers true.
     if (!localizaFicha(empresa, item, ano, mes) && !Cria_Ficha(empresa, item, false, false)) {
