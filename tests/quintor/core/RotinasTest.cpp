@@ -179,7 +179,7 @@ TEST_F(QuintorTest, LockRecordII)
 
     // A save that fails six times and then goes through: no message.
     int falhas = 0;
-    emp.beforePost = [&falhas](db::DataSet&) {
+    emp.beforePost += [&falhas](db::DataSet&) {
         if (falhas < 6) {
             ++falhas;
             throw db::DbError(db::ErrorKind::RecordLocked, QStringLiteral("registro em uso"));
@@ -193,7 +193,8 @@ TEST_F(QuintorTest, LockRecordII)
               QStringLiteral("NOVO"));
 
     // Seven failures: the engine's message, false.
-    emp.beforePost = [](db::DataSet&) { throw db::DbError(db::ErrorKind::RecordLocked, QStringLiteral("registro em uso")); };
+    emp.beforePost.clear();
+    emp.beforePost += [](db::DataSet&) { throw db::DbError(db::ErrorKind::RecordLocked, QStringLiteral("registro em uso")); };
     emp.edit();
     emp.fieldByName(QStringLiteral("NOME_FANTASIA_EMPRESA")).setAsString(QStringLiteral("OUTRO"));
     {
@@ -203,7 +204,7 @@ TEST_F(QuintorTest, LockRecordII)
         EXPECT_FALSE(dm.LockRecordII(emp, TTipoNaveg::tnSalvar));
         EXPECT_FALSE(s.hasSteps());
     }
-    emp.beforePost = nullptr;
+    emp.beforePost.clear();
 
     // Delete in edit state drops the edit and deletes that row.
     EXPECT_TRUE(dm.LockRecordII(emp, TTipoNaveg::tnDeletar));
