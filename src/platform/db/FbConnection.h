@@ -75,7 +75,8 @@ namespace db {
 // - A ResultSet keeps the attachment alive; it may outlive the FbConnection object.
 // - A statement of this connection that writes a row the connection holds locked, other than
 //   through executeOnRow() (a TDados UPDATE of a row in edit), meets the lock like any other
-//   station: RecordLocked.
+//   station: RecordLocked. So does an edit() of a row this connection's open transaction has
+//   already changed.
 // - rollback() and a failed commit() tell the transaction listeners (Connection).
 class FbConnection : public Connection
 {

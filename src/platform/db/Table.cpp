@@ -1089,13 +1089,20 @@ void Table::doUpdateRow(const Bookmark& bookmark, const QVariantList& values, co
         condition = common + QStringLiteral(" AND ") + condition;
     }
     ++m_statementsRun;
-    std::unique_ptr<ResultSet> result = m_connection.selectOnRow(
-        m_tableName, lock, selectHead(0) + QStringLiteral(" WHERE ") + condition, probe.params);
-    if (result->next()) {
-        ++m_rowsFetched;
-        m_posted = CachedRow{readRow(*result), {}};
-    } else {
-        m_postedGone = stored;
+    try {
+        std::unique_ptr<ResultSet> result = m_connection.selectOnRow(
+            m_tableName, lock, selectHead(0) + QStringLiteral(" WHERE ") + condition, probe.params);
+        if (result->next()) {
+            ++m_rowsFetched;
+            m_posted = CachedRow{readRow(*result), {}};
+        } else {
+            m_postedGone = stored;
+        }
+    } catch (const DbError&) {
+        // The write went through: the post must not fail (and be cancelled) now. post() reads
+        // the row again the ordinary way, where this error shows if it lasts.
+        m_posted.reset();
+        m_postedGone.reset();
     }
 }
 
