@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -235,7 +236,7 @@ TEST(FbStations, SeveralProcessesLoseNothing)
     auto check = database.connect();
     for (const auto& [id, posted] : postedBy) {
         EXPECT_GT(posted, 0) << "station " << id;
-        auto rs = check->select(u"SELECT COUNT(*), MIN(SEQ), MAX(SEQ) FROM LANCAMENTO WHERE ESTACAO = :p"_s, {{u"p"_s, id}});
+        auto rs = check->select(u"SELECT COUNT(*) FROM LANCAMENTO WHERE ESTACAO = :p"_s, {{u"p"_s, id}});
         ASSERT_TRUE(rs->next());
         EXPECT_EQ(rs->value(0).toInt(), posted) << "every row whose post() returned, and no other, of station " << id;
     }
