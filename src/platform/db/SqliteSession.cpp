@@ -540,6 +540,9 @@ public:
         return m_session.nextGeneratorValue(generator, step);
     }
 
+protected:
+    Connection& transactionOwner() override { return m_session; }
+
 private:
     SqliteSession& m_session;
     QString m_alias;
@@ -1508,6 +1511,7 @@ void SqliteSession::rollback()
     if (!sqlite3_get_autocommit(m_db)) {
         exec("ROLLBACK");
     }
+    notifyRolledBack();
 }
 
 // ---------------------------------------------------------------------------------------------

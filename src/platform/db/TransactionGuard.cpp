@@ -22,6 +22,9 @@ TransactionGuard::~TransactionGuard()
         try {
             if (m_connection.inTransaction()) {
                 m_connection.rollback();
+            } else {
+                // The commit failed and the engine undid the transaction itself.
+                m_connection.notifyRolledBack();
             }
         } catch (...) {
             // A destructor runs while another error may be unwinding; the connection has

@@ -260,7 +260,7 @@ void TDM_Cupom::configura()
     Tbprite->addLookupField(u"Lookup_Itens_Referencia"_s, db::FieldType::String, 20,
                             {Itens, u"Codigo do Item"_s, u"Codigo do Item"_s, u"Referencia"_s});
     NotaV->addCalculatedField(u"Obs_Calculado"_s, db::FieldType::String, 40);
-    NotaV->onCalcFields = [this](db::DataSet&) { NotaVCalcFields(); };
+    NotaV->onCalcFields += [this](db::DataSet&) { NotaVCalcFields(); };
 
     ligaHandler(FaturaC, u"Codigo da Empresa"_s, &TDM_Cupom::FaturaCCodigodaEmpresaChange);
     ligaHandler(FaturaC, u"Codigo do Representante"_s, &TDM_Cupom::FaturaCCodigodoRepresentanteChange);
@@ -281,33 +281,20 @@ void TDM_Cupom::configura()
 
 void TDM_Cupom::ligaHandler(db::Table* tabela, const QString& campo, void (TDM_Cupom::*handler)())
 {
-    // The fields exist once the table has been opened; they keep their handlers across reopenings.
-    auto ligado = std::make_shared<bool>(false);
-    db::DataSet::Handler anterior = tabela->afterOpen;
-    tabela->afterOpen = [this, campo, handler, ligado, anterior](db::DataSet& ds) {
-        if (anterior) {
-            anterior(ds);
+    // Bound by name: the handler holds across every opening of the table.
+    tabela->onFieldChange(campo, [this, handler](db::Field&) {
+        try {
+            (this->*handler)();
+        } catch (const EEstoque&) {
+            // The stock of the lines could not be moved: the operation that changed the field
+            // (the sale screen's destination change) refuses itself and says why.
+            throw;
+        } catch (const db::DbError& e) {
+            kit::TMensagens::MSG_Erro(e.message());
+        } catch (const std::exception& e) {
+            kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
         }
-        if (*ligado) {
-            return;
-        }
-        *ligado = true;
-        if (db::Field* f = ds.findField(campo)) {
-            f->addChangeHandler([this, handler](db::Field&) {
-                try {
-                    (this->*handler)();
-                } catch (const EEstoque&) {
-                    // The stock of the lines could not be moved: the operation that changed the
-                    // field (the sale screen's destination change) refuses itself and says why.
-                    throw;
-                } catch (const db::DbError& e) {
-                    kit::TMensagens::MSG_Erro(e.message());
-                } catch (const std::exception& e) {
-                    kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
-                }
-            });
-        }
-    };
+    });
 }
 
 bool TDM_Cupom::LockRecord(db::DataSet& Tabela, TTipoNaveg TipoNaveg, bool MostrarMsgErro)

@@ -167,7 +167,7 @@ public:
     // The general queries: Qry_Generica on N_VENDAS, GQuery on N_ESTOQUE (the search forms').
     db::Query *Qry_Generica = nullptr, *GQuery = nullptr;
 
-    // Field handlers of the sale header, instalments and note header (bound when the tables open).
+    // Field handlers of the sale header, instalments and note header (bound by field name).
     void FaturaCCodigodaEmpresaChange();
     void FaturaCCodigodoRepresentanteChange();
     void FaturaCCondicaodePagamentoChange();

@@ -241,7 +241,7 @@ TEST_F(EstoqueTest, CriaFichaQuandoOutraEstacaoGravaAntes)
 {
     abreVenda();
     int gravacoesDaOutra = 0;
-    m_dm->Sdestq->beforePost = [&](db::DataSet&) {
+    m_dm->Sdestq->beforePost += [&](db::DataSet&) {
         if (gravacoesDaOutra++ > 0) {
             return;
         }
@@ -250,7 +250,7 @@ TEST_F(EstoqueTest, CriaFichaQuandoOutraEstacaoGravaAntes)
                       u"\"Mes Referencia\", \"Saldo Atual\") VALUES ('0001', '0000900123', '2021', '03', 7)"_s);
     };
     EXPECT_TRUE(m_dm->Cria_Ficha(u"0001"_s, Item, false, false));
-    m_dm->Sdestq->beforePost = nullptr;
+    m_dm->Sdestq->beforePost.clear();
     EXPECT_EQ(gravacoesDaOutra, 1);
     EXPECT_EQ(m_dm->Sdestq->state(), db::DataSetState::Browse);
     EXPECT_DOUBLE_EQ(m_dm->Sdestq->fieldByName(u"Saldo Atual"_s).asFloat(), 7);
@@ -261,12 +261,12 @@ TEST_F(EstoqueTest, CriaFichaDesisteDeFalhaQueNaoEChaveDuplicada)
 {
     abreVenda();
     int tentativas = 0;
-    m_dm->Sdestq->beforePost = [&](db::DataSet&) {
+    m_dm->Sdestq->beforePost += [&](db::DataSet&) {
         ++tentativas;
         throw db::DbError(db::ErrorKind::Other, u"disco cheio"_s);
     };
     EXPECT_FALSE(m_dm->Cria_Ficha(u"0001"_s, Item, false, false));
-    m_dm->Sdestq->beforePost = nullptr;
+    m_dm->Sdestq->beforePost.clear();
     EXPECT_EQ(tentativas, 1);
     EXPECT_FALSE(leFicha(Item));
     // The parameter row was stored on its own: it stays, and the next call finds it.
@@ -274,7 +274,7 @@ TEST_F(EstoqueTest, CriaFichaDesisteDeFalhaQueNaoEChaveDuplicada)
     // The movement of a line is refused with the text of a missing month row, and what it
     // wrote is undone.
     linha(1, u"0000900125"_s, 2);
-    m_dm->Sdestq->beforePost = [&](db::DataSet&) { throw db::DbError(db::ErrorKind::Other, u"disco cheio"_s); };
+    m_dm->Sdestq->beforePost += [&](db::DataSet&) { throw db::DbError(db::ErrorKind::Other, u"disco cheio"_s); };
     try {
         m_dm->Atualiza_Estoque(*m_dm->FaturaI, TTipoOperacao::toInserir, u"S"_s);
         ADD_FAILURE() << "EEstoque esperada";
@@ -282,7 +282,7 @@ TEST_F(EstoqueTest, CriaFichaDesisteDeFalhaQueNaoEChaveDuplicada)
         EXPECT_EQ(e.mensagem(), u"Não foi possível criar a ficha desse item tente criar pelo sistema retaguarda !\r\n"
                                 u"Se o erro persistir entre em contato com o suporte Tolm"_s);
     }
-    m_dm->Sdestq->beforePost = nullptr;
+    m_dm->Sdestq->beforePost.clear();
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_ESTOQUE.ESTQPRM WHERE \"Codigo do Item\"='0000900125'"_s), 0);
 }
 
