@@ -2,6 +2,7 @@
 
 #include "quintor/app/USplash.h"
 #include "quintor/app/Uprincipal.h"
+#include "quintor/core/PerfilQuintor.h"
 #include "quintor/core/TChecaUsuario.h"
 #include "quintor/core/UAguarde.h"
 #include "quintor/core/ULogin.h"
@@ -30,6 +31,7 @@ int ExecutaQuintor()
         ui::ModalRunner::exec(caixa);
         return 0;
     }
+    kit::definePerfil(PerfilQuintor());
     QApplication::setApplicationName(QStringLiteral("Quintor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quintor"));
     kit::TFUsuarios::defineFabrica([]() { return std::make_unique<TChecaUsuario>(); });

@@ -1,5 +1,6 @@
 #include "sarvel/app/Inicializacao.h"
 
+#include "sarvel/core/PerfilSarvel.h"
 #include "sarvel/core/TChecaUsuario.h"
 #include "sarvel/app/TFSplash.h"
 #include "sarvel/core/TSys.h"
@@ -54,7 +55,7 @@ QString EscolheDrive(const QString& argumento)
 
 int ExecutaSarvel(const QStringList& argumentos)
 {
-    kit::definePrograma(kit::Programa::Sarvel);
+    kit::definePerfil(PerfilSarvel());
     ui::defineMostraErro([](const QString& texto) { kit::TMensagens::MSG_Erro(texto); });
     RegistraChecaUsuario();
     os::SingleInstance instancia(u"Sarvel"_s);

@@ -6,6 +6,7 @@
 #include "sarvel/core/U_CPR001.h"
 
 #include "kit/ChecaUsuario.h"
+#include "kit/RotinasComuns.h"
 #include "kit/U_CPP013.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
@@ -23,15 +24,7 @@ namespace {
 
 void mostraFalha(const std::exception& e)
 {
-    QString texto;
-    if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) {
-        texto = erro->message();
-    } else {
-        texto = QString::fromUtf8(e.what());
-    }
-    if (!texto.isEmpty()) {
-        kit::TMensagens::MSG_Erro(texto);
-    }
+    kit::MostraExcecao(e);
 }
 
 // A refusal whose message the check shows itself.
@@ -221,12 +214,7 @@ bool TChecaUsuario::GravaControleDia()
 
 bool AutorizaSupervisor()
 {
-    if (nivelSupervisor(Sys.Nivel_Usuario)) {
-        return true;
-    }
-    kit::TFUsuarios dialogo;
-    dialogo.setIsSupervisor(true);
-    return ui::ModalRunner::exec(dialogo) == kit::mr::Ok;
+    return kit::AutorizaSupervisor(Sys.Nivel_Usuario);
 }
 
 void CarimbaUsuario(db::DataSet& Tabela)

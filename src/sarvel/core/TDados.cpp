@@ -2,6 +2,7 @@
 
 #include "sarvel/core/U_CPM001.h"
 
+#include "kit/RotinasComuns.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -23,10 +24,7 @@ db::Connection& conexaoDe(TPathDirBDE alias)
 
 QString textoDe(const std::exception& e)
 {
-    if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) {
-        return erro->message();
-    }
-    return QString::fromUtf8(e.what());
+    return kit::TextoDaExcecao(e);
 }
 
 } // namespace
