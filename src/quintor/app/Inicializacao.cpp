@@ -59,6 +59,8 @@ int ExecutaQuintor()
         } catch (const std::exception&) {
             // The customer list opens again where it is used.
         }
+        // The report module, the closing and the item forms join here as they are built, each
+        // registered with kit::registraJanela so that the lower layers reach it.
         for (int p : {20, 30, 40, 45, 55, 70, 85, 100}) {
             splash.posicao(p);
         }

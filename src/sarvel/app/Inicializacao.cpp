@@ -103,7 +103,8 @@ int ExecutaSarvel(const QStringList& argumentos)
     TfrmPrincipal principal;
     principal.defineTextoDiretorio(textoDiretorio);
     splash->posicao(15);
-    // The forms of the sale, closing, registrations and reports join here as they are built.
+    // The long-lived forms of the sale, closing, registrations and reports join here as they are
+    // built, each registered with kit::registraJanela so that the lower layers reach it.
     splash->posicao(100);
     os::Clock::waitProcessingEvents(1000);
     splash.reset();
