@@ -22,11 +22,6 @@ namespace sarvel {
 
 namespace {
 
-void mostraFalha(const std::exception& e)
-{
-    kit::MostraExcecao(e);
-}
-
 // A refusal whose message the check shows itself.
 struct Recusa : std::runtime_error
 {
@@ -78,7 +73,7 @@ bool TChecaUsuario::ChecaUsuario(const QString& Codigo)
         FUsuarioAceito = true;
         return true;
     } catch (const std::exception& e) {
-        mostraFalha(e);
+        kit::MostraExcecao(e);
         return false;
     }
 }
@@ -142,7 +137,7 @@ bool TChecaUsuario::ChecaSenha(const QString& Senha, const QString& Empresa)
         Sys.Codigo_Representante = FRepCodigo;
         return GravaControleDia();
     } catch (const std::exception& e) {
-        mostraFalha(e);
+        kit::MostraExcecao(e);
         return false;
     }
 }
@@ -207,7 +202,7 @@ bool TChecaUsuario::GravaControleDia()
         usuarios.close();
         return gravado;
     } catch (const std::exception& e) {
-        mostraFalha(e);
+        kit::MostraExcecao(e);
         return false;
     }
 }

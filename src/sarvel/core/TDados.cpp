@@ -22,11 +22,6 @@ db::Connection& conexaoDe(TPathDirBDE alias)
     return DM_Cupom->conexao(alias);
 }
 
-QString textoDe(const std::exception& e)
-{
-    return kit::TextoDaExcecao(e);
-}
-
 } // namespace
 
 TDados::TDados(TPathDirBDE alias, const QString& sql, const db::Params& parametros)
@@ -45,7 +40,7 @@ db::Query& TDados::GetDados()
     try {
         m_qry->open();
     } catch (const std::exception& e) {
-        const QString texto = textoDe(e);
+        const QString texto = kit::TextoDaExcecao(e);
         kit::TMensagens::MSG_Erro(u"Não foi possível carregar a Query"_s
                                   + (texto.isEmpty() ? QString() : u"\r\n"_s + texto));
     }
@@ -76,7 +71,7 @@ bool TDados::SetComando(TPathDirBDE alias, const QString& sql, const db::Params&
             return true;
         } catch (const std::exception& e) {
             if (tentativa >= 5) {
-                kit::TMensagens::MSG_Erro(u"Não foi possível executar a Query"_s + u"\r\n"_s + textoDe(e));
+                kit::TMensagens::MSG_Erro(u"Não foi possível executar a Query"_s + u"\r\n"_s + kit::TextoDaExcecao(e));
                 return false;
             }
             os::Clock::wait(1000);
