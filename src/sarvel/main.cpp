@@ -1,6 +1,7 @@
 #include "sarvel/core/ArvoreDados.h"
-#include "sarvel/core/Inicializacao.h"
-#include "sarvel/core/TAplicacaoSarvel.h"
+#include "sarvel/core/PerfilSarvel.h"
+#include "sarvel/app/Inicializacao.h"
+#include "sarvel/app/TAplicacaoSarvel.h"
 
 #include "kit/IniciaPrograma.h"
 #include "platform/db/DbError.h"
@@ -31,6 +32,6 @@ int main(int argc, char** argv)
         return 0;
     }
     sarvel::TAplicacaoSarvel app(argc, argv);
-    kit::IniciaPrograma(kit::Programa::Sarvel);
+    kit::IniciaPrograma(sarvel::PerfilSarvel());
     return sarvel::ExecutaSarvel(QApplication::arguments());
 }

@@ -3,6 +3,7 @@
 #include "platform/db/FieldType.h"
 
 #include <QChar>
+#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -79,6 +80,9 @@ int MostraFormModal(const std::function<QDialog*()>& cria);
 QString PesquisaModal(const std::function<QDialog*()>& cria);
 // The same over another data set (a search that browses a query of its own).
 QString PesquisaModal(const std::function<QDialog*()>& cria, db::DataSet& consulta);
+// Brings the child window held by `form` forward, or creates it (`cria`), shows it as a child of
+// the main window and adds its task-bar button with picture `indiceImagem` (kit::AbreFormMDI).
+void AbreFormMDI(QPointer<QWidget>& form, const std::function<QWidget*()>& cria, int indiceImagem);
 // A form's key press: Enter moves the focus to the next control and Esc to the previous one,
 // unless the active control is a drop-down editor with its list open. Answers true (the key is
 // swallowed) for Enter and Esc, false for any other key.

@@ -1,0 +1,272 @@
+#include "quintor/core/QuintorFixture.h"
+
+#include "quintor/app/USplash.h"
+#include "quintor/app/Uprincipal.h"
+#include "quintor/core/TParametros.h"
+#include "quintor/core/U_CPR001.h"
+
+#include "kit/UBarraBotoes.h"
+#include "platform/db/FbConnection.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/Snapshot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace quintortest;
+using namespace quintor;
+
+TEST_F(QuintorTest, ConfirmacoesNaAtivacaoDaJanelaPrincipal)
+{
+    inicia();
+    const QString pasta = m_dir.file(QStringLiteral("sync"));
+    QDir().mkpath(pasta);
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CGC, DATA_DE_EMISSAO, SITUACAO_DO_PEDIDO) VALUES ('000002', '22.222.222/0001-22', '2024-03-02', 'ABERTO')"));
+    escreve(pasta + QStringLiteral("/LOG2.txt"), QStringLiteral("000002;22.222.222/0001-22;02/03/2024\n000009;X;01/01/2024\nlinha ruim\n"));
+
+    // The main window's activation: in mode "D" with the folder set it reads them and shows the box
+    // only when something was confirmed.
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("D");
+    GravaIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"), pasta);
+    exec(QStringLiteral("UPDATE VEN_PEDIDOC SET SITUACAO_DO_PEDIDO = 'ABERTO'"));
+    TfrmPrincipal principal;
+    ui::ModalScript s;
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Pedido 000002 de 02/03/2024")).press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(s);
+        principal.FormActivate();
+        principal.FormActivate();   // nothing confirmed any more: no box
+    }
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("N");
+    principal.FormActivate();
+}
+
+TEST_F(QuintorTest, AbreFormMDIUmaVezSoEImportadorAbertoBloqueia)
+{
+    inicia();
+    dadosBasicos();
+    TfrmPrincipal principal;
+    principal.show();
+    QPointer<QWidget> frmClientes;
+    int criados = 0;
+    auto cria = [&criados]() {
+        ++criados;
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("frmClientes"));
+        w->setWindowTitle(QStringLiteral("Clientes"));
+        return w;
+    };
+    principal.AbreFormMDI(frmClientes, cria, 0);
+    principal.AbreFormMDI(frmClientes, cria, 0);
+    EXPECT_EQ(criados, 1);
+    EXPECT_EQ(principal.mdiArea()->subWindowList().size(), 1);
+    ASSERT_EQ(principal.barraBotoes()->formularios().size(), 1);
+    EXPECT_EQ(principal.barraBotoes()->botoes().constFirst()->text(), QStringLiteral("Clientes"));
+
+    EXPECT_FALSE(principal.importadorAberto());
+    QPointer<QWidget> importador;
+    principal.AbreFormMDI(importador, []() {
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("frmImportaDados"));
+        w->setWindowTitle(QStringLiteral("Importador de dados"));
+        return w;
+    }, 5);
+    ui::ModalScript s;
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Feche o Importador de dados antes de continuar !"))
+        .press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(s);
+        EXPECT_TRUE(principal.importadorAberto());
+    }
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+
+    principal.barraBotoes()->DelButton(frmClientes);
+    principal.subWindowOf(frmClientes)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frmClientes.isNull());
+    EXPECT_EQ(principal.barraBotoes()->formularios().size(), 1);
+}
+
+TEST_F(QuintorTest, SplashMostraVersaoEProgresso)
+{
+    TFSplash splash;
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    splash.show();
+    QStringList textos;
+    for (const QLabel* l : splash.findChildren<QLabel*>()) {
+        textos.append(l->text());
+    }
+    EXPECT_TRUE(textos.contains(QStringLiteral("Aguarde Carregando...")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Versão: ") + VersaoSistema())) << textos.join(QLatin1Char('|')).toStdString();
+    splash.posicao(40);
+    EXPECT_EQ(splash.cxProgressBar1()->value(), 40);
+    if (const QScreen* tela = QApplication::primaryScreen()) {
+        EXPECT_EQ(splash.geometry().center(), tela->availableGeometry().center());
+    }
+}
+
+TEST_F(QuintorTest, SobrePeloMenuMostraVersaoELink)
+{
+    inicia();
+    dadosBasicos();
+    TfrmPrincipal principal;
+    ui::ModalScript s;
+    s.expect(QStringLiteral("FSobre")).run([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Sobre"));
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblTitulo"))->text(), QStringLiteral("Tolm - Quintor®"));
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblVersao"))->text(), QStringLiteral("Versão: ") + VersaoSistema());
+        const QLabel* link = d.findChild<QLabel*>(QStringLiteral("lblLink"));
+        ASSERT_NE(link, nullptr);
+        EXPECT_TRUE(link->openExternalLinks());
+        EXPECT_TRUE(link->text().contains(QLatin1String("href=")));
+    }).press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(s);
+        principal.acoes()->action(QStringLiteral("act_About"))->trigger();
+    }
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(ui::ModalRunner::records().isEmpty());
+    EXPECT_EQ(ui::ModalRunner::records().constLast().result, QDialog::Accepted);
+}
+
+// Re-activating the main window while a package waits used to show the notice again after every
+// box it had shown (each box re-activates the window), so the window could not be used.
+TEST_F(QuintorTest, PacotePendenteAvisadoUmaVezPorPacote)
+{
+    inicia();
+    dadosBasicos();
+    const QString pasta = m_dir.file(QStringLiteral("sync"));
+    QDir().mkpath(pasta);
+    escreve(pasta + QStringLiteral("/PCTSN0001.arj"), QStringLiteral("pacote"));
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("D");
+    GravaIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"), pasta);
+    TfrmPrincipal principal;
+    ui::ModalScript s;
+    // While the notice is open the window is activated again: nothing more is shown.
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Existem dados a serem importados ! Aguarde !"))
+        .run([&principal](QDialog&) { principal.FormActivate(); })
+        .press(QStringLiteral("&Ok"));
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Importar dados")).press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(s);
+        principal.FormActivate();
+        principal.FormActivate();   // the same package: already announced
+        principal.FormActivate();
+    }
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+
+    // Another package is announced once in its turn.
+    escreve(pasta + QStringLiteral("/PCTSN0002.arj"), QStringLiteral("outro pacote"));
+    ui::ModalScript s2;
+    s2.expect(QStringLiteral("Mensagens"), QStringLiteral("Existem dados a serem importados ! Aguarde !"))
+        .press(QStringLiteral("&Ok"));
+    s2.expect(QStringLiteral("Mensagens"), QStringLiteral("Importar dados")).press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(s2);
+        principal.FormActivate();
+        principal.FormActivate();
+    }
+    EXPECT_FALSE(s2.hasSteps());
+    EXPECT_TRUE(s2.errors().isEmpty()) << s2.errors().join(QLatin1Char('\n')).toStdString();
+
+    // Mode "N": no folder is read.
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("N");
+    escreve(pasta + QStringLiteral("/PCTSN0003.arj"), QStringLiteral("terceiro"));
+    principal.FormActivate();
+}
+
+TEST(QuintorLadrilho, DivideAAreaNasDuasDirecoes)
+{
+    struct Caso
+    {
+        QRect area;
+        int quantas;
+        Qt::Orientation direcao;
+        QList<QRect> esperado;
+    };
+    const Caso casos[] = {
+        {QRect(0, 0, 900, 600), 3, Qt::Horizontal,
+         {QRect(0, 0, 900, 200), QRect(0, 200, 900, 200), QRect(0, 400, 900, 200)}},
+        {QRect(0, 0, 900, 600), 3, Qt::Vertical,
+         {QRect(0, 0, 300, 600), QRect(300, 0, 300, 600), QRect(600, 0, 300, 600)}},
+        // The last strip takes what the division leaves over.
+        {QRect(0, 0, 1000, 500), 3, Qt::Vertical,
+         {QRect(0, 0, 333, 500), QRect(333, 0, 333, 500), QRect(666, 0, 334, 500)}},
+        {QRect(10, 20, 400, 301), 2, Qt::Horizontal, {QRect(10, 20, 400, 150), QRect(10, 170, 400, 151)}},
+        {QRect(0, 0, 800, 600), 1, Qt::Vertical, {QRect(0, 0, 800, 600)}},
+        {QRect(0, 0, 800, 600), 0, Qt::Horizontal, {}},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(TfrmPrincipal::LadrilhoJanelas(c.area, c.quantas, c.direcao), c.esperado)
+            << c.quantas << (c.direcao == Qt::Horizontal ? " horizontal" : " vertical");
+    }
+}
+
+// Both tiling commands used to make the same grid.
+TEST_F(QuintorTest, TituloHorizontalEVerticalLadrilhamEmDirecoesDiferentes)
+{
+    inicia();
+    dadosBasicos();
+    TfrmPrincipal principal;
+    principal.resize(1000, 700);
+    principal.show();
+    QPointer<QWidget> janelas[3];
+    for (int i = 0; i < 3; ++i) {
+        principal.AbreFormMDI(janelas[i], [i]() {
+            auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("frmJanela%1").arg(i));
+            w->setWindowTitle(QStringLiteral("Janela %1").arg(i));
+            return w;
+        }, 0);
+    }
+    const QRect area = principal.mdiArea()->viewport()->rect();
+    ASSERT_GT(area.width(), 300);
+    ASSERT_GT(area.height(), 300);
+
+    principal.acoes()->action(QStringLiteral("actHorizontal"))->trigger();
+    int topo = -1;
+    for (QMdiSubWindow* janela : principal.mdiArea()->subWindowList()) {
+        EXPECT_EQ(janela->width(), area.width());
+        EXPECT_LT(janela->height(), area.height() / 2);
+        EXPECT_GT(janela->y(), topo);
+        topo = janela->y();
+    }
+    principal.acoes()->action(QStringLiteral("actVertical"))->trigger();
+    int esquerda = -1;
+    for (QMdiSubWindow* janela : principal.mdiArea()->subWindowList()) {
+        EXPECT_EQ(janela->height(), area.height());
+        EXPECT_LT(janela->width(), area.width() / 2);
+        EXPECT_GT(janela->x(), esquerda);
+        esquerda = janela->x();
+    }
+    EXPECT_EQ(principal.acoes()->action(QStringLiteral("actHorizontal"))->text(), QStringLiteral("Titulo &Horizontal"));
+    EXPECT_EQ(principal.acoes()->action(QStringLiteral("actVertical"))->text(), QStringLiteral("&Titulo Vertical"));
+}
+
+// The ribbon's texts are Portuguese: the about box's action read "About".
+TEST_F(QuintorTest, FaixaEmPortugues)
+{
+    inicia();
+    dadosBasicos();
+    TfrmPrincipal principal;
+    EXPECT_EQ(principal.acoes()->action(QStringLiteral("act_About"))->text(), QStringLiteral("Sobre"));
+    for (QAction* acao : principal.acoes()->actions()) {
+        EXPECT_NE(acao->text(), QStringLiteral("About"));
+    }
+}
