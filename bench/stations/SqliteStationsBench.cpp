@@ -4,7 +4,11 @@
 // writes per second and the slowest write, the failures by kind, and whether every write that
 // returned is in the files (no lost row, no lost increment, no half transaction).
 //
-// Usage: tolm_bench_sqlite_stations [--seconds=60] [--write-wait=<ms>]
+// Usage: tolm_bench_sqlite_stations [--seconds=60] [--write-wait=<ms>] [--pace=<ms>]
+// --pace makes each writing station pause that long after each write (default 0: the writers
+// write back to back, far faster than clerks do, which is the hardest case for the slowest
+// write: the engine gives a free file to whichever station asks first, not to the one that
+// waited longest).
 // (--station=<plan> is how the program starts its own station processes.)
 
 #include "SqliteStations.h"
@@ -24,9 +28,9 @@ namespace {
 QString cpuName()
 {
     QFile file(QStringLiteral("/proc/cpuinfo"));
+    // A /proc file tells no size: read it whole rather than up to its "end".
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine());
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
             if (line.startsWith(QLatin1StringView("model name"))) {
                 return line.section(u':', 1).trimmed();
             }
@@ -42,6 +46,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     int seconds = 60;
     int writeWait = -1;
+    int pace = 0;
     for (const QString& arg : app.arguments().mid(1)) {
         if (arg.startsWith(QLatin1StringView("--station="))) {
             return stations::runStation(stations::Plan::decode(arg.mid(10)));
@@ -50,8 +55,10 @@ int main(int argc, char** argv)
             seconds = arg.mid(10).toInt();
         } else if (arg.startsWith(QLatin1StringView("--write-wait="))) {
             writeWait = arg.mid(13).toInt();
+        } else if (arg.startsWith(QLatin1StringView("--pace="))) {
+            pace = arg.mid(7).toInt();
         } else {
-            std::fprintf(stderr, "uso: %s [--seconds=60] [--write-wait=ms]\n", argv[0]);
+            std::fprintf(stderr, "uso: %s [--seconds=60] [--write-wait=ms] [--pace=ms]\n", argv[0]);
             return 2;
         }
     }
@@ -64,9 +71,9 @@ int main(int argc, char** argv)
     stations::createTree(dir.path());
     const QStringList roles{QStringLiteral("read"), QStringLiteral("append"), QStringLiteral("edit"),
                             QStringLiteral("pair")};
-    std::printf("SQLite stations: %lld processes x %d s on %s (%d cores), write wait %s\n",
+    std::printf("SQLite stations: %lld processes x %d s on %s (%d cores), write wait %s, pause after a write %d ms\n",
                 qlonglong(roles.size()), seconds, qPrintable(cpuName()), QThread::idealThreadCount(),
-                writeWait < 0 ? "default" : qPrintable(QString::number(writeWait) + QStringLiteral(" ms")));
+                writeWait < 0 ? "default" : qPrintable(QString::number(writeWait) + QStringLiteral(" ms")), pace);
     std::fflush(stdout);
 
     std::vector<std::unique_ptr<QProcess>> children;
@@ -78,6 +85,7 @@ int main(int argc, char** argv)
         plan.station = i + 1;
         plan.seconds = seconds;
         plan.writeWaitMs = writeWait;
+        plan.paceMs = pace;
         plan.report = dir.filePath(QStringLiteral("estacao-%1.txt").arg(i + 1));
         reports.append(plan.report);
         auto child = std::make_unique<QProcess>();

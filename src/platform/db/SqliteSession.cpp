@@ -524,10 +524,12 @@ bool SqliteSession::Pool::pause(int attempt) const
     if (now >= deadline) {
         return false;
     }
-    // Short naps first: another station's commit usually ends within milliseconds.
-    static constexpr int naps[] = {1, 2, 5, 10, 15, 20};
-    const std::chrono::milliseconds nap(naps[std::min(attempt, int(std::size(naps)) - 1)]);
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(nap, deadline - now));
+    // Short naps throughout: another station's commit usually ends within milliseconds, and a
+    // station that writes again at once frees the file only for a moment; a waiter that sleeps
+    // longer between tries would rarely find it free.
+    (void)attempt;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(1),
+                                                                              deadline - now));
     return true;
 }
 

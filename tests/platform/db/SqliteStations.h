@@ -128,11 +128,17 @@ struct Plan
     int seconds = 5;
     QString report;
     int writeWaitMs = -1;   // -1: the session's default
+    int paceMs = 0;         // pause of a writing station after each write (0: writes back to back)
 
-    // "role;station;seconds;writeWaitMs;root;report" (the environment of a child process).
+    // "role;station;seconds;writeWaitMs;paceMs;root;report" (the environment of a child process).
     QString encode() const
     {
-        return QStringList{role, QString::number(station), QString::number(seconds), QString::number(writeWaitMs), root,
+        return QStringList{role,
+                           QString::number(station),
+                           QString::number(seconds),
+                           QString::number(writeWaitMs),
+                           QString::number(paceMs),
+                           root,
                            report}
             .join(u';');
     }
@@ -144,8 +150,9 @@ struct Plan
         plan.station = parts.value(1).toInt();
         plan.seconds = parts.value(2).toInt();
         plan.writeWaitMs = parts.value(3).toInt();
-        plan.root = parts.value(4);
-        plan.report = parts.value(5);
+        plan.paceMs = parts.value(4).toInt();
+        plan.root = parts.value(5);
+        plan.report = parts.value(6);
         return plan;
     }
 };
@@ -166,6 +173,11 @@ inline int runStation(const Plan& plan)
         line(QStringLiteral("fail %1 %2 %3").arg(plan.role, kindName(e.kind()), e.message().simplified()));
     };
 
+    auto pace = [&plan] {
+        if (plan.paceMs > 0) {
+            QThread::msleep(ulong(plan.paceMs));
+        }
+    };
     QElapsedTimer clock;
     clock.start();
     const qint64 until = qint64(plan.seconds) * 1000;
@@ -216,6 +228,7 @@ inline int runStation(const Plan& plan)
                     fail(e);
                     log.cancel();
                 }
+                pace();
             }
         } else if (plan.role == u"edit") {
             db::Table counters(session, QStringLiteral(":N_CADASTRO:CONTADOR"));
@@ -248,6 +261,7 @@ inline int runStation(const Plan& plan)
                     fail(e);
                     counters.cancel();
                 }
+                pace();
             }
         } else if (plan.role == u"pair") {
             for (qint64 n = 1; clock.elapsed() < until; ++n) {
@@ -264,6 +278,7 @@ inline int runStation(const Plan& plan)
                 } catch (const db::DbError& e) {
                     fail(e);
                 }
+                pace();
             }
         } else {
             line(QStringLiteral("fail %1 Other papel desconhecido").arg(plan.role));
