@@ -441,6 +441,7 @@ TEST(SqliteStations, EveryPostedRowIsStoredAndNoUpdateIsLost)
         plan.role = roles[i];
         plan.station = i + 1;
         plan.seconds = 4;
+        plan.paceMs = 2; // a little room between writes: the test is about what is stored, not speed
         plan.report = dir.file(u"estacao-%1.txt"_s.arg(i + 1));
         reports.append(plan.report);
         auto child = std::make_unique<QProcess>();
