@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FbConnection.h"
 #include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Paths.h"
 #include "platform/os/SystemInfo.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/StatusPanelBar.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/TSys.h"
+#include "quintor/core/U_CPM001.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -192,6 +194,16 @@ int MostraFormModal(const std::function<QDialog*()>& cria)
         }
         return 0;
     }
+}
+
+QString PesquisaModal(const std::function<QDialog*()>& cria)
+{
+    TDM_Cupom* dm = DM_Cupom();
+    if (dm == nullptr || !dm->conectado()) {
+        MostraFormModal(cria);
+        return QString();
+    }
+    return PesquisaModal(cria, dm->ibcGQuery());
 }
 
 QString PesquisaModal(const std::function<QDialog*()>& cria, db::DataSet& consulta)
