@@ -28,6 +28,9 @@ struct EngineTraits
     bool supportsRowValues = false;
     // How a statement is cut to its first n rows: "LIMIT" appended, or "FIRST n" after SELECT.
     bool limitAfterStatement = true;
+    // An active SELECT keeps other connections from committing (SQLite's rollback journal): the
+    // data sets then read their rows in batches and let the statement go after each.
+    bool readersBlockWriters = false;
 };
 
 // A forward-only result of a SELECT. Position is before the first row after creation.

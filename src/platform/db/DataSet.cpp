@@ -1061,11 +1061,17 @@ void DataSet::cancel()
     } else {
         m_state = DataSetState::Browse;
         std::optional<Row> row;
-        if (m_bookmarkBeforeInsert.isValid()) {
-            row = doFetchBookmark(m_bookmarkBeforeInsert);
-        }
-        if (!row) {
-            row = doFetchFirst();
+        try {
+            if (m_bookmarkBeforeInsert.isValid()) {
+                row = doFetchBookmark(m_bookmarkBeforeInsert);
+            }
+            if (!row) {
+                row = doFetchFirst();
+            }
+        } catch (const DbError&) {
+            // The new row is dropped all the same: callers cancel inside their error handlers,
+            // where a second error would hide the first. Without a row read again the data set
+            // shows none until the next move reads.
         }
         setCurrentRow(std::move(row));
         if (!m_hasRow) {

@@ -59,8 +59,13 @@ void DataSetModel::reload()
         }
     }
     if (m_dataSet != nullptr && m_dataSet->isActive()) {
-        m_reader = m_dataSet->openReader();
-        m_readerAtEnd = false;
+        try {
+            m_reader = m_dataSet->openReader();
+            m_readerAtEnd = false;
+        } catch (const DbError& e) {
+            m_readerAtEnd = true;
+            emit errorOccurred(e.message());
+        }
         readRows(m_batchSize);
         m_inserting = m_dataSet->state() == DataSetState::Insert;
         // Read on (still inside the reset) until the row the grid must show as current is loaded.
@@ -92,13 +97,20 @@ void DataSetModel::reload()
 int DataSetModel::readRows(int rows)
 {
     int read = 0;
-    while (read < rows && m_reader && !m_readerAtEnd) {
-        if (!m_reader->next()) {
-            m_readerAtEnd = true;
-            break;
+    try {
+        while (read < rows && m_reader && !m_readerAtEnd) {
+            if (!m_reader->next()) {
+                m_readerAtEnd = true;
+                break;
+            }
+            m_rows.push_back(CachedRow{m_reader->bookmark(), m_dataSet->rowValues(m_reader->values())});
+            ++read;
         }
-        m_rows.push_back(CachedRow{m_reader->bookmark(), m_dataSet->rowValues(m_reader->values())});
-        ++read;
+    } catch (const DbError& e) {
+        // The views call in from paint and scroll events, where nothing may be thrown: the rows
+        // read so far stay, and the next reload (refresh, reopening) reads on.
+        m_readerAtEnd = true;
+        emit errorOccurred(e.message());
     }
     return read;
 }
@@ -116,18 +128,20 @@ void DataSetModel::fetchBatch()
     saved.assign(std::make_move_iterator(m_rows.begin() + qsizetype(before)), std::make_move_iterator(m_rows.end()));
     m_rows.resize(before);
     const int first = int(before) + (m_inserting && m_insertBefore >= 0 ? 1 : 0);
+    m_announcing = true;
     beginInsertRows(QModelIndex(), first, first + read - 1);
     for (CachedRow& row : saved) {
         m_rows.push_back(std::move(row));
     }
     endInsertRows();
+    m_announcing = false;
 }
 
 bool DataSetModel::canFetchMore(const QModelIndex& parent) const
 {
-    // Nothing is read while the views are being told of a reset: rows inserted from inside the
-    // modelReset signal would reach views that have not finished resetting.
-    return !parent.isValid() && m_reader && !m_readerAtEnd && !m_resetting;
+    // Nothing is read while the views are being told of a reset or of rows just read: rows
+    // inserted from inside those signals would reach views that have not finished with them.
+    return !parent.isValid() && m_reader && !m_readerAtEnd && !m_resetting && !m_announcing;
 }
 
 void DataSetModel::fetchMore(const QModelIndex& parent)

@@ -13,7 +13,9 @@ namespace db {
 //
 // Columns are the data set's visible fields (header: displayLabel()). Rows are read through
 // DataSet::openReader() in batches of batchSize() as the view scrolls (canFetchMore/fetchMore),
-// so a grid over a big table does not load it whole. The view's current row and the data set's
+// so a grid over a big table does not load it whole. Between two batches the model holds no
+// statement open: a Table's reader reads keyset windows, a Query's reader the rows the query
+// keeps (read in batches of its own), so an open grid never keeps other stations from writing. The view's current row and the data set's
 // current row are one: setCurrentRow() moves the data set to the row, and when the data set moves
 // the model emits currentRowChanged() with the row (reading further batches until it is loaded).
 //
@@ -29,7 +31,10 @@ namespace db {
 // row.
 //
 // Errors: setData() and setCurrentRow() do not raise: a DbError (a failed post, a bad value)
-// answers false and is reported through errorOccurred() with its Portuguese text.
+// answers false and is reported through errorOccurred() with its Portuguese text. A read that
+// fails (a file busy for longer than the session waits) keeps the rows read so far, stops
+// fetching until the next reset, and is reported through errorOccurred() too; the model never
+// throws into the views.
 //
 // Ownership: the model does not own the data set, which must outlive it (or be detached with
 // setDataSet(nullptr) first).
@@ -96,6 +101,7 @@ private:
     bool m_readerAtEnd = true;
     int m_batchSize = 100;
     bool m_resetting = false;
+    bool m_announcing = false;   // inside the signals of rows just read
     bool m_inserting = false;
     int m_insertBefore = -1;   // m_rows index the inserted row stands before; -1 after the loaded rows
 };

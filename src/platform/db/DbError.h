@@ -13,6 +13,8 @@ enum class ErrorKind {
     KeyViolation,   // 0x2601: a row with the same key already exists
     LookupError,    // 0x2608: a value is not in the table it must come from
     RecordLocked,   // 0x2801 / 0x2807: another session holds the row
+    Busy,           // the data files are briefly taken by another station (its commit); nothing was
+                    // changed by the failed call, and the same operation may be tried again
     UnknownField,   // a field name the data set does not have
     BadFilter,      // a filter text that cannot be parsed
     BadState,       // an operation not allowed in the data set's state (e.g. Post while browsing)
@@ -31,7 +33,7 @@ public:
 
     ErrorKind kind() const { return m_kind; }
     // The original engine's numeric code for this kind (0x2601, 0x2608, 0x2801), or the
-    // engine's own error number for ErrorKind::Other.
+    // engine's own error number for the other kinds (Busy, Other, ...).
     int code() const;
     const QString& message() const { return m_message; }
     const QString& sql() const { return m_sql; }

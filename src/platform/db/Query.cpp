@@ -4,11 +4,28 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Values.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace db {
 
 namespace {
+
+// Batches after the first row: they grow while the reading goes on, up to the largest.
+constexpr int FirstBatch = 64;
+constexpr int LargestBatch = 4096;
+
+// A statement that only reads and may be run again for a later batch: one that starts with
+// SELECT. Anything else (INSERT ... RETURNING, PRAGMA, ...) runs once.
+bool runsAgain(const QString& sql)
+{
+    for (const SqlText::Token& token : SqlText::tokenize(sql)) {
+        if (token.isSignificant()) {
+            return token.isKeyword(u"SELECT");
+        }
+    }
+    return false;
+}
 
 // Orders a row's value against a wanted one, read in the form of the field's type: the rules
 // every in-memory data set shares (a null first, a null text as "").
@@ -146,8 +163,25 @@ std::unique_ptr<RowReader> Query::openReader() const
 QList<ColumnInfo> Query::doOpen()
 {
     m_rows.clear();
+    m_batched = m_connection.traits().readersBlockWriters;
+    m_exhausted = false;
+    m_batch = FirstBatch;
     m_result = m_connection.select(m_sql, m_params);
     m_columns = m_result->columns();
+    if (m_batched && !runsAgain(m_sql)) {
+        // Read whole at once: such a statement must not run a second time.
+        while (take(*m_result)) {
+        }
+        m_exhausted = true;
+    } else if (m_batched) {
+        // The first row only, as the data set shows it; the statement goes at once.
+        if (!take(*m_result)) {
+            m_exhausted = true;
+        }
+    }
+    if (m_batched) {
+        m_result.reset();
+    }
     return m_columns;
 }
 
@@ -157,24 +191,63 @@ void Query::doClose()
     m_rows.clear();
 }
 
+bool Query::take(ResultSet& result) const
+{
+    if (!result.next()) {
+        return false;
+    }
+    QVariantList row;
+    row.reserve(m_columns.size());
+    for (int i = 0; i < int(m_columns.size()); ++i) {
+        row.append(result.value(i));
+    }
+    m_rows.push_back(std::move(row));
+    ++m_rowsFetched;
+    return true;
+}
+
+void Query::readBatch(qint64 atLeast) const
+{
+    // The statement runs again and steps over the rows already kept, then reads one batch to
+    // its end, or stops before it and lets the statement go: no statement stays open between
+    // two calls.
+    const qint64 wanted = std::max<qint64>(atLeast, m_batch);
+    m_batch = std::min(m_batch * 2, LargestBatch);
+    std::unique_ptr<ResultSet> result = m_connection.select(m_sql, m_params);
+    for (size_t skipped = 0; skipped < m_rows.size(); ++skipped) {
+        if (!result->next()) {
+            m_exhausted = true;
+            return;
+        }
+    }
+    for (qint64 read = 0; read < wanted; ++read) {
+        if (!take(*result)) {
+            m_exhausted = true;
+            return;
+        }
+    }
+}
+
 bool Query::reach(qint64 index) const
 {
+    if (m_batched) {
+        while (qint64(m_rows.size()) <= index) {
+            if (m_exhausted) {
+                return false;
+            }
+            readBatch(index - qint64(m_rows.size()) + 1);
+        }
+        return true;
+    }
     while (qint64(m_rows.size()) <= index) {
         if (!m_result) {
             return false;
         }
-        if (!m_result->next()) {
+        if (!take(*m_result)) {
             // Finishing the statement ends its read transaction.
             m_result.reset();
             return false;
         }
-        QVariantList row;
-        row.reserve(m_columns.size());
-        for (int i = 0; i < int(m_columns.size()); ++i) {
-            row.append(m_result->value(i));
-        }
-        m_rows.push_back(std::move(row));
-        ++m_rowsFetched;
     }
     return true;
 }

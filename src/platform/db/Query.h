@@ -21,7 +21,14 @@ namespace db {
 //
 // Rows: open() runs the statement and reads only what is asked for; the rows read are kept, so
 // that prior(), last(), bookmarks and locate() work in both directions over the statement's
-// order. recordCount() and last() read the rest of the result. Filter, range and master link
+// order. recordCount() and last() read the rest of the result.
+// Where an open statement would keep other stations from writing (EngineTraits::
+// readersBlockWriters: the Sarvel session), no statement stays open between calls: open() reads
+// the first row and lets the statement go; further rows are read in batches (64 rows, growing
+// to 4096), each by running the statement again, stepping over the rows already kept and
+// reading the batch; recordCount() and last() read the rest in one go. A statement that does not
+// start with SELECT is never run twice: open() reads all its rows. Elsewhere the statement
+// stays open and rows are read one by one as they are needed. Filter, range and master link
 // are applied to the rows as they are read (the SQL text is left as written). The fields carry
 // the type and the declared length of each result column (Field::size(), Field::dataType()).
 //
@@ -40,8 +47,10 @@ namespace db {
 // Notes:
 // - setSql() closes the query and forgets the parameter values of names that are gone.
 // - The Connection must outlive the query.
-// - On SQLite an open statement keeps a read transaction until its last row is read; close the
-//   query (or read it through) before long waits.
+// - Batched reading assumes the statement answers its rows in the same order each time it runs
+//   (give it an ORDER BY on a unique key where that matters): rows that another station adds
+//   or removes between two batches may make a row show twice or not at all until the query is
+//   opened again.
 class Query : public DataSet
 {
 public:
@@ -91,6 +100,10 @@ private:
     QString* findName(const QString& name);
     // Reads up to row `index` of the result; answers whether it exists.
     bool reach(qint64 index) const;
+    // Appends the next row of a result to the rows kept; false after its last row.
+    bool take(ResultSet& result) const;
+    // Runs the statement again and reads at least `atLeast` rows past those kept.
+    void readBatch(qint64 atLeast) const;
     void readAll() const;
     bool visible(qint64 index) const;
     std::optional<Row> rowAt(qint64 index) const;
@@ -104,7 +117,10 @@ private:
     Params m_params;
     QList<ColumnInfo> m_columns;
 
-    mutable std::unique_ptr<ResultSet> m_result;
+    mutable std::unique_ptr<ResultSet> m_result; // the open statement, when not batched
+    bool m_batched = false;
+    mutable bool m_exhausted = false;
+    mutable int m_batch = 0;
     mutable std::vector<QVariantList> m_rows;
     mutable qint64 m_rowsFetched = 0;
 };

@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -50,10 +52,24 @@ struct SqliteSession::Pool
     int entryCount = 0;
     QSet<SqliteResultSet*> live;
 
+    // Waiting for other stations: the busy handler lets the engine retry a lock until the
+    // deadline that the call under way set with arm().
+    int readWaitMs = SqliteSession::DefaultReadWaitMs;
+    int writeWaitMs = SqliteSession::DefaultWriteWaitMs;
+    std::chrono::steady_clock::time_point deadline;
+
     sqlite3_stmt* acquire(Entry& entry, const QString& originalSql);
     void giveBack(Entry& entry, sqlite3_stmt* stmt);
     void retireAll();
     void shutdown();
+
+    void arm(bool write)
+    {
+        deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(write ? writeWaitMs : readWaitMs);
+    }
+    // Sleeps a little when the deadline is still ahead and answers whether to try again.
+    bool pause(int attempt) const;
+    static int onBusy(void* pool, int count);
 };
 
 namespace {
@@ -66,10 +82,41 @@ constexpr std::size_t MaxIdlePerText = 4;
 // Programs that paste values into their texts would grow the cache without end.
 constexpr int MaxCachedTexts = 2000;
 
-DbError engineError(sqlite3* db, int rc, const QString& sql)
+bool isBusy(int rc)
+{
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+// What a call was doing when it met a busy file: it decides the text the clerk reads.
+enum class Doing { Reading, Writing, Committing };
+
+DbError busyError(Doing doing, const QString& sql, int engineCode)
+{
+    QString message;
+    switch (doing) {
+    case Doing::Reading:
+        message = QStringLiteral("Os arquivos de dados estão em uso por outra estação e não puderam ser lidos agora. "
+                                 "Aguarde alguns instantes e tente novamente.");
+        break;
+    case Doing::Writing:
+        message = QStringLiteral("Os arquivos de dados estão em uso por outra estação e a gravação não foi feita. "
+                                 "Aguarde alguns instantes e tente novamente.");
+        break;
+    case Doing::Committing:
+        message = QStringLiteral("Os arquivos de dados estão em uso por outra estação e a gravação ainda não foi "
+                                 "confirmada. Aguarde alguns instantes e tente gravar novamente.");
+        break;
+    }
+    return DbError(ErrorKind::Busy, message, sql, engineCode);
+}
+
+DbError engineError(sqlite3* db, int rc, const QString& sql, Doing doing = Doing::Reading)
 {
     const int extended = db ? sqlite3_extended_errcode(db) : rc;
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    if (isBusy(rc) || isBusy(extended)) {
+        return busyError(doing, sql, extended);
+    }
     ErrorKind kind = ErrorKind::Other;
     switch (extended) {
     case SQLITE_CONSTRAINT_UNIQUE:
@@ -81,9 +128,7 @@ DbError engineError(sqlite3* db, int rc, const QString& sql)
         kind = ErrorKind::LookupError;
         break;
     default:
-        if ((extended & 0xff) == SQLITE_BUSY || (extended & 0xff) == SQLITE_LOCKED) {
-            kind = ErrorKind::RecordLocked;
-        } else if (message.startsWith(QLatin1StringView("no such table"))) {
+        if (message.startsWith(QLatin1StringView("no such table"))) {
             kind = ErrorKind::NotFound;
         }
         break;
@@ -363,39 +408,37 @@ public:
     }
 
     // Runs the statement up to its first row, so that errors surface at once and undeclared
-    // columns can take their type from the first value.
+    // columns can take their type from the first value. A statement that writes runs to its end
+    // here (its rows are kept), so that its result, the commit's included, is known before the
+    // caller sees a row. Outside a transaction a busy file makes the statement run again, from
+    // the start, until the wait is over (the engine undid the failed run whole).
     void start()
     {
-        const int rc = sqlite3_step(m_stmt);
-        if (rc == SQLITE_ROW) {
-            m_state = State::FirstPending;
-            if (sqlite3_column_count(m_stmt) != m_columns.size()) {
-                // Another station changed the table and SQLite prepared the statement again.
-                m_columns.clear();
-                for (int i = 0; i < sqlite3_column_count(m_stmt); ++i) {
-                    m_columns.append(SqliteTypes::columnFromDeclaredType(
-                        QString::fromUtf8(sqlite3_column_name(m_stmt, i)),
-                        QString::fromUtf8(sqlite3_column_decltype(m_stmt, i))));
+        const bool writes = !sqlite3_stmt_readonly(m_stmt);
+        const bool repeatable = sqlite3_get_autocommit(m_pool->db) != 0;
+        const Doing doing = writes ? Doing::Writing : Doing::Reading;
+        m_pool->arm(writes);
+        for (int attempt = 0;; ++attempt) {
+            const int rc = writes ? runToEnd() : sqlite3_step(m_stmt);
+            if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+                if (rc == SQLITE_ROW) {
+                    takeColumns();
+                    m_state = State::FirstPending;
+                } else if (m_buffered && !m_rows.empty()) {
+                    m_state = State::FirstPending;
+                    release();
+                } else {
+                    m_state = State::Done;
+                    release();
                 }
-                m_entry->columns = m_columns;
-                m_entry->hasUndeclared = std::any_of(m_columns.cbegin(), m_columns.cend(), [](const ColumnInfo& c) {
-                    return c.type == FieldType::Unknown;
-                });
+                return;
             }
-            if (m_entry->hasUndeclared) {
-                m_inferred.assign(std::size_t(m_columns.size()), false);
-                for (int i = 0; i < m_columns.size(); ++i) {
-                    if (m_columns[i].type == FieldType::Unknown) {
-                        m_columns[i].type = SqliteTypes::typeOfStoredValue(m_stmt, i);
-                        m_inferred[std::size_t(i)] = true;
-                    }
-                }
+            if (isBusy(rc) && repeatable && m_pool->pause(attempt)) {
+                sqlite3_reset(m_stmt);
+                m_rows.clear();
+                continue;
             }
-        } else if (rc == SQLITE_DONE) {
-            m_state = State::Done;
-            release();
-        } else {
-            const DbError error = engineError(m_pool->db, rc, m_sql);
+            const DbError error = engineError(m_pool->db, rc, m_sql, doing);
             release();
             throw error;
         }
@@ -408,6 +451,7 @@ public:
         switch (m_state) {
         case State::FirstPending:
             m_state = State::OnRow;
+            m_row = 0;
             return true;
         case State::Done:
             return false;
@@ -416,6 +460,14 @@ public:
         case State::OnRow:
             break;
         }
+        if (m_buffered) {
+            if (++m_row < m_rows.size()) {
+                return true;
+            }
+            m_state = State::Done;
+            return false;
+        }
+        m_pool->arm(false);
         const int rc = sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW) {
             return true;
@@ -435,18 +487,15 @@ public:
         if (m_state != State::OnRow || column < 0 || column >= m_columns.size()) {
             return QVariant();
         }
-        const FieldType type = m_columns[column].type;
-        QVariant v = SqliteTypes::readColumn(m_stmt, column, type);
-        if (!v.isValid() && !m_inferred.empty() && m_inferred[std::size_t(column)]
-            && sqlite3_column_type(m_stmt, column) != SQLITE_NULL) {
-            v = SqliteTypes::readColumn(m_stmt, column, FieldType::Unknown);
+        if (m_buffered) {
+            return m_rows[m_row].value(column);
         }
-        return v;
+        return readValue(column);
     }
 
     void packRow(PackedRows& rows, int count) const override
     {
-        if (m_state != State::OnRow) {
+        if (m_state != State::OnRow || m_buffered) {
             ResultSet::packRow(rows, count);
             return;
         }
@@ -473,6 +522,64 @@ public:
 private:
     enum class State { FirstPending, OnRow, Done, Detached };
 
+    // Steps a statement that writes to its end, keeping the rows it answers (RETURNING).
+    int runToEnd()
+    {
+        m_buffered = true;
+        m_rows.clear();
+        int rc;
+        while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
+            if (m_rows.empty()) {
+                takeColumns();
+            }
+            QVariantList row;
+            row.reserve(m_columns.size());
+            for (int i = 0; i < m_columns.size(); ++i) {
+                row.append(readValue(i));
+            }
+            m_rows.append(std::move(row));
+        }
+        return rc;
+    }
+
+    // The columns as the statement on its first row declares them.
+    void takeColumns()
+    {
+        if (sqlite3_column_count(m_stmt) != m_columns.size()) {
+            // Another station changed the table and SQLite prepared the statement again.
+            m_columns.clear();
+            for (int i = 0; i < sqlite3_column_count(m_stmt); ++i) {
+                m_columns.append(SqliteTypes::columnFromDeclaredType(
+                    QString::fromUtf8(sqlite3_column_name(m_stmt, i)),
+                    QString::fromUtf8(sqlite3_column_decltype(m_stmt, i))));
+            }
+            m_entry->columns = m_columns;
+            m_entry->hasUndeclared = std::any_of(m_columns.cbegin(), m_columns.cend(), [](const ColumnInfo& c) {
+                return c.type == FieldType::Unknown;
+            });
+        }
+        if (m_entry->hasUndeclared) {
+            m_inferred.assign(std::size_t(m_columns.size()), false);
+            for (int i = 0; i < m_columns.size(); ++i) {
+                if (m_columns[i].type == FieldType::Unknown) {
+                    m_columns[i].type = SqliteTypes::typeOfStoredValue(m_stmt, i);
+                    m_inferred[std::size_t(i)] = true;
+                }
+            }
+        }
+    }
+
+    QVariant readValue(int column) const
+    {
+        const FieldType type = m_columns[column].type;
+        QVariant v = SqliteTypes::readColumn(m_stmt, column, type);
+        if (!v.isValid() && !m_inferred.empty() && m_inferred[std::size_t(column)]
+            && sqlite3_column_type(m_stmt, column) != SQLITE_NULL) {
+            v = SqliteTypes::readColumn(m_stmt, column, FieldType::Unknown);
+        }
+        return v;
+    }
+
     void release()
     {
         if (m_stmt) {
@@ -488,6 +595,9 @@ private:
     QList<ColumnInfo> m_columns;
     std::vector<bool> m_inferred;
     State m_state = State::Done;
+    bool m_buffered = false;
+    QList<QVariantList> m_rows; // the rows of a statement that writes, read to its end
+    qsizetype m_row = 0;
 };
 
 // A session seen through one alias: unqualified table names resolve there first.
@@ -560,9 +670,17 @@ sqlite3_stmt* SqliteSession::Pool::acquire(Entry& entry, const QString& original
     const QByteArray utf8 = entry.sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
-    if (rc != SQLITE_OK) {
-        throw engineError(db, rc, originalSql);
+    // Preparing reads the schema of the files the text names, which a commit may hold a moment.
+    arm(false);
+    for (int attempt = 0;; ++attempt) {
+        const int rc =
+            sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt, &tail);
+        if (rc == SQLITE_OK) {
+            break;
+        }
+        if (!(isBusy(rc) && sqlite3_get_autocommit(db) && pause(attempt))) {
+            throw engineError(db, rc, originalSql);
+        }
     }
     if (!stmt) {
         throw DbError(ErrorKind::Other, QStringLiteral("A instrução SQL está vazia"), originalSql);
@@ -589,8 +707,31 @@ sqlite3_stmt* SqliteSession::Pool::acquire(Entry& entry, const QString& original
     return stmt;
 }
 
+bool SqliteSession::Pool::pause(int attempt) const
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) {
+        return false;
+    }
+    // Short naps throughout: another station's commit usually ends within milliseconds, and a
+    // station that writes again at once frees the file only for a moment; a waiter that sleeps
+    // longer between tries would rarely find it free.
+    (void)attempt;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(1),
+                                                                              deadline - now));
+    return true;
+}
+
+int SqliteSession::Pool::onBusy(void* pool, int count)
+{
+    return static_cast<const Pool*>(pool)->pause(count) ? 1 : 0;
+}
+
 void SqliteSession::Pool::giveBack(Entry& entry, sqlite3_stmt* stmt)
 {
+    // A statement that writes comes back only after it was stepped to its end and its result
+    // checked (runExecute, SqliteResultSet::start), so the reset has nothing left to commit; for
+    // a read it only lets the read lock go.
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     if (entry.retired || !db || entry.idle.size() >= MaxIdlePerText) {
@@ -675,7 +816,11 @@ QString SqliteSession::sessionFolderPath(const QString& root)
 }
 
 SqliteSession::SqliteSession(const QString& root)
-    : SqliteSession(Options{root, {}, 3000})
+    : SqliteSession([&root] {
+        Options options;
+        options.root = root;
+        return options;
+    }())
 {
 }
 
@@ -684,6 +829,7 @@ SqliteSession::SqliteSession(const Options& options)
     m_traits.rowIdExpression = QStringLiteral("rowid");
     m_traits.supportsRowValues = true;
     m_traits.limitAfterStatement = true;
+    m_traits.readersBlockWriters = true;
     try {
         open(options);
     } catch (...) {
@@ -750,7 +896,7 @@ void SqliteSession::open(const Options& options)
     m_pool->db = m_db;
 
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, options.busyTimeoutMs);
+    installBusyHandler(options);
     if (const int rc = SqliteFunctions::registerAll(m_db); rc != SQLITE_OK) {
         throw DbError(ErrorKind::Connection, QString::fromUtf8(sqlite3_errmsg(m_db)));
     }
@@ -817,11 +963,26 @@ void SqliteSession::requireOpen() const
     }
 }
 
-void SqliteSession::exec(const char* sql)
+void SqliteSession::installBusyHandler(const Options& options)
 {
-    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        throw engineError(m_db, rc, QString::fromUtf8(sql));
+    m_pool->writeWaitMs = std::max(0, options.busyTimeoutMs);
+    m_pool->readWaitMs = std::max(0, options.readWaitMs);
+    sqlite3_busy_handler(m_db, &Pool::onBusy, m_pool.get());
+}
+
+void SqliteSession::exec(const char* sql, bool write)
+{
+    m_pool->arm(write);
+    const bool repeatable = sqlite3_get_autocommit(m_db) != 0;
+    for (int attempt = 0;; ++attempt) {
+        const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            return;
+        }
+        if (isBusy(rc) && repeatable && sqlite3_get_autocommit(m_db) && m_pool->pause(attempt)) {
+            continue;
+        }
+        throw engineError(m_db, rc, QString::fromUtf8(sql), write ? Doing::Writing : Doing::Reading);
     }
 }
 
@@ -977,12 +1138,24 @@ qint64 SqliteSession::runExecute(const std::shared_ptr<Entry>& entry, const QStr
     {
         StatementLease lease(*m_pool, *entry, m_pool->acquire(*entry, sql));
         bindParameters(m_db, lease.get(), entry->parameterNames, params, sql);
-        int rc;
-        do {
-            rc = sqlite3_step(lease.get());
-        } while (rc == SQLITE_ROW);
-        if (rc != SQLITE_DONE) {
-            throw engineError(m_db, rc, sql);
+        // Stepped to its end and checked: outside a transaction the end of the statement is its
+        // commit. A busy file there made the engine undo the statement whole, so it is run again
+        // until it goes through or the wait is over.
+        const bool writes = !sqlite3_stmt_readonly(lease.get());
+        const bool repeatable = sqlite3_get_autocommit(m_db) != 0;
+        m_pool->arm(writes);
+        for (int attempt = 0;; ++attempt) {
+            int rc;
+            do {
+                rc = sqlite3_step(lease.get());
+            } while (rc == SQLITE_ROW);
+            if (rc == SQLITE_DONE) {
+                break;
+            }
+            if (!(isBusy(rc) && repeatable && m_pool->pause(attempt))) {
+                throw engineError(m_db, rc, sql, writes ? Doing::Writing : Doing::Reading);
+            }
+            sqlite3_reset(lease.get());
         }
         changed = sqlite3_changes64(m_db);
     }
@@ -1259,15 +1432,35 @@ const QSet<QString>& SqliteSession::tableNames(const QString& alias) const
     if (found != m_tableNames.constEnd()) {
         return found.value();
     }
-    QSet<QString> names;
-    const QByteArray sql = QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view')")
-                               .arg(quoted(alias))
-                               .toUtf8();
+    requireOpen();
+    const QString text = QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view')")
+                             .arg(quoted(alias));
+    const QByteArray sql = text.toUtf8();
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
+    int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        throw engineError(m_db, rc, text);
+    }
+    // A name list cut short by a busy file would make tables of the alias look missing: the read
+    // is tried again from the start until it is whole or the wait is over.
+    QSet<QString> names;
+    m_pool->arm(false);
+    const bool repeatable = sqlite3_get_autocommit(m_db) != 0;
+    for (int attempt = 0;; ++attempt) {
+        names.clear();
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             names.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toLower());
         }
+        if (rc == SQLITE_DONE) {
+            break;
+        }
+        if (!(isBusy(rc) && repeatable && m_pool->pause(attempt))) {
+            const DbError error = engineError(m_db, rc, text);
+            sqlite3_finalize(stmt);
+            throw error;
+        }
+        sqlite3_reset(stmt);
     }
     sqlite3_finalize(stmt);
     return m_tableNames.insert(alias, names).value();
@@ -1409,7 +1602,7 @@ void SqliteSession::beginTransaction()
 {
     requireOpen();
     if (m_transactionDepth == 0) {
-        exec("BEGIN IMMEDIATE");
+        exec("BEGIN IMMEDIATE", true);
         m_writesEverywhere = true;
         m_writeScope.clear();
     } else if (!m_writesEverywhere) {
@@ -1465,7 +1658,7 @@ void SqliteSession::reserveAliases(const QStringList& aliases)
             const QSet<QString>& names = tableNames(alias);
             if (!names.isEmpty()) {
                 const QString sql = QStringLiteral("DELETE FROM %1.%2 WHERE 0").arg(quoted(alias), quoted(*names.constBegin()));
-                exec(sql.toUtf8().constData());
+                exec(sql.toUtf8().constData(), true);
             }
             m_writeScope.insert(alias);
         }
@@ -1493,10 +1686,24 @@ void SqliteSession::commit()
         throw DbError(ErrorKind::Other, QStringLiteral("A transação foi desfeita pelo banco de dados"),
                       QStringLiteral("COMMIT"));
     }
-    const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        const DbError error = engineError(m_db, rc, QStringLiteral("COMMIT"));
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_pool->arm(true);
+    for (int attempt = 0;; ++attempt) {
+        const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            return;
+        }
+        if (isBusy(rc) && !sqlite3_get_autocommit(m_db)) {
+            if (m_pool->pause(attempt)) {
+                continue;
+            }
+            // Still open and whole: the caller may commit again or roll back.
+            m_transactionDepth = 1;
+            throw engineError(m_db, rc, QStringLiteral("COMMIT"), Doing::Committing);
+        }
+        const DbError error = engineError(m_db, rc, QStringLiteral("COMMIT"), Doing::Committing);
+        if (!sqlite3_get_autocommit(m_db)) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
         throw error;
     }
 }

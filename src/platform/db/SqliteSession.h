@@ -52,8 +52,25 @@ class RowLockRegistry;
 // condition match empty texts too.
 //
 // Every connection has upper()/lower() for accented letters, the PTBR collation (see
-// SqliteFunctions), case-sensitive LIKE, foreign keys on and a busy timeout, so that stations
-// wait briefly for each other before a write fails with RecordLocked.
+// SqliteFunctions), case-sensitive LIKE and foreign keys on.
+//
+// Stations share the alias files: a station that commits holds a file alone for a moment, and
+// a reader holds it shared while a statement of its is active. When a file is busy the session
+// waits and tries again, inside the call:
+// - a read (SELECT, PRAGMA, ATTACH, the catalogue) waits up to Options::readWaitMs;
+// - a write (INSERT/UPDATE/DELETE/DDL, BEGIN, COMMIT) waits up to Options::busyTimeoutMs, the
+//   setting a station may change (the programs may read it from their settings file);
+// - a write outside a transaction is run again from the start when it met a busy file (the
+//   engine had undone it whole); inside a transaction the statement is not repeated: the error
+//   goes to the caller, whose transaction guard rolls back.
+// Only after the wait does the call raise DbError(Busy), with a Portuguese text that tells the
+// clerk to wait and try again. Busy never means "another user edits this record": that is
+// RecordLocked, raised only by lockRow().
+//
+// Every statement that writes is stepped to its end before the call returns, and its result is
+// checked: an "INSERT ... RETURNING" read through select() has run and committed (outside a
+// transaction) before the result set answers its first row, which then comes from a copy. No
+// write is left to be finished by a reset or finalize whose result nobody reads.
 //
 // Values: see SqliteTypes (dates as ISO text, read back as QDate/QDateTime/QTime by the declared
 // type). A result column that is an expression has no declared type; its type is taken from the
@@ -62,9 +79,10 @@ class RowLockRegistry;
 // come back as text.
 //
 // Errors (DbError): UNIQUE / PRIMARY KEY -> KeyViolation; FOREIGN KEY -> LookupError;
-// busy / locked -> RecordLocked; no such table -> NotFound; others -> Other. message is the
-// engine's text, sql the statement as the caller wrote it. A missing alias folder or an engine
-// that cannot be opened -> Connection, raised by the constructor.
+// busy / locked after the wait -> Busy; no such table -> NotFound; others -> Other. message is
+// the engine's text (Busy: ours, in Portuguese), sql the statement as the caller wrote it. A
+// missing alias folder or an engine that cannot be opened -> Connection, raised by the
+// constructor.
 //
 // Transactions: BEGIN IMMEDIATE at the outermost beginTransaction() (it takes the write locks of
 // every alias file at once, so two stations never deadlock half-way; its commit always goes
@@ -74,9 +92,11 @@ class RowLockRegistry;
 // such a transaction that writes an alias outside the scope still works, but may then fail at
 // once when another station writes there (name every alias the transaction writes); joining it
 // with a wider scope (or with beginTransaction(), i.e. every alias) takes the missing aliases,
-// waiting as a beginning does. commit() at depth 0 throws
-// BadState; rollback() at depth 0 does nothing; a COMMIT that fails is rolled back before the
-// error is thrown, so the transaction never stays half-open.
+// waiting as a beginning does. commit() at depth 0 throws BadState; rollback() at depth 0 does
+// nothing. A COMMIT that still finds a file busy after the wait raises Busy and leaves the
+// transaction open (inTransaction() stays true): commit() may be called again, or rollback() (a
+// TransactionGuard's destructor does it). A COMMIT that fails in any other way is rolled back
+// before the error is thrown.
 //
 // Lifetime: the session owns the engine connection, its main file and the lock file handle;
 // close() (or the destructor) rolls back an open transaction, releases the row locks, finalizes
@@ -88,8 +108,10 @@ class RowLockRegistry;
 //
 // Notes:
 // - One statement per text: a text with a second statement after ";" is refused.
-// - A result set keeps a read lock on the alias files until it has been read to the end or
-//   destroyed; do not keep one open while waiting for the user.
+// - A result set of a SELECT keeps a read lock on the alias files until it has been read to the
+//   end or destroyed, and while it does no other station can commit to them: never keep one
+//   open while waiting for the user (Table and Query read their rows in windows and batches
+//   and let the statement go after each).
 // - Do not run "BEGIN"/"COMMIT" as statements; use beginTransaction()/commit().
 // - CREATE INDEX must name the index's alias itself ("CREATE INDEX N_VENDAS.ix ON FaturaC (..)");
 //   createIndexSql() writes it so.
@@ -100,8 +122,13 @@ public:
     {
         QString root;          // the data drive root folder
         QStringList aliases;   // empty: defaultAliases()
-        int busyTimeoutMs = 3000;
+        // How long a write waits for the other stations before it fails with Busy.
+        int busyTimeoutMs = DefaultWriteWaitMs;
+        // How long a read waits for the other stations' commits before it fails with Busy.
+        int readWaitMs = DefaultReadWaitMs;
     };
+    static constexpr int DefaultWriteWaitMs = 5000;
+    static constexpr int DefaultReadWaitMs = 30000;
 
     static const QStringList& defaultAliases();
     static QString aliasFolderName(const QString& alias); // "N_ICMS_IPI" -> "ICMS_IPI"
@@ -192,7 +219,10 @@ private:
 
     void open(const Options& options);
     void requireOpen() const;
-    void exec(const char* sql);
+    // Runs a statement of the session's own (PRAGMA, BEGIN, ROLLBACK), waiting as a write does
+    // when `write`, else as a read.
+    void exec(const char* sql, bool write = false);
+    void installBusyHandler(const Options& options);
     QString normalizeAlias(const QString& alias) const;
     TableRef resolveTable(const QString& alias, const QString& table) const;
     bool aliasHasTable(const QString& alias, const QString& table) const;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int FirstWindow = 16;
 constexpr int LargestWindow = 512;
+constexpr int ReaderWindow = 128;
 constexpr size_t WindowKeep = 2048;
 
 bool sameValues(const QVariantList& a, const QVariantList& b)
@@ -126,24 +127,26 @@ public:
     int counter = 0;
 };
 
+// Reads the row set in windows, each a statement of its own read to its end ("the rows after the
+// last key read, in order, at most n"), so that no statement stays open while the grid that
+// reads waits for the user; the windows grow while the reading goes on. Does not touch the
+// table's own window or current row.
 class Table::Reader : public RowReader
 {
 public:
-    Reader(const Table& table, std::unique_ptr<ResultSet> result)
+    explicit Reader(const Table& table)
         : m_table(table)
-        , m_result(std::move(result))
     {
     }
 
     bool next() override
     {
-        if (!m_result || !m_result->next()) {
-            m_result.reset();
+        if (m_next >= m_rows.size() && !readWindow()) {
             return false;
         }
-        Row row = m_table.readRow(*m_result);
-        m_values = std::move(row.values);
-        m_bookmark = std::move(row.bookmark);
+        const CachedRow& row = m_rows[m_next++];
+        m_values = rowData(row.row);
+        m_bookmark = row.row.bookmark;
         return true;
     }
 
@@ -151,8 +154,34 @@ public:
     Bookmark bookmark() const override { return m_bookmark; }
 
 private:
+    bool readWindow()
+    {
+        if (m_atEnd) {
+            return false;
+        }
+        m_table.buildOrder();
+        Statement statement;
+        const QString condition = m_lastKey ? m_table.keyCondition(statement, m_table.m_order, *m_lastKey, Compare::Greater)
+                                            : QString();
+        std::vector<CachedRow> rows = m_table.read(statement, condition, false, m_size);
+        m_atEnd = int(rows.size()) < m_size;
+        m_size = std::min(m_size * 2, LargestWindow);
+        m_rows = std::move(rows);
+        m_next = 0;
+        if (m_rows.empty()) {
+            m_atEnd = true;
+            return false;
+        }
+        m_lastKey = m_table.orderKey(m_rows.back());
+        return true;
+    }
+
     const Table& m_table;
-    std::unique_ptr<ResultSet> m_result;
+    std::vector<CachedRow> m_rows;
+    size_t m_next = 0;
+    std::optional<QVariantList> m_lastKey;
+    int m_size = ReaderWindow;
+    bool m_atEnd = false;
     QVariantList m_values;
     Bookmark m_bookmark;
 };
@@ -1152,8 +1181,7 @@ Bookmark Table::remapped(const Bookmark& bookmark) const
 
 std::unique_ptr<RowReader> Table::openReader() const
 {
-    Statement statement;
-    return std::make_unique<Reader>(*this, run(statement, {}, false, 0));
+    return std::make_unique<Reader>(*this);
 }
 
 } // namespace db

@@ -36,6 +36,9 @@ namespace db {
 // in one direction. findKey/findNearest/locate/lookupValue ask the engine for one row; the
 // recordCount() is a COUNT(*) and recNo() counts the rows before the current key. So positioning
 // costs the same on a small and on a large table, given an index on the searched columns.
+// Every read is a statement read to its end: none stays open between two calls (an open SELECT
+// would keep the other stations of a Sarvel data tree from committing). openReader() (the grid
+// model's reader) reads keyset windows of its own the same way, apart from the table's window.
 //
 // A walk-through:
 //     Table itens(conn, "Itens");

@@ -530,17 +530,17 @@ TEST_F(SqliteSessionTest, ResultSetsOfTheSameTextNestAndSurviveClose)
     EXPECT_EQ(errorKindOf([&] { m_session->select(sql); }), ErrorKind::BadState);
 }
 
-TEST_F(SqliteSessionTest, WriterOfAnotherStationGetsRecordLockedWhenBusy)
+TEST_F(SqliteSessionTest, WriterOfAnotherStationGetsBusyNotRecordLocked)
 {
-    // No wait: the other station gives up at once instead of after the usual timeout.
+    // No wait: the other station gives up at once instead of after the usual wait.
     SqliteSession other(SqliteSession::Options{m_dir.path(), {}, 0});
     m_session->beginTransaction();
     addFatura(u"B1"_s, u"0001"_s);
     EXPECT_EQ(errorKindOf([&] {
                   other.execute(u"update \":N_CADASTRO:Usuarios\" set Nome = 'x' where Chapa = '0002'"_s);
               }),
-              ErrorKind::RecordLocked);
-    EXPECT_EQ(errorKindOf([&] { other.beginTransaction(); }), ErrorKind::RecordLocked);
+              ErrorKind::Busy);
+    EXPECT_EQ(errorKindOf([&] { other.beginTransaction(); }), ErrorKind::Busy);
     EXPECT_FALSE(other.inTransaction());
     m_session->commit();
     EXPECT_EQ(other.execute(u"update \":N_CADASTRO:Usuarios\" set Nome = 'x' where Chapa = '0002'"_s), 1);
