@@ -109,27 +109,35 @@ ParsedLine parseLine(const QByteArray& text)
     return parsed;
 }
 
+// Cuts the file where the parser does: "\r\n", "\n", and a lone "\r" each end a line.
 QList<Line> splitLines(const QByteArray& data)
 {
     QList<Line> lines;
     qsizetype start = 0;
-    while (start < data.size()) {
-        const qsizetype newline = data.indexOf('\n', start);
-        if (newline < 0) {
+    const qsizetype n = data.size();
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && data[end] != '\n' && data[end] != '\r') {
+            ++end;
+        }
+        if (end == n) {
             lines.append(Line{data.mid(start), {}});
             break;
         }
-        const bool crlf = newline > start && data[newline - 1] == '\r';
-        const qsizetype textEnd = crlf ? newline - 1 : newline;
-        lines.append(Line{data.mid(start, textEnd - start), crlf ? QByteArray("\r\n") : QByteArray("\n")});
-        start = newline + 1;
+        qsizetype next = end + 1;
+        if (data[end] == '\r' && next < n && data[next] == '\n') {
+            ++next;
+        }
+        lines.append(Line{data.mid(start, end - start), data.mid(end, next - end)});
+        start = next;
     }
     return lines;
 }
 
+// A line break, or a NUL, where the parser would stop reading the value.
 bool hasLineBreak(QStringView text)
 {
-    return text.contains(u'\n') || text.contains(u'\r');
+    return text.contains(u'\n') || text.contains(u'\r') || text.contains(QChar(u'\0'));
 }
 
 bool hasOuterBlanks(QStringView text)
@@ -196,7 +204,8 @@ bool IniFile::writeString(QStringView section, QStringView key, QStringView valu
     }
     bool exists = false;
     const std::optional<QByteArray> data = readAll(m_path, exists);
-    if (!data) {
+    // The parser stops at a NUL byte: what follows one could be rewritten but never read.
+    if (!data || data->contains('\0')) {
         return false;
     }
     const QByteArray sectionName = text::toWindows1252(section);
