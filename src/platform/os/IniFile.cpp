@@ -169,6 +169,18 @@ std::optional<QByteArray> readAll(const QString& path, bool& exists)
     return file.readAll();
 }
 
+// The value the parser reads for the key from a whole file's bytes, as readString() reads it.
+std::optional<QByteArray> parsedValue(const QByteArray& content, const QByteArray& section, const QByteArray& key)
+{
+    CSimpleIniA ini(false, true, false);
+    ini.SetQuotes(true);
+    if (ini.LoadData(content.constData(), static_cast<size_t>(content.size())) < 0) {
+        return std::nullopt;
+    }
+    const char* value = ini.GetValue(section.constData(), key.constData(), nullptr);
+    return value ? std::optional<QByteArray>(QByteArray(value)) : std::nullopt;
+}
+
 } // namespace
 
 IniFile::IniFile(QString path)
@@ -277,6 +289,14 @@ bool IniFile::writeString(QStringView section, QStringView key, QStringView valu
     for (const Line& line : std::as_const(lines)) {
         content += line.text;
         content += line.end;
+    }
+    // Broken lines of a hand-edited file (a lone "[" before the section, say) can hide the key
+    // from the parser: a write it would not read back as written is refused.
+    const std::optional<QByteArray> written = parsedValue(content, sectionName, keyName);
+    const std::optional<QByteArray> alone =
+        parsedValue('[' + sectionName + "]\n" + keyName + '=' + valueBytes + '\n', sectionName, keyName);
+    if (!written || written != alone) {
+        return false;
     }
     QSaveFile file(m_path);
     // A folder the program may not create files in still lets it rewrite its own settings file.

@@ -215,6 +215,20 @@ TEST_F(IniFileTest, LoneCarriageReturnEndsALineForTheWriterToo)
     EXPECT_EQ(ini.readString(u"A", u"k"), "1");
 }
 
+// A lone "[" makes the parser run on into the next line, so "[A]" below it is no section to it:
+// the key was written where the reader never looked.
+TEST_F(IniFileTest, WriteTheReaderWouldNotFindIsRefused)
+{
+    const QByteArray before = "[\r\n[A]\r\nk=1\r\n";
+    writeBytes(before);
+    const os::IniFile ini(path());
+    const QString antes = ini.readString(u"A", u"k", "padrão");
+    EXPECT_FALSE(ini.writeString(u"A", u"k", u"2"));
+    EXPECT_FALSE(ini.writeString(u"A", u"j", u"3"));
+    EXPECT_EQ(readBytes(), before);
+    EXPECT_EQ(ini.readString(u"A", u"k", "padrão"), antes);
+}
+
 TEST_F(IniFileTest, WriteDoesNotCreateAMissingFolder)
 {
     const os::IniFile ini(m_dir.file("nova/Sarvel.ini"));
