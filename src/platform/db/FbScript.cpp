@@ -114,8 +114,17 @@ QList<FbScript::Statement> FbScript::split(const QString& text)
             return;
         }
         if (!isClientCommand(sql)) {
-            statements.append({sql, currentLine});
+            statements.append({sql, currentLine, {}});
         }
+    };
+    // A comment or a quote left open swallows the rest of the script: what was read so far is
+    // kept, and the rest becomes one statement that is reported instead of run.
+    auto unclosed = [&](qsizetype at, const QString& what) {
+        const int startLine = current.isEmpty() ? line : currentLine;
+        const QString rest = (current + text.mid(at)).trimmed();
+        current.clear();
+        statements.append({rest, startLine,
+                           QStringLiteral("%1 na linha %2; o restante do script não foi executado").arg(what).arg(line)});
     };
     // Text outside the statement's first significant character is not kept.
     auto append = [&](const QString& piece, bool significant) {
@@ -140,12 +149,15 @@ QList<FbScript::Statement> FbScript::split(const QString& text)
             continue;
         }
         if (c == QLatin1Char('/') && i + 1 < n && text.at(i + 1) == QLatin1Char('*')) {
-            qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
-            end = end < 0 ? n : end + 2;
-            const QString comment = text.mid(i, end - i);
+            const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0) {
+                unclosed(i, QStringLiteral("comentário /* sem */ de fechamento"));
+                return statements;
+            }
+            const QString comment = text.mid(i, end + 2 - i);
             append(comment, false);
             line += int(comment.count(QLatin1Char('\n')));
-            i = end;
+            i = end + 2;
             continue;
         }
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
@@ -160,7 +172,12 @@ QList<FbScript::Statement> FbScript::split(const QString& text)
                 }
                 ++j;
             }
-            const QString quoted = text.mid(i, std::min(j + 1, n) - i);
+            if (j >= n) {
+                unclosed(i, c == QLatin1Char('\'') ? QStringLiteral("texto sem aspas de fechamento")
+                                                   : QStringLiteral("nome entre aspas sem aspas de fechamento"));
+                return statements;
+            }
+            const QString quoted = text.mid(i, j + 1 - i);
             append(quoted, true);
             line += int(quoted.count(QLatin1Char('\n')));
             i = j + 1;
@@ -188,7 +205,11 @@ int FbScript::run(FbConnection& connection, const Progress& progress, const Erro
     const int count = statementCount();
     for (int i = 0; i < count; ++i) {
         try {
-            connection.executeImmediate(m_statements.at(i).sql);
+            const Statement& statement = m_statements.at(i);
+            if (!statement.error.isEmpty()) {
+                throw DbError(ErrorKind::Other, statement.error, statement.sql);
+            }
+            connection.executeImmediate(statement.sql);
         } catch (const DbError& e) {
             ++failures;
             if (onError) {

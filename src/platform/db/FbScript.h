@@ -17,6 +17,9 @@ class FbConnection;
 // '...' text, a "..." identifier, a "--" comment or a "/* */" comment does not end a statement.
 // Blank statements (only blanks and comments) are dropped; comments before a statement are cut
 // off, comments inside it are kept. Text after the last terminator counts as a last statement.
+// A "/*" without its "*/", or a quote without its closing quote, would swallow the rest of the
+// script: the statements before it are kept, and the rest becomes one last statement carrying an
+// error (Statement::error) that run() reports as a failure instead of running it.
 //
 // Commands of the isql client that are not SQL are skipped, since every statement here runs in a
 // transaction of its own on a connection that is already open: SET TERM (applied by the
@@ -38,7 +41,8 @@ public:
     struct Statement
     {
         QString sql;
-        int line = 0;   // 1-based line of the script where the statement starts
+        int line = 0;    // 1-based line of the script where the statement starts
+        QString error;   // why the statement cannot run (an unclosed comment or quote); empty when it can
     };
 
     using Progress = std::function<void(int index, int count)>;

@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Values.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace db {
@@ -178,6 +179,7 @@ struct FilterExpr::Node
 {
     enum class Kind { And, Or, Not, Compare, IsNull };
     Kind kind = Kind::Compare;
+    int depth = 1;   // levels from this node down to its deepest leaf
     std::unique_ptr<Node> left;
     std::unique_ptr<Node> right;
     Op op = Op::Eq;
@@ -190,6 +192,11 @@ struct FilterExpr::Node
 namespace {
 
 using Node = FilterExpr::Node;
+
+// Most brackets and NOTs inside one another, and deepest tree of AND/OR/NOT, a filter may have:
+// evaluating, writing and freeing the tree recurse that deep. The firm's filters stay far below.
+constexpr int kMaxNesting = 100;
+constexpr int kMaxDepth = 500;
 
 class Parser
 {
@@ -211,18 +218,52 @@ public:
 
 private:
     const Token& peek() const { return m_tokens[m_pos]; }
-    Token take() { return m_tokens[m_pos++]; }
+    Token take()
+    {
+        // The last token is End: reading past it keeps answering End.
+        return m_pos + 1 < m_tokens.size() ? m_tokens[m_pos++] : m_tokens.back();
+    }
+
+    // Counts the brackets and NOTs the parser is inside of.
+    class Nesting
+    {
+    public:
+        explicit Nesting(Parser& parser)
+            : m_parser(parser)
+        {
+            if (++m_parser.m_nesting > kMaxNesting) {
+                badFilter(m_parser.m_text, QStringLiteral("parênteses ou NOT aninhados demais (mais de %1 níveis)")
+                                               .arg(kMaxNesting));
+            }
+        }
+        ~Nesting() { --m_parser.m_nesting; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& m_parser;
+    };
+
+    std::unique_ptr<Node> joined(Node::Kind kind, std::unique_ptr<Node> left, std::unique_ptr<Node> right) const
+    {
+        auto node = std::make_unique<Node>();
+        node->kind = kind;
+        node->depth = 1 + std::max(left->depth, right ? right->depth : 0);
+        node->left = std::move(left);
+        node->right = std::move(right);
+        if (node->depth > kMaxDepth) {
+            badFilter(m_text, QStringLiteral("condições encadeadas demais (mais de %1)").arg(kMaxDepth));
+        }
+        return node;
+    }
 
     std::unique_ptr<Node> parseOr()
     {
         std::unique_ptr<Node> left = parseAnd();
         while (peek().kind == TokenKind::Or) {
             take();
-            auto node = std::make_unique<Node>();
-            node->kind = Node::Kind::Or;
-            node->left = std::move(left);
-            node->right = parseAnd();
-            left = std::move(node);
+            std::unique_ptr<Node> right = parseAnd();
+            left = joined(Node::Kind::Or, std::move(left), std::move(right));
         }
         return left;
     }
@@ -232,11 +273,8 @@ private:
         std::unique_ptr<Node> left = parseNot();
         while (peek().kind == TokenKind::And) {
             take();
-            auto node = std::make_unique<Node>();
-            node->kind = Node::Kind::And;
-            node->left = std::move(left);
-            node->right = parseNot();
-            left = std::move(node);
+            std::unique_ptr<Node> right = parseNot();
+            left = joined(Node::Kind::And, std::move(left), std::move(right));
         }
         return left;
     }
@@ -244,11 +282,9 @@ private:
     std::unique_ptr<Node> parseNot()
     {
         if (peek().kind == TokenKind::Not) {
+            const Nesting nesting(*this);
             take();
-            auto node = std::make_unique<Node>();
-            node->kind = Node::Kind::Not;
-            node->left = parseNot();
-            return node;
+            return joined(Node::Kind::Not, parseNot(), nullptr);
         }
         return parsePredicate();
     }
@@ -256,6 +292,7 @@ private:
     std::unique_ptr<Node> parsePredicate()
     {
         if (peek().kind == TokenKind::LParen) {
+            const Nesting nesting(*this);
             take();
             std::unique_ptr<Node> inner = parseOr();
             if (take().kind != TokenKind::RParen) {
@@ -352,6 +389,7 @@ private:
     const QString& m_text;
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
+    int m_nesting = 0;
 };
 
 bool apply(Op op, int c)
@@ -502,7 +540,9 @@ bool evaluateNode(const Node& node, const FilterExpr::ValueOf& valueOf)
         const QString sa = isNullValue(*va) ? QString() : va->toString();
         const QString sb = isNullValue(*vb) ? QString() : vb->toString();
         if (node.prefix) {
-            const bool starts = sa.startsWith(sb, Qt::CaseSensitive);
+            // A blank (or null) text starts with the empty prefix of a lone '*', as LIKE '%'
+            // matches it in SQL; a null QString alone would start with nothing.
+            const bool starts = sb.isEmpty() || sa.startsWith(sb, Qt::CaseSensitive);
             return node.op == Op::Eq ? starts : !starts;
         }
         return apply(node.op, compareFieldValues(sa, sb, type));

@@ -20,7 +20,8 @@ namespace db {
 // (INATIVO) or in brackets ([Inativo Represent]) and are matched without regard to case by the
 // resolver. Literals are 'text' (a doubled quote inside stands for one; "text" is read too) and
 // numbers (12, -3, 1.5). A text literal ending in '*' compared with = or <> is a prefix match:
-// Nome = 'JO*' keeps the names that start with "JO".
+// Nome = 'JO*' keeps the names that start with "JO"; a lone '*' keeps every row, blank and null
+// texts included (the empty prefix).
 //
 // Blank semantics, as the firm's engine had them:
 // - A text field that is null reads as '' in every comparison (INATIVO<>'S' keeps the rows whose
@@ -29,7 +30,8 @@ namespace db {
 // - Literals are converted to the type of the field they are compared with ('0001' against an
 //   integer column is 1; '31/12/2020' against a date column is that date).
 //
-// Errors: the constructor raises DbError(BadFilter) for a malformed text; check() and toSql()
+// Errors: the constructor raises DbError(BadFilter) for a malformed text, and for one nested
+// deeper than 100 brackets or NOTs or chaining more than 500 conditions; check() and toSql()
 // raise DbError(UnknownField) for a name the resolver does not know and DbError(BadFilter) for a
 // literal that cannot be read as its field's type (or a prefix match on a non-text field).
 // evaluate() never raises: an unreadable literal compares as false.

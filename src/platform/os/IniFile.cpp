@@ -109,27 +109,35 @@ ParsedLine parseLine(const QByteArray& text)
     return parsed;
 }
 
+// Cuts the file where the parser does: "\r\n", "\n", and a lone "\r" each end a line.
 QList<Line> splitLines(const QByteArray& data)
 {
     QList<Line> lines;
     qsizetype start = 0;
-    while (start < data.size()) {
-        const qsizetype newline = data.indexOf('\n', start);
-        if (newline < 0) {
+    const qsizetype n = data.size();
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && data[end] != '\n' && data[end] != '\r') {
+            ++end;
+        }
+        if (end == n) {
             lines.append(Line{data.mid(start), {}});
             break;
         }
-        const bool crlf = newline > start && data[newline - 1] == '\r';
-        const qsizetype textEnd = crlf ? newline - 1 : newline;
-        lines.append(Line{data.mid(start, textEnd - start), crlf ? QByteArray("\r\n") : QByteArray("\n")});
-        start = newline + 1;
+        qsizetype next = end + 1;
+        if (data[end] == '\r' && next < n && data[next] == '\n') {
+            ++next;
+        }
+        lines.append(Line{data.mid(start, end - start), data.mid(end, next - end)});
+        start = next;
     }
     return lines;
 }
 
+// A line break, or a NUL, where the parser would stop reading the value.
 bool hasLineBreak(QStringView text)
 {
-    return text.contains(u'\n') || text.contains(u'\r');
+    return text.contains(u'\n') || text.contains(u'\r') || text.contains(QChar(u'\0'));
 }
 
 bool hasOuterBlanks(QStringView text)
@@ -159,6 +167,18 @@ std::optional<QByteArray> readAll(const QString& path, bool& exists)
         return std::nullopt;
     }
     return file.readAll();
+}
+
+// The value the parser reads for the key from a whole file's bytes, as readString() reads it.
+std::optional<QByteArray> parsedValue(const QByteArray& content, const QByteArray& section, const QByteArray& key)
+{
+    CSimpleIniA ini(false, true, false);
+    ini.SetQuotes(true);
+    if (ini.LoadData(content.constData(), static_cast<size_t>(content.size())) < 0) {
+        return std::nullopt;
+    }
+    const char* value = ini.GetValue(section.constData(), key.constData(), nullptr);
+    return value ? std::optional<QByteArray>(QByteArray(value)) : std::nullopt;
 }
 
 } // namespace
@@ -196,7 +216,8 @@ bool IniFile::writeString(QStringView section, QStringView key, QStringView valu
     }
     bool exists = false;
     const std::optional<QByteArray> data = readAll(m_path, exists);
-    if (!data) {
+    // The parser stops at a NUL byte: what follows one could be rewritten but never read.
+    if (!data || data->contains('\0')) {
         return false;
     }
     const QByteArray sectionName = text::toWindows1252(section);
@@ -268,6 +289,14 @@ bool IniFile::writeString(QStringView section, QStringView key, QStringView valu
     for (const Line& line : std::as_const(lines)) {
         content += line.text;
         content += line.end;
+    }
+    // Broken lines of a hand-edited file (a lone "[" before the section, say) can hide the key
+    // from the parser: a write it would not read back as written is refused.
+    const std::optional<QByteArray> written = parsedValue(content, sectionName, keyName);
+    const std::optional<QByteArray> alone =
+        parsedValue('[' + sectionName + "]\n" + keyName + '=' + valueBytes + '\n', sectionName, keyName);
+    if (!written || written != alone) {
+        return false;
     }
     QSaveFile file(m_path);
     // A folder the program may not create files in still lets it rewrite its own settings file.

@@ -23,7 +23,12 @@ namespace os {
 // half of it.
 // Returns false and changes nothing when the file cannot be read or written, or for a name that
 // cannot be stored: an empty section or key, a section containing "]", a key containing "=" or
-// starting with "[", ";" or "#", blanks around a name, or a line break in any of the three.
+// starting with "[", ";" or "#", blanks around a name, or a line break (CR or LF) or a NUL in any
+// of the three. A file holding a NUL byte is not written either (the reader stops there, so a
+// key after it could be written but never read back).
+// Whatever writeString() accepts, readString() gives back (up to the blanks and quotes below):
+// both cut the file into lines at CR LF, LF and a lone CR alike, and a write that the reader would
+// not find as written (broken lines of a hand-edited file hiding the key) is refused.
 //
 // Notes:
 // - Case is folded for A-Z only (accented letters in section or key names must match exactly).

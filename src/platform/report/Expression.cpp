@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -157,12 +159,65 @@ public:
     virtual ~Node() = default;
     virtual QVariant eval(const Context& context) const = 0;
     virtual db::Field* asField() const { return nullptr; }
+
+    // Levels of nodes from this one down to its deepest leaf: evaluating and freeing the tree
+    // recurse that deep, so the parser refuses a tree deeper than kMaxDepth.
+    int depth = 1;
 };
 
 namespace {
 
 using NodePtr = std::unique_ptr<Expression::Node>;
 using Context = Expression::Context;
+
+// Deepest tree of nodes, and most brackets, function calls, "not" and "-" inside one another,
+// that an expression may have. Real templates stay far below; the limits keep a malformed or
+// hostile text from exhausting the stack.
+constexpr int kMaxDepth = 500;
+constexpr int kMaxNesting = 100;
+
+int depthOf(std::initializer_list<const Expression::Node*> nodes)
+{
+    int deepest = 0;
+    for (const Expression::Node* node : nodes) {
+        if (node) {
+            deepest = std::max(deepest, node->depth);
+        }
+    }
+    return deepest + 1;
+}
+
+[[noreturn]] void outOfIntegerRange(const QVariant& value)
+{
+    throw ReportError(u"o valor %1 está fora da faixa dos números inteiros"_s.arg(values::toText(value)));
+}
+
+// A value as a whole number, for the operations that need one (div, mod, Int, IntToStr, dates
+// plus days): integers as they are, other numbers cut towards zero. A number that no 64-bit
+// integer holds (or not a number at all) is a report error, never a wrapped value.
+qlonglong toInteger(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return value.toLongLong();
+    case QMetaType::ULongLong:
+        if (value.toULongLong() > qulonglong(std::numeric_limits<qlonglong>::max())) {
+            outOfIntegerRange(value);
+        }
+        return value.toLongLong();
+    default:
+        break;
+    }
+    const double number = std::trunc(values::toNumber(value));
+    // 2^63 is exact in a double; every double below it and at or above -2^63 fits.
+    constexpr double limit = 9223372036854775808.0;
+    if (!std::isfinite(number) || number >= limit || number < -limit) {
+        outOfIntegerRange(value);
+    }
+    return qlonglong(number);
+}
 
 class Literal : public Expression::Node
 {
@@ -232,7 +287,10 @@ class Binary : public Expression::Node
 {
 public:
     enum class Op { Add, Sub, Mul, Div, IntDiv, Mod, Eq, Ne, Lt, Gt, Le, Ge, And, Or };
-    Binary(Op op, NodePtr left, NodePtr right) : m_op(op), m_left(std::move(left)), m_right(std::move(right)) {}
+    Binary(Op op, NodePtr left, NodePtr right) : m_op(op), m_left(std::move(left)), m_right(std::move(right))
+    {
+        depth = depthOf({m_left.get(), m_right.get()});
+    }
 
     QVariant eval(const Context& context) const override
     {
@@ -251,7 +309,7 @@ public:
                 return numeric(a.toDouble() + b.toDouble(), integral);
             }
             if (a.typeId() == QMetaType::QDate && values::isNumber(b)) {
-                return a.toDate().addDays(qint64(b.toDouble()));
+                return a.toDate().addDays(toInteger(b));
             }
             return values::toText(a) + values::toText(b);
         case Op::Sub:
@@ -259,7 +317,11 @@ public:
                 return qlonglong(b.toDate().daysTo(a.toDate()));
             }
             if (a.typeId() == QMetaType::QDate && values::isNumber(b)) {
-                return a.toDate().addDays(-qint64(b.toDouble()));
+                const qlonglong days = toInteger(b);
+                if (days == std::numeric_limits<qlonglong>::min()) {
+                    outOfIntegerRange(b);
+                }
+                return a.toDate().addDays(-days);
             }
             return numeric(values::toNumber(a) - values::toNumber(b), integral);
         case Op::Mul:
@@ -273,11 +335,21 @@ public:
         }
         case Op::IntDiv:
         case Op::Mod: {
-            const qlonglong divisor = qlonglong(values::toNumber(b));
+            const qlonglong divisor = toInteger(b);
             if (divisor == 0) {
                 throw ReportError(u"divisão por zero"_s);
             }
-            const qlonglong dividend = qlonglong(values::toNumber(a));
+            const qlonglong dividend = toInteger(a);
+            if (divisor == -1) {
+                // The smallest integer divided by -1 has no 64-bit result (the processor traps).
+                if (m_op == Op::Mod) {
+                    return qlonglong(0);
+                }
+                if (dividend == std::numeric_limits<qlonglong>::min()) {
+                    throw ReportError(u"o resultado de %1 div -1 está fora da faixa dos números inteiros"_s.arg(dividend));
+                }
+                return -dividend;
+            }
             return m_op == Op::IntDiv ? dividend / divisor : dividend % divisor;
         }
         case Op::Eq:
@@ -306,7 +378,10 @@ private:
 class Unary : public Expression::Node
 {
 public:
-    Unary(bool isNot, NodePtr operand) : m_not(isNot), m_operand(std::move(operand)) {}
+    Unary(bool isNot, NodePtr operand) : m_not(isNot), m_operand(std::move(operand))
+    {
+        depth = depthOf({m_operand.get()});
+    }
     QVariant eval(const Context& context) const override
     {
         const QVariant value = m_operand->eval(context);
@@ -328,6 +403,9 @@ public:
     Call(QString name, Impl impl, std::vector<NodePtr> arguments)
         : m_name(std::move(name)), m_impl(std::move(impl)), m_arguments(std::move(arguments))
     {
+        for (const NodePtr& argument : m_arguments) {
+            depth = std::max(depth, argument->depth + 1);
+        }
     }
     QVariant eval(const Context& context) const override
     {
@@ -398,12 +476,12 @@ const std::vector<BuiltinFunction>& builtinFunctions()
         {"COPY", 3, 3,
          [](const std::vector<NodePtr>& a, const Context& c) {
              const QVariantList v = evalAll(a, c);
-             const qsizetype start = std::max<qsizetype>(1, qsizetype(values::toNumber(v[1])));
-             return QVariant(values::toText(v[0]).mid(start - 1, qsizetype(values::toNumber(v[2]))));
+             const qsizetype start = std::max<qsizetype>(1, toInteger(v[1]));
+             return QVariant(values::toText(v[0]).mid(start - 1, toInteger(v[2])));
          }},
         {"INTTOSTR", 1, 1,
          [](const std::vector<NodePtr>& a, const Context& c) {
-             return QVariant(QString::number(qlonglong(values::toNumber(a[0]->eval(c)))));
+             return QVariant(QString::number(toInteger(a[0]->eval(c))));
          }},
         {"FLOATTOSTR", 1, 1,
          [](const std::vector<NodePtr>& a, const Context& c) { return QVariant(values::toText(values::toNumber(a[0]->eval(c)))); }},
@@ -415,7 +493,14 @@ const std::vector<BuiltinFunction>& builtinFunctions()
          [](const std::vector<NodePtr>& a, const Context& c) {
              // Rounded on the decimal digits, as the pt-BR formatting rounds (2.675 -> 2.68).
              const QVariantList v = evalAll(a, c);
-             const int places = v.size() > 1 ? std::clamp(int(values::toNumber(v[1])), 0, 10) : 0;
+             int places = 0;
+             if (v.size() > 1) {
+                 const double wanted = values::toNumber(v[1]);
+                 if (std::isnan(wanted)) {
+                     outOfIntegerRange(v[1]);
+                 }
+                 places = int(std::clamp(wanted, 0.0, 10.0));
+             }
              const QString pattern = places ? u"0."_s + QString(places, u'0') : u"0"_s;
              return QVariant(text::formatFloat(pattern, values::toNumber(v[0])).replace(u',', u'.').toDouble());
          }},
@@ -426,7 +511,7 @@ const std::vector<BuiltinFunction>& builtinFunctions()
          }},
         {"INT", 1, 1,
          [](const std::vector<NodePtr>& a, const Context& c) {
-             return QVariant(qlonglong(std::trunc(values::toNumber(a[0]->eval(c)))));
+             return QVariant(toInteger(a[0]->eval(c)));
          }},
     };
     return functions;
@@ -547,12 +632,39 @@ private:
         advance();
     }
 
+    // Counts the levels of brackets, calls, "not" and "-" the parser is inside of.
+    class Nesting
+    {
+    public:
+        explicit Nesting(Parser& parser) : m_parser(parser)
+        {
+            if (++m_parser.m_nesting > kMaxNesting) {
+                m_parser.fail(u"expressão aninhada demais (mais de %1 níveis)"_s.arg(kMaxNesting));
+            }
+        }
+        ~Nesting() { --m_parser.m_nesting; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& m_parser;
+    };
+
+    NodePtr checked(NodePtr node) const
+    {
+        if (node->depth > kMaxDepth) {
+            fail(u"expressão longa demais (mais de %1 operações encadeadas)"_s.arg(kMaxDepth));
+        }
+        return node;
+    }
+
     NodePtr parseOr()
     {
+        const Nesting nesting(*this);
         NodePtr left = parseAnd();
         while (isKeyword("or")) {
             advance();
-            left = std::make_unique<Binary>(Binary::Op::Or, std::move(left), parseAnd());
+            left = checked(std::make_unique<Binary>(Binary::Op::Or, std::move(left), parseAnd()));
         }
         return left;
     }
@@ -562,7 +674,7 @@ private:
         NodePtr left = parseNot();
         while (isKeyword("and")) {
             advance();
-            left = std::make_unique<Binary>(Binary::Op::And, std::move(left), parseNot());
+            left = checked(std::make_unique<Binary>(Binary::Op::And, std::move(left), parseNot()));
         }
         return left;
     }
@@ -570,8 +682,9 @@ private:
     NodePtr parseNot()
     {
         if (isKeyword("not")) {
+            const Nesting nesting(*this);
             advance();
-            return std::make_unique<Unary>(true, parseNot());
+            return checked(std::make_unique<Unary>(true, parseNot()));
         }
         return parseCompare();
     }
@@ -586,7 +699,7 @@ private:
         for (const auto& [text, op] : ops) {
             if (isOp(text)) {
                 advance();
-                return std::make_unique<Binary>(op, std::move(left), parseSum());
+                return checked(std::make_unique<Binary>(op, std::move(left), parseSum()));
             }
         }
         return left;
@@ -598,7 +711,7 @@ private:
         while (isOp("+") || isOp("-")) {
             const auto op = isOp("+") ? Binary::Op::Add : Binary::Op::Sub;
             advance();
-            left = std::make_unique<Binary>(op, std::move(left), parseProduct());
+            left = checked(std::make_unique<Binary>(op, std::move(left), parseProduct()));
         }
         return left;
     }
@@ -620,15 +733,16 @@ private:
                 return left;
             }
             advance();
-            left = std::make_unique<Binary>(op, std::move(left), parseUnary());
+            left = checked(std::make_unique<Binary>(op, std::move(left), parseUnary()));
         }
     }
 
     NodePtr parseUnary()
     {
         if (isOp("-")) {
+            const Nesting nesting(*this);
             advance();
-            return std::make_unique<Unary>(false, parseUnary());
+            return checked(std::make_unique<Unary>(false, parseUnary()));
         }
         return parsePrimary();
     }
@@ -759,7 +873,7 @@ private:
         for (const BuiltinFunction& builtin : builtinFunctions()) {
             if (upper == QLatin1StringView(builtin.name)) {
                 checkCount(builtin.minArguments, builtin.maxArguments);
-                return std::make_unique<Call>(name, builtin.impl, std::move(arguments));
+                return checked(std::make_unique<Call>(name, builtin.impl, std::move(arguments)));
             }
         }
         const UserFunction* function = m_scope.function(name);
@@ -768,8 +882,8 @@ private:
         }
         checkCount(function->minArguments, function->maxArguments);
         auto call = function->call;
-        return std::make_unique<Call>(
-            name, [call](const std::vector<NodePtr>& a, const Context& c) { return call(evalAll(a, c)); }, std::move(arguments));
+        return checked(std::make_unique<Call>(
+            name, [call](const std::vector<NodePtr>& a, const Context& c) { return call(evalAll(a, c)); }, std::move(arguments)));
     }
 
     NodePtr parseAggregate(const QString& name, AggregateKind kind)
@@ -808,6 +922,7 @@ private:
     Expression::Scope& m_scope;
     qsizetype m_pos = 0;
     Token m_token;
+    int m_nesting = 0;
 };
 
 } // namespace

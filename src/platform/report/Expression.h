@@ -33,6 +33,11 @@ enum class AggregateKind { Sum, Count, Avg, Min, Max };
 // registry entry. An unknown name, field or function, or a syntax error, raises ReportError with
 // a short Portuguese message that the caller completes with the template, band and object.
 //
+// Limits: more than 100 brackets, calls, "not" or "-" inside one another, or a tree of operations
+// deeper than 500, is refused when compiling (ReportError), so that no text exhausts the stack.
+// Whole numbers are 64-bit: div, mod, Int, IntToStr, Copy and a date plus days raise ReportError
+// for a value no 64-bit integer holds (or not a number), and x div -1 on the smallest integer too.
+//
 // Notes:
 // - TotalPages evaluates to a marker text that the engine replaces once the page count is known,
 //   so it can be printed or joined to text but not computed with.

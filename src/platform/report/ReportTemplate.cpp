@@ -10,6 +10,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace report {
@@ -18,6 +20,8 @@ namespace {
 
 const auto kRoot = u"tolm-report"_s;
 constexpr int kFormatVersion = 1;
+// Largest size, position or margin a template may give (10 m): beyond any paper or continuous form.
+constexpr double kMaxMillimetres = 10000;
 
 struct BandTypeEntry
 {
@@ -150,7 +154,8 @@ private:
         }
         bool ok = false;
         const double value = attr(name).toDouble(&ok);
-        if (!ok || value < 0) {
+        // "nan", "inf" and sizes past any paper read as numbers, but no page can be laid out with them.
+        if (!ok || !std::isfinite(value) || value < 0 || value > kMaxMillimetres) {
             fail(u"valor \"%1\" inválido para \"%2\" em <%3>"_s.arg(attr(name), name, m_xml.name().toString()));
         }
         return value;
@@ -608,6 +613,29 @@ void ReportTemplate::validate(const QString& sourceName) const
     auto fail = [&](const QString& what) {
         throw ReportError(u"Modelo de relatório \"%1\" inválido: %2."_s.arg(sourceName, what));
     };
+    // A template built or edited in code may hold geometry the reader would refuse.
+    auto checkMm = [&](double value, const QString& what) {
+        if (!std::isfinite(value) || value < 0 || value > kMaxMillimetres) {
+            fail(u"medida %1 inválida em %2"_s.arg(QString::number(value), what));
+        }
+    };
+    if (page.paper.compare(u"Custom"_s, Qt::CaseInsensitive) == 0) {
+        checkMm(page.customSize.width(), u"largura do papel"_s);
+        checkMm(page.customSize.height(), u"altura do papel"_s);
+    }
+    checkMm(page.marginLeft, u"margem"_s);
+    checkMm(page.marginTop, u"margem"_s);
+    checkMm(page.marginRight, u"margem"_s);
+    checkMm(page.marginBottom, u"margem"_s);
+    for (const Band& b : bands) {
+        checkMm(b.height, u"banda \"%1\""_s.arg(b.name));
+        for (const ReportObject& o : b.objects) {
+            const QString where = u"objeto \"%1\""_s.arg(o.name);
+            for (const double value : {o.left, o.top, o.width, o.height, o.lineWidth, o.font.size}) {
+                checkMm(value, where);
+            }
+        }
+    }
     const QSizeF size = page.pageSize();
     if (size.width() <= page.marginLeft + page.marginRight || size.height() <= page.marginTop + page.marginBottom) {
         fail(u"as margens não deixam espaço na página"_s);

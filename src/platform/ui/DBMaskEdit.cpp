@@ -2,11 +2,38 @@
 
 #include "platform/db/Field.h"
 
+#include <QValidator>
+
 namespace ui {
+
+namespace {
+
+// The line edit's own mask takes any Unicode digit in a digit position; the field takes 0-9
+// only. An edit that the validator calls invalid is undone by the line edit before it is shown.
+class MaskValidator : public QValidator
+{
+public:
+    MaskValidator(const EditMask& mask, QObject* parent)
+        : QValidator(parent)
+        , m_mask(mask)
+    {
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        return m_mask.acceptsText(input) ? Acceptable : Invalid;
+    }
+
+private:
+    const EditMask& m_mask;
+};
+
+} // namespace
 
 DBMaskEdit::DBMaskEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    setValidator(new MaskValidator(m_mask, this));
     connect(this, &QLineEdit::textEdited, this, [this] { m_modified = true; });
     refreshState();
 }

@@ -9,7 +9,8 @@ namespace ui {
 
 // A data-aware text editor with an edit mask (see EditMask): the positions of the mask take only
 // what they allow, the literals stand in place, and the field receives the typed characters with
-// or without the literals as the mask says. Written on leaving the editor.
+// or without the literals as the mask says. Written on leaving the editor. Digit positions take
+// 0-9 only: an edit that brings another script's digit into one is refused.
 class DBMaskEdit : public QLineEdit, public DataEditor
 {
     Q_OBJECT

@@ -95,15 +95,41 @@ QString EditMask::toQtMask() const
     return out;
 }
 
+namespace {
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
 bool EditMask::accepts(const Position& position, QChar c) const
 {
+    // Digits are 0-9 only: other scripts' digits (Arabic, full-width...) and signs like "²" are
+    // numbers to Unicode, but no field of these forms (CEP, CPF, phone) can store them.
     switch (position.code.unicode()) {
-    case '0': case '9': return c.isDigit();
-    case '#': return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-');
+    case '0': case '9': return isAsciiDigit(c);
+    case '#': return isAsciiDigit(c) || c == QLatin1Char('+') || c == QLatin1Char('-');
     case 'L': case 'l': return c.isLetter();
-    case 'A': case 'a': return c.isLetterOrNumber();
+    case 'A': case 'a': return c.isLetter() || isAsciiDigit(c);
     default: return !c.isNull();
     }
+}
+
+bool EditMask::acceptsText(const QString& text) const
+{
+    for (int i = 0; i < m_positions.size() && i < text.size(); ++i) {
+        const Position& position = m_positions[i];
+        const QChar c = text.at(i);
+        if (position.literal || c == m_blank || c == QLatin1Char(' ')) {
+            continue;
+        }
+        if (!accepts(position, c)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QString EditMask::stored(const QString& text) const

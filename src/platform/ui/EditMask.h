@@ -36,6 +36,9 @@ public:
     QString display(const QString& value) const;
     // True when every required position of the text is filled.
     bool isComplete(const QString& text) const;
+    // True when every filled position of the editor's text holds a character its mask allows
+    // (digit positions take 0-9 only).
+    bool acceptsText(const QString& text) const;
 
 private:
     struct Position

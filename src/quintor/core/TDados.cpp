@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace quintor {
 
 namespace {
@@ -72,8 +74,26 @@ QString TDados::GetMax(const QString& tabela, const QString& campo)
         if (!identificadorValido(tabela) || !identificadorValido(campo)) {
             throw db::DbError(db::ErrorKind::Other, QStringLiteral("Nome de tabela ou campo inválido"));
         }
-        const QString sql = QStringLiteral("SELECT MAX(%1.%2) FROM %1").arg(tabela, campo);
-        auto rs = conexao().select(sql);
+        // Only a table of the database and one of its columns, as the catalogue spells them.
+        db::FbConnection& banco = conexao();
+        if (!banco.tableExists(tabela)) {
+            throw db::DbError(db::ErrorKind::NotFound, QStringLiteral("Tabela %1 não existe").arg(tabela));
+        }
+        QString coluna;
+        for (const db::ColumnInfo& info : banco.tableColumns(tabela)) {
+            if (info.name.compare(campo, Qt::CaseInsensitive) == 0) {
+                coluna = info.name;
+                break;
+            }
+        }
+        if (coluna.isEmpty()) {
+            throw db::DbError(db::ErrorKind::UnknownField,
+                              QStringLiteral("Campo %1 não existe na tabela %2").arg(campo, tabela));
+        }
+        const QString tabelaSql = banco.qualifiedTableName(tabela);
+        const QString sql =
+            QStringLiteral("SELECT MAX(%1.%2) FROM %1").arg(tabelaSql, banco.quoteIdentifier(coluna));
+        auto rs = banco.select(sql);
         QString maximo;
         if (rs->next()) {
             maximo = rs->value(0).toString().trimmed();
@@ -83,7 +103,7 @@ QString TDados::GetMax(const QString& tabela, const QString& campo)
         }
         bool ok = false;
         const qlonglong valor = maximo.toLongLong(&ok);
-        if (!ok) {
+        if (!ok || valor == std::numeric_limits<qlonglong>::max()) {
             throw db::DbError(db::ErrorKind::Other, QStringLiteral("Valor não numérico: ") + maximo);
         }
         return QString::number(valor + 1);

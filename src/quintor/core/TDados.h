@@ -23,7 +23,8 @@ namespace quintor {
 // - GetMax() answers the highest value of a column plus one, as text, "1" for an empty table;
 //   on failure it shows "Não foi possível realizar a pesquisa" and answers "".
 //
-// Values always travel as bound parameters; table and column names must be plain identifiers.
+// Values always travel as bound parameters. GetMax() takes only plain identifiers naming a table
+// of the database and one of its columns; any other name fails as above.
 // Notes:
 // - Without a connection every call fails as the engine would ("sem conexão").
 class TDados

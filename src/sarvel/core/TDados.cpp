@@ -8,6 +8,8 @@
 #include "platform/db/Query.h"
 #include "platform/os/Clock.h"
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace sarvel {
@@ -83,18 +85,32 @@ QString TDados::GetMax(TPathDirBDE alias, const QString& tableName, const QStrin
 {
     try {
         db::Connection& conexao = conexaoDe(alias);
-        // Table and column are names, not values: they are quoted as identifiers.
-        const QString sql = u"SELECT MAX("_s + tableName + u"."_s + conexao.quoteIdentifier(fieldName) + u") FROM "_s
-                            + tableName;
-        TDados dados(alias, sql);
-        dados.Qry().open();
-        const QString maior = dados.Qry().field(0).asString().trimmed();
+        // Table and column are names, not values: only a table of the alias and one of its
+        // columns are taken, and both go into the statement as the engine spells them.
+        if (!conexao.tableExists(tableName)) {
+            throw db::DbError(db::ErrorKind::NotFound, u"Tabela \"%1\" não existe"_s.arg(tableName));
+        }
+        QString coluna;
+        for (const db::ColumnInfo& info : conexao.tableColumns(tableName)) {
+            if (info.name.compare(fieldName, Qt::CaseInsensitive) == 0) {
+                coluna = info.name;
+                break;
+            }
+        }
+        if (coluna.isEmpty()) {
+            throw db::DbError(db::ErrorKind::UnknownField,
+                              u"Campo \"%1\" não existe na tabela \"%2\""_s.arg(fieldName, tableName));
+        }
+        const QString sql = u"SELECT MAX("_s + conexao.quoteIdentifier(coluna) + u") FROM "_s
+                            + conexao.qualifiedTableName(tableName);
+        const std::unique_ptr<db::ResultSet> resultado = conexao.selectNative(sql);
+        const QString maior = resultado->next() ? resultado->value(0).toString().trimmed() : QString();
         if (maior.isEmpty()) {
             return u"1"_s;
         }
         bool ok = false;
         const qlonglong valor = maior.toLongLong(&ok);
-        if (!ok) {
+        if (!ok || valor == std::numeric_limits<qlonglong>::max()) {
             throw db::DbError(db::ErrorKind::Other, u"'%1' não é um número"_s.arg(maior));
         }
         return QString::number(valor + 1);

@@ -22,7 +22,8 @@ namespace sarvel {
 // 1000 ms between tries (os::Clock); after the fifth failure it shows "Não foi possível executar
 // a Query" with the engine's text and answers false. GetMax() answers the highest value of a
 // column plus one as text ("1" for an empty table; "" after showing "Não foi possível realizar a
-// pesquisa").
+// pesquisa"); it takes only a table the alias holds and one of that table's columns (any case), and
+// any other name fails the same way.
 class TDados
 {
 public:

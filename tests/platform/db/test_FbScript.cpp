@@ -131,6 +131,62 @@ TEST(FbScriptRun, AppliesEveryStatementAndReportsTheFailingOne)
     EXPECT_EQ(other->nextGeneratorValue(QStringLiteral("GEN_CAD_CIDADE"), 0), QVariant(qlonglong(3)));
 }
 
+// A "/*" never closed swallowed the rest of the script as a comment: the statements after it were
+// dropped without a word. An unclosed quote ran the rest as one broken statement.
+TEST(FbScriptSplit, UnclosedCommentOrQuoteIsReportedNotDropped)
+{
+    struct Case
+    {
+        const char* what;
+        const char* script;
+        QStringList sql;
+        int errorLine;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"comment between statements", "DELETE FROM A;\n/* to do;\nDELETE FROM B;\nDELETE FROM C;\n",
+         {"DELETE FROM A", "/* to do;\nDELETE FROM B;\nDELETE FROM C;"}, 2, "comentário /* sem */ de fechamento na linha 2"},
+        {"comment inside a statement", "DELETE FROM A;\nDELETE FROM B\n  WHERE X = 1 /* note;\nDELETE FROM C;",
+         {"DELETE FROM A", "DELETE FROM B\n  WHERE X = 1 /* note;\nDELETE FROM C;"}, 2, "na linha 3"},
+        {"text", "INSERT INTO A VALUES ('x;\nDELETE FROM B;", {"INSERT INTO A VALUES ('x;\nDELETE FROM B;"}, 1,
+         "texto sem aspas de fechamento na linha 1"},
+        {"identifier", "DELETE FROM A;\nCREATE TABLE \"T (X INTEGER);", {"DELETE FROM A", "CREATE TABLE \"T (X INTEGER);"}, 2,
+         "nome entre aspas sem aspas de fechamento na linha 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<FbScript::Statement> statements = FbScript::split(QString::fromUtf8(c.script));
+        EXPECT_EQ(sqlOf(QString::fromUtf8(c.script)), c.sql);
+        ASSERT_FALSE(statements.isEmpty());
+        for (qsizetype i = 0; i + 1 < statements.size(); ++i) {
+            EXPECT_TRUE(statements.at(i).error.isEmpty());
+        }
+        EXPECT_EQ(statements.last().line, c.errorLine);
+        EXPECT_TRUE(statements.last().error.contains(QString::fromUtf8(c.error))) << statements.last().error.toStdString();
+        EXPECT_TRUE(statements.last().error.contains(QStringLiteral("o restante do script não foi executado")));
+    }
+}
+
+TEST(FbScriptRun, UnclosedCommentIsAFailureOfTheRun)
+{
+    testsupport::FbTestDatabase database;
+    auto conn = database.connect();
+    const FbScript script(QStringLiteral("CREATE TABLE A (X INTEGER);\n/* fim\nCREATE TABLE B (X INTEGER);\n"));
+    ASSERT_EQ(script.statementCount(), 2);
+    QList<std::pair<int, QString>> errors;
+    QList<int> progress;
+    const int failures = script.run(
+        *conn, [&](int i, int) { progress << i; }, [&](int i, const QString& message) { errors.append({i, message}); });
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(progress, (QList<int>{0, 1}));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.at(0).first, 1);
+    EXPECT_TRUE(errors.at(0).second.startsWith(QStringLiteral("comentário /* sem */ de fechamento na linha 2")))
+        << errors.at(0).second.toStdString();
+    EXPECT_TRUE(conn->tableExists(QStringLiteral("A")));
+    EXPECT_FALSE(conn->tableExists(QStringLiteral("B")));
+}
+
 TEST(FbScriptRun, UnreadableFileIsNotFound)
 {
     testsupport::TempDir dir;

@@ -1,6 +1,10 @@
 #include "platform/db/FilterExpr.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+
+#include "EngineFixture.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -273,5 +277,126 @@ TEST(FilterExpr, FieldNamesAreListedOnce)
     const FilterExpr filter(QStringLiteral("[Cod_Empresa]='0001' and [Inativo Represent]<>'S' OR cod_empresa = '2'"));
     EXPECT_EQ(filter.fieldNames(), QStringList({QStringLiteral("Cod_Empresa"), QStringLiteral("Inativo Represent")}));
 }
+
+// 10,000 brackets or NOTs overflowed the stack while parsing; as many ANDs built a tree whose
+// evaluation, SQL and release did the same.
+TEST(FilterExpr, DeepNestingIsABadFilterNotAStackOverflow)
+{
+    const int n = 10000;
+    const QString texts[] = {
+        QString(n, QLatin1Char('(')) + QStringLiteral("ID = 1") + QString(n, QLatin1Char(')')),
+        QString(n, QLatin1Char('(')),
+        QStringLiteral("NOT ").repeated(n) + QStringLiteral("ID = 1"),
+        QStringLiteral("ID = 1") + QStringLiteral(" AND ID = 1").repeated(n),
+        QStringLiteral("ID = 1") + QStringLiteral(" OR ID = 1").repeated(n),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.left(20).toStdString());
+        try {
+            FilterExpr filter{text};
+            ADD_FAILURE() << "accepted";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadFilter);
+            EXPECT_TRUE(e.message().contains(QStringLiteral("demais"))) << e.message().left(200).toStdString();
+        }
+    }
+    // Filters as deep as people write them still work.
+    const FilterExpr nested(QString(40, QLatin1Char('(')) + QStringLiteral("ID = 1") + QString(40, QLatin1Char(')')));
+    EXPECT_TRUE(nested.evaluate([](const QString&) { return FilterExpr::Value{1, FieldType::Integer}; }));
+    const FilterExpr chained(QStringLiteral("ID = 1") + QStringLiteral(" AND ID = 1").repeated(300));
+    EXPECT_TRUE(chained.evaluate([](const QString&) { return FilterExpr::Value{1, FieldType::Integer}; }));
+}
+
+TEST_F(FilterExprTest, LoneAsteriskKeepsBlankAndNullTexts)
+{
+    const Case cases[] = {
+        {"NOME = '*'", {1, 2, 3, 4, 5, 6, 7}},
+        {"INATIVO = '*'", {1, 2, 3, 4, 5, 6, 7}},
+        {"NOME <> '*'", {}},
+        {"NOT INATIVO = '*'", {}},
+        {"INATIVO = '*' AND INATIVO = ''", {3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        const FilterExpr filter{QString::fromUtf8(c.filter)};
+        EXPECT_EQ(inMemory(filter), c.expected);
+        EXPECT_EQ(inSql(filter), c.expected);
+    }
+}
+
+// The grid's filter row turns a typed "*" into "[Field] = '*'". In memory (a Query) a null text
+// did not start with the empty prefix while SQL's LIKE '%' (a Table) kept it: the same filter
+// showed different rows. Both keep every row now, blanks and nulls included.
+class FilterOnEnginesTest : public dbtest::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) {
+            return;
+        }
+        createSchema();
+        addItem(QStringLiteral("A1"), QStringLiteral("Ana"), 1, 1);
+        addItem(QStringLiteral("A2"), QString(""), 1, 1);
+        addItem(QStringLiteral("A3"), QVariant(), 1, 1);
+        addItem(QStringLiteral("A4"), QStringLiteral("Bia"), 1, 1);
+        addItem(QStringLiteral("A5"), QStringLiteral(" "), 1, 1);
+    }
+
+    QStringList viaTable(const QString& filter)
+    {
+        db::Table table(connection(), table_(QStringLiteral("ITENS")));
+        table.setFilter(filter);
+        table.setFiltered(true);
+        table.open();
+        return codes(table);
+    }
+
+    QStringList viaQuery(const QString& filter)
+    {
+        db::Query query(connection(), QStringLiteral("SELECT * FROM ITENS ORDER BY \"Codigo do Item\""));
+        query.setFilter(filter);
+        query.setFiltered(true);
+        query.open();
+        return codes(query);
+    }
+
+    QString table_(const QString& name) const { return table(name); }
+
+    static QStringList codes(db::DataSet& ds)
+    {
+        QStringList result;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            result.append(ds.fieldByName(QStringLiteral("Codigo do Item")).asString());
+        }
+        result.sort();
+        return result;
+    }
+};
+
+TEST_P(FilterOnEnginesTest, LoneAsteriskAgreesInMemoryAndInSql)
+{
+    const QStringList all{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4"),
+                          QStringLiteral("A5")};
+    const struct
+    {
+        QString filter;
+        QStringList expected;
+    } cases[] = {
+        {QStringLiteral("[Descricao] = '*'"), all},
+        {QStringLiteral("[Descricao] <> '*'"), {}},
+        {QStringLiteral("[Descricao] = 'A*'"), {QStringLiteral("A1")}},
+        {QStringLiteral("[Descricao] = '*' and [Codigo do Item] = 'A3*'"), {QStringLiteral("A3")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter.toStdString());
+        ASSERT_NO_DB_ERROR(EXPECT_EQ(viaQuery(c.filter), c.expected));
+        ASSERT_NO_DB_ERROR(EXPECT_EQ(viaTable(c.filter), c.expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FilterOnEnginesTest, ::testing::Values(dbtest::Engine::Sqlite, dbtest::Engine::Firebird),
+                         dbtest::engineName);
 
 } // namespace

@@ -162,6 +162,73 @@ TEST_F(IniFileTest, BadNamesOrValuesChangeNothing)
     EXPECT_EQ(readBytes(), before);
 }
 
+// A NUL ends the value for the parser: "a\0b" would have been stored and read back as "a".
+TEST_F(IniFileTest, ValueWithNulIsRefused)
+{
+    const QByteArray before = "[A]\r\nk=1\r\n";
+    writeBytes(before);
+    const os::IniFile ini(path());
+    const QString withNul = QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b");
+    EXPECT_FALSE(ini.writeString(u"A", u"k", withNul));
+    EXPECT_FALSE(ini.writeString(u"A", withNul, u"v"));
+    EXPECT_FALSE(ini.writeString(withNul, u"k", u"v"));
+    EXPECT_EQ(ini.readString(withNul, u"k", "padrão"), "padrão");
+    EXPECT_EQ(readBytes(), before);
+    EXPECT_EQ(ini.readString(u"A", u"k"), "1");
+}
+
+// A file with a NUL byte is read up to it; a key after it could be rewritten but never read.
+TEST_F(IniFileTest, FileWithNulByteIsNotWritten)
+{
+    const char raw[] = "[A]\nk=1\n\0\n[B]\nj=2\n";
+    const QByteArray before(raw, sizeof(raw) - 1);
+    writeBytes(before);
+    const os::IniFile ini(path());
+    EXPECT_EQ(ini.readString(u"B", u"j", "padrão"), "padrão");
+    EXPECT_FALSE(ini.writeString(u"B", u"j", u"3"));
+    EXPECT_FALSE(ini.writeString(u"A", u"k", u"3"));
+    EXPECT_EQ(readBytes(), before);
+}
+
+// A file with old Mac line ends (a lone CR) is several lines to the parser; the writer saw one,
+// so a write to the second key was appended behind the old one and never read back, and a write
+// to the first key swallowed the second.
+TEST_F(IniFileTest, LoneCarriageReturnEndsALineForTheWriterToo)
+{
+    writeBytes("[A]\rk=1\rj=2\r[B]\rm=3\r");
+    const os::IniFile ini(path());
+    ASSERT_EQ(ini.readString(u"A", u"j"), "2");
+    ASSERT_TRUE(ini.writeString(u"A", u"j", u"20"));
+    EXPECT_EQ(ini.readString(u"A", u"j"), "20");
+    ASSERT_TRUE(ini.writeString(u"A", u"k", u"10"));
+    EXPECT_EQ(ini.readString(u"A", u"k"), "10");
+    EXPECT_EQ(ini.readString(u"A", u"j"), "20");
+    ASSERT_TRUE(ini.writeString(u"A", u"n", u"4"));
+    EXPECT_EQ(ini.readString(u"A", u"n"), "4");
+    EXPECT_EQ(ini.readString(u"B", u"m"), "3");
+    EXPECT_EQ(readBytes(), "[A]\rk=10\rj=20\rn=4\r[B]\rm=3\r");
+
+    // Mixed line ends: each line keeps its own.
+    writeBytes("[A]\r\nk=1\rj=2\n");
+    ASSERT_TRUE(ini.writeString(u"A", u"j", u"5"));
+    EXPECT_EQ(readBytes(), "[A]\r\nk=1\rj=5\n");
+    EXPECT_EQ(ini.readString(u"A", u"k"), "1");
+}
+
+// A lone "[" makes the parser run on into the next line, so "[A]" below it is no section to it:
+// the key was written where the reader never looked.
+TEST_F(IniFileTest, WriteTheReaderWouldNotFindIsRefused)
+{
+    const QByteArray before = "[\r\n[A]\r\nk=1\r\n";
+    writeBytes(before);
+    const os::IniFile ini(path());
+    const QString antes = ini.readString(u"A", u"k", "padrão");
+    EXPECT_FALSE(ini.writeString(u"A", u"k", u"2"));
+    EXPECT_FALSE(ini.writeString(u"A", u"j", u"3"));
+    EXPECT_EQ(readBytes(), before);
+    EXPECT_EQ(ini.readString(u"A", u"k", "padrão"), antes);
+}
+
 TEST_F(IniFileTest, WriteDoesNotCreateAMissingFolder)
 {
     const os::IniFile ini(m_dir.file("nova/Sarvel.ini"));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -144,6 +145,109 @@ TEST(ExpressionTest, FieldsAndUserFunctions)
             EXPECT_TRUE(error.message().contains(u"Teste"_s)) << error.message().toStdString();
         }
     }
+}
+
+// Runs the text and answers the report error it raised (empty when it raised none).
+QString reportErrorOf(report::Report& report, const QString& text)
+{
+    try {
+        const QString result = reporttest::evaluateText(report, text);
+        ADD_FAILURE() << "no error for " << text.left(80).toStdString() << ", gave " << result.toStdString();
+    } catch (const ReportError& error) {
+        return error.message();
+    }
+    return {};
+}
+
+// "x div -1" on the smallest integer trapped the processor (SIGFPE) and ended the program; numbers
+// past the 64-bit range were cast to integers with undefined (wrong) results.
+TEST(ExpressionTest, IntegerOverflowIsAReportErrorNotACrash)
+{
+    constexpr qlonglong kMin = std::numeric_limits<qlonglong>::min();
+    constexpr qlonglong kMax = std::numeric_limits<qlonglong>::max();
+    report::Report report;
+    report.variables().setFRVariable(u"P_MIN"_s, QVariant(kMin), u"Parametros"_s);
+    report.variables().setFRVariable(u"P_MAX"_s, QVariant(kMax), u"Parametros"_s);
+    report.variables().setFRVariable(u"P_GRANDE"_s, 1e19, u"Parametros"_s);
+    report.variables().setFRVariable(u"P_NAN"_s, std::numeric_limits<double>::quiet_NaN(), u"Parametros"_s);
+    report.variables().setFRVariable(u"P_INF"_s, std::numeric_limits<double>::infinity(), u"Parametros"_s);
+    report.variables().setFRVariable(u"P_DATA"_s, QDate(2024, 3, 5), u"Parametros"_s);
+
+    struct Case
+    {
+        QString text;
+        QString expected;
+    };
+    const Case results[] = {
+        {u"[P_MIN mod -1] [P_MAX mod -1] [7 mod -1] [-7 mod -1]"_s, u"0 0 0 0"_s},
+        {u"[P_MAX div -1]"_s, u"-9223372036854775807"_s},
+        {u"[P_MAX div 1] [P_MAX mod 10] [P_MIN div 1]"_s, u"9223372036854775807 7 -9223372036854775808"_s},
+        {u"[7 div -1] [-7 div -1] [7 div -2] [-7 mod 2]"_s, u"-7 7 -3 -1"_s},
+        {u"[Int(-9.7)] [Int(9.7)]"_s, u"-9 9"_s},
+        {u"[IntToStr(P_MAX)] [Int(P_MIN)]"_s, u"9223372036854775807 -9223372036854775808"_s},
+    };
+    for (const Case& c : results) {
+        EXPECT_EQ(reporttest::evaluateText(report, c.text), c.expected) << c.text.toStdString();
+    }
+
+    const QString outOfRange = u"fora da faixa dos números inteiros"_s;
+    const QString errors[] = {
+        u"[P_MIN div -1]"_s,
+        u"[(-9223372036854775807 - 1) div -1]"_s,
+        u"[P_GRANDE div 2]"_s,
+        u"[10 div P_GRANDE]"_s,
+        u"[P_GRANDE mod 7]"_s,
+        u"[P_NAN div 1]"_s,
+        u"[P_INF mod 2]"_s,
+        u"[Int(P_GRANDE)]"_s,
+        u"[Int(-P_GRANDE)]"_s,
+        u"[IntToStr(P_NAN)]"_s,
+        u"[Int(P_MAX * 2)]"_s,
+        u"[P_DATA + P_GRANDE]"_s,
+        u"[P_DATA - P_INF]"_s,
+        u"[P_DATA - P_MIN]"_s,
+        u"[Copy('abc', P_GRANDE, 1)]"_s,
+        u"[Copy('abc', 1, P_NAN)]"_s,
+        u"[Round(1.5, P_NAN)]"_s,
+    };
+    for (const QString& text : errors) {
+        const QString message = reportErrorOf(report, text);
+        EXPECT_TRUE(message.contains(outOfRange)) << text.toStdString() << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(u"Teste"_s)) << message.toStdString();
+    }
+    EXPECT_TRUE(reportErrorOf(report, u"[P_MAX div 0]"_s).contains(u"divisão por zero"_s));
+}
+
+// 10,000 brackets (or "not"s, or minus signs) overflowed the stack while parsing; a chain of
+// operations as long built a tree whose evaluation and release did the same.
+TEST(ExpressionTest, DeepNestingIsAReportErrorNotAStackOverflow)
+{
+    report::Report report;
+    const int n = 10000;
+    const QString nested = u"expressão aninhada demais"_s;
+    const QString chained = u"expressão longa demais"_s;
+    const struct
+    {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {u"["_s + QString(n, u'(') + u"1"_s + QString(n, u')') + u"]"_s, nested},
+        {u"["_s + QString(n, u'(') + u"]"_s, nested},
+        {u"["_s + u"not "_s.repeated(n) + u"True]"_s, nested},
+        {u"["_s + QString(n, u'-') + u"1]"_s, nested},
+        {u"["_s + u"Abs("_s.repeated(n) + u"1"_s + QString(n, u')') + u"]"_s, nested},
+        {u"["_s + u"Sum("_s.repeated(n) + u"]"_s, nested},
+        {u"[1"_s + u" + 1"_s.repeated(n) + u"]"_s, chained},
+        {u"[True"_s + u" and True"_s.repeated(n) + u"]"_s, chained},
+        {u"[1"_s + u" * 1"_s.repeated(n) + u"]"_s, chained},
+    };
+    for (const auto& c : cases) {
+        const QString message = reportErrorOf(report, c.text);
+        EXPECT_TRUE(message.contains(c.expected)) << c.text.left(12).toStdString() << ": " << message.left(200).toStdString();
+    }
+    // What real templates write stays well inside the limits.
+    EXPECT_EQ(reporttest::evaluateText(report, u"["_s + QString(50, u'(') + u"2"_s + QString(50, u')') + u"]"_s), u"2"_s);
+    EXPECT_EQ(reporttest::evaluateText(report, u"[0"_s + u" + 1"_s.repeated(300) + u"]"_s), u"300"_s);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using report::BandType;
 using report::ReportError;
@@ -96,4 +98,44 @@ TEST(ReportTemplateTest, BadFilesGiveAClearError)
         EXPECT_TRUE(error.message().startsWith(u"Modelo de relatório não encontrado"_s));
     }
 }
+
+// "nan", "inf" and the like read as numbers and were taken as sizes, positions and margins.
+TEST(ReportTemplateTest, NonFiniteGeometryIsRefused)
+{
+    const QString values[] = {u"nan"_s, u"NaN"_s, u"inf"_s, u"-inf"_s, u"infinity"_s, u"1e400"_s, u"1e300"_s, u"-1"_s};
+    const QString places[] = {
+        u"<page paper=\"Custom\" width=\"%1\" height=\"100\"/><band type=\"summary\" height=\"5\"/>"_s,
+        u"<page paper=\"Custom\" width=\"100\" height=\"%1\"/><band type=\"summary\" height=\"5\"/>"_s,
+        u"<page margin-left=\"%1\"/><band type=\"summary\" height=\"5\"/>"_s,
+        u"<page margin-bottom=\"%1\"/><band type=\"summary\" height=\"5\"/>"_s,
+        u"<page/><band type=\"summary\" height=\"%1\"/>"_s,
+        u"<page/><band type=\"summary\" height=\"5\"><text left=\"%1\">x</text></band>"_s,
+        u"<page/><band type=\"summary\" height=\"5\"><text top=\"%1\">x</text></band>"_s,
+        u"<page/><band type=\"summary\" height=\"5\"><text width=\"%1\">x</text></band>"_s,
+        u"<page/><band type=\"summary\" height=\"5\"><text height=\"%1\">x</text></band>"_s,
+        u"<page/><band type=\"summary\" height=\"5\"><line line-width=\"%1\"/></band>"_s,
+    };
+    for (const QString& place : places) {
+        for (const QString& value : values) {
+            const QString xml = u"<tolm-report version=\"1\">"_s + place.arg(value) + u"</tolm-report>"_s;
+            try {
+                ReportTemplate::fromXml(xml.toUtf8(), u"Geometria"_s);
+                ADD_FAILURE() << "accepted " << xml.toStdString();
+            } catch (const ReportError& error) {
+                EXPECT_TRUE(error.message().contains(u"Modelo de relatório \"Geometria\" inválido"_s))
+                    << error.message().toStdString();
+                EXPECT_TRUE(error.message().contains(u"valor \""_s + value + u"\" inválido"_s))
+                    << error.message().toStdString();
+            }
+        }
+    }
+    // A template built in code is checked too.
+    ReportTemplate built = ReportTemplate::fromXml("<tolm-report version=\"1\"><page/><band type=\"summary\" height=\"5\"/></tolm-report>");
+    built.bands[0].height = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(built.validate(u"Geometria"_s), ReportError);
+    built.bands[0].height = 5;
+    built.page.marginTop = std::numeric_limits<double>::infinity();
+    EXPECT_THROW(built.validate(u"Geometria"_s), ReportError);
+}
+
 } // namespace

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,6 +176,50 @@ TEST_F(Editors, TypedValuesRoundTripThroughTheFieldAndItsChangeHandler)
     clientes.first();
     EXPECT_EQ(clientes.fieldValue("NOME").toString(), QStringLiteral("CARLA MARI"));
     EXPECT_EQ(nome->text(), QStringLiteral("CARLA MARI"));
+}
+
+// The line edit's mask takes any Unicode digit ("٣", "３", "²") in a digit position, and such
+// digits reached the field. They are refused as they are typed or pasted.
+TEST_F(Editors, NonAsciiDigitsAreRefusedInDigitPositions)
+{
+    clientes.edit();
+    fone->setFocus();
+    fone->selectAll();
+    fone->setCursorPosition(0);
+    QTest::keyClicks(fone, QStringLiteral("41"));
+    // QTest types ASCII only: the key events of another script's digits are sent as a keyboard would.
+    for (const QChar c : QStringLiteral("\u0663\u06F4\uFF13\u00B2\u0966")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(fone, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(fone, &release);
+    }
+    EXPECT_EQ(fone->displayText(), QStringLiteral("(41)3333-4444"));
+    QTest::keyClicks(fone, QStringLiteral("22110099"));
+    EXPECT_EQ(fone->displayText(), QStringLiteral("(41)2211-0099"));
+    fone->selectAll();
+    fone->insert(QStringLiteral("(\uFF11\uFF11)2345-6789"));
+    EXPECT_EQ(fone->displayText(), QStringLiteral("(41)2211-0099"));
+    limite->setFocus();
+    EXPECT_EQ(clientes.fieldValue("FONE").toString(), QStringLiteral("4122110099"));
+    clientes.cancel();
+}
+
+TEST(EditMaskTest, DigitPositionsTakeAsciiDigitsOnly)
+{
+    const ui::EditMask semLiterais("(99)9999-9999;0;_");
+    const ui::EditMask comLiterais("(99)9999-9999;1;_");
+    const QString arabicDigits = QStringLiteral("(\u0661\u0661)2345-6789");
+    EXPECT_EQ(semLiterais.stored(arabicDigits), QStringLiteral("23456789"));
+    EXPECT_EQ(comLiterais.stored(arabicDigits), QStringLiteral("(  )2345-6789"));
+    EXPECT_FALSE(semLiterais.acceptsText(arabicDigits));
+    EXPECT_TRUE(semLiterais.acceptsText(QStringLiteral("(11)2345-6789")));
+    EXPECT_TRUE(semLiterais.acceptsText(QStringLiteral("(__)____-____")));
+    EXPECT_FALSE(ui::EditMask("000;0;_").isComplete(QStringLiteral("12\uFF13")));
+    const ui::EditMask alfanumerico("AAA;1;_");
+    EXPECT_TRUE(alfanumerico.acceptsText(QStringLiteral("aÇ1")));
+    EXPECT_FALSE(alfanumerico.acceptsText(QStringLiteral("a\u00B21")));
+    EXPECT_FALSE(ui::EditMask("###;1;_").acceptsText(QStringLiteral("+\u0661-")));
 }
 
 TEST(EditMaskTest, OriginalMaskSemantics)

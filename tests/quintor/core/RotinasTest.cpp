@@ -99,6 +99,33 @@ TEST_F(QuintorTest, SetComandoTentaCincoVezesEmSilencio)
     EXPECT_EQ(escalar(QStringLiteral("SELECT CODIGO_DA_AREA FROM CAD_AREA")).toString(), QStringLiteral("O'"));
 }
 
+// GetMax took any plain identifier: now only a table of the database and one of its columns.
+TEST_F(QuintorTest, GetMaxTakesOnlyAKnownTableAndColumn)
+{
+    inicia();
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO) VALUES ('000009')"));
+    EXPECT_EQ(TDados::GetMax(QStringLiteral("ven_pedidoc"), QStringLiteral("numero_do_pedido")), QStringLiteral("10"));
+    const QStringList recusados[] = {
+        {QStringLiteral("NAO_EXISTE"), QStringLiteral("NUMERO_DO_PEDIDO")},
+        {QStringLiteral("VEN_PEDIDOC"), QStringLiteral("NAO_HA")},
+        {QStringLiteral("RDB$DATABASE"), QStringLiteral("NUMERO_DO_PEDIDO")},
+        {QStringLiteral("VEN_PEDIDOC"), QStringLiteral("NUMERO_DO_PEDIDO) FROM VEN_PEDIDOC --")},
+        {QString(), QString()},
+    };
+    ui::ModalScript s;
+    for (qsizetype i = 0; i < qsizetype(std::size(recusados)); ++i) {
+        s.expect(QStringLiteral("Mensagens"), QStringLiteral("Não foi possível realizar a pesquisa")).press(QStringLiteral("&Ok"));
+    }
+    {
+        ui::ScriptScope scope(s);
+        for (const QStringList& r : recusados) {
+            EXPECT_EQ(TDados::GetMax(r[0], r[1]), QString()) << r[0].toStdString() << "." << r[1].toStdString();
+        }
+    }
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_TRUE(s.errors().isEmpty());
+}
+
 TEST_F(QuintorTest, GetMaxEProximoGenerator)
 {
     inicia();

@@ -87,6 +87,33 @@ TEST_F(SarvelTest, QueryHelper)
     EXPECT_EQ(m_relogio.waits(), QList<int>({1000, 1000, 1000, 1000}));
 }
 
+// GetMax used to paste the table name into its statement: anything but a table of the alias and
+// one of its columns is now refused with the usual message, and nothing else runs.
+TEST_F(SarvelTest, GetMaxTakesOnlyAKnownTableAndColumn)
+{
+    ASSERT_TRUE(TDados::SetComando(TPathDirBDE::N_CADASTRO,
+                                   u"insert into ContrDia (\"Numero_Controle_Dia\", \"Nome\") values (:n, :nome)"_s,
+                                   {{u"n"_s, u"000007"_s}, {u"nome"_s, u"ANA"_s}}));
+    EXPECT_EQ(TDados::GetMax(TPathDirBDE::N_CADASTRO, u"contrdia"_s, u"numero_controle_dia"_s), u"8"_s);
+    const struct
+    {
+        QString tabela;
+        QString campo;
+    } recusados[] = {
+        {u"NaoExiste"_s, u"Numero_Controle_Dia"_s},
+        {u"ContrDia; DELETE FROM ContrDia"_s, u"Numero_Controle_Dia"_s},
+        {u"ContrDia WHERE 1=0 UNION SELECT 99 FROM ContrDia"_s, u"Numero_Controle_Dia"_s},
+        {u"ContrDia"_s, u"NaoHa"_s},
+        {u"ContrDia"_s, u"Numero_Controle_Dia\") + 99 + (\"Numero_Controle_Dia"_s},
+        {u""_s, u""_s},
+    };
+    for (const auto& r : recusados) {
+        esperaMensagem(u"Não foi possível realizar a pesquisa"_s);
+        EXPECT_EQ(TDados::GetMax(TPathDirBDE::N_CADASTRO, r.tabela, r.campo), QString()) << r.tabela.toStdString();
+    }
+    EXPECT_EQ(TDados::GetMax(TPathDirBDE::N_CADASTRO, u"ContrDia"_s, u"Numero_Controle_Dia"_s), u"8"_s);
+}
+
 TEST(CodigoSeguinte, Sequencias)
 {
     struct Caso { const char* de; int largura; const char* para; };
