@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using sarveltest::SarvelTest;
 using namespace sarvel;
@@ -61,6 +63,32 @@ TEST(ArvoreDados, SemDemonstracaoFicaVazia)
     std::unique_ptr<db::ResultSet> r = sessao.select(u"SELECT COUNT(*) FROM N_CADASTRO.USUARIOS"_s);
     ASSERT_TRUE(r->next());
     EXPECT_EQ(r->value(0).toLongLong(), 0);
+}
+
+TEST(ArvoreDados, PastasEArquivosSaoDoGrupo)
+{
+    testsupport::TempDir dir;
+    const QString raiz = dir.path() + u"/X"_s;
+    const mode_t antes = ::umask(022);
+    CriaArvoreDados(raiz, false);
+    auto modo = [](const QString& caminho) {
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(caminho).constData(), &info), 0) << caminho.toStdString();
+        return info.st_mode & 07777;
+    };
+    for (const QString& pasta : {raiz, raiz + u"/Sistemas"_s, raiz + u"/Sistemas/CADASTRO"_s, raiz + u"/Sistemas/VENDAS"_s}) {
+        EXPECT_EQ(modo(pasta) & (S_IRWXG | S_ISGID), mode_t(S_IRWXG | S_ISGID)) << pasta.toStdString();
+    }
+    for (const QString& alias : db::SqliteSession::defaultAliases()) {
+        const QString arquivo = db::SqliteSession::aliasFilePath(raiz, alias);
+        EXPECT_EQ(modo(arquivo) & (S_IRGRP | S_IWGRP), mode_t(S_IRGRP | S_IWGRP)) << arquivo.toStdString();
+    }
+    // What the program creates afterwards (a journal, a lock file, the access log) too.
+    QFile depois(raiz + u"/Sistemas/CADASTRO/novo.log"_s);
+    ASSERT_TRUE(depois.open(QIODevice::WriteOnly));
+    depois.close();
+    EXPECT_EQ(modo(depois.fileName()) & S_IWGRP, mode_t(S_IWGRP));
+    ::umask(antes);
 }
 
 TEST_F(SarvelTest, LockRecordSalvarSemEdicaoNaoFazNada)
