@@ -1,66 +1,12 @@
+#include "quintor/app/Inicializacao.h"
+
 #include "kit/IniciaPrograma.h"
-#include "platform/db/Query.h"
-#include "kit/U_CPP013.h"
-#include "platform/os/Clock.h"
-#include "platform/os/SingleInstance.h"
-#include "platform/ui/ModalRunner.h"
-#include "quintor/core/TChecaUsuario.h"
-#include "quintor/core/UAguarde.h"
-#include "quintor/core/ULogin.h"
-#include "quintor/core/USplash.h"
-#include "quintor/core/U_CPM001.h"
-#include "quintor/core/Uprincipal.h"
 
 #include <QApplication>
-#include <QMessageBox>
-
-#include <memory>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     kit::IniciaPrograma(kit::Programa::Quintor);
-
-    os::SingleInstance instancia(QStringLiteral("Quintor"));
-    if (!instancia.tryAcquire()) {
-        QMessageBox::information(nullptr, QStringLiteral("Quintor"), QStringLiteral("Uma instância do Quintor já se encontra aberta!"));
-        return 0;
-    }
-    QApplication::setApplicationName(QStringLiteral("Quintor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quintor"));
-    kit::TFUsuarios::defineFabrica([]() { return std::make_unique<quintor::TChecaUsuario>(); });
-
-    auto dm = std::make_unique<quintor::TDM_Cupom>([]() { return std::make_unique<quintor::TfrmAguarde>(); });
-    if (!dm->conectado()) {
-        return 1;
-    }
-    {
-        quintor::TfrmLogin login;
-        if (ui::ModalRunner::exec(login) != QDialog::Accepted) {
-            return 0;
-        }
-    }
-
-    std::unique_ptr<quintor::TfrmPrincipal> principal;
-    {
-        quintor::TFSplash splash;
-        splash.show();
-        splash.posicao(5);
-        principal = std::make_unique<quintor::TfrmPrincipal>();
-        splash.posicao(15);
-        try {
-            dm->ibcQryDestinat().open();
-        } catch (const std::exception&) {
-            // The customer list opens again where it is used.
-        }
-        for (int p : {20, 30, 40, 45, 55, 70, 85, 100}) {
-            splash.posicao(p);
-        }
-        os::Clock::waitProcessingEvents(1000);
-    }
-    principal->showMaximized();
-    const int resultado = QApplication::exec();
-    principal.reset();
-    dm.reset();
-    return resultado;
+    return quintor::ExecutaQuintor();
 }

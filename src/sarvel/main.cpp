@@ -1,6 +1,6 @@
 #include "sarvel/core/ArvoreDados.h"
-#include "sarvel/core/Inicializacao.h"
-#include "sarvel/core/TAplicacaoSarvel.h"
+#include "sarvel/app/Inicializacao.h"
+#include "sarvel/app/TAplicacaoSarvel.h"
 
 #include "kit/IniciaPrograma.h"
 #include "platform/db/DbError.h"

@@ -1,6 +1,7 @@
 #include "quintor/core/U_CPR001.h"
 
 #include "kit/ChecaUsuario.h"
+#include "kit/Janelas.h"
 #include "kit/U_CPP013.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
@@ -210,6 +211,11 @@ QString PesquisaModal(const std::function<QDialog*()>& cria, db::DataSet& consul
         }
     }
     return QString();
+}
+
+void AbreFormMDI(QPointer<QWidget>& form, const std::function<QWidget*()>& cria, int indiceImagem)
+{
+    kit::AbreFormMDI(form, cria, indiceImagem);
 }
 
 bool NavegaEnterEsc(QWidget* form, const QKeyEvent& tecla)

@@ -3,6 +3,7 @@
 #include "platform/db/FieldType.h"
 
 #include <QChar>
+#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -75,6 +76,9 @@ int MostraFormModal(const std::function<QDialog*()>& cria);
 // A search form over `consulta` (the query it browses): when it closes with OK, the first column
 // of the query's current row as text; otherwise, or after an exception (shown as above), "".
 QString PesquisaModal(const std::function<QDialog*()>& cria, db::DataSet& consulta);
+// Brings the child window held by `form` forward, or creates it (`cria`), shows it as a child of
+// the main window and adds its task-bar button with picture `indiceImagem` (kit::AbreFormMDI).
+void AbreFormMDI(QPointer<QWidget>& form, const std::function<QWidget*()>& cria, int indiceImagem);
 // A form's key press: Enter moves the focus to the next control and Esc to the previous one,
 // unless the active control is a drop-down editor with its list open. Answers true (the key is
 // swallowed) for Enter and Esc, false for any other key.

@@ -1,10 +1,10 @@
 #include "sarvel/core/U_CPR001.h"
 
 #include "sarvel/core/TSys.h"
-#include "sarvel/core/TfrmPrincipal.h"
 #include "sarvel/core/U_CPM001.h"
 
 #include "kit/ChecaUsuario.h"
+#include "kit/Janelas.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/os/Clock.h"
 #include "platform/os/IniFile.h"
@@ -426,18 +426,7 @@ int PesquisaModal(const std::function<QDialog*()>& cria, QVariant& valor)
 
 void AbreFormMDI(QPointer<QWidget>& form, const std::function<QWidget*()>& cria, int imageIndex)
 {
-    if (TfrmPrincipal* principal = TfrmPrincipal::instancia()) {
-        principal->AbreFormMDI(form, cria, imageIndex);
-        return;
-    }
-    ui::WaitCursor ampulheta;
-    if (!form) {
-        form = cria();
-        form->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    form->show();
-    form->raise();
-    form->activateWindow();
+    kit::AbreFormMDI(form, cria, imageIndex);
 }
 
 void AtualizaDataSet(db::DataSet& dataSet)

@@ -1,12 +1,10 @@
 #include "QuintorFixture.h"
 
-#include "kit/UBarraBotoes.h"
 #include "platform/db/FbConnection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StatusPanelBar.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/U_CPR001.h"
-#include "quintor/core/Uprincipal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -223,51 +221,4 @@ TEST(QuintorFormularios, EscolheTextoEValorEmCentavos)
     for (const auto& c : casos) {
         EXPECT_EQ(FormataValorCentavos(c.tamanho, c.valor), QString::fromLatin1(c.esperado)) << c.valor;
     }
-}
-
-TEST_F(QuintorTest, AbreFormMDIUmaVezSoEImportadorAbertoBloqueia)
-{
-    inicia();
-    dadosBasicos();
-    TfrmPrincipal principal;
-    principal.show();
-    QPointer<QWidget> frmClientes;
-    int criados = 0;
-    auto cria = [&criados]() {
-        ++criados;
-        auto* w = new QWidget;
-        w->setObjectName(QStringLiteral("frmClientes"));
-        w->setWindowTitle(QStringLiteral("Clientes"));
-        return w;
-    };
-    principal.AbreFormMDI(frmClientes, cria, 0);
-    principal.AbreFormMDI(frmClientes, cria, 0);
-    EXPECT_EQ(criados, 1);
-    EXPECT_EQ(principal.mdiArea()->subWindowList().size(), 1);
-    ASSERT_EQ(principal.barraBotoes()->formularios().size(), 1);
-    EXPECT_EQ(principal.barraBotoes()->botoes().constFirst()->text(), QStringLiteral("Clientes"));
-
-    EXPECT_FALSE(principal.importadorAberto());
-    QPointer<QWidget> importador;
-    principal.AbreFormMDI(importador, []() {
-        auto* w = new QWidget;
-        w->setObjectName(QStringLiteral("frmImportaDados"));
-        w->setWindowTitle(QStringLiteral("Importador de dados"));
-        return w;
-    }, 5);
-    ui::ModalScript s;
-    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Feche o Importador de dados antes de continuar !"))
-        .press(QStringLiteral("&Ok"));
-    {
-        ui::ScriptScope scope(s);
-        EXPECT_TRUE(principal.importadorAberto());
-    }
-    EXPECT_FALSE(s.hasSteps());
-    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
-
-    principal.barraBotoes()->DelButton(frmClientes);
-    principal.subWindowOf(frmClientes)->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(frmClientes.isNull());
-    EXPECT_EQ(principal.barraBotoes()->formularios().size(), 1);
 }

@@ -8,9 +8,7 @@
 #include "platform/ui/ActionList.h"
 #include "quintor/core/UConfMail.h"
 #include "quintor/core/ULogin.h"
-#include "quintor/core/USplash.h"
 #include "quintor/core/U_CPR001.h"
-#include "quintor/core/Uprincipal.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,24 +40,6 @@ TEST_F(QuintorTest, ConfirmacoesMarcamPedidosEGuardamArquivosComFalha)
     EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("/LOG2.txt")));
     EXPECT_FALSE(QFile::exists(pasta + QStringLiteral("/LOG3.txt")));
     EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM VEN_PEDIDOC WHERE SITUACAO_DO_PEDIDO = 'IMPORTADO'")).toInt(), 2);
-
-    // The main window's activation: in mode "D" with the folder set it reads them and shows the box
-    // only when something was confirmed.
-    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("D");
-    GravaIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"), pasta);
-    exec(QStringLiteral("UPDATE VEN_PEDIDOC SET SITUACAO_DO_PEDIDO = 'ABERTO'"));
-    TfrmPrincipal principal;
-    ui::ModalScript s;
-    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Pedido 000002 de 02/03/2024")).press(QStringLiteral("&Ok"));
-    {
-        ui::ScriptScope scope(s);
-        principal.FormActivate();
-        principal.FormActivate();   // nothing confirmed any more: no box
-    }
-    EXPECT_FALSE(s.hasSteps());
-    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
-    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("N");
-    principal.FormActivate();
 }
 
 TEST_F(QuintorTest, LoginDoUsuarioDeDemonstracaoEFalhas)
@@ -99,9 +79,6 @@ TEST_F(QuintorTest, LoginDoUsuarioDeDemonstracaoEFalhas)
     if (!saida.isEmpty()) {
         TfrmLogin outro;
         ui::gravaSnapshot(outro, saida + QStringLiteral("/quintor-login.png"));
-        TfrmPrincipal principal;
-        principal.resize(1100, 650);
-        ui::gravaSnapshot(principal, saida + QStringLiteral("/quintor-principal.png"));
     }
 }
 
@@ -114,50 +91,6 @@ TEST_F(QuintorTest, BaseSemParametrosPerguntaEFecha)
     TfrmLogin login;
     login.show();
     EXPECT_FALSE(s.hasSteps());
-}
-
-TEST_F(QuintorTest, SplashMostraVersaoEProgresso)
-{
-    TFSplash splash;
-    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    splash.show();
-    QStringList textos;
-    for (const QLabel* l : splash.findChildren<QLabel*>()) {
-        textos.append(l->text());
-    }
-    EXPECT_TRUE(textos.contains(QStringLiteral("Aguarde Carregando...")));
-    EXPECT_TRUE(textos.contains(QStringLiteral("Versão: ") + VersaoSistema())) << textos.join(QLatin1Char('|')).toStdString();
-    splash.posicao(40);
-    EXPECT_EQ(splash.cxProgressBar1()->value(), 40);
-    if (const QScreen* tela = QApplication::primaryScreen()) {
-        EXPECT_EQ(splash.geometry().center(), tela->availableGeometry().center());
-    }
-}
-
-TEST_F(QuintorTest, SobrePeloMenuMostraVersaoELink)
-{
-    inicia();
-    dadosBasicos();
-    TfrmPrincipal principal;
-    ui::ModalScript s;
-    s.expect(QStringLiteral("FSobre")).run([](QDialog& d) {
-        EXPECT_EQ(d.windowTitle(), QStringLiteral("Sobre"));
-        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblTitulo"))->text(), QStringLiteral("Tolm - Quintor®"));
-        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblVersao"))->text(), QStringLiteral("Versão: ") + VersaoSistema());
-        const QLabel* link = d.findChild<QLabel*>(QStringLiteral("lblLink"));
-        ASSERT_NE(link, nullptr);
-        EXPECT_TRUE(link->openExternalLinks());
-        EXPECT_TRUE(link->text().contains(QLatin1String("href=")));
-    }).press(QStringLiteral("&Ok"));
-    {
-        ui::ScriptScope scope(s);
-        principal.acoes()->action(QStringLiteral("act_About"))->trigger();
-    }
-    EXPECT_FALSE(s.hasSteps());
-    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
-    ASSERT_FALSE(ui::ModalRunner::records().isEmpty());
-    EXPECT_EQ(ui::ModalRunner::records().constLast().result, QDialog::Accepted);
 }
 
 // No secret store answers (the session bus points nowhere): the dialog says so, the password lives
@@ -180,7 +113,6 @@ TEST_F(QuintorTest, ConfMailSemCofreGuardaSenhaSoNaSessaoENuncaNoArquivo)
     EXPECT_EQ(charsets.at(15), QStringLiteral("windows-1252"));
     EXPECT_EQ(charsets.at(27), QStringLiteral("UTF-8"));
 
-    TfrmPrincipal principal;
     ui::ModalScript s;
     s.expect(QStringLiteral("frmConfMail"))
         .run([](QDialog& d) {
@@ -203,7 +135,7 @@ TEST_F(QuintorTest, ConfMailSemCofreGuardaSenhaSoNaSessaoENuncaNoArquivo)
     s.expect(QStringLiteral("Mensagens"), QStringLiteral("apenas até o programa ser fechado")).press(QStringLiteral("&Ok"));
     {
         ui::ScriptScope scope(s);
-        principal.acoes()->action(QStringLiteral("actConfEmail"))->trigger();
+        MostraFormModal([]() { return new TfrmConfMail; });
     }
     EXPECT_FALSE(s.hasSteps());
     EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();

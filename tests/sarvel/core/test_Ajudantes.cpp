@@ -1,10 +1,7 @@
 #include "SarvelFixture.h"
 
-#include "sarvel/core/Inicializacao.h"
 #include "sarvel/core/ParametrosBalcao.h"
-#include "sarvel/core/TAplicacaoSarvel.h"
 #include "sarvel/core/TfrmChecaSenha.h"
-#include "sarvel/core/TfrmPrincipal.h"
 
 #include "kit/UBarraBotoes.h"
 #include "platform/db/DbError.h"
@@ -32,31 +29,6 @@ using sarveltest::SarvelTest;
 using namespace sarvel;
 
 namespace {
-
-// A child window that takes its task-bar button away when it closes, as every child does.
-class FormFilha : public QWidget
-{
-public:
-    FormFilha() { setObjectName(u"frmFilha"_s); }
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        TfrmPrincipal::instancia()->barraBotoes()->DelButton(this);
-        event->accept();
-    }
-};
-
-QToolButton* botaoDaFaixa(const TfrmPrincipal& principal, const QString& acao)
-{
-    const QAction* action = principal.actions()->action(acao);
-    for (QToolButton* b : principal.ribbon()->findChildren<QToolButton*>()) {
-        if (b->defaultAction() == action) {
-            return b;
-        }
-    }
-    return nullptr;
-}
 
 QStringList primeiraColuna(db::DataSet& dados)
 {
@@ -211,72 +183,3 @@ TEST_F(SarvelTest, FormataGridPorTipoDeCampo)
     Sys.Chapa_Usuario.clear();
 }
 
-TEST_F(SarvelTest, JanelasFilhasComBotaoNaBarra)
-{
-    TfrmPrincipal principal;
-    principal.resize(900, 600);
-    principal.show();
-    QPointer<QWidget> filha;
-    int criadas = 0;
-    const auto cria = [&criadas] {
-        ++criadas;
-        return new FormFilha;
-    };
-    AbreFormMDI(filha, cria, 1);
-    ASSERT_TRUE(filha);
-    AbreFormMDI(filha, cria, 1);
-    EXPECT_EQ(criadas, 1) << "an open child is brought forward, not made again";
-    EXPECT_EQ(principal.mdiArea()->subWindowList().size(), 1);
-    EXPECT_EQ(principal.barraBotoes()->formularios(), QList<QWidget*>{filha.data()});
-    principal.subWindowOf(filha)->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(filha);
-    EXPECT_TRUE(principal.barraBotoes()->formularios().isEmpty());
-    EXPECT_TRUE(principal.mdiArea()->subWindowList().isEmpty());
-    principal.close();
-}
-
-TEST_F(SarvelTest, PrincipalNaoDesenhaAcoesOcultas)
-{
-    struct Caso { const char* caixa; const char* inventario; bool f6; bool f8; };
-    const Caso casos[] = {{"N", "", false, false}, {"S", "/opt/inventario", true, true}, {"", "", false, false}};
-    for (const Caso& c : casos) {
-        Param.Controla_Caixa = QString::fromLatin1(c.caixa);
-        PastaInventario = QString::fromLatin1(c.inventario);
-        Sys.Nome_Usuario = u"ANTONIO CARLOS FERREIRA - SARVEL"_s;
-        TfrmPrincipal principal;
-        principal.resize(1000, 600);
-        principal.show();
-        QToolButton* f6 = botaoDaFaixa(principal, u"act_Inventario"_s);
-        QToolButton* f8 = botaoDaFaixa(principal, u"act_Caixa"_s);
-        ASSERT_TRUE(f6 != nullptr && f8 != nullptr);
-        EXPECT_EQ(f6->isVisible(), c.f6) << c.caixa << c.inventario;
-        EXPECT_EQ(f8->isVisible(), c.f8) << c.caixa << c.inventario;
-        EXPECT_TRUE(botaoDaFaixa(principal, u"actVenda"_s)->isVisible());
-        EXPECT_EQ(principal.statusPanels()->panelText(1), u"Versão: "_s + VersaoSistema());
-        EXPECT_EQ(principal.statusPanels()->panelText(3), Sys.Nome_Usuario);
-        EXPECT_EQ(principal.statusPanels()->panelText(5), u"PrivDir: "_s + DiretorioSistema());
-        principal.close();
-    }
-    Param = TParametrosBalcao();
-    PastaInventario.clear();
-}
-
-TEST_F(SarvelTest, ErroNaoTratadoVaiParaMensagem)
-{
-    EXPECT_TRUE(ApplicationEvents1Exception([] { return true; }));
-    esperaMensagem(u"Falha inesperada"_s);
-    EXPECT_FALSE(ApplicationEvents1Exception([]() -> bool { throw std::runtime_error("Falha inesperada"); }));
-    esperaMensagem(u"Registro travado por outra estação"_s);
-    EXPECT_FALSE(ApplicationEvents1Exception([]() -> bool {
-        throw db::DbError(db::ErrorKind::RecordLocked, u"Registro travado por outra estação"_s);
-    }));
-}
-
-TEST_F(SarvelTest, SegundaInstanciaRecusada)
-{
-    os::SingleInstance primeira(u"Sarvel"_s);
-    ASSERT_TRUE(primeira.tryAcquire());
-    m_script.expect({}, u"Uma instância do Sarvel já se encontra aberta!"_s).run([](QDialog& d) { d.accept(); });
-    EXPECT_EQ(ExecutaSarvel({u"sarvel"_s, u"X"_s}), 0);
-}

@@ -1,5 +1,6 @@
-#include "quintor/core/Uprincipal.h"
+#include "quintor/app/Uprincipal.h"
 
+#include "kit/Janelas.h"
 #include "kit/UBarraBotoes.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/FbConnection.h"
@@ -117,6 +118,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
         statusPanels()->addPanel(i == 0 ? 0 : 160);
     }
     m_barra = std::make_unique<kit::TBarraBotoes>(this, m_popup, QList<QIcon>{}, taskBar());
+    kit::defineBarraBotoes(m_barra.get());
     // The ribbon needs the screen's width to show every caption whole; a window manager then
     // maximises it as main() asks.
     if (const QScreen* tela = QGuiApplication::primaryScreen()) {
@@ -126,7 +128,12 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
     }
 }
 
-TfrmPrincipal::~TfrmPrincipal() = default;
+TfrmPrincipal::~TfrmPrincipal()
+{
+    if (kit::barraBotoes() == m_barra.get()) {
+        kit::defineBarraBotoes(nullptr);
+    }
+}
 
 void TfrmPrincipal::AbreFormMDI(QPointer<QWidget>& form, const std::function<QWidget*()>& cria, int indiceImagem)
 {

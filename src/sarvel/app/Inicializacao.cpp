@@ -1,10 +1,10 @@
-#include "sarvel/core/Inicializacao.h"
+#include "sarvel/app/Inicializacao.h"
 
 #include "sarvel/core/TChecaUsuario.h"
-#include "sarvel/core/TFSplash.h"
+#include "sarvel/app/TFSplash.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/TfrmLogin.h"
-#include "sarvel/core/TfrmPrincipal.h"
+#include "sarvel/app/TfrmPrincipal.h"
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
 

@@ -1,4 +1,4 @@
-#include "quintor/core/USplash.h"
+#include "quintor/app/USplash.h"
 
 #include "quintor/core/U_CPR001.h"
 

@@ -1,4 +1,4 @@
-#include "sarvel/core/TFSplash.h"
+#include "sarvel/app/TFSplash.h"
 
 #include "sarvel/core/U_CPR001.h"
 

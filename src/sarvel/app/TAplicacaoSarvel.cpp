@@ -1,4 +1,4 @@
-#include "sarvel/core/TAplicacaoSarvel.h"
+#include "sarvel/app/TAplicacaoSarvel.h"
 
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"

@@ -1,4 +1,4 @@
-#include "sarvel/core/TfrmPrincipal.h"
+#include "sarvel/app/TfrmPrincipal.h"
 
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TFSobre.h"
@@ -6,6 +6,7 @@
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
 
+#include "kit/Janelas.h"
 #include "kit/UBarraBotoes.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/Table.h"
@@ -47,6 +48,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent) : ui::MainWindowShell(parent)
                                   style()->standardIcon(QStyle::SP_DialogApplyButton),
                                   style()->standardIcon(QStyle::SP_FileDialogInfoView)};
     m_barra = new kit::TBarraBotoes(this, m_popup, imagens, taskBar(), this);
+    kit::defineBarraBotoes(m_barra);
 
     ui::StatusPanelBar* status = statusPanels();
     status->addPanel(50);   // 0 logo
@@ -61,6 +63,9 @@ TfrmPrincipal::~TfrmPrincipal()
 {
     if (g_instancia == this) {
         g_instancia = nullptr;
+    }
+    if (kit::barraBotoes() == m_barra) {
+        kit::defineBarraBotoes(nullptr);
     }
 }
 

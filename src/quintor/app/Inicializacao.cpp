@@ -1,0 +1,72 @@
+#include "quintor/app/Inicializacao.h"
+
+#include "quintor/app/USplash.h"
+#include "quintor/app/Uprincipal.h"
+#include "quintor/core/TChecaUsuario.h"
+#include "quintor/core/UAguarde.h"
+#include "quintor/core/ULogin.h"
+#include "quintor/core/U_CPM001.h"
+
+#include "kit/U_CPP013.h"
+#include "platform/db/Query.h"
+#include "platform/os/Clock.h"
+#include "platform/os/SingleInstance.h"
+#include "platform/ui/ModalRunner.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <memory>
+
+namespace quintor {
+
+int ExecutaQuintor()
+{
+    os::SingleInstance instancia(QStringLiteral("Quintor"));
+    if (!instancia.tryAcquire()) {
+        QMessageBox caixa(QMessageBox::Information, QStringLiteral("Quintor"),
+                          QStringLiteral("Uma instância do Quintor já se encontra aberta!"), QMessageBox::Ok);
+        caixa.setProperty("tolmText", caixa.text());
+        ui::ModalRunner::exec(caixa);
+        return 0;
+    }
+    QApplication::setApplicationName(QStringLiteral("Quintor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quintor"));
+    kit::TFUsuarios::defineFabrica([]() { return std::make_unique<TChecaUsuario>(); });
+
+    auto dm = std::make_unique<TDM_Cupom>([]() { return std::make_unique<TfrmAguarde>(); });
+    if (!dm->conectado()) {
+        return 1;
+    }
+    {
+        TfrmLogin login;
+        if (ui::ModalRunner::exec(login) != QDialog::Accepted) {
+            return 0;
+        }
+    }
+
+    std::unique_ptr<TfrmPrincipal> principal;
+    {
+        TFSplash splash;
+        splash.show();
+        splash.posicao(5);
+        principal = std::make_unique<TfrmPrincipal>();
+        splash.posicao(15);
+        try {
+            dm->ibcQryDestinat().open();
+        } catch (const std::exception&) {
+            // The customer list opens again where it is used.
+        }
+        for (int p : {20, 30, 40, 45, 55, 70, 85, 100}) {
+            splash.posicao(p);
+        }
+        os::Clock::waitProcessingEvents(1000);
+    }
+    principal->showMaximized();
+    const int resultado = QApplication::exec();
+    principal.reset();
+    dm.reset();
+    return resultado;
+}
+
+} // namespace quintor

@@ -1,0 +1,103 @@
+# cmake -DSRC=<source folder> -P CheckLayers.cmake
+#
+# Reads every #include "..." line of the sources under SRC and fails on an include that runs
+# against the layer order:
+#   programs -> app -> closing -> sale -> core  (Sarvel)
+#   programs -> app -> exchange -> orders -> core  (Quintor)
+#   core -> kit -> platform/ui -> platform/db -> platform/os -> platform/text
+# A layer reaches the layers below it, never one above it nor the other program's. Includes of
+# files outside these folders (generated headers, system headers) are not checked.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT SRC)
+  message(FATAL_ERROR "CheckLayers: pass -DSRC=<source folder>")
+endif()
+
+# The layers a layer includes directly; the check follows them down.
+set(abaixo_platform/text "")
+set(abaixo_platform/os "platform/text")
+set(abaixo_platform/db "platform/os;platform/text")
+set(abaixo_platform/mail "platform/os;platform/text")
+set(abaixo_platform/archive "platform/os;platform/text")
+set(abaixo_platform/ui "platform/db;platform/os;platform/text")
+set(abaixo_platform/report "platform/ui;platform/db")
+set(abaixo_kit "platform/ui;platform/db;platform/mail;platform/archive")
+set(abaixo_platform/report/tool "platform/report;kit")
+set(abaixo_sarvel/core "kit;platform/report")
+set(abaixo_sarvel/sale "sarvel/core")
+set(abaixo_sarvel/closing "sarvel/sale")
+set(abaixo_sarvel/app "sarvel/closing")
+set(abaixo_sarvel/programa "sarvel/app")
+set(abaixo_quintor/core "kit;platform/report")
+set(abaixo_quintor/orders "quintor/core")
+set(abaixo_quintor/exchange "quintor/orders")
+set(abaixo_quintor/app "quintor/exchange")
+set(abaixo_quintor/programa "quintor/app")
+set(camadas platform/text platform/os platform/db platform/mail platform/archive platform/ui platform/report
+    platform/report/tool kit sarvel/core sarvel/sale sarvel/closing sarvel/app sarvel/programa quintor/core
+    quintor/orders quintor/exchange quintor/app quintor/programa)
+
+# alcance_<layer>: the layer itself and everything below it.
+foreach(camada IN LISTS camadas)
+  set(alcance "${camada}")
+  set(pendentes ${abaixo_${camada}})
+  while(pendentes)
+    list(POP_FRONT pendentes proxima)
+    if(NOT proxima IN_LIST alcance)
+      list(APPEND alcance ${proxima})
+      list(APPEND pendentes ${abaixo_${proxima}})
+    endif()
+  endwhile()
+  set(alcance_${camada} "${alcance}")
+endforeach()
+
+# The layer of a path relative to SRC ("sarvel/core/TSys.h" -> sarvel/core), or "" when outside.
+function(camada_de caminho saida)
+  set(resultado "")
+  if(caminho MATCHES "^(sarvel|quintor)/main\\.cpp$")
+    set(resultado "${CMAKE_MATCH_1}/programa")
+  elseif(caminho MATCHES "^platform/report/tool/")
+    set(resultado "platform/report/tool")
+  elseif(caminho MATCHES "^kit/")
+    set(resultado "kit")
+  elseif(caminho MATCHES "^((platform|sarvel|quintor)/[^/]+)/")
+    set(resultado "${CMAKE_MATCH_1}")
+  endif()
+  if(resultado AND NOT resultado IN_LIST camadas)
+    set(resultado "")
+  endif()
+  set(${saida} "${resultado}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE fontes RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
+list(SORT fontes)
+set(erros 0)
+set(lidos 0)
+foreach(fonte IN LISTS fontes)
+  camada_de("${fonte}" camada)
+  if(NOT camada)
+    continue()
+  endif()
+  math(EXPR lidos "${lidos} + 1")
+  file(STRINGS "${SRC}/${fonte}" linhas REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(linha IN LISTS linhas)
+    if(NOT linha MATCHES "\"([^\"]+)\"")
+      continue()
+    endif()
+    set(incluido "${CMAKE_MATCH_1}")
+    camada_de("${incluido}" destino)
+    if(destino AND NOT destino IN_LIST alcance_${camada})
+      message("${fonte}: inclui ${incluido} (${camada} -> ${destino}, contra a ordem das camadas)")
+      math(EXPR erros "${erros} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+if(lidos EQUAL 0)
+  message(FATAL_ERROR "CheckLayers: nenhum fonte em ${SRC}")
+endif()
+if(erros GREATER 0)
+  message(FATAL_ERROR "CheckLayers: ${erros} include(s) contra a ordem das camadas")
+endif()
+message(STATUS "CheckLayers: ${lidos} fontes, camadas em ordem")
