@@ -12,9 +12,9 @@
 
 namespace kit {
 
-bool IniciaPrograma(Programa programa)
+bool IniciaPrograma(const PerfilPrograma& perfil)
 {
-    definePrograma(programa);
+    definePerfil(perfil);
     // Before any database is opened: the embedded engine keeps its own signal handlers only
     // where it finds the default ones.
     os::installTerminationHandler();

@@ -5,7 +5,7 @@
 namespace kit {
 
 // What both programs set up once, right after creating their QApplication and before any window:
-// - which program runs (definePrograma), for the kit's few differences between the two;
+// - the program's profile (definePerfil), the kit's few differences between the two;
 // - Qt's own standard texts in Portuguese and pt-BR as the default locale (instalaTraducoesPortugues);
 // - the forms layer's caught failures (ui::mostraErro) shown through TMensagens::MSG_Erro;
 // - the tones of the messages (os::beep) sounded as the platform's beep, only where a tone can be
@@ -20,6 +20,6 @@ namespace kit {
 // Notes:
 // - It replaces the error and beep handlers in place: a test that calls it should restore the
 //   handlers it cares about (ui::defineMostraErro, os::setBeepHandler answer the previous ones).
-bool IniciaPrograma(Programa programa);
+bool IniciaPrograma(const PerfilPrograma& perfil);
 
 } // namespace kit

@@ -3,17 +3,23 @@
 namespace kit {
 
 namespace {
-Programa g_programa = Programa::Sarvel;
+
+PerfilPrograma& perfilAtual()
+{
+    static PerfilPrograma atual;
+    return atual;
 }
 
-Programa programa()
+} // namespace
+
+void definePerfil(const PerfilPrograma& perfil)
 {
-    return g_programa;
+    perfilAtual() = perfil;
 }
 
-void definePrograma(Programa programa)
+const PerfilPrograma& perfil()
 {
-    g_programa = programa;
+    return perfilAtual();
 }
 
 } // namespace kit

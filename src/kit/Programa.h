@@ -1,13 +1,46 @@
 #pragma once
 
+#include "kit/UMensagensTolm.h"
+
+#include <QString>
+
 namespace kit {
 
-// Which of the two programs is running: the kit's few differences between them (message sizes,
-// the supervisor box's buttons, the option list, the validator's focus) follow it. Each program
-// sets it once at start; Sarvel until then.
-enum class Programa { Sarvel, Quintor };
+// What differs between the two programs in the kit's units, as data: each program fills one
+// profile and registers it at start (IniciaPrograma, or definePerfil in its start-up), and the
+// kit reads it instead of asking which program runs. The kit's own defaults are the counter
+// program's look with no statements: a profile that names no table makes the register loaders
+// of TComboBoxTolm add nothing.
+struct PerfilPrograma
+{
+    // The program's name ("Sarvel", "Quintor").
+    QString nome;
 
-Programa programa();
-void definePrograma(Programa programa);
+    // TMensagens: the width of a box whose text is short.
+    int larguraMensagem = 380;
+    // TMensagens.MSG_Conf_Supervisor: the buttons of the supervisor box (Cancelar closes with false).
+    TMsgBotoes botoesSupervisor{TBotoesMensagem::BtCancelar, TBotoesMensagem::BtDesbloqueio};
+    // TMensagens.MSG_ListaOpcoes: the answer for an empty list, and a fixed prompt that replaces the
+    // caller's text (empty: the caller's text is shown).
+    QString respostaListaVazia = QStringLiteral(" ");
+    QString promptListaOpcoes;
+
+    // TFUsuarios: centred on the active window (the main form), else on the desktop.
+    bool usuariosNaJanelaAtiva = true;
+
+    // TValida.ValidaParametos: the control takes the focus only when it can take it (else always).
+    bool validaFocaSoQuandoPode = false;
+
+    // TComboBoxTolm's register loaders: each statement answers the code in its first column and the
+    // caption's text in the second, in the order the list shows them.
+    QString sqlClientes;
+    QString sqlEmpresas;
+    QString sqlFamilias;
+};
+
+// Registers the running program's profile (a copy); the kit's units read it from then on.
+void definePerfil(const PerfilPrograma& perfil);
+// The registered profile; the kit's defaults until a program registers its own.
+const PerfilPrograma& perfil();
 
 } // namespace kit

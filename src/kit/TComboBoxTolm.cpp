@@ -117,11 +117,11 @@ void TComboBoxTolm::CarregaAno(const QString& ItemPadrao, const QString&, bool O
 void TComboBoxTolm::CarregaClientes(db::Connection& conexao, const QString& ItemPadrao, const QString&,
                                     bool OpcaoTodos, const QString& clientePadrao)
 {
-    const QString sql = programa() == Programa::Quintor
-        ? QStringLiteral("SELECT CAD_DESTINAT.CODIGO, CAD_DESTINAT.RAZAO_SOCIAL FROM CAD_DESTINAT "
-                         "ORDER BY CAD_DESTINAT.RAZAO_SOCIAL")
-        : QStringLiteral("SELECT Destinat.\"Codigo\", Destinat.\"Razao Social\" FROM \":N_CADASTRO:Destinat\" "
-                         "Destinat ORDER BY Destinat.\"Razao Social\"");
+    const QString sql = perfil().sqlClientes;
+    if (sql.isEmpty()) {
+        Clear();
+        return;
+    }
     auto linhas = conexao.select(sql);
     Clear();
     bool primeira = true;
@@ -144,10 +144,11 @@ void TComboBoxTolm::CarregaClientes(db::Connection& conexao, const QString& Item
 void TComboBoxTolm::CarregaEmpresa(db::Connection& conexao, const QString& ItemPadrao, const QString&,
                                    bool OpcaoTodos, const QString& empresaSessao)
 {
-    const QString sql = programa() == Programa::Quintor
-        ? QStringLiteral("SELECT CAD_EMPRESAS.CODIGO_DA_EMPRESA, CAD_EMPRESAS.RAZAO_SOCIAL_EMPRESA FROM CAD_EMPRESAS ")
-        : QStringLiteral("SELECT Empresas.\"Codigo da Empresa\", Empresas.\"Razao Social Empresa\" "
-                         "FROM \":N_CADASTRO:Empresas\" Empresas");
+    const QString sql = perfil().sqlEmpresas;
+    if (sql.isEmpty()) {
+        Clear();
+        return;
+    }
     auto linhas = conexao.select(sql);
     Clear();
     bool primeira = true;
@@ -169,10 +170,11 @@ void TComboBoxTolm::CarregaEmpresa(db::Connection& conexao, const QString& ItemP
 void TComboBoxTolm::CarregaFamilia(db::Connection& conexao, const QString& ItemPadrao, const QString&,
                                    bool OpcaoTodos)
 {
-    const QString sql = programa() == Programa::Quintor
-        ? QStringLiteral("SELECT EST_FAMILIA.CODIGO_DA_FAMILIA, EST_FAMILIA.DESCRICAO_DA_FAMILIA FROM EST_FAMILIA ")
-        : QStringLiteral("SELECT Familia.\"Codigo da Familia\", Familia.\"Descricao da Familia\" "
-                         "FROM \":N_ESTOQUE:Familia\" Familia");
+    const QString sql = perfil().sqlFamilias;
+    if (sql.isEmpty()) {
+        Clear();
+        return;
+    }
     auto linhas = conexao.select(sql);
     Clear();
     bool primeira = true;

@@ -15,8 +15,9 @@ namespace kit {
 // nothing: Value() stays empty until a choice (or a loader's default). The combo belongs to its
 // form; this object keeps only a guarded pointer to it.
 //
-// The register loaders read the program's own tables through the connection (Sarvel's session
-// accepts the ":ALIAS:Table" names as written); each adds nothing when the query returns no row.
+// The register loaders run the statements of the registered profile (kit::perfil(): each program
+// names its own tables; Sarvel's session accepts the ":ALIAS:Table" names as written); each adds
+// nothing when the query returns no row or the profile has no statement.
 // Notes:
 // - Writing Items or Values replaces the list with a copy; keep both the same length.
 // - ValuePadrao of the loaders is not used (it never was).

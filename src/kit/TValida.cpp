@@ -103,7 +103,7 @@ void TValida::ValidaParametos(TValida& Valida, QWidget* Controle, const QString&
     }
     Valida.marca(Controle, Mensagem);
     const bool podeFocar = Controle->isEnabled() && Controle->isVisible() && Controle->focusPolicy() != Qt::NoFocus;
-    if (programa() == Programa::Sarvel || podeFocar) {
+    if (!perfil().validaFocaSoQuandoPode || podeFocar) {
         Controle->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -26,7 +26,8 @@ public:
     explicit TValida(QObject* owner = nullptr);
     ~TValida() override;
 
-    // Reports Controle as missing and gives it the focus (Quintor: only when it can take it).
+    // Reports Controle as missing and gives it the focus (only when it can take it, when the
+    // profile says so: Quintor).
     static void ValidaParametos(TValida& Valida, QWidget* Controle, const QString& Mensagem);
     // True when Campo holds a value; otherwise reports Controle as missing without moving the
     // focus. Missing: text fields and float fields with an empty text; small, plain and large

@@ -346,7 +346,7 @@ void TMensagens::AjustaAparencia(TTipoMensagem tipo)
     if (tipo != TTipoMensagem::MsListaOpcoes) {
         altura = rotulo.height() > 81 ? rotulo.height() + kAlturaProjeto - 35 : 179;
     }
-    const int larguraPadrao = programa() == Programa::Quintor ? 365 : 380;
+    const int larguraPadrao = perfil().larguraMensagem;
     const int largura = rotulo.width() > 284 ? rotulo.width() + kLarguraProjeto - 260 : larguraPadrao;
     setFixedSize(largura, altura);
 }
@@ -579,9 +579,7 @@ bool TMensagens::MSG_Conf_Geral(const QString& texto, int ajuda)
 
 bool TMensagens::MSG_Conf_Supervisor(const QString& texto, bool confirmSup, int ajuda)
 {
-    const TMsgBotoes botoes = programa() == Programa::Quintor
-        ? TMsgBotoes{TBotoesMensagem::BtOk, TBotoesMensagem::BtDesbloqueio}
-        : TMsgBotoes{TBotoesMensagem::BtCancelar, TBotoesMensagem::BtDesbloqueio};
+    const TMsgBotoes botoes = perfil().botoesSupervisor;
     TMensagens dialogo;
     return dialogo.MostraMensagem(texto, TTipoMensagem::MsInformacao, confirmSup, ajuda, botoes) == mr::Yes;
 }
@@ -618,10 +616,9 @@ int TMensagens::escolhido() const
 
 QString TMensagens::MSG_ListaOpcoes(const QStringList& lista, const QString& mensagem, int itemIndex)
 {
-    const bool quintor = programa() == Programa::Quintor;
     if (lista.isEmpty()) {
         MSG_Erro(QStringLiteral("Lista de Opções sem Itens !"));
-        return quintor ? QStringLiteral("Z") : QStringLiteral(" ");
+        return perfil().respostaListaVazia;
     }
     QStringList legendas;
     QStringList valores;
@@ -632,7 +629,7 @@ QString TMensagens::MSG_ListaOpcoes(const QStringList& lista, const QString& men
     }
     TMensagens dialogo;
     dialogo.preparaLista(legendas, itemIndex);
-    const QString prompt = quintor ? QStringLiteral("Opções para Seleção !") : mensagem;
+    const QString prompt = perfil().promptListaOpcoes.isEmpty() ? mensagem : perfil().promptListaOpcoes;
     dialogo.m_lblTexto->setText(quebrasDeLinha(prompt));
     // The list's height follows its lines: heading, text, one row per option, buttons and frame.
     const int alturaLista = int(legendas.size()) * 22 + 8;

@@ -76,9 +76,10 @@ const BotaoMensagem& botaoDaTabela(TBotoesMensagem botao);
 // A successful supervisor login answers the box with mrYes; a failed or cancelled one leaves the
 // box open.
 //
-// Differences of Quintor (kit::programa()): default width 365; the supervisor box offers Ok
-// (closes with false) instead of Cancelar; the option list has a fixed prompt and answers "Z"
-// for an empty list.
+// What differs between the programs comes from the registered profile (kit::perfil()): the
+// default width (Sarvel 380, Quintor 365), the supervisor box's buttons (Quintor: Ok, which
+// closes with false, instead of Cancelar), the option list's fixed prompt and its answer for an
+// empty list (Sarvel a blank, Quintor "Z").
 //
 // Notes:
 // - The Ok button has no modal result of its own: it closes the box as a window close does, so
@@ -98,8 +99,8 @@ public:
     static bool MSG_Conf_Geral(const QString& texto, int ajuda = 0);
     static bool MSG_Conf_Supervisor(const QString& texto, bool confirmSup = true, int ajuda = 0);
     static int MSG_DLG(const QString& texto, TTipoMensagem tipo, TMsgBotoes botoes, int ajuda = 0);
-    // Lines "caption=value"; answers the first character of the chosen value (a blank, Quintor
-    // "Z", for an empty list, after an error message).
+    // Lines "caption=value"; answers the first character of the chosen value (the profile's answer,
+    // a blank or "Z", for an empty list, after an error message).
     static QString MSG_ListaOpcoes(const QStringList& lista, const QString& mensagem, int itemIndex);
 
     // Asks the application's help for a help context (the help button); no help by default.

@@ -102,8 +102,8 @@ void TFUsuarios::showEvent(QShowEvent* event)
         m_edtCodigo->clear();
         m_edtNome->clear();
         m_edtSenha->clear();
-        // Quintor centres the dialog on the desktop, Sarvel on the main form.
-        QWidget* centro = programa() == Programa::Sarvel ? QApplication::activeWindow() : nullptr;
+        // Centred on the main form (Sarvel) or on the desktop (Quintor), as the profile says.
+        QWidget* centro = perfil().usuariosNaJanelaAtiva ? QApplication::activeWindow() : nullptr;
         const QRect area = centro != nullptr && centro != this ? centro->frameGeometry()
                                                                : (screen() ? screen()->availableGeometry() : QRect());
         if (area.isValid()) {

@@ -1,12 +1,12 @@
 #include "quintor/app/Inicializacao.h"
+#include "quintor/core/PerfilQuintor.h"
 
 #include "kit/IniciaPrograma.h"
-
-#include <QApplication>
+#include "kit/TAplicacao.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    kit::IniciaPrograma(kit::Programa::Quintor);
+    kit::TAplicacao app(argc, argv);
+    kit::IniciaPrograma(quintor::PerfilQuintor());
     return quintor::ExecutaQuintor();
 }

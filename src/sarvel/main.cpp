@@ -1,4 +1,5 @@
 #include "sarvel/core/ArvoreDados.h"
+#include "sarvel/core/PerfilSarvel.h"
 #include "sarvel/app/Inicializacao.h"
 #include "sarvel/app/TAplicacaoSarvel.h"
 
@@ -31,6 +32,6 @@ int main(int argc, char** argv)
         return 0;
     }
     sarvel::TAplicacaoSarvel app(argc, argv);
-    kit::IniciaPrograma(kit::Programa::Sarvel);
+    kit::IniciaPrograma(sarvel::PerfilSarvel());
     return sarvel::ExecutaSarvel(QApplication::arguments());
 }

@@ -33,7 +33,8 @@ class Engine
 public:
     virtual ~Engine() = default;
     virtual db::Connection& conexao() = 0;
-    virtual kit::Programa programa() const = 0;
+    // The statements the program registers for its own tables.
+    virtual kit::PerfilPrograma perfil() const = 0;
     // Empties the three registers.
     virtual void esvazia() = 0;
 };
@@ -55,7 +56,17 @@ public:
         cria(":N_ESTOQUE:Familia", "Codigo da Familia", 2, "Descricao da Familia", 30, familias);
     }
     db::Connection& conexao() override { return *m_session; }
-    kit::Programa programa() const override { return kit::Programa::Sarvel; }
+    kit::PerfilPrograma perfil() const override
+    {
+        kit::PerfilPrograma perfil;
+        perfil.sqlClientes = QStringLiteral("SELECT Destinat.\"Codigo\", Destinat.\"Razao Social\" "
+                                            "FROM \":N_CADASTRO:Destinat\" Destinat ORDER BY Destinat.\"Razao Social\"");
+        perfil.sqlEmpresas = QStringLiteral("SELECT Empresas.\"Codigo da Empresa\", Empresas.\"Razao Social Empresa\" "
+                                            "FROM \":N_CADASTRO:Empresas\" Empresas");
+        perfil.sqlFamilias = QStringLiteral("SELECT Familia.\"Codigo da Familia\", Familia.\"Descricao da Familia\" "
+                                            "FROM \":N_ESTOQUE:Familia\" Familia");
+        return perfil;
+    }
     void esvazia() override
     {
         for (const char* tabela : {":N_CADASTRO:Destinat", ":N_CADASTRO:Empresas", ":N_ESTOQUE:Familia"}) {
@@ -100,7 +111,17 @@ public:
         cria("EST_FAMILIA", "CODIGO_DA_FAMILIA", 2, "DESCRICAO_DA_FAMILIA", 40, familias);
     }
     db::Connection& conexao() override { return *m_conn; }
-    kit::Programa programa() const override { return kit::Programa::Quintor; }
+    kit::PerfilPrograma perfil() const override
+    {
+        kit::PerfilPrograma perfil;
+        perfil.sqlClientes = QStringLiteral("SELECT CAD_DESTINAT.CODIGO, CAD_DESTINAT.RAZAO_SOCIAL FROM CAD_DESTINAT "
+                                            "ORDER BY CAD_DESTINAT.RAZAO_SOCIAL");
+        perfil.sqlEmpresas = QStringLiteral(
+            "SELECT CAD_EMPRESAS.CODIGO_DA_EMPRESA, CAD_EMPRESAS.RAZAO_SOCIAL_EMPRESA FROM CAD_EMPRESAS ");
+        perfil.sqlFamilias = QStringLiteral(
+            "SELECT EST_FAMILIA.CODIGO_DA_FAMILIA, EST_FAMILIA.DESCRICAO_DA_FAMILIA FROM EST_FAMILIA ");
+        return perfil;
+    }
     void esvazia() override
     {
         for (const char* tabela : {"CAD_DESTINAT", "CAD_EMPRESAS", "EST_FAMILIA"}) {
@@ -144,9 +165,9 @@ protected:
         } catch (const db::DbError& e) {
             FAIL() << "DbError: " << e.message().toStdString() << "\nSQL: " << e.sql().toStdString();
         }
-        kit::definePrograma(engine->programa());
+        kit::definePerfil(engine->perfil());
     }
-    void TearDown() override { kit::definePrograma(kit::Programa::Sarvel); }
+    void TearDown() override { kit::definePerfil(kit::PerfilPrograma()); }
 
     std::unique_ptr<Engine> engine;
     QComboBox combo;
@@ -201,6 +222,21 @@ TEST_P(ComboLoaders, EmptyRegistersAddNothingNotEvenTodos)
     EXPECT_TRUE(tolm.Items().isEmpty());
     tolm.CarregaFamilia(engine->conexao(), QStringLiteral("Todas"), QString(), true);
     EXPECT_TRUE(tolm.Items().isEmpty());
+    EXPECT_EQ(tolm.IndexItem(), -1);
+}
+
+// The kit names no program's tables: without a profile's statement a loader adds nothing.
+TEST_P(ComboLoaders, PerfilSemComandosNaoCarregaNada)
+{
+    kit::definePerfil(kit::PerfilPrograma());
+    combo.addItem(QStringLiteral("antigo"));
+    tolm.CarregaClientes(engine->conexao(), QString(), QString(), true);
+    EXPECT_TRUE(tolm.Items().isEmpty());
+    tolm.CarregaEmpresa(engine->conexao(), QStringLiteral("Padrao"), QString(), true, QStringLiteral("0001"));
+    EXPECT_TRUE(tolm.Items().isEmpty());
+    tolm.CarregaFamilia(engine->conexao(), QStringLiteral("Todas"), QString(), true);
+    EXPECT_TRUE(tolm.Items().isEmpty());
+    EXPECT_EQ(tolm.Value(), QString());
     EXPECT_EQ(tolm.IndexItem(), -1);
 }
 

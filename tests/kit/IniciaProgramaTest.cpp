@@ -1,3 +1,5 @@
+#include "PerfisDeTeste.h"
+
 #include "kit/IniciaPrograma.h"
 #include "platform/os/Beep.h"
 #include "platform/ui/ErrorReporter.h"
@@ -18,8 +20,9 @@ TEST(IniciaPrograma, SetsUpTranslationsLocaleErrorsAndTones)
     const os::BeepHandler beepAnterior = os::setBeepHandler({});
     const QLocale localeAnterior;
 
-    EXPECT_TRUE(kit::IniciaPrograma(kit::Programa::Quintor));
-    EXPECT_EQ(kit::programa(), kit::Programa::Quintor);
+    EXPECT_TRUE(kit::IniciaPrograma(kittest::perfilComDiferencas()));
+    EXPECT_EQ(kit::perfil().nome, QStringLiteral("Pedidos"));
+    EXPECT_EQ(kit::perfil().larguraMensagem, 365);
     EXPECT_EQ(QLocale().name(), QStringLiteral("pt_BR"));
     EXPECT_EQ(QLocale().toString(1234.5, 'f', 2), QStringLiteral("1.234,50"));
     QDialogButtonBox caixa(QDialogButtonBox::Cancel);
@@ -44,7 +47,7 @@ TEST(IniciaPrograma, SetsUpTranslationsLocaleErrorsAndTones)
     ui::defineMostraErro(erroAnterior);
     os::setBeepHandler(beepAnterior);
     QLocale::setDefault(localeAnterior);
-    kit::definePrograma(kit::Programa::Sarvel);
+    kit::definePerfil(kittest::perfilPadrao());
 }
 
 } // namespace

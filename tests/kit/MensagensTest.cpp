@@ -1,3 +1,5 @@
+#include "PerfisDeTeste.h"
+
 #include "kit/Programa.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/ui/ModalRunner.h"
@@ -21,11 +23,11 @@ protected:
     void SetUp() override
     {
         ui::ModalRunner::clearRecords();
-        kit::definePrograma(kit::Programa::Sarvel);
+        kit::definePerfil(kittest::perfilPadrao());
     }
     void TearDown() override
     {
-        kit::definePrograma(kit::Programa::Sarvel);
+        kit::definePerfil(kittest::perfilPadrao());
         EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join('\n').toStdString();
         EXPECT_FALSE(script.hasSteps()) << "steps left over";
     }
@@ -122,7 +124,7 @@ TEST_F(Mensagens, TextLinesSizesAndColours)
     EXPECT_EQ(largura, 380);
     EXPECT_EQ(altura, 179);
 
-    kit::definePrograma(kit::Programa::Quintor);
+    kit::definePerfil(kittest::perfilComDiferencas());
     TMensagens quintor;
     script.expect("Mensagens").run([&](QDialog& d) { largura = d.width(); }).press("&Ok");
     quintor.MostraMensagem(QStringLiteral("Curta"), TTipoMensagem::MsAtencao, false, 0, {TBotoesMensagem::BtOk});
@@ -197,7 +199,7 @@ TEST_F(Mensagens, OptionList)
     EXPECT_FALSE(script.hasSteps());
     EXPECT_EQ(escolha, QStringLiteral("I"));
 
-    kit::definePrograma(kit::Programa::Quintor);
+    kit::definePerfil(kittest::perfilComDiferencas());
     script.expect("Mensagens", "Lista de Opções sem Itens !").press("&Ok");
     EXPECT_EQ(TMensagens::MSG_ListaOpcoes({}, QStringLiteral("Destino"), 0), QStringLiteral("Z"));
     script.expect("Mensagens", "Opções para Seleção !").key(Qt::Key_O, Qt::AltModifier);

@@ -1,5 +1,6 @@
 #include "kit/ChecaUsuario.h"
 #include "kit/Programa.h"
+#include "PerfisDeTeste.h"
 #include "kit/U_CPP013.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/MemTable.h"
@@ -149,11 +150,11 @@ TEST_F(Supervisor, ReleaseWithTheKeyboardOnly)
 
 TEST_F(Supervisor, QuintorBoxClosesWithOkAsNo)
 {
-    kit::definePrograma(kit::Programa::Quintor);
+    kit::definePerfil(kittest::perfilComDiferencas());
     ui::ScriptScope scope(script);
     script.expect("Mensagens").press("&Ok");
     EXPECT_FALSE(kit::TMensagens::MSG_Conf_Supervisor(QStringLiteral("Liberar?"), true));
-    kit::definePrograma(kit::Programa::Sarvel);
+    kit::definePerfil(kittest::perfilPadrao());
 }
 
 } // namespace

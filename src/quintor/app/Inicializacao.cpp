@@ -2,6 +2,7 @@
 
 #include "quintor/app/USplash.h"
 #include "quintor/app/Uprincipal.h"
+#include "quintor/core/PerfilQuintor.h"
 #include "quintor/core/TChecaUsuario.h"
 #include "quintor/core/UAguarde.h"
 #include "quintor/core/ULogin.h"
@@ -30,6 +31,7 @@ int ExecutaQuintor()
         ui::ModalRunner::exec(caixa);
         return 0;
     }
+    kit::definePerfil(PerfilQuintor());
     QApplication::setApplicationName(QStringLiteral("Quintor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quintor"));
     kit::TFUsuarios::defineFabrica([]() { return std::make_unique<TChecaUsuario>(); });
@@ -57,6 +59,8 @@ int ExecutaQuintor()
         } catch (const std::exception&) {
             // The customer list opens again where it is used.
         }
+        // The report module, the closing and the item forms join here as they are built, each
+        // registered with kit::registraJanela so that the lower layers reach it.
         for (int p : {20, 30, 40, 45, 55, 70, 85, 100}) {
             splash.posicao(p);
         }

@@ -19,7 +19,9 @@
 #include "quintor/core/U_CPR001.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QGuiApplication>
@@ -69,13 +71,13 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
     QAction* parametros = acao("actParametros", "Parâmetros", abre(QStringLiteral("Parâmetros")), QStyle::SP_FileDialogInfoView);
     QAction* email = acao("actConfEmail", "Email", [this]() { MostraFormModal([this]() { return new TfrmConfMail(this); }); },
                           QStyle::SP_DialogSaveButton);
-    QAction* sobre = acao("act_About", "About", [this]() { MostraFormModal([this]() { return new TFSobre(this); }); },
+    QAction* sobre = acao("act_About", "Sobre", [this]() { MostraFormModal([this]() { return new TFSobre(this); }); },
                           QStyle::SP_MessageBoxInformation);
     QAction* sair = acao("actSair", "Sair", [this]() { close(); }, QStyle::SP_DialogCloseButton);
     QAction* cascata = acao("actCascata", "Cascata", [this]() { mdiArea()->cascadeSubWindows(); }, QStyle::SP_TitleBarNormalButton);
-    QAction* horizontal = acao("actHorizontal", "Titulo &Horizontal", [this]() { mdiArea()->tileSubWindows(); },
+    QAction* horizontal = acao("actHorizontal", "Titulo &Horizontal", [this]() { LadrilhaJanelas(Qt::Horizontal); },
                                QStyle::SP_TitleBarShadeButton);
-    QAction* vertical = acao("actVertical", "&Titulo Vertical", [this]() { mdiArea()->tileSubWindows(); },
+    QAction* vertical = acao("actVertical", "&Titulo Vertical", [this]() { LadrilhaJanelas(Qt::Vertical); },
                              QStyle::SP_TitleBarUnshadeButton);
 
     auto popup = [this](const char* nome, const char* legenda, std::function<void(QWidget*)> f) {
@@ -216,7 +218,17 @@ void TfrmPrincipal::FormActivate()
                     kit::TMensagens::MSG_Informacao(QStringLiteral("Pedidos com importação confirmada:\r\n\r\n")
                                                     + r.pedidos.join(QStringLiteral("\r\n")));
                 }
-                if (!QDir(local).entryList({QStringLiteral("PCTSN*.arj")}, QDir::Files).isEmpty()) {
+                bool novo = false;
+                const QFileInfoList pacotes = QDir(local).entryInfoList({QStringLiteral("PCTSN*.arj")}, QDir::Files);
+                for (const QFileInfo& pacote : pacotes) {
+                    const QString chave = pacote.fileName() + QLatin1Char('|') + QString::number(pacote.size())
+                        + QLatin1Char('|') + QString::number(pacote.lastModified().toMSecsSinceEpoch());
+                    if (!m_pacotesAvisados.contains(chave)) {
+                        m_pacotesAvisados.insert(chave);
+                        novo = true;
+                    }
+                }
+                if (novo) {
                     kit::TMensagens::MSG_Informacao(QStringLiteral("Existem dados a serem importados ! Aguarde !"));
                     naoDisponivel(QStringLiteral("Importar dados"));
                 }
@@ -226,6 +238,43 @@ void TfrmPrincipal::FormActivate()
         kit::TMensagens::MSG_Erro(mensagemDe(e));
     }
     m_ativando = false;
+}
+
+QList<QRect> TfrmPrincipal::LadrilhoJanelas(const QRect& area, int quantas, Qt::Orientation direcao)
+{
+    QList<QRect> lugares;
+    if (quantas <= 0 || area.isEmpty()) {
+        return lugares;
+    }
+    const int total = direcao == Qt::Horizontal ? area.height() : area.width();
+    const int passo = total / quantas;
+    for (int i = 0; i < quantas; ++i) {
+        const int inicio = i * passo;
+        const int tamanho = i == quantas - 1 ? total - inicio : passo;
+        if (direcao == Qt::Horizontal) {
+            lugares.append(QRect(area.left(), area.top() + inicio, area.width(), tamanho));
+        } else {
+            lugares.append(QRect(area.left() + inicio, area.top(), tamanho, area.height()));
+        }
+    }
+    return lugares;
+}
+
+void TfrmPrincipal::LadrilhaJanelas(Qt::Orientation direcao)
+{
+    QList<QMdiSubWindow*> janelas;
+    for (QMdiSubWindow* janela : mdiArea()->subWindowList()) {
+        if (janela->isVisible() && !janela->isMinimized()) {
+            janelas.append(janela);
+        }
+    }
+    const QList<QRect> lugares = LadrilhoJanelas(mdiArea()->viewport()->rect(), int(janelas.size()), direcao);
+    for (qsizetype i = 0; i < janelas.size(); ++i) {
+        if (janelas[i]->isMaximized()) {
+            janelas[i]->showNormal();
+        }
+        janelas[i]->setGeometry(lugares[i]);
+    }
 }
 
 void TfrmPrincipal::closeEvent(QCloseEvent* event)

@@ -2,7 +2,10 @@
 
 #include "platform/ui/MainWindowShell.h"
 
+#include <QList>
 #include <QPointer>
+#include <QRect>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -22,9 +25,14 @@ namespace quintor {
 // Whenever the window becomes active (the first time right after start-up) and the exchange mode
 // is the synchronised folder ("D"), it reads the confirmation files "LOG*.txt" of [DADOS] DropBox
 // and marks the confirmed orders "IMPORTADO" (ProcessaConfirmacoes); the box listing them shows
-// only when some order was confirmed. The check never runs inside itself (a box it shows
-// re-activates the window). Windows of the order entry, registrations, queries and exchange are
-// later additions: their actions say so.
+// only when some order was confirmed. A waiting data package ("PCTSN*.arj") is announced once: the
+// notice comes back only for a package not announced before (another file, or the same name with
+// new content), so that the boxes it shows, which re-activate the window, never keep it busy. The
+// check never runs inside itself. Windows of the order entry, registrations, queries and exchange
+// are later additions: their actions say so.
+//
+// "Titulo Horizontal" stacks the open child windows one above the other, each as wide as the area;
+// "Titulo Vertical" sets them side by side, each as high as the area (LadrilhoJanelas).
 class TfrmPrincipal : public ui::MainWindowShell
 {
     Q_OBJECT
@@ -44,6 +52,14 @@ public:
     // True (after the warning "Feche o <caption> antes de continuar !") while the importer's
     // child window "frmImportaDados" is open: no other window opens meanwhile.
     bool importadorAberto();
+    // Tiles the open, not minimised child windows: horizontal stacks them, vertical sets them side by
+    // side.
+    void LadrilhaJanelas(Qt::Orientation direcao);
+
+    // The places of `quantas` windows tiled in `area`: Qt::Horizontal gives strips one above the
+    // other, each the area's width; Qt::Vertical strips side by side, each the area's height. The
+    // strips split the area evenly, the last one taking what the division leaves over.
+    static QList<QRect> LadrilhoJanelas(const QRect& area, int quantas, Qt::Orientation direcao);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,6 +73,8 @@ private:
     ui::ActionList* m_acoes;
     QMenu* m_popup;
     std::unique_ptr<kit::TBarraBotoes> m_barra;
+    // The packages already announced (name, size and time of the file).
+    QSet<QString> m_pacotesAvisados;
     bool m_ativando = false;
     bool m_mostrado = false;
 };

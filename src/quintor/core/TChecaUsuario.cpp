@@ -1,5 +1,6 @@
 #include "quintor/core/TChecaUsuario.h"
 
+#include "kit/RotinasComuns.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FbConnection.h"
@@ -47,7 +48,7 @@ QString TChecaUsuario::UserCodigo() const
 
 bool TChecaUsuario::nivelSuperior() const
 {
-    return m_nivelAcesso == QLatin1String("S") || m_nivelAcesso == QLatin1String("E");
+    return kit::NivelSupervisor(m_nivelAcesso);
 }
 
 bool TChecaUsuario::ChecaUsuario(const QString& codigo)

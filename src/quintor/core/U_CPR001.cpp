@@ -1,6 +1,7 @@
 #include "quintor/core/U_CPR001.h"
 
 #include "kit/ChecaUsuario.h"
+#include "kit/RotinasComuns.h"
 #include "kit/Janelas.h"
 #include "kit/U_CPP013.h"
 #include "kit/UMensagensTolm.h"
@@ -121,22 +122,12 @@ double TruncaDecimais(int n, double valor)
 
 QString RemoveAcentos(const QString& texto)
 {
-    static const QString com = QStringLiteral("áéíóúàèìòùâêîôûäëïöüãõñçÁÉÍÓÚÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÑÇ");
-    static const QString sem = QStringLiteral("aeiouaeiouaeiouaeiouaoncAEIOUAEIOUAEIOUAEIOUAONC");
-    QString r = texto;
-    for (QChar& c : r) {
-        const qsizetype i = com.indexOf(c);
-        if (i >= 0) {
-            c = sem.at(i);
-        }
-    }
-    return r;
+    return kit::RemoveAcentos(texto);
 }
 
 QString TrocaVirgulaPonto(const QString& texto)
 {
-    QString r = texto;
-    return r.replace(QLatin1Char(','), QLatin1Char('.'));
+    return kit::TrocaVirgulaPonto(texto);
 }
 
 QString EscolheTexto(bool condicao, const QString& textoSim, const QString& textoNao)
@@ -166,33 +157,17 @@ QString CodificaSenha(const QString& senha)
 
 QString NomeComputador()
 {
-    return os::computerName().left(15);
+    return kit::NomeComputador();
 }
 
 bool AutorizaSupervisor()
 {
-    const QString nivel = Sys().Nivel_Usuario;
-    if (nivel.startsWith(QLatin1Char('S')) || nivel.startsWith(QLatin1Char('E'))) {
-        return true;
-    }
-    kit::TFUsuarios dialogo;
-    dialogo.setIsSupervisor(true);
-    return ui::ModalRunner::exec(dialogo) == kit::mr::Ok;
+    return kit::AutorizaSupervisor(Sys().Nivel_Usuario);
 }
 
 int MostraFormModal(const std::function<QDialog*()>& cria)
 {
-    std::unique_ptr<QDialog> form;
-    try {
-        form.reset(cria());
-        return ui::ModalRunner::exec(*form);
-    } catch (const std::exception& e) {
-        const QString texto = mensagemDe(e);
-        if (!texto.isEmpty()) {
-            kit::TMensagens::MSG_Erro(texto);
-        }
-        return 0;
-    }
+    return kit::MostraFormModal(cria);
 }
 
 QString PesquisaModal(const std::function<QDialog*()>& cria, db::DataSet& consulta)
@@ -463,10 +438,7 @@ qlonglong ProximoGenerator(const QString& generator, int passo)
 
 QString mensagemDe(const std::exception& e)
 {
-    if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) {
-        return erro->message();
-    }
-    return QString::fromLocal8Bit(e.what());
+    return kit::TextoDaExcecao(e);
 }
 
 } // namespace quintor

@@ -1,5 +1,6 @@
 #include "sarvel/app/Inicializacao.h"
 
+#include "sarvel/core/PerfilSarvel.h"
 #include "sarvel/core/TChecaUsuario.h"
 #include "sarvel/app/TFSplash.h"
 #include "sarvel/core/TSys.h"
@@ -54,7 +55,7 @@ QString EscolheDrive(const QString& argumento)
 
 int ExecutaSarvel(const QStringList& argumentos)
 {
-    kit::definePrograma(kit::Programa::Sarvel);
+    kit::definePerfil(PerfilSarvel());
     ui::defineMostraErro([](const QString& texto) { kit::TMensagens::MSG_Erro(texto); });
     RegistraChecaUsuario();
     os::SingleInstance instancia(u"Sarvel"_s);
@@ -102,7 +103,8 @@ int ExecutaSarvel(const QStringList& argumentos)
     TfrmPrincipal principal;
     principal.defineTextoDiretorio(textoDiretorio);
     splash->posicao(15);
-    // The forms of the sale, closing, registrations and reports join here as they are built.
+    // The long-lived forms of the sale, closing, registrations and reports join here as they are
+    // built, each registered with kit::registraJanela so that the lower layers reach it.
     splash->posicao(100);
     os::Clock::waitProcessingEvents(1000);
     splash.reset();

@@ -1,25 +1,19 @@
 #pragma once
 
-#include <QApplication>
+#include "kit/TAplicacao.h"
 
 #include <functional>
 
 namespace sarvel {
 
-// The program's application object: every exception that no handler of a form caught and that
-// reaches the event loop is shown through TMensagens.MSG_Erro with its text (the application's
-// exception handler), and the program goes on with the next event.
-//
-// Notes:
-// - Qt delivers events through notify(); an exception leaving an event handler is caught there,
-//   before it could cross Qt's own frames.
-class TAplicacaoSarvel : public QApplication
+// The program's application object: the kit's exception net (kit::TAplicacao). Every exception
+// that no handler of a form caught and that reaches the event loop is shown through
+// TMensagens.MSG_Erro with its text, and the program goes on with the next event.
+class TAplicacaoSarvel : public kit::TAplicacao
 {
     Q_OBJECT
 public:
-    TAplicacaoSarvel(int& argc, char** argv);
-
-    bool notify(QObject* receiver, QEvent* event) override;
+    using kit::TAplicacao::TAplicacao;
 };
 
 // Runs one delivery; an exception it raises is shown through TMensagens.MSG_Erro (engine errors

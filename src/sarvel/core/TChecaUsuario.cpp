@@ -6,6 +6,7 @@
 #include "sarvel/core/U_CPR001.h"
 
 #include "kit/ChecaUsuario.h"
+#include "kit/RotinasComuns.h"
 #include "kit/U_CPP013.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
@@ -20,19 +21,6 @@ using namespace Qt::StringLiterals;
 namespace sarvel {
 
 namespace {
-
-void mostraFalha(const std::exception& e)
-{
-    QString texto;
-    if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) {
-        texto = erro->message();
-    } else {
-        texto = QString::fromUtf8(e.what());
-    }
-    if (!texto.isEmpty()) {
-        kit::TMensagens::MSG_Erro(texto);
-    }
-}
 
 // A refusal whose message the check shows itself.
 struct Recusa : std::runtime_error
@@ -85,7 +73,7 @@ bool TChecaUsuario::ChecaUsuario(const QString& Codigo)
         FUsuarioAceito = true;
         return true;
     } catch (const std::exception& e) {
-        mostraFalha(e);
+        kit::MostraExcecao(e);
         return false;
     }
 }
@@ -149,7 +137,7 @@ bool TChecaUsuario::ChecaSenha(const QString& Senha, const QString& Empresa)
         Sys.Codigo_Representante = FRepCodigo;
         return GravaControleDia();
     } catch (const std::exception& e) {
-        mostraFalha(e);
+        kit::MostraExcecao(e);
         return false;
     }
 }
@@ -214,19 +202,14 @@ bool TChecaUsuario::GravaControleDia()
         usuarios.close();
         return gravado;
     } catch (const std::exception& e) {
-        mostraFalha(e);
+        kit::MostraExcecao(e);
         return false;
     }
 }
 
 bool AutorizaSupervisor()
 {
-    if (nivelSupervisor(Sys.Nivel_Usuario)) {
-        return true;
-    }
-    kit::TFUsuarios dialogo;
-    dialogo.setIsSupervisor(true);
-    return ui::ModalRunner::exec(dialogo) == kit::mr::Ok;
+    return kit::AutorizaSupervisor(Sys.Nivel_Usuario);
 }
 
 void CarimbaUsuario(db::DataSet& Tabela)

@@ -2,6 +2,7 @@
 
 #include "sarvel/core/U_CPM001.h"
 
+#include "kit/RotinasComuns.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -19,14 +20,6 @@ db::Connection& conexaoDe(TPathDirBDE alias)
         throw db::DbError(db::ErrorKind::Connection, u"Banco de dados não conectado."_s);
     }
     return DM_Cupom->conexao(alias);
-}
-
-QString textoDe(const std::exception& e)
-{
-    if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) {
-        return erro->message();
-    }
-    return QString::fromUtf8(e.what());
 }
 
 } // namespace
@@ -47,7 +40,7 @@ db::Query& TDados::GetDados()
     try {
         m_qry->open();
     } catch (const std::exception& e) {
-        const QString texto = textoDe(e);
+        const QString texto = kit::TextoDaExcecao(e);
         kit::TMensagens::MSG_Erro(u"Não foi possível carregar a Query"_s
                                   + (texto.isEmpty() ? QString() : u"\r\n"_s + texto));
     }
@@ -78,7 +71,7 @@ bool TDados::SetComando(TPathDirBDE alias, const QString& sql, const db::Params&
             return true;
         } catch (const std::exception& e) {
             if (tentativa >= 5) {
-                kit::TMensagens::MSG_Erro(u"Não foi possível executar a Query"_s + u"\r\n"_s + textoDe(e));
+                kit::TMensagens::MSG_Erro(u"Não foi possível executar a Query"_s + u"\r\n"_s + kit::TextoDaExcecao(e));
                 return false;
             }
             os::Clock::wait(1000);

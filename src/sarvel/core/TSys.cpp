@@ -2,13 +2,15 @@
 
 #include "sarvel/core/U_Tipos.h"
 
+#include "kit/RotinasComuns.h"
+
 namespace sarvel {
 
 TSys Sys;
 
 bool nivelSupervisor(const QString& nivel)
 {
-    return nivel.startsWith(u'E') || nivel.startsWith(u'S');
+    return kit::NivelSupervisor(nivel);
 }
 
 QString nomeAlias(TPathDirBDE alias)

@@ -4,6 +4,7 @@
 #include "sarvel/core/U_CPM001.h"
 
 #include "kit/ChecaUsuario.h"
+#include "kit/RotinasComuns.h"
 #include "kit/Janelas.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/os/Clock.h"
@@ -154,8 +155,7 @@ double TruncaDecimais(int casas, double valor)
 
 QString TrocaVirgulaPonto(const QString& texto)
 {
-    QString resultado = texto;
-    return resultado.replace(u',', u'.');
+    return kit::TrocaVirgulaPonto(texto);
 }
 
 QString DiretorioSistema()
@@ -359,16 +359,7 @@ QString ValorPorExtenso(double valor)
 
 QString RemoveAcentos(const QString& texto)
 {
-    static const QString com = u"áéíóúàèìòùâêîôûäëïöüãõñçÁÉÍÓÚÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÑÇ"_s;
-    static const QString sem = u"aeiouaeiouaeiouaeiouaoncAEIOUAEIOUAEIOUAEIOUAONC"_s;
-    QString resultado = texto;
-    for (QChar& c : resultado) {
-        const qsizetype i = com.indexOf(c);
-        if (i >= 0) {
-            c = sem.at(i);
-        }
-    }
-    return resultado;
+    return kit::RemoveAcentos(texto);
 }
 
 QString CompletaAsteriscos(const QString& texto, int largura)
@@ -386,31 +377,12 @@ QString CodificaSenha(const QString& texto)
 
 QString NomeComputador()
 {
-    return os::computerName().left(15);
+    return kit::NomeComputador();
 }
-
-namespace {
-
-QString textoDaFalha(const std::exception& e)
-{
-    if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) {
-        return erro->message();
-    }
-    return QString::fromUtf8(e.what());
-}
-
-} // namespace
 
 int MostraFormModal(const std::function<QDialog*()>& cria)
 {
-    std::unique_ptr<QDialog> form;
-    try {
-        form.reset(cria());
-        return ui::ModalRunner::exec(*form);
-    } catch (const std::exception& e) {
-        kit::TMensagens::MSG_Erro(textoDaFalha(e));
-        return 0;
-    }
+    return kit::MostraFormModal(cria);
 }
 
 int PesquisaModal(const std::function<QDialog*()>& cria, QVariant& valor)

@@ -143,3 +143,130 @@ TEST_F(QuintorTest, SobrePeloMenuMostraVersaoELink)
     ASSERT_FALSE(ui::ModalRunner::records().isEmpty());
     EXPECT_EQ(ui::ModalRunner::records().constLast().result, QDialog::Accepted);
 }
+
+// Re-activating the main window while a package waits used to show the notice again after every
+// box it had shown (each box re-activates the window), so the window could not be used.
+TEST_F(QuintorTest, PacotePendenteAvisadoUmaVezPorPacote)
+{
+    inicia();
+    dadosBasicos();
+    const QString pasta = m_dir.file(QStringLiteral("sync"));
+    QDir().mkpath(pasta);
+    escreve(pasta + QStringLiteral("/PCTSN0001.arj"), QStringLiteral("pacote"));
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("D");
+    GravaIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"), pasta);
+    TfrmPrincipal principal;
+    ui::ModalScript s;
+    // While the notice is open the window is activated again: nothing more is shown.
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Existem dados a serem importados ! Aguarde !"))
+        .run([&principal](QDialog&) { principal.FormActivate(); })
+        .press(QStringLiteral("&Ok"));
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Importar dados")).press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(s);
+        principal.FormActivate();
+        principal.FormActivate();   // the same package: already announced
+        principal.FormActivate();
+    }
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+
+    // Another package is announced once in its turn.
+    escreve(pasta + QStringLiteral("/PCTSN0002.arj"), QStringLiteral("outro pacote"));
+    ui::ModalScript s2;
+    s2.expect(QStringLiteral("Mensagens"), QStringLiteral("Existem dados a serem importados ! Aguarde !"))
+        .press(QStringLiteral("&Ok"));
+    s2.expect(QStringLiteral("Mensagens"), QStringLiteral("Importar dados")).press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(s2);
+        principal.FormActivate();
+        principal.FormActivate();
+    }
+    EXPECT_FALSE(s2.hasSteps());
+    EXPECT_TRUE(s2.errors().isEmpty()) << s2.errors().join(QLatin1Char('\n')).toStdString();
+
+    // Mode "N": no folder is read.
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("N");
+    escreve(pasta + QStringLiteral("/PCTSN0003.arj"), QStringLiteral("terceiro"));
+    principal.FormActivate();
+}
+
+TEST(QuintorLadrilho, DivideAAreaNasDuasDirecoes)
+{
+    struct Caso
+    {
+        QRect area;
+        int quantas;
+        Qt::Orientation direcao;
+        QList<QRect> esperado;
+    };
+    const Caso casos[] = {
+        {QRect(0, 0, 900, 600), 3, Qt::Horizontal,
+         {QRect(0, 0, 900, 200), QRect(0, 200, 900, 200), QRect(0, 400, 900, 200)}},
+        {QRect(0, 0, 900, 600), 3, Qt::Vertical,
+         {QRect(0, 0, 300, 600), QRect(300, 0, 300, 600), QRect(600, 0, 300, 600)}},
+        // The last strip takes what the division leaves over.
+        {QRect(0, 0, 1000, 500), 3, Qt::Vertical,
+         {QRect(0, 0, 333, 500), QRect(333, 0, 333, 500), QRect(666, 0, 334, 500)}},
+        {QRect(10, 20, 400, 301), 2, Qt::Horizontal, {QRect(10, 20, 400, 150), QRect(10, 170, 400, 151)}},
+        {QRect(0, 0, 800, 600), 1, Qt::Vertical, {QRect(0, 0, 800, 600)}},
+        {QRect(0, 0, 800, 600), 0, Qt::Horizontal, {}},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(TfrmPrincipal::LadrilhoJanelas(c.area, c.quantas, c.direcao), c.esperado)
+            << c.quantas << (c.direcao == Qt::Horizontal ? " horizontal" : " vertical");
+    }
+}
+
+// Both tiling commands used to make the same grid.
+TEST_F(QuintorTest, TituloHorizontalEVerticalLadrilhamEmDirecoesDiferentes)
+{
+    inicia();
+    dadosBasicos();
+    TfrmPrincipal principal;
+    principal.resize(1000, 700);
+    principal.show();
+    QPointer<QWidget> janelas[3];
+    for (int i = 0; i < 3; ++i) {
+        principal.AbreFormMDI(janelas[i], [i]() {
+            auto* w = new QWidget;
+            w->setObjectName(QStringLiteral("frmJanela%1").arg(i));
+            w->setWindowTitle(QStringLiteral("Janela %1").arg(i));
+            return w;
+        }, 0);
+    }
+    const QRect area = principal.mdiArea()->viewport()->rect();
+    ASSERT_GT(area.width(), 300);
+    ASSERT_GT(area.height(), 300);
+
+    principal.acoes()->action(QStringLiteral("actHorizontal"))->trigger();
+    int topo = -1;
+    for (QMdiSubWindow* janela : principal.mdiArea()->subWindowList()) {
+        EXPECT_EQ(janela->width(), area.width());
+        EXPECT_LT(janela->height(), area.height() / 2);
+        EXPECT_GT(janela->y(), topo);
+        topo = janela->y();
+    }
+    principal.acoes()->action(QStringLiteral("actVertical"))->trigger();
+    int esquerda = -1;
+    for (QMdiSubWindow* janela : principal.mdiArea()->subWindowList()) {
+        EXPECT_EQ(janela->height(), area.height());
+        EXPECT_LT(janela->width(), area.width() / 2);
+        EXPECT_GT(janela->x(), esquerda);
+        esquerda = janela->x();
+    }
+    EXPECT_EQ(principal.acoes()->action(QStringLiteral("actHorizontal"))->text(), QStringLiteral("Titulo &Horizontal"));
+    EXPECT_EQ(principal.acoes()->action(QStringLiteral("actVertical"))->text(), QStringLiteral("&Titulo Vertical"));
+}
+
+// The ribbon's texts are Portuguese: the about box's action read "About".
+TEST_F(QuintorTest, FaixaEmPortugues)
+{
+    inicia();
+    dadosBasicos();
+    TfrmPrincipal principal;
+    EXPECT_EQ(principal.acoes()->action(QStringLiteral("act_About"))->text(), QStringLiteral("Sobre"));
+    for (QAction* acao : principal.acoes()->actions()) {
+        EXPECT_NE(acao->text(), QStringLiteral("About"));
+    }
+}

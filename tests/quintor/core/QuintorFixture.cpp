@@ -3,6 +3,7 @@
 #include "platform/db/FbConnection.h"
 #include "platform/db/FbScript.h"
 #include "platform/os/Paths.h"
+#include "quintor/core/PerfilQuintor.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
@@ -71,6 +72,7 @@ bool servidor()
 
 void QuintorTest::SetUp()
 {
+    kit::definePerfil(quintor::PerfilQuintor());
     os::setProgramFolder(m_dir.path());
     QDir(m_dir.path()).mkpath(QStringLiteral("Dados"));
     if (servidor()) {

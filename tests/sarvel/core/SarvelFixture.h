@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sarvel/core/ArvoreDados.h"
+#include "sarvel/core/PerfilSarvel.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
@@ -61,6 +62,7 @@ protected:
         os::setDriveMapFolder(m_dir.path() + u"/drives"_s);
         os::setProgramFolder(m_dir.path() + u"/programa"_s);
         sarvel::Sys = sarvel::TSys();
+        kit::definePerfil(sarvel::PerfilSarvel());
         sarvel::LetraDrive = u"X"_s;
         m_dm = std::make_unique<sarvel::TDM_Cupom>();
         m_dm->ConectaSessao(os::driveRoot(u'X'));

@@ -1,0 +1,79 @@
+#include "kit/RotinasComuns.h"
+
+#include "kit/U_CPP013.h"
+#include "kit/UMensagensTolm.h"
+#include "platform/os/SystemInfo.h"
+#include "platform/ui/ModalRunner.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace kit {
+
+QString RemoveAcentos(const QString& texto)
+{
+    static const QString com = QStringLiteral("áéíóúàèìòùâêîôûäëïöüãõñçÁÉÍÓÚÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÑÇ");
+    static const QString sem = QStringLiteral("aeiouaeiouaeiouaeiouaoncAEIOUAEIOUAEIOUAEIOUAONC");
+    QString resultado = texto;
+    for (QChar& c : resultado) {
+        const qsizetype i = com.indexOf(c);
+        if (i >= 0) {
+            c = sem.at(i);
+        }
+    }
+    return resultado;
+}
+
+QString TrocaVirgulaPonto(const QString& texto)
+{
+    QString resultado = texto;
+    return resultado.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+QString NomeComputador()
+{
+    return os::computerName().left(15);
+}
+
+bool NivelSupervisor(const QString& nivel)
+{
+    return nivel.startsWith(QLatin1Char('S')) || nivel.startsWith(QLatin1Char('E'));
+}
+
+bool AutorizaSupervisor(const QString& nivelUsuario)
+{
+    if (NivelSupervisor(nivelUsuario)) {
+        return true;
+    }
+    TFUsuarios dialogo;
+    dialogo.setIsSupervisor(true);
+    return ui::ModalRunner::exec(dialogo) == mr::Ok;
+}
+
+QString TextoDaExcecao(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+void MostraExcecao(const std::exception& e)
+{
+    const QString texto = TextoDaExcecao(e);
+    if (!texto.isEmpty()) {
+        TMensagens::MSG_Erro(texto);
+    }
+}
+
+int MostraFormModal(const std::function<QDialog*()>& cria)
+{
+    std::unique_ptr<QDialog> form;
+    try {
+        form.reset(cria());
+        return ui::ModalRunner::exec(*form);
+    } catch (const std::exception& e) {
+        MostraExcecao(e);
+        return 0;
+    }
+}
+
+} // namespace kit

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class QDialog;
+
+namespace kit {
+
+// What both programs' general-routines units do alike, kept once here. Each program's unit keeps
+// the original names as one-line forwarders where its callers expect them.
+
+// Each character of "áéíóúàèìòùâêîôûäëïöüãõñçÁÉÍÓÚÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÑÇ" replaced by the one at the
+// same place of "aeiouaeiouaeiouaeiouaoncAEIOUAEIOUAEIOUAEIOUAONC"; every other character kept.
+QString RemoveAcentos(const QString& texto);
+// Every "," becomes ".".
+QString TrocaVirgulaPonto(const QString& texto);
+// The computer's name (the station), at most 15 characters.
+QString NomeComputador();
+
+// The supervisor levels: a level whose first character is "S" or "E".
+bool NivelSupervisor(const QString& nivel);
+// True at once for a user of a supervisor level; otherwise runs the user dialog TFUsuarios in
+// supervisor mode and answers whether a supervisor released the operation (the dialog ended OK).
+bool AutorizaSupervisor(const QString& nivelUsuario);
+
+// The text of an exception for a message: what() read as UTF-8 (db::DbError's what() is already
+// the engine's message).
+QString TextoDaExcecao(const std::exception& e);
+// Shows the exception's text through TMensagens.MSG_Erro, when it is not empty.
+void MostraExcecao(const std::exception& e);
+
+// Creates a form (`cria`, owned here), shows it modally through the modal seam and frees it in
+// every case; answers its result. An exception raised meanwhile (also by `cria`) is shown through
+// MostraExcecao and answered as 0.
+int MostraFormModal(const std::function<QDialog*()>& cria);
+template <class TForm> int MostraFormModal()
+{
+    return MostraFormModal([] { return static_cast<QDialog*>(new TForm); });
+}
+
+} // namespace kit
