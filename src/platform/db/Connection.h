@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <vector>
 
 namespace db {
 
@@ -52,6 +53,15 @@ public:
     }
 };
 
+// Told when a connection's transaction was rolled back (rollback() at any depth, a commit that
+// failed and was undone): what was written in it is gone, so open data sets re-read.
+class TransactionListener
+{
+public:
+    virtual ~TransactionListener() = default;
+    virtual void transactionRolledBack() = 0;
+};
+
 // One open database connection (Sarvel's session over the alias files, or Quintor's Firebird
 // database). Every statement takes named parameters, always bound, never pasted into the text.
 //
@@ -61,6 +71,11 @@ public:
 //
 // Errors: every failure throws DbError with the engine's text, the SQL and the kind
 // (KeyViolation for a duplicate key, RecordLocked for a row held by another session, ...).
+//
+// Listeners (TransactionListener): the open tables register themselves and are told after each
+// rollback. A connection that is a view of another (a session seen through one alias) keeps
+// its listeners with the connection whose transaction it shares. A listener must remove itself
+// before it is destroyed; the connection must outlive its listeners.
 class Connection
 {
 public:
@@ -83,6 +98,13 @@ public:
     virtual qint64 executeNative(const QString& sql, const Params& params = {}) { return execute(sql, params); }
 
     virtual void beginTransaction() = 0;
+    // A transaction that writes only in the named areas (SqliteSession's aliases): only their
+    // files are held for writing. An engine without such areas begins an ordinary transaction.
+    virtual void beginTransactionOn(const QStringList& aliases)
+    {
+        Q_UNUSED(aliases);
+        beginTransaction();
+    }
     virtual void commit() = 0;
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;
@@ -102,14 +124,46 @@ public:
     virtual QString qualifiedTableName(const QString& table) const = 0;
 
     // Record locks between sessions (stations). lockRow throws RecordLocked at once when another
-    // session holds the row; a session holds its own locks again without error. Engines whose own
-    // concurrency control does the job implement these as no-ops.
+    // session holds the row; a session holds its own locks again without error. rowId is what
+    // names the row in the table: the engine's row id, else the primary key's value (a list for
+    // a key of several columns), else the values of every column in order.
+    // unlockRow releases the lock; a lock this session does not hold is ignored.
     virtual void lockRow(const QString& table, const QVariant& rowId) = 0;
     virtual void unlockRow(const QString& table, const QVariant& rowId) = 0;
+
+    // The writes of a locked row (the UPDATE of a post, the DELETE of a remove) and the reading
+    // of what they stored. Where a lock is a transaction of the engine (Firebird), they run in
+    // the transaction that holds the row's lock, and unlockRow() then commits it (or, inside an
+    // open beginTransaction(), hands it to that transaction: it commits or rolls back with it).
+    // Where the lock lives beside the data (the SQLite lock registry) they are
+    // executeNative()/selectNative().
+    virtual qint64 executeOnRow(const QString& /*table*/, const QVariant& /*rowId*/, const QString& sql,
+                                const Params& params = {})
+    {
+        return executeNative(sql, params);
+    }
+    virtual std::unique_ptr<ResultSet> selectOnRow(const QString& /*table*/, const QVariant& /*rowId*/,
+                                                   const QString& sql, const Params& params = {})
+    {
+        return selectNative(sql, params);
+    }
 
     // Fills a key column from its generator before an insert, where the engine has generators
     // (Firebird); answers an invalid QVariant where it has none.
     virtual QVariant nextGeneratorValue(const QString& generator, int step = 1) = 0;
+
+    void addTransactionListener(TransactionListener* listener);
+    void removeTransactionListener(TransactionListener* listener);
+    // Tells every listener that the transaction was rolled back. The engines call it from
+    // rollback(); TransactionGuard calls it when a failed commit was undone by the engine.
+    void notifyRolledBack();
+
+protected:
+    // The connection whose transaction this one uses (itself, unless it is a view of another).
+    virtual Connection& transactionOwner() { return *this; }
+
+private:
+    std::vector<TransactionListener*> m_listeners;
 };
 
 } // namespace db

@@ -76,6 +76,46 @@ private:
     DataSet& m_detail;
 };
 
+int DataSetEvent::add(Handler handler)
+{
+    if (!handler) {
+        return 0;
+    }
+    const int id = m_nextId++;
+    m_handlers.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void DataSetEvent::remove(int id)
+{
+    m_handlers.erase(std::remove_if(m_handlers.begin(), m_handlers.end(),
+                                    [id](const std::pair<int, Handler>& entry) { return entry.first == id; }),
+                     m_handlers.end());
+}
+
+void DataSetEvent::operator()(DataSet& dataSet) const
+{
+    if (m_handlers.empty()) {
+        return;
+    }
+    if (m_handlers.size() == 1) {
+        // The usual case; the copy keeps the handler alive should it remove itself.
+        const Handler handler = m_handlers.front().second;
+        handler(dataSet);
+        return;
+    }
+    // A handler may add or remove handlers: run the ones present when the event fired that are
+    // still there.
+    const std::vector<std::pair<int, Handler>> handlers = m_handlers;
+    for (const auto& [id, handler] : handlers) {
+        const bool present = std::any_of(m_handlers.begin(), m_handlers.end(),
+                                         [id = id](const std::pair<int, Handler>& entry) { return entry.first == id; });
+        if (present) {
+            handler(dataSet);
+        }
+    }
+}
+
 DataSet::DataSet() = default;
 
 DataSet::~DataSet()
@@ -319,6 +359,46 @@ void DataSet::assignValue(Field& field, const QVariant& value)
     computeCalculatedFields();
     notify(DataEvent::RecordChanged, &field);
     field.fireChange();
+    fireFieldChange(field);
+}
+
+int DataSet::onFieldChange(const QString& fieldName, Field::ChangeHandler handler)
+{
+    if (!handler) {
+        return 0;
+    }
+    const int id = m_nextFieldChangeId++;
+    m_fieldChanges.push_back({id, fieldName.trimmed(), std::move(handler)});
+    return id;
+}
+
+void DataSet::removeFieldChange(int id)
+{
+    m_fieldChanges.erase(std::remove_if(m_fieldChanges.begin(), m_fieldChanges.end(),
+                                        [id](const FieldChange& entry) { return entry.id == id; }),
+                         m_fieldChanges.end());
+}
+
+void DataSet::fireFieldChange(Field& field)
+{
+    if (m_fieldChanges.empty()) {
+        return;
+    }
+    std::vector<int> matching;
+    for (const FieldChange& entry : m_fieldChanges) {
+        if (entry.fieldName.compare(field.fieldName(), Qt::CaseInsensitive) == 0) {
+            matching.push_back(entry.id);
+        }
+    }
+    // A handler may add or remove handlers; each one is looked up again before it runs.
+    for (int id : matching) {
+        auto found = std::find_if(m_fieldChanges.begin(), m_fieldChanges.end(),
+                                  [id](const FieldChange& entry) { return entry.id == id; });
+        if (found != m_fieldChanges.end()) {
+            const Field::ChangeHandler handler = found->handler;
+            handler(field);
+        }
+    }
 }
 
 QVariantList DataSet::dataValues() const
@@ -883,6 +963,7 @@ void DataSet::startInsert(bool append)
     }
     m_modified = false;
     computeCalculatedFields();
+    doEditStarted();
     notify(DataEvent::StateChanged);
     notify(DataEvent::DataSetChanged);
     fire(afterInsert);
@@ -918,6 +999,7 @@ void DataSet::edit()
     m_assigned.assign(size_t(m_dataFieldCount), false);
     m_modified = false;
     m_state = DataSetState::Edit;
+    doEditStarted();
     notify(DataEvent::StateChanged);
     notify(DataEvent::RecordChanged);
     fire(afterEdit);
@@ -1160,11 +1242,9 @@ void DataSet::notify(DataEvent event, Field* field)
     }
 }
 
-void DataSet::fire(const Handler& handler)
+void DataSet::fire(const DataSetEvent& event)
 {
-    if (handler) {
-        handler(*this);
-    }
+    event(*this);
 }
 
 } // namespace db

@@ -59,6 +59,38 @@ public:
     virtual Bookmark bookmark() const = 0;
 };
 
+// One event of a data set (beforeOpen, afterPost, onNewRecord, ...) with any number of handlers:
+// the data module, a form and a grid may each add theirs without knowing of the others. They run
+// synchronously, in the order they were added; a handler that raises stops the ones after it
+// (and, for a before* event, the operation). A handler may add or remove handlers while it
+// runs: the change holds from the next time the event fires (a removed one is not run).
+//
+//     tabela.afterOpen += [](db::DataSet& ds) { ... };        // adds, for good
+//     const int id = tabela.beforePost.add(handler);           // adds, to remove later
+//     tabela.beforePost.remove(id);
+class DataSetEvent
+{
+public:
+    using Handler = std::function<void(DataSet&)>;
+
+    // Adds a handler (an empty one is ignored and answers 0); answers an id for remove().
+    int add(Handler handler);
+    void remove(int id);
+    DataSetEvent& operator+=(Handler handler)
+    {
+        add(std::move(handler));
+        return *this;
+    }
+    void clear() { m_handlers.clear(); }
+    bool empty() const { return m_handlers.empty(); }
+    explicit operator bool() const { return !empty(); }
+    void operator()(DataSet& dataSet) const;
+
+private:
+    int m_nextId = 1;
+    std::vector<std::pair<int, Handler>> m_handlers;
+};
+
 // The cursor every table, query and in-memory table shares.
 //
 // Contract:
@@ -84,7 +116,8 @@ public:
 // - edit() on an empty data set appends (as the original components did); edit() while editing
 //   does nothing; post() while browsing raises BadState; cancel() while browsing does nothing.
 //
-// Events run synchronously; a before* handler that raises stops the operation. Order of a move:
+// Events (DataSetEvent) run synchronously, each with any number of handlers; a before* handler
+// that raises stops the operation. Order of a move:
 // beforeScroll, the move, afterScroll, then the observers. open(): beforeOpen, afterOpen,
 // afterScroll. append(): beforeInsert, onNewRecord, afterInsert. post(): beforePost, the write,
 // afterPost. remove(): beforeDelete, beforeScroll, the delete, afterDelete, afterScroll.
@@ -110,7 +143,7 @@ public:
 class DataSet
 {
 public:
-    using Handler = std::function<void(DataSet&)>;
+    using Handler = DataSetEvent::Handler;
 
     DataSet();
     virtual ~DataSet();
@@ -233,11 +266,19 @@ public:
     QVariantList rowValues(const QVariantList& dataValues);
 
     // --- events -----------------------------------------------------------------------------
-    Handler beforeOpen, afterOpen, beforeClose, afterClose;
-    Handler beforeInsert, afterInsert, beforeEdit, afterEdit;
-    Handler beforePost, afterPost, beforeCancel, afterCancel;
-    Handler beforeDelete, afterDelete, beforeScroll, afterScroll;
-    Handler onNewRecord, onCalcFields;
+    DataSetEvent beforeOpen, afterOpen, beforeClose, afterClose;
+    DataSetEvent beforeInsert, afterInsert, beforeEdit, afterEdit;
+    DataSetEvent beforePost, afterPost, beforeCancel, afterCancel;
+    DataSetEvent beforeDelete, afterDelete, beforeScroll, afterScroll;
+    DataSetEvent onNewRecord, onCalcFields;
+
+    // Runs handler each time the field of that name is assigned (after the Field's own change
+    // handlers), whatever opening of the data set it belongs to: the name is bound, not the Field
+    // object, so the handler may be added before open() and holds after close() and open()
+    // again, also for a field that appears only at a later opening. The name is matched without
+    // regard to case. Answers an id for removeFieldChange().
+    int onFieldChange(const QString& fieldName, Field::ChangeHandler handler);
+    void removeFieldChange(int id);
 
 protected:
     struct Row
@@ -285,6 +326,9 @@ protected:
     virtual void doConstraintsChanged() {}
     // refresh(): re-read the rows (after the pending edit was posted).
     virtual void doRefresh() { doConstraintsChanged(); }
+    // edit() or append()/insert() has entered its editing state (after onNewRecord, before the
+    // after* event).
+    virtual void doEditStarted() {}
     // The fields of the storage's own key ("A;B"), which indexFields() answers while no
     // indexFieldNames are set (FindKey on a table's primary key); empty where there is none.
     virtual QString doPrimaryIndexFieldNames() const { return {}; }
@@ -319,7 +363,8 @@ private:
     void checkActive() const;
     void checkCanModify() const;
     void startInsert(bool append);
-    void fire(const Handler& handler);
+    void fire(const DataSetEvent& event);
+    void fireFieldChange(Field& field);
     bool step(bool forward);
     void moveTo(std::optional<Row> row);
     FieldType filterFieldType(const QString& name) const;
@@ -366,6 +411,14 @@ private:
     bool m_inCalc = false;
     Bookmark m_insertBefore;
     std::optional<QVariantList> m_lastMasterValues;
+    struct FieldChange
+    {
+        int id;
+        QString fieldName;
+        Field::ChangeHandler handler;
+    };
+    std::vector<FieldChange> m_fieldChanges;
+    int m_nextFieldChangeId = 1;
 };
 
 } // namespace db

@@ -378,8 +378,21 @@ public:
     // Executes a prepared statement in tr; for statements that answer one row (procedures,
     // RETURNING) the row is read into `row`.
     void run(FbStatement& st, const QVariantList& values, isc_tr_handle& tr, QVariantList* row);
-    // Runs a statement to its end in a transaction of its own (or the open one), answering every row.
-    QList<QVariantList> runAll(const QString& sql, const Params& params, QList<ColumnInfo>* columns);
+    // Runs a statement to its end in a transaction of its own (or the open one, or `in` when
+    // given), answering every row.
+    QList<QVariantList> runAll(const QString& sql, const Params& params, QList<ColumnInfo>* columns,
+                               isc_tr_handle* in = nullptr);
+
+    // A row locked by this connection: the transaction that holds the lock (SELECT ... WITH
+    // LOCK), and whether the row's write ran in it.
+    struct RowLock
+    {
+        isc_tr_handle tr = 0;
+        bool wrote = false;
+    };
+    RowLock* findLock(const QString& key);
+    // Ends every row lock and every transaction handed to the open one (connection closing).
+    void dropLocks();
 
     Settings settings;
     EngineTraits traits;
@@ -393,10 +406,33 @@ public:
     // this connection empties it.
     std::unordered_map<QString, QList<ColumnInfo>> columnsOf;
     std::unordered_map<QString, QStringList> keyOf;
+    std::unordered_map<QString, RowLock> rowLocks;
+    // Lock transactions whose write belongs to the open explicit transaction: they commit or
+    // roll back with it.
+    std::vector<isc_tr_handle> joined;
 };
+
+FbConnection::Impl::RowLock* FbConnection::Impl::findLock(const QString& key)
+{
+    const auto found = rowLocks.find(key);
+    return found == rowLocks.end() ? nullptr : &found->second;
+}
+
+void FbConnection::Impl::dropLocks()
+{
+    for (auto& [key, lock] : rowLocks) {
+        rollbackTransaction(lock.tr);
+    }
+    rowLocks.clear();
+    for (isc_tr_handle& tr : joined) {
+        rollbackTransaction(tr);
+    }
+    joined.clear();
+}
 
 FbConnection::Impl::~Impl()
 {
+    dropLocks();
     Status status;
     for (auto& [sql, st] : cache) {
         if (st->handle) {
@@ -930,12 +966,14 @@ void FbConnection::Impl::run(FbStatement& st, const QVariantList& values, isc_tr
     }
 }
 
-QList<QVariantList> FbConnection::Impl::runAll(const QString& sql, const Params& params, QList<ColumnInfo>* columns)
+QList<QVariantList> FbConnection::Impl::runAll(const QString& sql, const Params& params, QList<ColumnInfo>* columns,
+                                               isc_tr_handle* in)
 {
     Lease lease = acquire(sql);
     FbStatement& st = *lease.statement;
-    const bool own = !userTr;
-    isc_tr_handle tr = own ? startTransaction(true) : userTr;
+    const bool own = !in && !userTr;
+    isc_tr_handle started = own ? startTransaction(true) : 0;
+    isc_tr_handle& tr = in ? *in : (own ? started : userTr);
     QList<QVariantList> rows;
     try {
         const QVariantList values = SqlText::bindOrder(st.parameterNames, params, sql);
@@ -1076,6 +1114,7 @@ FbConnection::FbConnection(const Settings& settings)
 
 FbConnection::~FbConnection()
 {
+    m_impl->dropLocks();
     if (m_impl->userTr) {
         m_impl->rollbackTransaction(m_impl->userTr);
         m_impl->depth = 0;
@@ -1182,7 +1221,48 @@ void FbConnection::commit()
         return;
     }
     ++d.userSerial;
-    d.commitTransaction(d.userTr, QString());
+    std::vector<isc_tr_handle> joined = std::move(d.joined);
+    d.joined.clear();
+    auto undo = [&]() {
+        d.rollbackTransaction(d.userTr);
+        for (isc_tr_handle& tr : joined) {
+            d.rollbackTransaction(tr);
+        }
+    };
+    // Two phases: the joined row writes are prepared first, so that once the main transaction
+    // has committed their own commits cannot be refused.
+    for (isc_tr_handle& tr : joined) {
+        Status status;
+        isc_prepare_transaction(status.data(), &tr);
+        if (status.failed()) {
+            undo();
+            notifyRolledBack();
+            raise(status, QStringLiteral("COMMIT"));
+        }
+    }
+    try {
+        d.commitTransaction(d.userTr, QString());
+    } catch (...) {
+        undo();
+        notifyRolledBack();
+        throw;
+    }
+    QString failure;
+    for (isc_tr_handle& tr : joined) {
+        Status status;
+        isc_commit_transaction(status.data(), &tr);
+        if (status.failed()) {
+            failure = interpret(status.vector);
+            d.rollbackTransaction(tr);
+        }
+        tr = 0;
+    }
+    if (!failure.isEmpty()) {
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("A transação foi confirmada, mas a gravação de um registro editado falhou: %1")
+                          .arg(failure),
+                      QStringLiteral("COMMIT"));
+    }
 }
 
 void FbConnection::rollback()
@@ -1194,6 +1274,11 @@ void FbConnection::rollback()
     d.depth = 0;
     ++d.userSerial;
     d.rollbackTransaction(d.userTr);
+    for (isc_tr_handle& tr : d.joined) {
+        d.rollbackTransaction(tr);
+    }
+    d.joined.clear();
+    notifyRolledBack();
 }
 
 bool FbConnection::inTransaction() const
@@ -1297,9 +1382,143 @@ QString FbConnection::qualifiedTableName(const QString& table) const
     return quoteIdentifier(table);
 }
 
-void FbConnection::lockRow(const QString&, const QVariant&) {}
+namespace {
 
-void FbConnection::unlockRow(const QString&, const QVariant&) {}
+QVariantList rowIdValues(const QVariant& rowId)
+{
+    return rowId.metaType() == QMetaType::fromType<QVariantList>() ? rowId.toList() : QVariantList{rowId};
+}
+
+QString rowLockKey(const QString& table, const QVariant& rowId)
+{
+    QStringList parts{table.trimmed().toUpper()};
+    for (const QVariant& value : rowIdValues(rowId)) {
+        parts << (value.isNull() ? QStringLiteral("\x01null") : value.toString());
+    }
+    return parts.join(QChar(0x1f));
+}
+
+} // namespace
+
+void FbConnection::lockRow(const QString& table, const QVariant& rowId)
+{
+    Impl& d = *m_impl;
+    const QString key = rowLockKey(table, rowId);
+    if (d.findLock(key) != nullptr) {
+        return;
+    }
+    // The row is named as Table names it: by the primary key, else by every column.
+    QStringList columns = primaryKey(table);
+    if (columns.isEmpty()) {
+        for (const ColumnInfo& column : tableColumns(table)) {
+            columns << column.name;
+        }
+    }
+    const QVariantList values = rowIdValues(rowId);
+    if (values.size() != columns.size()) {
+        throw DbError(ErrorKind::BadState,
+                      QStringLiteral("Identificação de registro inválida para a tabela %1.").arg(table));
+    }
+    QStringList parts;
+    Params params;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QString column = quoteIdentifier(columns[i]);
+        if (values[i].isNull()) {
+            parts << column + QStringLiteral(" IS NULL");
+        } else {
+            const QString name = QStringLiteral("pK%1").arg(i + 1);
+            parts << column + QStringLiteral(" = :") + name;
+            params.insert(name, values[i]);
+        }
+    }
+    // A lock of its own, taken at once (NO WAIT): the transaction lives until the row's edit
+    // ends, and the row's write runs in it (executeOnRow).
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 WITH LOCK")
+                            .arg(qualifiedTableName(table), parts.join(QStringLiteral(" AND ")));
+    isc_tr_handle tr = d.startTransaction(true);
+    QList<QVariantList> rows;
+    try {
+        rows = d.runAll(sql, params, nullptr, &tr);
+    } catch (const DbError& error) {
+        d.rollbackTransaction(tr);
+        if (error.kind() == ErrorKind::RecordLocked) {
+            throw DbError(ErrorKind::RecordLocked,
+                          QStringLiteral("Registro bloqueado por outro usuário (%1)").arg(table), sql,
+                          error.engineCode());
+        }
+        throw;
+    } catch (...) {
+        d.rollbackTransaction(tr);
+        throw;
+    }
+    if (rows.isEmpty()) {
+        d.rollbackTransaction(tr);
+        throw DbError(ErrorKind::NotFound,
+                      QStringLiteral("O registro da tabela %1 foi excluído por outro usuário.").arg(table), sql);
+    }
+    d.rowLocks.emplace(key, Impl::RowLock{tr, false});
+}
+
+void FbConnection::unlockRow(const QString& table, const QVariant& rowId)
+{
+    Impl& d = *m_impl;
+    const auto found = d.rowLocks.find(rowLockKey(table, rowId));
+    if (found == d.rowLocks.end()) {
+        return;
+    }
+    Impl::RowLock lock = found->second;
+    d.rowLocks.erase(found);
+    if (!lock.wrote) {
+        d.rollbackTransaction(lock.tr);
+    } else if (d.userTr) {
+        // The write belongs to the open transaction: it lands (or not) with it.
+        d.joined.push_back(lock.tr);
+    } else {
+        d.commitTransaction(lock.tr, QString());
+    }
+}
+
+qint64 FbConnection::executeOnRow(const QString& table, const QVariant& rowId, const QString& sql,
+                                  const Params& params)
+{
+    Impl& d = *m_impl;
+    Impl::RowLock* lock = d.findLock(rowLockKey(table, rowId));
+    if (lock == nullptr) {
+        return executeNative(sql, params);
+    }
+    Impl::Lease lease = d.acquire(sql);
+    FbStatement& st = *lease.statement;
+    qint64 count = 0;
+    try {
+        const QVariantList values = SqlText::bindOrder(st.parameterNames, params, sql);
+        d.run(st, values, lock->tr, nullptr);
+        count = d.rowsAffected(st);
+    } catch (...) {
+        d.release(lease);
+        throw;
+    }
+    d.release(lease);
+    lock->wrote = true;
+    return count;
+}
+
+std::unique_ptr<ResultSet> FbConnection::selectOnRow(const QString& table, const QVariant& rowId,
+                                                     const QString& sql, const Params& params)
+{
+    Impl& d = *m_impl;
+    Impl::RowLock* lock = d.findLock(rowLockKey(table, rowId));
+    if (lock == nullptr) {
+        return selectNative(sql, params);
+    }
+    QList<ColumnInfo> columns;
+    auto rows = d.runAll(sql, params, &columns, &lock->tr);
+    return std::make_unique<BufferedResultSet>(std::move(columns), std::move(rows));
+}
+
+int FbConnection::lockedRowCount() const
+{
+    return int(m_impl->rowLocks.size());
+}
 
 QVariant FbConnection::nextGeneratorValue(const QString& generator, int step)
 {

@@ -28,6 +28,16 @@ namespace db {
 // - NO WAIT: a row another transaction changed and has not committed raises RecordLocked at
 //   once instead of waiting for it.
 //
+// Row locks (Table's edit() and remove()): lockRow() starts a transaction of the row's own and
+// runs "SELECT 1 FROM t WHERE <key> WITH LOCK" in it, NO WAIT: a row another connection holds
+// (or has changed and not committed) raises RecordLocked ("Registro bloqueado por outro
+// usuário (T)") at once; a row that is gone raises NotFound. executeOnRow()/selectOnRow() run
+// the row's UPDATE/DELETE and the read of what was stored in that transaction. unlockRow()
+// ends it: rolled back when nothing was written (cancel, close, a failed write), committed when
+// the write ran, or, when a beginTransaction() is open, joined to it: it commits with the
+// outermost commit() (prepared first, two-phase) and rolls back with rollback(). The lock holds
+// until then, so no other station can change the row between edit() and post().
+//
 // Statements are prepared once per SQL text and kept for the life of the connection; a DDL
 // statement (CREATE/ALTER/DROP...) drops the idle prepared statements first, since they would
 // hold the objects it changes. The catalogue read by tableColumns()/primaryKey() is kept too and
@@ -63,6 +73,11 @@ namespace db {
 // - A ResultSet opened inside a transaction ends with it: next() after commit()/rollback()
 //   raises BadState.
 // - A ResultSet keeps the attachment alive; it may outlive the FbConnection object.
+// - A statement of this connection that writes a row the connection holds locked, other than
+//   through executeOnRow() (a TDados UPDATE of a row in edit), meets the lock like any other
+//   station: RecordLocked. So does an edit() of a row this connection's open transaction has
+//   already changed.
+// - rollback() and a failed commit() tell the transaction listeners (Connection).
 class FbConnection : public Connection
 {
 public:
@@ -122,9 +137,15 @@ public:
     QString quoteIdentifier(const QString& name) const override;
     QString qualifiedTableName(const QString& table) const override;
 
-    // No-ops: the engine's own concurrency raises RecordLocked on a conflicting write.
+    // See "Row locks" above.
     void lockRow(const QString& table, const QVariant& rowId) override;
     void unlockRow(const QString& table, const QVariant& rowId) override;
+    qint64 executeOnRow(const QString& table, const QVariant& rowId, const QString& sql,
+                        const Params& params = {}) override;
+    std::unique_ptr<ResultSet> selectOnRow(const QString& table, const QVariant& rowId, const QString& sql,
+                                           const Params& params = {}) override;
+    // Rows this connection holds locked (for tests).
+    int lockedRowCount() const;
 
     // SELECT GEN_ID(generator, step) FROM RDB$DATABASE, as a qlonglong. The name must be an
     // identifier (else DbError(Other)); an unknown generator raises DbError(NotFound).

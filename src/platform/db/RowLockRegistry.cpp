@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
@@ -53,13 +54,45 @@ RowLockRegistry::RowLockRegistry(const QString& lockFilePath)
     : m_path(lockFilePath)
 {
     const QByteArray native = QFile::encodeName(lockFilePath);
-    do {
-        m_fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    } while (m_fd < 0 && errno == EINTR);
+    constexpr mode_t SharedMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    bool created = false;
+    for (;;) {
+        m_fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, SharedMode);
+        if (m_fd >= 0) {
+            created = true;
+            break;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+        m_fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+        if (m_fd >= 0 || (errno != EINTR && errno != ENOENT)) {
+            break; // ENOENT: removed between the two calls, create it again
+        }
+    }
     if (m_fd < 0) {
         throw DbError(ErrorKind::Connection,
                       QStringLiteral("Não foi possível abrir o arquivo de bloqueios %1: %2")
                           .arg(lockFilePath, errnoText(errno)));
+    }
+    struct stat info;
+    if (::fstat(m_fd, &info) != 0) {
+        const int error = errno;
+        ::close(m_fd);
+        m_fd = -1;
+        throw DbError(ErrorKind::Connection,
+                      QStringLiteral("Não foi possível abrir o arquivo de bloqueios %1: %2")
+                          .arg(lockFilePath, errnoText(error)));
+    }
+    m_device = quint64(info.st_dev);
+    m_inode = quint64(info.st_ino);
+    // The umask of whoever creates the file must not keep stations of other users out. A file
+    // owned by someone else keeps its mode: only its owner may change it.
+    if ((created || info.st_uid == ::geteuid()) && (info.st_mode & SharedMode) != SharedMode) {
+        (void)::fchmod(m_fd, (info.st_mode & 07777) | SharedMode);
     }
 }
 
@@ -99,8 +132,33 @@ bool RowLockRegistry::setLock(qint64 offset, short type)
                   QStringLiteral("Falha no arquivo de bloqueios %1: %2").arg(m_path, errnoText(errno)));
 }
 
+bool RowLockRegistry::fileStillInPlace() const
+{
+    struct stat opened;
+    struct stat atPath;
+    if (::fstat(m_fd, &opened) != 0 || opened.st_nlink == 0) {
+        return false;
+    }
+    if (::stat(QFile::encodeName(m_path).constData(), &atPath) != 0) {
+        return false;
+    }
+    return quint64(atPath.st_dev) == m_device && quint64(atPath.st_ino) == m_inode;
+}
+
+void RowLockRegistry::requireFileInPlace() const
+{
+    if (!fileStillInPlace()) {
+        throw DbError(ErrorKind::Connection,
+                      QStringLiteral("O arquivo de bloqueios %1 foi apagado ou substituído enquanto o sistema estava "
+                                     "aberto: os registros em edição não estão mais protegidos. Feche o sistema em "
+                                     "todas as estações e abra-o novamente.")
+                          .arg(m_path));
+    }
+}
+
 bool RowLockRegistry::tryLock(const QString& table, const QVariant& rowId)
 {
+    requireFileInPlace();
     const qint64 offset = lockOffset(table, rowId);
     auto it = m_held.find(offset);
     if (it != m_held.end()) {

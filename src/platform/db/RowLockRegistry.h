@@ -19,12 +19,19 @@ namespace db {
 // - the kernel drops the locks when the process ends, however it ends: a killed station leaves
 //   nothing behind.
 //
+// The file is shared by every station, whatever user runs it: a registry that creates it makes
+// it readable and writable by group and others, whatever the umask (an existing file of its own
+// with fewer bits gets them too).
+//
 // States: the file is opened by the constructor and closed (every lock released) by the
 // destructor. tryLock() answers false at once, never waits, when another registry holds the row;
 // the same registry locking a row again is counted and needs as many unlock() calls.
 //
 // Errors: the constructor throws DbError(Connection) when the file cannot be opened or created;
-// tryLock() throws DbError(Other) for a failure other than a conflict.
+// tryLock() throws DbError(Other) for a failure other than a conflict, and DbError(Connection)
+// when the file at the path is no longer the one this registry opened (deleted, or replaced by
+// a restore or a sync tool): the locks it holds then guard nothing for a session that opens the
+// new file, so no further lock is granted and the session must be opened again.
 //
 // Notes:
 // - Not thread-safe: one registry per session.
@@ -43,6 +50,8 @@ public:
     void unlock(const QString& table, const QVariant& rowId);
     void unlockAll();
     bool holds(const QString& table, const QVariant& rowId) const;
+    // Whether the path still names the file this registry opened.
+    bool fileStillInPlace() const;
     int heldCount() const { return int(m_held.size()); }
 
     const QString& path() const { return m_path; }
@@ -52,9 +61,12 @@ public:
 
 private:
     bool setLock(qint64 offset, short type);
+    void requireFileInPlace() const;
 
     QString m_path;
     int m_fd = -1;
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
     QHash<qint64, int> m_held; // offset -> hold count
 };
 

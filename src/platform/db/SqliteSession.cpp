@@ -14,12 +14,18 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -151,6 +157,185 @@ QString quoted(const QString& name)
     QString q = name;
     q.replace(u'"', QStringLiteral("\"\""));
     return u'"' + q + u'"';
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The session's main file.
+//
+// A transaction that writes several alias files is made atomic by SQLite through a super-journal
+// created beside the main database file; each alias journal records that super-journal's path.
+// A station that later finds a hot alias journal rolls it back only when that path exists, and
+// otherwise takes the transaction as committed. So the main file lives in the data tree, where
+// every station sees it under the same path, and survives the process that made it.
+//
+// Each session makes its own "<host>-<pid>-<random>.db" in the folder and holds an
+// open-file-description lock on one byte of it for as long as it lives (SQLite's own locks lie
+// elsewhere in the file); the kernel drops that lock when the process ends, however it ends. A
+// session that opens cleans the files whose byte nobody holds any more: the main file and its
+// journal, and a super-journal only once none of the alias journals it names still refers to it
+// (until then it decides whether they are rolled back).
+
+constexpr off_t MainFileLiveByte = 0x60000000;
+constexpr mode_t SharedFolderMode = S_IRWXU | S_IRWXG | S_IRWXO;
+constexpr mode_t MainFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool setLiveLock(int fd, short type)
+{
+    struct flock lock;
+    std::memset(&lock, 0, sizeof lock);
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = MainFileLiveByte;
+    lock.l_len = 1;
+    int rc;
+    do {
+        rc = ::fcntl(fd, F_OFD_SETLK, &lock);
+    } while (rc < 0 && errno == EINTR);
+    return rc == 0;
+}
+
+QString hostTag()
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0) {
+        name[0] = '\0';
+    }
+    QString tag;
+    for (const char c : QByteArray(name)) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        tag += plain ? QChar::fromLatin1(c) : QChar(u'_');
+    }
+    return (tag.isEmpty() ? QStringLiteral("estacao") : tag.left(40)) + u'-' + QString::number(::getpid()) + u'-';
+}
+
+// Whether an alias journal may still be played back against the super-journal named superName:
+// it starts with the journal magic (SQLite zeroes it once the journal is done with) and ends with
+// that super-journal's path (the name is random: the folder part needs no comparing).
+bool journalMayNeed(const QByteArray& journalPath, const QByteArray& superName)
+{
+    static const QByteArray Magic = QByteArray::fromHex("d9d505f920a163d7");
+    QFile journal(QFile::decodeName(journalPath));
+    if (!journal.open(QIODevice::ReadOnly)) {
+        return journal.exists(); // unreadable: assume the worst
+    }
+    if (journal.read(Magic.size()) != Magic) {
+        return false;
+    }
+    // The super-journal record closes the journal: path, its length, a checksum and the magic.
+    const qint64 tail = std::min<qint64>(journal.size(), 4096 + 16);
+    if (!journal.seek(journal.size() - tail)) {
+        return true;
+    }
+    return journal.read(tail).contains(superName);
+}
+
+// Whether no alias journal named in a super-journal can need it any more.
+bool superJournalIsOrphan(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray content = file.readAll();
+    const QByteArray superName = QFile::encodeName(QFileInfo(path).fileName());
+    for (const QByteArray& child : content.split('\0')) {
+        if (!child.isEmpty() && journalMayNeed(child, superName)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes the main files of sessions that ended without closing (and what they left beside).
+// Files of this process are never probed: closing a descriptor drops every POSIX lock the
+// process holds on that file, SQLite's locks of a sibling session included.
+void removeStaleSessionFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    const QString ownPrefix = hostTag();
+    const QStringList mains = dir.entryList({QStringLiteral("*.db")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : mains) {
+        if (name.startsWith(ownPrefix)) {
+            continue;
+        }
+        const QString path = dir.filePath(name);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        // A read lock is refused while the owner holds its write lock; once granted, the owner
+        // is gone (or a new owner has not locked yet: it checks the path after locking).
+        if (setLiveLock(fd, F_RDLCK)) {
+            QFile::remove(path);
+            QFile::remove(path + QStringLiteral("-journal"));
+        }
+        ::close(fd);
+    }
+    const QStringList supers = dir.entryList({QStringLiteral("*.db-mj*")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : supers) {
+        const QString mainName = name.left(name.indexOf(QLatin1StringView("-mj")));
+        if (dir.exists(mainName)) {
+            continue; // its session is alive (or was not probed): it may be in the middle of a commit
+        }
+        if (superJournalIsOrphan(dir.filePath(name))) {
+            QFile::remove(dir.filePath(name));
+        }
+    }
+}
+
+// Makes the folder every station can write in; throws DbError(Connection).
+void ensureSessionFolder(const QString& folder)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), SharedFolderMode) == 0) {
+        (void)::chmod(native.constData(), SharedFolderMode); // whatever the umask
+        return;
+    }
+    if (errno == EEXIST && QFileInfo(folder).isDir()) {
+        return;
+    }
+    throw DbError(ErrorKind::Connection,
+                  QStringLiteral("Não foi possível criar a pasta de sessões %1: %2").arg(folder, errnoText(errno)));
+}
+
+// Creates this session's main file in the folder and takes its live lock; returns the open
+// descriptor that holds the lock. Throws DbError(Connection).
+int createMainFile(const QString& folder, QString& path)
+{
+    const QString prefix = hostTag();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const QString name = prefix + QString::number(QRandomGenerator::system()->generate64(), 36) + QStringLiteral(".db");
+        path = QDir(folder).filePath(name);
+        const QByteArray native = QFile::encodeName(path);
+        int fd;
+        do {
+            fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, MainFileMode);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            throw DbError(ErrorKind::Connection, QStringLiteral("Não foi possível criar o arquivo da sessão %1: %2")
+                                                     .arg(path, errnoText(errno)));
+        }
+        // Readable by every station, so that another user's session can tell whether it is alive.
+        (void)::fchmod(fd, MainFileMode);
+        struct stat opened;
+        struct stat atPath;
+        // Another station's cleaning may have seen the file before it was locked and removed it.
+        if (setLiveLock(fd, F_WRLCK) && ::fstat(fd, &opened) == 0 && ::stat(native.constData(), &atPath) == 0
+            && opened.st_dev == atPath.st_dev && opened.st_ino == atPath.st_ino) {
+            return fd;
+        }
+        ::close(fd);
+    }
+    throw DbError(ErrorKind::Connection, QStringLiteral("Não foi possível criar o arquivo da sessão em %1").arg(folder));
 }
 
 } // namespace
@@ -333,6 +518,7 @@ public:
         return m_session.executeNative(sql, params);
     }
     void beginTransaction() override { m_session.beginTransaction(); }
+    void beginTransactionOn(const QStringList& aliases) override { m_session.beginTransactionOn(aliases); }
     void commit() override { m_session.commit(); }
     void rollback() override { m_session.rollback(); }
     bool inTransaction() const override { return m_session.inTransaction(); }
@@ -353,6 +539,9 @@ public:
     {
         return m_session.nextGeneratorValue(generator, step);
     }
+
+protected:
+    Connection& transactionOwner() override { return m_session; }
 
 private:
     SqliteSession& m_session;
@@ -480,6 +669,11 @@ QString SqliteSession::lockFilePath(const QString& root)
     return QDir(root).filePath(QStringLiteral("TOLMLOCK.NET"));
 }
 
+QString SqliteSession::sessionFolderPath(const QString& root)
+{
+    return QDir(root).filePath(QStringLiteral("TOLMSESS"));
+}
+
 SqliteSession::SqliteSession(const QString& root)
     : SqliteSession(Options{root, {}, 3000})
 {
@@ -526,13 +720,10 @@ void SqliteSession::open(const Options& options)
         files.append(file);
     }
 
-    m_mainFile = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("tolm-sessao-XXXXXX.db")));
-    if (!m_mainFile->open()) {
-        throw DbError(ErrorKind::Connection,
-                      QStringLiteral("Não foi possível criar o arquivo temporário da sessão: %1")
-                          .arg(m_mainFile->errorString()));
-    }
-    m_mainFile->close();
+    const QString sessionFolder = sessionFolderPath(m_root);
+    ensureSessionFolder(sessionFolder);
+    removeStaleSessionFiles(sessionFolder);
+    m_mainFd = createMainFile(sessionFolder, m_mainPath);
 
     static QAtomicInteger<int> sessionCounter;
     m_connectionName = QStringLiteral("tolm-sqlite-%1").arg(sessionCounter.fetchAndAddRelaxed(1) + 1);
@@ -541,7 +732,7 @@ void SqliteSession::open(const Options& options)
         if (!database.isValid()) {
             throw DbError(ErrorKind::Connection, QStringLiteral("O driver QSQLITE do Qt não está disponível"));
         }
-        database.setDatabaseName(m_mainFile->fileName());
+        database.setDatabaseName(m_mainPath);
         database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options.busyTimeoutMs));
         if (!database.open()) {
             throw DbError(ErrorKind::Connection,
@@ -564,6 +755,9 @@ void SqliteSession::open(const Options& options)
         throw DbError(ErrorKind::Connection, QString::fromUtf8(sqlite3_errmsg(m_db)));
     }
     exec("PRAGMA main.journal_mode=DELETE");
+    // Every file syncs its journal and pages at each commit, whatever the engine was built with:
+    // a multi-file commit is only as atomic as its least careful file.
+    exec("PRAGMA main.synchronous=FULL");
     exec("PRAGMA case_sensitive_like=ON");
     exec("PRAGMA foreign_keys=ON");
 
@@ -578,6 +772,7 @@ void SqliteSession::open(const Options& options)
                           QStringLiteral("O arquivo do alias %1 não aceitou o modo de diário DELETE (%2)").arg(alias, mode),
                           pragma);
         }
+        exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(quoted(alias)).toUtf8().constData());
     }
     m_locks = std::make_unique<RowLockRegistry>(lockFilePath(m_root));
 }
@@ -602,11 +797,14 @@ void SqliteSession::close()
         QSqlDatabase::removeDatabase(m_connectionName);
         m_connectionName.clear();
     }
-    if (m_mainFile) {
-        const QString path = m_mainFile->fileName();
-        m_mainFile.reset();
-        QFile::remove(path);
-        QFile::remove(path + QStringLiteral("-journal"));
+    if (m_mainFd >= 0) {
+        // Removed while still locked, so that no other station's cleaning takes part. A
+        // super-journal left by a commit that failed stays: the alias journals it names need it.
+        QFile::remove(m_mainPath);
+        QFile::remove(m_mainPath + QStringLiteral("-journal"));
+        ::close(m_mainFd);
+        m_mainFd = -1;
+        m_mainPath.clear();
     }
     m_tableNames.clear();
     m_catalogue.clear();
@@ -1212,8 +1410,74 @@ void SqliteSession::beginTransaction()
     requireOpen();
     if (m_transactionDepth == 0) {
         exec("BEGIN IMMEDIATE");
+        m_writesEverywhere = true;
+        m_writeScope.clear();
+    } else if (!m_writesEverywhere) {
+        // Joining a transaction begun on some aliases only: take the others too.
+        reserveAliases(m_aliases);
+        m_writesEverywhere = true;
+        ++m_transactionDepth;
+        return;
     }
     ++m_transactionDepth;
+}
+
+void SqliteSession::beginTransactionOn(const QStringList& aliases)
+{
+    requireOpen();
+    QStringList scope;
+    for (const QString& alias : aliases) {
+        const QString name = normalizeAlias(alias);
+        if (!scope.contains(name)) {
+            scope.append(name);
+        }
+    }
+    if (m_transactionDepth == 0) {
+        // The table names that reserveAliases() needs are read now: a read inside the
+        // transaction would take the file's shared lock first, and a connection that already
+        // reads a file is refused at once, without waiting, when it then asks to write it while
+        // another station writes there.
+        for (const QString& alias : std::as_const(scope)) {
+            tableNames(alias);
+        }
+        exec("BEGIN");
+        m_writesEverywhere = false;
+        m_writeScope.clear();
+    }
+    if (!m_writesEverywhere) {
+        reserveAliases(scope);
+    }
+    ++m_transactionDepth;
+}
+
+// Takes the write lock of each alias not yet taken, in the order the aliases were attached (the
+// same on every station, so two transactions never wait on each other crosswise). A DELETE that
+// matches nothing starts the file's write transaction without changing a page; SQLite waits on
+// a busy file as for BEGIN IMMEDIATE. On failure the transaction is left as it was when it was
+// joined, and rolled back when this call began it.
+void SqliteSession::reserveAliases(const QStringList& aliases)
+{
+    try {
+        for (const QString& alias : std::as_const(m_aliases)) {
+            if (!aliases.contains(alias) || m_writeScope.contains(alias)) {
+                continue;
+            }
+            const QSet<QString>& names = tableNames(alias);
+            if (!names.isEmpty()) {
+                const QString sql = QStringLiteral("DELETE FROM %1.%2 WHERE 0").arg(quoted(alias), quoted(*names.constBegin()));
+                exec(sql.toUtf8().constData());
+            }
+            m_writeScope.insert(alias);
+        }
+    } catch (...) {
+        if (m_transactionDepth == 0) {
+            m_writeScope.clear();
+            if (!sqlite3_get_autocommit(m_db)) {
+                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+        }
+        throw;
+    }
 }
 
 void SqliteSession::commit()
@@ -1247,6 +1511,7 @@ void SqliteSession::rollback()
     if (!sqlite3_get_autocommit(m_db)) {
         exec("ROLLBACK");
     }
+    notifyRolledBack();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,7 +10,6 @@
 #include <memory>
 
 struct sqlite3;
-class QTemporaryFile;
 
 namespace db {
 
@@ -21,11 +20,17 @@ class RowLockRegistry;
 // Layout: the data drive root holds one SQLite file per alias,
 // "<root>/Sistemas/<FOLDER>/dados.db", where FOLDER is the alias without its "N_" prefix
 // (N_VENDAS -> "Sistemas/VENDAS"; folder names are matched without regard to case). The session
-// opens, through Qt's QSQLITE driver, a per-session temporary main database and attaches every
-// alias file under the alias name, so statements may join tables of different aliases and a
-// transaction that writes several aliases is atomic (every file runs in journal_mode DELETE: the
-// super-journal that makes such a commit atomic needs a file-backed main database and rollback
-// journals). Record locks live in "<root>/TOLMLOCK.NET" (see RowLockRegistry).
+// opens, through Qt's QSQLITE driver, a main database of its own and attaches every alias file
+// under the alias name, so statements may join tables of different aliases and a transaction
+// that writes several aliases is atomic: every file runs in journal_mode DELETE with
+// synchronous FULL, and the super-journal that makes such a commit atomic is made beside the main
+// file. That file is "<root>/TOLMSESS/<host>-<pid>-<random>.db", in the data tree, because a
+// station that finds an alias journal left by a station that died rolls it back only when the
+// super-journal named in it exists at that path: every station must therefore see the data tree
+// at the same path. The main file is removed at close; one left by a process that died is removed
+// by the next session that opens, once no process holds its lock (the super-journals beside it
+// only once no alias journal they name refers to them). Record locks live in "<root>/TOLMLOCK.NET"
+// (see RowLockRegistry).
 //
 // Statement texts are accepted as the firm's programs wrote them and translated once per text
 // (the translation and the prepared statement are cached):
@@ -62,13 +67,20 @@ class RowLockRegistry;
 // that cannot be opened -> Connection, raised by the constructor.
 //
 // Transactions: BEGIN IMMEDIATE at the outermost beginTransaction() (it takes the write locks of
-// every alias file at once, so two stations never deadlock half-way); commit() at depth 0 throws
+// every alias file at once, so two stations never deadlock half-way; its commit always goes
+// through a super-journal, however few files it changed). beginTransactionOn(aliases) takes the
+// write locks of the named aliases only, in attach order; a transaction on one alias commits
+// without a super-journal, and other stations keep writing to the other aliases. A statement of
+// such a transaction that writes an alias outside the scope still works, but may then fail at
+// once when another station writes there (name every alias the transaction writes); joining it
+// with a wider scope (or with beginTransaction(), i.e. every alias) takes the missing aliases,
+// waiting as a beginning does. commit() at depth 0 throws
 // BadState; rollback() at depth 0 does nothing; a COMMIT that fails is rolled back before the
 // error is thrown, so the transaction never stays half-open.
 //
-// Lifetime: the session owns the engine connection, the temporary main file and the lock file
-// handle; close() (or the destructor) rolls back an open transaction, releases the row locks,
-// finalizes every statement and removes the temporary file. Result sets and alias connections
+// Lifetime: the session owns the engine connection, its main file and the lock file handle;
+// close() (or the destructor) rolls back an open transaction, releases the row locks, finalizes
+// every statement and removes the main file. Result sets and alias connections
 // must not be used after that (a result set then throws BadState).
 //
 // Catalogue: tableColumns()/primaryKey() read PRAGMA table_info once per table and keep it until
@@ -97,6 +109,10 @@ public:
     // spelling when they exist.
     static QString aliasFilePath(const QString& root, const QString& alias);
     static QString lockFilePath(const QString& root);
+    // Where the sessions' main files are: "<root>/TOLMSESS".
+    static QString sessionFolderPath(const QString& root);
+    // This session's main file.
+    const QString& mainFilePath() const { return m_mainPath; }
     static constexpr const char* AliasFileName = "dados.db";
 
     // Opens the session on a root folder with every default alias; throws DbError(Connection).
@@ -135,6 +151,7 @@ public:
     std::unique_ptr<ResultSet> selectNative(const QString& sql, const Params& params = {}) override;
     qint64 executeNative(const QString& sql, const Params& params = {}) override;
     void beginTransaction() override;
+    void beginTransactionOn(const QStringList& aliases) override;
     void commit() override;
     void rollback() override;
     bool inTransaction() const override { return m_transactionDepth > 0; }
@@ -188,6 +205,7 @@ private:
     QString translateSql(const QString& sql, const QString& defaultAlias, QStringList& parameterNames,
                          bool& changesSchema) const;
     void schemaChanged();
+    void reserveAliases(const QStringList& aliases);
     QList<QVariantList> pragmaRows(const QString& pragma, const TableRef& ref);
     QString lockKey(const QString& alias, const QString& table) const;
 
@@ -195,10 +213,13 @@ private:
     QStringList m_aliases;
     QString m_connectionName;
     sqlite3* m_db = nullptr;
-    std::unique_ptr<QTemporaryFile> m_mainFile;
+    QString m_mainPath; // this session's main file, in sessionFolderPath()
+    int m_mainFd = -1;  // holds the main file's live lock
     std::unique_ptr<RowLockRegistry> m_locks;
     std::shared_ptr<Pool> m_pool;
     int m_transactionDepth = 0;
+    bool m_writesEverywhere = false; // the open transaction holds every alias file
+    QSet<QString> m_writeScope;      // else: the aliases whose files it holds for writing
     EngineTraits m_traits;
     mutable QHash<QString, QSet<QString>> m_tableNames; // alias -> lower-cased table names
     QHash<QString, TableInfo> m_catalogue;               // "alias|table" as asked -> columns and key

@@ -251,17 +251,52 @@ QList<ColumnInfo> Table::doOpen()
     m_removed.reset();
     m_rekeyed.reset();
     m_posted.reset();
+    m_postedGone.reset();
     m_windowSize = 0;
+    m_connection.addTransactionListener(this);
     return m_columns;
 }
 
 void Table::doClose()
 {
+    m_connection.removeTransactionListener(this);
     m_window.clear();
     m_removed.reset();
     m_rekeyed.reset();
     m_posted.reset();
+    m_postedGone.reset();
     m_order.clear();
+}
+
+void Table::doEditStarted()
+{
+    m_editInTransaction = m_connection.inTransaction();
+}
+
+void Table::transactionRolledBack()
+{
+    if (!isActive()) {
+        return;
+    }
+    try {
+        if (isEditing()) {
+            if (!m_editInTransaction) {
+                // Begun before the transaction: its values and its lock are the user's still.
+                m_window.clear();
+                m_posted.reset();
+                m_postedGone.reset();
+                return;
+            }
+            cancel();
+        }
+        refresh();
+    } catch (...) {
+        // Told from inside a rollback, which must not fail: the window was dropped, so the next
+        // move reads the rows again.
+        m_window.clear();
+        m_posted.reset();
+        m_postedGone.reset();
+    }
 }
 
 void Table::doConstraintsChanged()
@@ -269,6 +304,7 @@ void Table::doConstraintsChanged()
     m_order.clear();
     m_window.clear();
     m_posted.reset();
+    m_postedGone.reset();
     m_windowSize = 0;
 }
 
@@ -832,6 +868,13 @@ std::optional<DataSet::Row> Table::doFetchPrior(const Bookmark& from)
 std::optional<DataSet::Row> Table::doFetchBookmark(const Bookmark& bookmark)
 {
     const Bookmark target = remapped(bookmark);
+    if (m_postedGone) {
+        const Bookmark gone = *m_postedGone;
+        m_postedGone.reset();
+        if (sameBookmark(gone, target)) {
+            return std::nullopt;
+        }
+    }
     if (m_posted) {
         std::optional<CachedRow> posted = std::move(m_posted);
         m_posted.reset();
@@ -1010,24 +1053,56 @@ void Table::doUpdateRow(const Bookmark& bookmark, const QVariantList& values, co
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                             .arg(m_sqlTable, sets.join(QStringLiteral(", ")), identityCondition(statement, target));
     m_window.clear();
+    m_posted.reset();
+    m_postedGone.reset();
     ++m_statementsRun;
-    if (m_connection.executeNative(sql, statement.params) == 0) {
+    const QVariant lock = lockId(bookmark);
+    if (m_connection.executeOnRow(m_tableName, lock, sql, statement.params) == 0) {
         throw DbError(ErrorKind::NotFound,
                       QStringLiteral("O registro da tabela %1 foi excluído por outro usuário.").arg(name()), sql);
     }
     // A changed key column renames the row: the data set still knows it by the old name.
     QVariantList identity;
     bool rekeyed = false;
+    bool rowId = false;
     for (size_t i = 0; i < m_identity.size(); ++i) {
         const int column = m_identityIsData[i];
         if (column < 0) {
-            return;
+            rowId = true;
+            break;
         }
         rekeyed = rekeyed || (size_t(column) < changed.size() && changed[size_t(column)]);
         identity.append(toColumn(column, values.value(column)));
     }
-    if (rekeyed) {
+    if (!rowId && rekeyed) {
         m_rekeyed = std::make_pair(bookmark, bookmarkOf(identity));
+    }
+
+    // The row as stored, read where it was written: inside the lock's transaction where the
+    // engine's lock is one (a reader outside it would see the old row until it commits).
+    // post() takes it instead of reading the row again.
+    const Bookmark stored = remapped(bookmark);
+    Statement probe;
+    QString condition = identityCondition(probe, stored);
+    const QString common = constraints(probe);
+    if (!common.isEmpty()) {
+        condition = common + QStringLiteral(" AND ") + condition;
+    }
+    ++m_statementsRun;
+    try {
+        std::unique_ptr<ResultSet> result = m_connection.selectOnRow(
+            m_tableName, lock, selectHead(0) + QStringLiteral(" WHERE ") + condition, probe.params);
+        if (result->next()) {
+            ++m_rowsFetched;
+            m_posted = CachedRow{readRow(*result), {}};
+        } else {
+            m_postedGone = stored;
+        }
+    } catch (const DbError&) {
+        // The write went through: the post must not fail (and be cancelled) now. post() reads
+        // the row again the ordinary way, where this error shows if it lasts.
+        m_posted.reset();
+        m_postedGone.reset();
     }
 }
 
@@ -1038,7 +1113,7 @@ void Table::doDeleteRow(const Bookmark& bookmark)
     Statement statement;
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_sqlTable, identityCondition(statement, target));
     ++m_statementsRun;
-    m_connection.executeNative(sql, statement.params);
+    m_connection.executeOnRow(m_tableName, lockId(bookmark), sql, statement.params);
     if (key) {
         CachedRow removed;
         removed.row.bookmark = target;

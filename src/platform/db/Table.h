@@ -51,7 +51,14 @@ namespace db {
 // Editing:
 // - edit() takes the record lock through Connection::lockRow(): a row held by another session
 //   raises DbError(RecordLocked) at once and the state stays Browse. post(), cancel(), close()
-//   release the lock; remove() locks, deletes and releases.
+//   release the lock; remove() locks, deletes and releases. The UPDATE of a post and the DELETE
+//   of a remove run through Connection::executeOnRow(), so that where the lock is a transaction
+//   of the engine (Firebird) they run in it; the row as stored is read back the same way.
+//   Since the row cannot change between edit() (which re-reads it under the lock) and post(),
+//   no other station's update is lost.
+// - After a rollback of the connection's transaction (TransactionListener) a pending edit or
+//   insert begun inside that transaction is dropped (cancel()), and the rows are read again
+//   (refresh()); an edit begun before the transaction keeps its values and its lock.
 // - post() of a new row fills the key fields that have a generator (setGenerator) and are still
 //   empty, stores the assigned columns (text cut to the column's width) and makes the stored
 //   row current as the engine answers it (INSERT ... RETURNING), so that defaults and the
@@ -75,7 +82,7 @@ namespace db {
 //   (refresh(), edit(), a later window).
 // - Filters that name calculated or lookup fields cannot be run by the engine and raise
 //   DbError(BadFilter) when the table reads.
-class Table : public DataSet
+class Table : public DataSet, private TransactionListener
 {
 public:
     Table(Connection& connection, QString tableName);
@@ -118,8 +125,11 @@ protected:
     void doUnlockRow(const Bookmark& bookmark) override;
     void doConstraintsChanged() override;
     QString doPrimaryIndexFieldNames() const override;
+    void doEditStarted() override;
 
 private:
+    void transactionRolledBack() override;
+
     // A column of the SELECT list: its SQL, its position in a read row, whether it may be NULL.
     struct Column
     {
@@ -202,7 +212,9 @@ private:
     int m_windowSize = 0;
     bool m_lastForward = true;
     std::optional<CachedRow> m_removed;
-    std::optional<CachedRow> m_posted;  // the row the last insert answered, until post() takes it
+    std::optional<CachedRow> m_posted;  // the row the last insert or update answered, until post() takes it
+    std::optional<Bookmark> m_postedGone; // the row the last update left outside the row set
+    bool m_editInTransaction = false;   // the pending edit began inside the connection's transaction
     std::optional<std::pair<Bookmark, Bookmark>> m_rekeyed;
 
     mutable qint64 m_rowsFetched = 0;

@@ -9,12 +9,22 @@ TransactionGuard::TransactionGuard(Connection& connection)
     m_active = true;
 }
 
+TransactionGuard::TransactionGuard(Connection& connection, const QStringList& aliases)
+    : m_connection(connection)
+{
+    m_connection.beginTransactionOn(aliases);
+    m_active = true;
+}
+
 TransactionGuard::~TransactionGuard()
 {
     if (m_active) {
         try {
             if (m_connection.inTransaction()) {
                 m_connection.rollback();
+            } else {
+                // The commit failed and the engine undid the transaction itself.
+                m_connection.notifyRolledBack();
             }
         } catch (...) {
             // A destructor runs while another error may be unwinding; the connection has

@@ -14,6 +14,12 @@ namespace db {
 //   fails throws DbError and the guard counts as not committed.
 // - The destructor rolls the whole transaction back when commit() was not reached (an
 //   exception, an early return). A rollback never throws out of the destructor.
+// - After a rollback (by the guard, or of a commit that failed and that the engine undid) the
+//   connection's transaction listeners are told: every open Table on it drops a pending edit
+//   or insert begun inside the transaction and reads its rows again, so no data set shows a row
+//   that was never stored.
+// - A row edited before the guard began and posted inside it (Firebird: a row lock of its own)
+//   is stored with the guard's commit and undone with its rollback.
 //
 // Walk-through:
 //     db::TransactionGuard guard(connection);
@@ -29,6 +35,10 @@ class TransactionGuard
 {
 public:
     explicit TransactionGuard(Connection& connection);
+    // The same, for a write that touches only the named aliases (Connection::beginTransactionOn):
+    // on the SQLite data tree, other stations keep writing to the other aliases meanwhile, and a
+    // write to a single alias commits without a super-journal.
+    TransactionGuard(Connection& connection, const QStringList& aliases);
     ~TransactionGuard();
 
     TransactionGuard(const TransactionGuard&) = delete;

@@ -35,6 +35,7 @@ public:
 
     QHash<int, QString> captions;
     QHash<int, Qt::Alignment> alignments;
+    QHash<int, Qt::Alignment> titleAlignments;
     QSet<int> readOnly;
     bool editable = false;
     DBGrid::RowColour rowColour;
@@ -43,6 +44,9 @@ public:
     {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && captions.contains(section)) {
             return captions.value(section);
+        }
+        if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && titleAlignments.contains(section)) {
+            return QVariant::fromValue(titleAlignments.value(section) | Qt::AlignVCenter);
         }
         if (orientation == Qt::Vertical && role == Qt::DisplayRole) {
             return QVariant();   // the row indicator carries no number
@@ -326,6 +330,24 @@ void DBGrid::setColumnAlignment(const QString& fieldName, Qt::Alignment alignmen
     if (column >= 0) {
         m_proxy->alignments.insert(column, alignment);
     }
+}
+
+void DBGrid::setColumnTitleAlignment(const QString& fieldName, Qt::Alignment alignment)
+{
+    const int column = columnOf(fieldName);
+    if (column >= 0) {
+        m_proxy->titleAlignments.insert(column, alignment);
+        emit m_proxy->headerDataChanged(Qt::Horizontal, column, column);
+    }
+}
+
+Qt::Alignment DBGrid::columnTitleAlignment(const QString& fieldName) const
+{
+    const int column = columnOf(fieldName);
+    if (column < 0) {
+        return {};
+    }
+    return Qt::Alignment(m_proxy->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
 }
 
 void DBGrid::setColumnHidden(const QString& fieldName, bool hidden)

@@ -67,6 +67,9 @@ public:
     void setColumnCaption(const QString& fieldName, const QString& caption);
     void setColumnWidth(const QString& fieldName, int width);
     void setColumnAlignment(const QString& fieldName, Qt::Alignment alignment);
+    // Alignment of the column's title; the header's default (left) unless set.
+    void setColumnTitleAlignment(const QString& fieldName, Qt::Alignment alignment);
+    Qt::Alignment columnTitleAlignment(const QString& fieldName) const;
     void setColumnHidden(const QString& fieldName, bool hidden);
     void setColumnReadOnly(const QString& fieldName, bool readOnly);
     // The whole grid read-only (the default) or editable cell by cell.

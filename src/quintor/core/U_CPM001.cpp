@@ -111,6 +111,7 @@ TDM_Cupom::TDM_Cupom(FabricaAguarde fabricaAguarde)
 TDM_Cupom::~TDM_Cupom()
 {
     DataModuleDestroy();
+    m_gQuery.reset();
     m_qryDestinat.reset();
     m_porNome.clear();
     m_tabelas.clear();
@@ -145,6 +146,14 @@ QStringList TDM_Cupom::componentes() const
         nomes.append(nome);
     }
     return nomes;
+}
+
+db::Query& TDM_Cupom::ibcGQuery()
+{
+    if (!m_gQuery) {
+        throw db::DbError(db::ErrorKind::Connection, QStringLiteral("Sem conexão com o Banco de Dados"));
+    }
+    return *m_gQuery;
 }
 
 db::Query& TDM_Cupom::ibcQryDestinat()
@@ -200,6 +209,7 @@ void TDM_Cupom::DataModuleCreate()
             tabela(QString::fromLatin1(nome)).open();
         }
     } catch (const std::exception& e) {
+        m_gQuery.reset();
         m_qryDestinat.reset();
         m_porNome.clear();
         m_tabelas.clear();
@@ -231,6 +241,9 @@ void TDM_Cupom::DataModuleDestroy()
     }
     if (m_qryDestinat) {
         m_qryDestinat->close();
+    }
+    if (m_gQuery) {
+        m_gQuery->close();
     }
 }
 
@@ -392,7 +405,7 @@ void TDM_Cupom::criaComponentes()
         .addLookupField(QStringLiteral("LOOKUP_ITENS_REFERENCIA"), db::FieldType::String, 20,
                         {&ibctbItens(), QStringLiteral("CODIGO_DO_ITEM"), QStringLiteral("CODIGO_DO_ITEM"),
                          QStringLiteral("REFERENCIA")});
-    pedidoG.beforeOpen = [this](db::DataSet&) {
+    pedidoG.beforeOpen += [this](db::DataSet&) {
         if (!ibctbEST_TpGrade().isActive()) {
             ibctbEST_TpGrade().open();
         }
@@ -400,57 +413,37 @@ void TDM_Cupom::criaComponentes()
             ibctbItens().open();
         }
     };
-    ibctbRepresen().beforeOpen = [this](db::DataSet&) {
+    ibctbRepresen().beforeOpen += [this](db::DataSet&) {
         if (!ibctbEmpresas().isActive()) {
             ibctbEmpresas().open();
         }
     };
 
-    ibctbDestinat().afterOpen = [this](db::DataSet&) { ibctbDestinatAfterOpen(); };
+    ibctbDestinat().afterOpen += [this](db::DataSet&) { ibctbDestinatAfterOpen(); };
 
-    using namespace std::placeholders;
-    ligaCampos(pedidoC, {
-        {QStringLiteral("CODIGO_DA_DESTINACAO"), [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DA_DESTINACAOChange(f); }},
-        {QStringLiteral("CODIGO_DA_EMPRESA"), [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DA_EMPRESAChange(f); }},
-        {QStringLiteral("CODIGO_DA_TABELA"), [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DA_TABELAChange(f); }},
-        {QStringLiteral("CODIGO_DA_TRANSPORTADORA"), [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DA_TRANSPORTADORAChange(f); }},
-        {QStringLiteral("CODIGO_DO_REPRESENTANTE"), [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DO_REPRESENTANTEChange(f); }},
-        {QStringLiteral("CONDICAO_DE_PAGAMENTO"), [this](db::Field& f) { ibctbVEN_PedidoCCONDICAO_DE_PAGAMENTOChange(f); }},
-        {QStringLiteral("FORMA_DE_PAGAMENTO"), [this](db::Field& f) { ibctbVEN_PedidoCFORMA_DE_PAGAMENTOChange(f); }},
-    });
-    std::vector<std::pair<QString, std::function<void(db::Field&)>>> ligacoesG = {
-        {QStringLiteral("CODIGO_DA_COR_TECIDO"), [this](db::Field& f) { ibctbVEN_PedidoGCODIGO_DA_COR_TECIDOChange(f); }},
-        {QStringLiteral("CODIGO_DA_GRADE"), [this](db::Field& f) { ibctbVEN_PedidoGCODIGO_DA_GRADEChange(f); }},
-    };
+    pedidoC.onFieldChange(QStringLiteral("CODIGO_DA_DESTINACAO"), [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DA_DESTINACAOChange(f); });
+    pedidoC.onFieldChange(QStringLiteral("CODIGO_DA_EMPRESA"), [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DA_EMPRESAChange(f); });
+    pedidoC.onFieldChange(QStringLiteral("CODIGO_DA_TABELA"), [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DA_TABELAChange(f); });
+    pedidoC.onFieldChange(QStringLiteral("CODIGO_DA_TRANSPORTADORA"),
+                          [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DA_TRANSPORTADORAChange(f); });
+    pedidoC.onFieldChange(QStringLiteral("CODIGO_DO_REPRESENTANTE"),
+                          [this](db::Field& f) { ibctbVEN_PedidoCCODIGO_DO_REPRESENTANTEChange(f); });
+    pedidoC.onFieldChange(QStringLiteral("CONDICAO_DE_PAGAMENTO"),
+                          [this](db::Field& f) { ibctbVEN_PedidoCCONDICAO_DE_PAGAMENTOChange(f); });
+    pedidoC.onFieldChange(QStringLiteral("FORMA_DE_PAGAMENTO"), [this](db::Field& f) { ibctbVEN_PedidoCFORMA_DE_PAGAMENTOChange(f); });
+    pedidoG.onFieldChange(QStringLiteral("CODIGO_DA_COR_TECIDO"), [this](db::Field& f) { ibctbVEN_PedidoGCODIGO_DA_COR_TECIDOChange(f); });
+    pedidoG.onFieldChange(QStringLiteral("CODIGO_DA_GRADE"), [this](db::Field& f) { ibctbVEN_PedidoGCODIGO_DA_GRADEChange(f); });
     for (int n = 1; n <= 12; ++n) {
-        ligacoesG.emplace_back(QStringLiteral("QTD%1").arg(n), [this](db::Field& f) { SomaQuantidade(f); });
+        pedidoG.onFieldChange(QStringLiteral("QTD%1").arg(n), [this](db::Field& f) { SomaQuantidade(f); });
     }
-    ligaCampos(pedidoG, std::move(ligacoesG));
 
     m_qryDestinat = std::make_unique<db::Query>(
         *m_conexao, QStringLiteral("select CODIGO, TIPO, RAZAO_SOCIAL, CODIGO_DO_REPRESENTANTE from CAD_DESTINAT "
                                    "where TIPO IN ('C', 'F', 'E') and RAZAO_SOCIAL <> '' order by RAZAO_SOCIAL"));
     m_qryDestinat->setName(QStringLiteral("ibcQryDestinat"));
-}
-
-void TDM_Cupom::ligaCampos(db::Table& tabela, std::vector<std::pair<QString, std::function<void(db::Field&)>>> ligacoes)
-{
-    // Fields exist once the table has opened; they are kept across reopenings, so bind once.
-    auto ligado = std::make_shared<bool>(false);
-    db::DataSet::Handler anterior = tabela.afterOpen;
-    tabela.afterOpen = [ligado, anterior, ligacoes = std::move(ligacoes)](db::DataSet& ds) {
-        if (!*ligado) {
-            *ligado = true;
-            for (const auto& [nome, handler] : ligacoes) {
-                if (db::Field* campo = ds.findField(nome)) {
-                    campo->addChangeHandler(handler);
-                }
-            }
-        }
-        if (anterior) {
-            anterior(ds);
-        }
-    };
+    // The general query of the search forms: the search writes its text before each search.
+    m_gQuery = std::make_unique<db::Query>(*m_conexao);
+    m_gQuery->setName(QStringLiteral("ibcGQuery"));
 }
 
 void TDM_Cupom::RunScriptSql(const QString& arquivo)

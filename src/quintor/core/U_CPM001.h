@@ -101,6 +101,9 @@ public:
     db::Table& ibctbVEN_VEN_REGC() { return tabela(QStringLiteral("ibctbVEN_VEN_REGC")); }
     QStringList componentes() const;
     db::Query& ibcQryDestinat();
+    // The general query of the search forms (no text of its own: the search writes it, opens
+    // it, and PesquisaModal answers the first column of its current row).
+    db::Query& ibcGQuery();
 
     // --- company parameters and customers ---------------------------------------------------------
     bool CarregaParametros();
@@ -116,7 +119,7 @@ public:
     bool LockRecordII(db::DataSet& tabela, TTipoNaveg tipoNaveg, bool mostrarMsgErro = true);
     static constexpr int TentativasLock = 7;
 
-    // --- field handlers of the order tables (bound to the fields when the tables open) -----------
+    // --- field handlers of the order tables (bound by field name: DataSet::onFieldChange) --------
     void ibctbVEN_PedidoCCODIGO_DA_DESTINACAOChange(db::Field& campo);
     void ibctbVEN_PedidoCCODIGO_DA_EMPRESAChange(db::Field& campo);
     void ibctbVEN_PedidoCCODIGO_DA_TABELAChange(db::Field& campo);
@@ -148,7 +151,6 @@ private:
     int tamanhoDeclarado(const QString& tabela, const QString& coluna);
     void comando(const QString& sql);
     std::unique_ptr<Aguarde> novoAguarde();
-    void ligaCampos(db::Table& tabela, std::vector<std::pair<QString, std::function<void(db::Field&)>>> ligacoes);
     void mostraFalhas();
 
     FabricaAguarde m_fabricaAguarde;
@@ -156,6 +158,7 @@ private:
     std::vector<std::pair<QString, std::unique_ptr<db::Table>>> m_tabelas;
     QHash<QString, db::Table*> m_porNome;
     std::unique_ptr<db::Query> m_qryDestinat;
+    std::unique_ptr<db::Query> m_gQuery;
     QStringList m_falhas;
 };
 

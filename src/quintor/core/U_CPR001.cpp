@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FbConnection.h"
 #include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Paths.h"
 #include "platform/os/SystemInfo.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/StatusPanelBar.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/TSys.h"
+#include "quintor/core/U_CPM001.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -168,6 +170,16 @@ bool AutorizaSupervisor()
 int MostraFormModal(const std::function<QDialog*()>& cria)
 {
     return kit::MostraFormModal(cria);
+}
+
+QString PesquisaModal(const std::function<QDialog*()>& cria)
+{
+    TDM_Cupom* dm = DM_Cupom();
+    if (dm == nullptr || !dm->conectado()) {
+        MostraFormModal(cria);
+        return QString();
+    }
+    return PesquisaModal(cria, dm->ibcGQuery());
 }
 
 QString PesquisaModal(const std::function<QDialog*()>& cria, db::DataSet& consulta)

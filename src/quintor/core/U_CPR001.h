@@ -73,8 +73,12 @@ bool AutorizaSupervisor();
 // every case. An exception raised meanwhile (also by `cria`) is shown with MSG_Erro, its text when
 // not empty, and answers 0; otherwise the dialog's result.
 int MostraFormModal(const std::function<QDialog*()>& cria);
-// A search form over `consulta` (the query it browses): when it closes with OK, the first column
-// of the query's current row as text; otherwise, or after an exception (shown as above), "".
+// A search form over the data module's general query ibcGQuery (the search writes its text and
+// opens it): when the form closes with OK, the first column of the query's current row as text;
+// otherwise, or after an exception (shown as above), "". Without a data module (or with it
+// disconnected) the form still runs and the answer is "".
+QString PesquisaModal(const std::function<QDialog*()>& cria);
+// The same over another data set (a search that browses a query of its own).
 QString PesquisaModal(const std::function<QDialog*()>& cria, db::DataSet& consulta);
 // Brings the child window held by `form` forward, or creates it (`cria`), shows it as a child of
 // the main window and adds its task-bar button with picture `indiceImagem` (kit::AbreFormMDI).

@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/os/Clock.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/text/Format.h"
@@ -259,7 +260,7 @@ void TDM_Cupom::configura()
     Tbprite->addLookupField(u"Lookup_Itens_Referencia"_s, db::FieldType::String, 20,
                             {Itens, u"Codigo do Item"_s, u"Codigo do Item"_s, u"Referencia"_s});
     NotaV->addCalculatedField(u"Obs_Calculado"_s, db::FieldType::String, 40);
-    NotaV->onCalcFields = [this](db::DataSet&) { NotaVCalcFields(); };
+    NotaV->onCalcFields += [this](db::DataSet&) { NotaVCalcFields(); };
 
     ligaHandler(FaturaC, u"Codigo da Empresa"_s, &TDM_Cupom::FaturaCCodigodaEmpresaChange);
     ligaHandler(FaturaC, u"Codigo do Representante"_s, &TDM_Cupom::FaturaCCodigodoRepresentanteChange);
@@ -280,29 +281,20 @@ void TDM_Cupom::configura()
 
 void TDM_Cupom::ligaHandler(db::Table* tabela, const QString& campo, void (TDM_Cupom::*handler)())
 {
-    // The fields exist once the table has been opened; they keep their handlers across reopenings.
-    auto ligado = std::make_shared<bool>(false);
-    db::DataSet::Handler anterior = tabela->afterOpen;
-    tabela->afterOpen = [this, campo, handler, ligado, anterior](db::DataSet& ds) {
-        if (anterior) {
-            anterior(ds);
+    // Bound by name: the handler holds across every opening of the table.
+    tabela->onFieldChange(campo, [this, handler](db::Field&) {
+        try {
+            (this->*handler)();
+        } catch (const EEstoque&) {
+            // The stock of the lines could not be moved: the operation that changed the field
+            // (the sale screen's destination change) refuses itself and says why.
+            throw;
+        } catch (const db::DbError& e) {
+            kit::TMensagens::MSG_Erro(e.message());
+        } catch (const std::exception& e) {
+            kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
         }
-        if (*ligado) {
-            return;
-        }
-        *ligado = true;
-        if (db::Field* f = ds.findField(campo)) {
-            f->addChangeHandler([this, handler](db::Field&) {
-                try {
-                    (this->*handler)();
-                } catch (const db::DbError& e) {
-                    kit::TMensagens::MSG_Erro(e.message());
-                } catch (const std::exception& e) {
-                    kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
-                }
-            });
-        }
-    };
+    });
 }
 
 bool TDM_Cupom::LockRecord(db::DataSet& Tabela, TTipoNaveg TipoNaveg, bool MostrarMsgErro)
@@ -311,6 +303,7 @@ bool TDM_Cupom::LockRecord(db::DataSet& Tabela, TTipoNaveg TipoNaveg, bool Mostr
     auto* tabela = dynamic_cast<db::Table*>(&Tabela);
     const QString nomeTabela = tabela ? tabela->tableName().toUpper() : QString();
     int tentativas = 0;
+    FalhaLockRecord.reset();
     for (;;) {
         try {
             switch (TipoNaveg) {
@@ -336,6 +329,7 @@ bool TDM_Cupom::LockRecord(db::DataSet& Tabela, TTipoNaveg TipoNaveg, bool Mostr
                 os::Clock::wait(100);
                 continue;
             }
+            FalhaLockRecord = erro.kind();
             if (MostrarMsgErro && tabela != nullptr) {
                 if (erro.kind() == db::ErrorKind::KeyViolation) {
                     kit::TMensagens::MSG_Erro(u"Registro duplicado"_s + CR + nomeTabela + CRLF + erro.message());
@@ -562,17 +556,26 @@ void TDM_Cupom::FaturaCCodigodaDestinacaoChange()
         kit::TMensagens::MSG_Erro(u"Erro Leitura no Cadastro p/ Destinações Padrão !"_s);
         return;
     }
-    if (EstornaEstoqueLinha && FaturaI->isActive()) {
+    // The lines' stock is taken back under the old movement and put again under the new one
+    // (the sale screen's TipoDestinacao) as one write: a line that cannot move undoes it all.
+    db::TransactionGuard transacao(conexao(TPathDirBDE::N_ESTOQUE));
+    if (FaturaI->isActive()) {
         const QString tipoAnterior = FaturaC->fieldByName(u"Tipo Movimento Estoque"_s).asString();
-        FaturaI->first();
-        while (!FaturaI->eof()) {
-            EstornaEstoqueLinha(*FaturaI, tipoAnterior);
-            FaturaI->next();
+        try {
+            FaturaI->first();
+            while (!FaturaI->eof()) {
+                Atualiza_Estoque(*FaturaI, TTipoOperacao::toExcluir, tipoAnterior);
+                FaturaI->next();
+            }
+        } catch (const db::DbError& erro) {
+            // Refused like a line that cannot move: the caller must not keep the new destination.
+            throw EEstoque(erro.message());
         }
     }
     copia(*FaturaC, *Destin, {u"Descricao da Destinacao"_s, u"CFO"_s, u"Atualiza Estoque"_s,
                               u"Tipo Movimento Estoque"_s, u"IndPres"_s});
     if (FCupom == nullptr) {
+        transacao.commit();
         return;
     }
     if (FCupom->TipoDestinacao() == TTipoDestinacao::tdOrcamento) {
@@ -586,6 +589,7 @@ void TDM_Cupom::FaturaCCodigodaDestinacaoChange()
     }
     FCupom->setTipoDestinacao(TipoDestinacaoDe(FaturaC->fieldByName(u"Descricao da Destinacao"_s).asString(),
                                                FaturaC->fieldByName(u"Tipo Movimento Estoque"_s).asString()));
+    transacao.commit();
 }
 
 void TDM_Cupom::formaPagtoMudou(db::Table& cabecalho, db::Table& parcelas)

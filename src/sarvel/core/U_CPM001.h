@@ -1,13 +1,19 @@
 #pragma once
 
+#include "sarvel/core/EEstoque.h"
 #include "sarvel/core/U_Tipos.h"
+
+#include "platform/db/DbError.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -22,13 +28,16 @@ class Table;
 namespace sarvel {
 
 // What the data module needs of the sale screen while it exists (set by the screen, cleared when
-// it closes): its current kind of operation.
+// it closes): its current kind of operation, and the quantity and cost total a line had before
+// the alteration in progress (0 outside an alteration).
 class TelaVenda
 {
 public:
     virtual ~TelaVenda() = default;
     virtual TTipoDestinacao TipoDestinacao() const = 0;
     virtual void setTipoDestinacao(TTipoDestinacao tipo) = 0;
+    virtual double QUANT() const { return 0; }
+    virtual double CTTOTAL() const { return 0; }
 };
 
 // What the data module needs of the closing screen while it exists: whether its payment-form box
@@ -57,9 +66,16 @@ public:
 // other exception through. The field handlers never raise: they show their messages through
 // TMensagens.MSG_Erro.
 //
+// Stock ledger (U_CPM001_Estoque.cpp): one balance row per company, item, year and month in
+// SDESTQ, moved line by line as a sale is entered. Atualiza_Estoque writes under a
+// db::TransactionGuard (joining the caller's) and raises EEstoque when the movement cannot be
+// written; it never shows a dialog. Its negative-balance warning is queued in AvisosEstoque for
+// the caller to show (MostraAvisosEstoque) once its own write has ended.
+//
 // Notes:
 // - LockRecord retries edits and deletes 6 times, 100 ms apart (os::Clock), and never retries a
-//   post; it never cancels the edit itself.
+//   post; it never cancels the edit itself. When it answers false, FalhaLockRecord holds the kind
+//   of the engine error (a key violation tells a caller that another station stored the key).
 // - Grava_Log gives up after 99 tries (connection numbers run 1..99), reports it and answers
 //   false; the session then has no connection row (Sys.NConexao 0) and must not go on.
 // - Exclui_Log deletes only the row this module wrote (same user, number and station): a
@@ -85,6 +101,9 @@ public:
     QStringList componentes() const;
 
     bool LockRecord(db::DataSet& Tabela, TTipoNaveg TipoNaveg, bool MostrarMsgErro);
+    // The kind of the engine error behind LockRecord's last false; empty after a success.
+    std::optional<db::ErrorKind> FalhaLockRecord;
+    bool FalhouPorChaveDuplicada() const { return FalhaLockRecord == db::ErrorKind::KeyViolation; }
     bool Libera_Bloqueio(const QString& mensagem);
     // Appends this station's connection row; false (after the message) when no number was free.
     bool Grava_Log(const QString& operacao = {});
@@ -103,9 +122,23 @@ public:
     // Screens that the handlers talk to while they exist (null otherwise).
     TelaVenda* FCupom = nullptr;
     TelaFechamento* FTotalizaCupom = nullptr;
-    // Takes back the stock effect of one sale line under a movement type (the stock ledger sets
-    // it); while unset, a change of destination leaves the stock as it is.
-    std::function<void(db::Table& itens, const QString& tipoMovimentoEstoque)> EstornaEstoqueLinha;
+    // Stock ledger. Atualiza_Estoque moves the month balance of the current line of TabelaItens
+    // (FATURAI or FATURAID) under the sale header FaturaC; raises EEstoque when it cannot.
+    void Atualiza_Estoque(db::DataSet& TabelaItens, TTipoOperacao TipoOperacao, const QString& TipoMovimento);
+    // Makes sure the item has its ESTQPRM row and its SDESTQ row of the sale's month; true when
+    // both exist afterwards. With Mensagem, a notice (ESTQ_CONFIRMA: a question) comes before
+    // any write; a no answers false.
+    bool Cria_Ficha(const QString& ESTQ_EMPRESA, const QString& ESTQ_ITEM, bool ESTQ_CONFIRMA, bool Mensagem);
+    // Whether the sale's lines may move from the old destination to the new one without a
+    // forbidden negative balance; shows its report when not.
+    bool Checa_Estoque(const QString& NewDestinacao, const QString& OldDestinacao);
+    // True when the destination moves stock out ("Atualiza Estoque" and "Tipo Movimento Estoque"
+    // both "S").
+    bool GetAtualizaEstoqueDestin(const QString& CodigoDestin);
+    // Warnings of the ledger waiting to be shown (negative balances after taking back an entry).
+    QStringList AvisosEstoque;
+    // Shows the queued warnings (MSG_Atencao, one each) and empties the queue.
+    void MostraAvisosEstoque();
 
     // N_VENDAS
     db::Table *P_Cupom = nullptr, *Destin = nullptr, *TbPrCab = nullptr, *Transpor = nullptr, *CondPgto = nullptr,
@@ -138,7 +171,7 @@ public:
     // The general queries: Qry_Generica on N_VENDAS, GQuery on N_ESTOQUE (the search forms').
     db::Query *Qry_Generica = nullptr, *GQuery = nullptr;
 
-    // Field handlers of the sale header, instalments and note header (bound when the tables open).
+    // Field handlers of the sale header, instalments and note header (bound by field name).
     void FaturaCCodigodaEmpresaChange();
     void FaturaCCodigodoRepresentanteChange();
     void FaturaCCondicaodePagamentoChange();
@@ -164,6 +197,9 @@ private:
     bool procura(db::Table& registro, const QVariant& codigo);
     void copia(db::DataSet& destino, const db::Table& origem, const QStringList& colunas);
     void formaPagtoMudou(db::Table& cabecalho, db::Table& parcelas);
+    // The sale's month ("yyyy", "mm") from the header's "Data de Saida", else "Data de Emissao".
+    std::pair<QString, QString> mesDaVenda() const;
+    bool localizaFicha(const QString& empresa, const QString& item, const QString& ano, const QString& mes);
 
     std::unique_ptr<db::SqliteSession> m_sessao;
     QHash<QString, std::shared_ptr<db::Connection>> m_conexoes;

@@ -418,20 +418,24 @@ void FormataGrid(ui::DBGrid& grid)
         const QString nome = campo.fieldName();
         switch (campo.dataType()) {
         case db::FieldType::Date:
+            grid.setColumnTitleAlignment(nome, Qt::AlignHCenter);
             grid.setColumnAlignment(nome, Qt::AlignRight);
             campo.setDisplayFormat(u"dd/mm/yyyy"_s);
             break;
         case db::FieldType::DateTime:
+            grid.setColumnTitleAlignment(nome, Qt::AlignHCenter);
             grid.setColumnAlignment(nome, Qt::AlignRight);
             break;
         case db::FieldType::SmallInt:
         case db::FieldType::Integer:
         case db::FieldType::LargeInt:
+            grid.setColumnTitleAlignment(nome, Qt::AlignRight);
             grid.setColumnAlignment(nome, Qt::AlignRight);
             campo.setDisplayFormat(u"###,###,##0"_s);
             break;
         case db::FieldType::Float:
         case db::FieldType::Currency:
+            grid.setColumnTitleAlignment(nome, Qt::AlignRight);
             grid.setColumnAlignment(nome, Qt::AlignRight);
             campo.setDisplayFormat(u"###,###,##0.00"_s);
             break;

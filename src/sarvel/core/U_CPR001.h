@@ -101,8 +101,9 @@ void AbreFormMDI(QPointer<QWidget>& form, const std::function<QWidget*()>& cria,
 // Closes and reopens a data set (rereads its rows); a closed data set is opened.
 void AtualizaDataSet(db::DataSet& dataSet);
 
-// Column formats of a plain data grid, by field type: dates "dd/mm/yyyy" right-aligned; date-times
-// right-aligned; numbers right-aligned, whole numbers "###,###,##0", the others "###,###,##0.00".
+// Column formats of a plain data grid, by field type: dates "dd/mm/yyyy" right-aligned under a
+// centred title; date-times right-aligned under a centred title; numbers right-aligned under a
+// right-aligned title, whole numbers "###,###,##0", the others "###,###,##0.00".
 void FormataGrid(ui::DBGrid& grid);
 
 // Loads into `query` (any connection of the data module's session) the active representatives of

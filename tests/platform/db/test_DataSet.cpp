@@ -171,23 +171,23 @@ TEST_F(DataSetTest, EventsRunInOrder)
     QStringList log;
     auto record = [&log](const char* name) { return [&log, name](DataSet&) { log << QString::fromLatin1(name); }; };
     t->close();
-    t->beforeOpen = record("beforeOpen");
-    t->afterOpen = record("afterOpen");
-    t->beforeClose = record("beforeClose");
-    t->afterClose = record("afterClose");
-    t->beforeInsert = record("beforeInsert");
-    t->afterInsert = record("afterInsert");
-    t->onNewRecord = record("onNewRecord");
-    t->beforeEdit = record("beforeEdit");
-    t->afterEdit = record("afterEdit");
-    t->beforePost = record("beforePost");
-    t->afterPost = record("afterPost");
-    t->beforeCancel = record("beforeCancel");
-    t->afterCancel = record("afterCancel");
-    t->beforeDelete = record("beforeDelete");
-    t->afterDelete = record("afterDelete");
-    t->beforeScroll = record("beforeScroll");
-    t->afterScroll = record("afterScroll");
+    t->beforeOpen += record("beforeOpen");
+    t->afterOpen += record("afterOpen");
+    t->beforeClose += record("beforeClose");
+    t->afterClose += record("afterClose");
+    t->beforeInsert += record("beforeInsert");
+    t->afterInsert += record("afterInsert");
+    t->onNewRecord += record("onNewRecord");
+    t->beforeEdit += record("beforeEdit");
+    t->afterEdit += record("afterEdit");
+    t->beforePost += record("beforePost");
+    t->afterPost += record("afterPost");
+    t->beforeCancel += record("beforeCancel");
+    t->afterCancel += record("afterCancel");
+    t->beforeDelete += record("beforeDelete");
+    t->afterDelete += record("afterDelete");
+    t->beforeScroll += record("beforeScroll");
+    t->afterScroll += record("afterScroll");
 
     struct Step
     {
@@ -223,7 +223,7 @@ TEST_F(DataSetTest, EventsRunInOrder)
 
 TEST_F(DataSetTest, ABeforeHandlerThatRaisesStopsTheOperation)
 {
-    t->beforePost = [](DataSet&) { throw DbError(ErrorKind::Other, QStringLiteral("Informe o nome.")); };
+    t->beforePost += [](DataSet&) { throw DbError(ErrorKind::Other, QStringLiteral("Informe o nome.")); };
     t->append();
     t->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Eva"));
     EXPECT_EQ(expectDbError([&] { t->post(); }).message(), "Informe o nome.");
@@ -232,7 +232,7 @@ TEST_F(DataSetTest, ABeforeHandlerThatRaisesStopsTheOperation)
     EXPECT_EQ(t->recordCount(), 3);
 
     t->cancel();
-    t->beforeDelete = [](DataSet&) { throw DbError(ErrorKind::Other, QStringLiteral("Não pode.")); };
+    t->beforeDelete += [](DataSet&) { throw DbError(ErrorKind::Other, QStringLiteral("Não pode.")); };
     EXPECT_THROW(t->remove(), DbError);
     EXPECT_EQ(t->recordCount(), 3);
 }
@@ -272,6 +272,71 @@ TEST_F(DataSetTest, ChangeHandlersRunOnAssignmentAndMayAssignOtherFields)
     EXPECT_THROW(qtd.setAsInteger(7), DbError);
     EXPECT_EQ(qtd.asInteger(), 7);
     EXPECT_DOUBLE_EQ(total.asFloat(), 17.5);
+}
+
+// Each event takes any number of handlers: they run in the order they were added, one may be
+// removed, and one added while the event runs waits for the next time.
+TEST_F(DataSetTest, EventsRunEveryHandlerInOrder)
+{
+    QStringList order;
+    t->afterPost += [&](DataSet&) { order << QStringLiteral("modulo"); };
+    const int tela = t->afterPost.add([&](DataSet&) { order << QStringLiteral("tela"); });
+    t->afterPost += [&](DataSet& ds) {
+        order << QStringLiteral("grade");
+        ds.afterPost.add([&](DataSet&) { order << QStringLiteral("nova"); });
+    };
+    t->edit();
+    t->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Ana Maria"));
+    t->post();
+    EXPECT_EQ(order, QStringList({"modulo", "tela", "grade"}));
+
+    order.clear();
+    t->afterPost.remove(tela);
+    t->edit();
+    t->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Ana"));
+    t->post();
+    EXPECT_EQ(order, QStringList({"modulo", "grade", "nova"}));
+
+    // A handler that raises stops the ones after it.
+    order.clear();
+    t->beforePost += [&](DataSet&) { order << QStringLiteral("primeiro"); };
+    t->beforePost += [](DataSet&) { throw DbError(ErrorKind::Other, QStringLiteral("Recusado.")); };
+    t->beforePost += [&](DataSet&) { order << QStringLiteral("depois"); };
+    t->edit();
+    t->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("X"));
+    EXPECT_THROW(t->post(), DbError);
+    EXPECT_EQ(order, QStringList({"primeiro"}));
+    EXPECT_EQ(t->state(), DataSetState::Edit);
+    t->beforePost.clear();
+    EXPECT_FALSE(t->beforePost);
+    t->cancel();
+}
+
+// A field handler bound by name holds before the first opening and across reopenings, runs after
+// the Field's own handlers, and several may share one field.
+TEST_F(DataSetTest, FieldChangeByNameSurvivesReopening)
+{
+    auto clientes = dbtest::makeClientes();
+    QStringList heard;
+    clientes->onFieldChange(QStringLiteral("nome"), [&](Field& f) { heard << QStringLiteral("a:") + f.asString(); });
+    const int b = clientes->onFieldChange(QStringLiteral("NOME"), [&](Field& f) { heard << QStringLiteral("b:") + f.asString(); });
+    clientes->onFieldChange(QStringLiteral("SEM_CAMPO"), [&](Field&) { heard << QStringLiteral("nunca"); });
+    clientes->createDataSet();
+    clientes->fieldByName(QStringLiteral("NOME")).addChangeHandler([&](Field&) { heard << QStringLiteral("campo"); });
+    clientes->append();
+    clientes->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Ana"));
+    clientes->fieldByName(QStringLiteral("CODIGO")).setAsInteger(1);
+    clientes->post();
+    EXPECT_EQ(heard, QStringList({"campo", "a:Ana", "b:Ana"}));
+
+    heard.clear();
+    clientes->close();
+    clientes->removeFieldChange(b);
+    clientes->open();
+    clientes->append();
+    clientes->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Bia"));
+    EXPECT_EQ(heard, QStringList({"campo", "a:Bia"}));
+    clientes->cancel();
 }
 
 TEST_F(DataSetTest, AChangeHandlerMayDeleteRowsOfAnotherDataSet)
@@ -436,7 +501,7 @@ TEST_F(DataSetTest, CalculatedFieldsAreFilledForEachRow)
 {
     t->close();
     t->addCalculatedField(QStringLiteral("DOBRO"), FieldType::Float);
-    t->onCalcFields = [](DataSet& ds) {
+    t->onCalcFields += [](DataSet& ds) {
         ds.fieldByName(QStringLiteral("DOBRO")).setAsFloat(ds.fieldByName(QStringLiteral("VALOR")).asFloat() * 2);
     };
     t->open();
@@ -773,7 +838,7 @@ namespace {
 
 TEST_F(DataSetTest, OnNewRecordDefaultsDoNotCountAsChanges)
 {
-    t->onNewRecord = [](DataSet& ds) { ds.fieldByName(QStringLiteral("INATIVO")).setAsString(QStringLiteral("N")); };
+    t->onNewRecord += [](DataSet& ds) { ds.fieldByName(QStringLiteral("INATIVO")).setAsString(QStringLiteral("N")); };
     t->append();
     EXPECT_EQ(t->fieldByName(QStringLiteral("INATIVO")).asString(), "N");
     EXPECT_FALSE(t->isModified());

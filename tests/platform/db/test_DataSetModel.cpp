@@ -202,7 +202,7 @@ TEST_F(DataSetModelTest, ClosingEmptiesTheModelAndCalculatedFieldsShow)
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_EQ(model->currentRow(), -1);
     t->addCalculatedField(QStringLiteral("DOBRO"), FieldType::Integer);
-    t->onCalcFields = [](db::DataSet& ds) {
+    t->onCalcFields += [](db::DataSet& ds) {
         ds.fieldByName(QStringLiteral("DOBRO")).setAsInteger(ds.fieldByName(QStringLiteral("CODIGO")).asInteger() * 2);
     };
     t->open();

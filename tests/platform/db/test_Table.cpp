@@ -369,7 +369,7 @@ TEST_P(TableTest, LookupAndCalculatedFields)
     lines.addLookupField(u"Descricao"_s, db::FieldType::String, 20,
                          db::LookupDef{&lookupTable, u"Codigo"_s, u"Codigo do Item"_s, u"Descricao"_s});
     lines.addCalculatedField(u"Dobro"_s, db::FieldType::Integer);
-    lines.onCalcFields = [](db::DataSet& d) {
+    lines.onCalcFields += [](db::DataSet& d) {
         d.fieldByName(u"Dobro"_s).setAsInteger(d.fieldByName(u"Qtd"_s).asInteger() * 2);
     };
     lookupTable.open();
@@ -493,9 +493,6 @@ TEST_P(TableTest, RefreshShowsChangesOfOtherSessions)
 
 TEST_P(TableTest, RecordLockedByAnotherSession)
 {
-    if (engine() == Engine::Firebird) {
-        GTEST_SKIP() << "Firebird's own row versions guard the rows; lockRow() is a no-op there";
-    }
     addItems(3);
     std::unique_ptr<db::Connection> other = openSession();
     db::Table mine(connection(), itens());

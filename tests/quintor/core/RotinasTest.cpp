@@ -1,6 +1,7 @@
 #include "QuintorFixture.h"
 
 #include "platform/db/FbConnection.h"
+#include "platform/db/SqliteSession.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -10,6 +11,8 @@
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPR001.h"
 
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 
 using namespace quintortest;
@@ -179,7 +182,7 @@ TEST_F(QuintorTest, LockRecordII)
 
     // A save that fails six times and then goes through: no message.
     int falhas = 0;
-    emp.beforePost = [&falhas](db::DataSet&) {
+    emp.beforePost += [&falhas](db::DataSet&) {
         if (falhas < 6) {
             ++falhas;
             throw db::DbError(db::ErrorKind::RecordLocked, QStringLiteral("registro em uso"));
@@ -193,7 +196,8 @@ TEST_F(QuintorTest, LockRecordII)
               QStringLiteral("NOVO"));
 
     // Seven failures: the engine's message, false.
-    emp.beforePost = [](db::DataSet&) { throw db::DbError(db::ErrorKind::RecordLocked, QStringLiteral("registro em uso")); };
+    emp.beforePost.clear();
+    emp.beforePost += [](db::DataSet&) { throw db::DbError(db::ErrorKind::RecordLocked, QStringLiteral("registro em uso")); };
     emp.edit();
     emp.fieldByName(QStringLiteral("NOME_FANTASIA_EMPRESA")).setAsString(QStringLiteral("OUTRO"));
     {
@@ -203,7 +207,7 @@ TEST_F(QuintorTest, LockRecordII)
         EXPECT_FALSE(dm.LockRecordII(emp, TTipoNaveg::tnSalvar));
         EXPECT_FALSE(s.hasSteps());
     }
-    emp.beforePost = nullptr;
+    emp.beforePost.clear();
 
     // Delete in edit state drops the edit and deletes that row.
     EXPECT_TRUE(dm.LockRecordII(emp, TTipoNaveg::tnDeletar));
@@ -215,6 +219,98 @@ TEST_F(QuintorTest, LockRecordII)
     EXPECT_TRUE(dm.LockRecordII(emp, TTipoNaveg::tnDeletar));
     EXPECT_EQ(emp.state(), db::DataSetState::Browse);
     EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM CAD_EMPRESAS")).toInt(), 1);
+}
+
+// A row another station holds: the gateway tries seven times at once, shows the engine's
+// "Registro bloqueado" message and answers false, leaving the table browsing; once the other
+// station lets go, edit and save go through and the row is free again. On both engines: the
+// program's own Firebird database, and a table of a SQLite data tree.
+TEST_F(QuintorTest, LockRecordIIComRegistroPresoPorOutraEstacao)
+{
+    quintor::TDM_Cupom& dm = inicia();
+    dadosBasicos();
+
+    testsupport::TempDir arvore;
+    QDir(arvore.path()).mkpath(QStringLiteral("Sistemas/TESTE"));
+    db::SqliteSession::Options opcoes;
+    opcoes.root = arvore.path();
+    opcoes.aliases = {QStringLiteral("N_TESTE")};
+    auto sqlite = std::make_unique<db::SqliteSession>(opcoes);
+    sqlite->execute(QStringLiteral("CREATE TABLE N_TESTE.CAD_EMPRESAS (CODIGO_DA_EMPRESA VARCHAR(4) NOT NULL PRIMARY KEY, "
+                                   "NOME_FANTASIA_EMPRESA VARCHAR(20))"));
+    sqlite->execute(QStringLiteral("INSERT INTO CAD_EMPRESAS VALUES ('0001', 'UM')"));
+    sqlite->execute(QStringLiteral("INSERT INTO CAD_EMPRESAS VALUES ('0002', 'DOIS')"));
+    auto sqliteOutra = std::make_unique<db::SqliteSession>(opcoes);
+    auto fbOutra = std::make_unique<db::FbConnection>(dm.IBCConnection().settings());
+
+    struct Motor
+    {
+        const char* nome;
+        db::Connection& minha;
+        db::Connection& outra;
+        QString tabela;
+    };
+    const Motor motores[] = {
+        {"Firebird", dm.IBCConnection(), *fbOutra, QStringLiteral("CAD_EMPRESAS")},
+        {"SQLite", *sqlite, *sqliteOutra, QStringLiteral(":N_TESTE:CAD_EMPRESAS")},
+    };
+    for (const Motor& motor : motores) {
+        SCOPED_TRACE(motor.nome);
+        db::Table minha(motor.minha, motor.tabela);
+        db::Table outra(motor.outra, motor.tabela);
+        for (db::Table* t : {&minha, &outra}) {
+            t->setIndexFieldNames(QStringLiteral("CODIGO_DA_EMPRESA"));
+            t->open();
+            ASSERT_TRUE(t->findKey({QStringLiteral("0002")}));
+        }
+        outra.edit();
+        for (const TTipoNaveg operacao : {TTipoNaveg::tnEditar, TTipoNaveg::tnDeletar}) {
+            ui::ModalScript s;
+            s.expect(QStringLiteral("Mensagens"), QStringLiteral("Registro bloqueado por outro usuário")).press(QStringLiteral("&Ok"));
+            ui::ScriptScope scope(s);
+            EXPECT_FALSE(dm.LockRecordII(minha, operacao));
+            EXPECT_FALSE(s.hasSteps());
+            EXPECT_EQ(minha.state(), db::DataSetState::Browse);
+        }
+        EXPECT_EQ(minha.recordCount(), 2);
+        outra.cancel();
+
+        ASSERT_TRUE(dm.LockRecordII(minha, TTipoNaveg::tnEditar));
+        minha.fieldByName(QStringLiteral("NOME_FANTASIA_EMPRESA")).setAsString(QStringLiteral("SEGUNDA"));
+        EXPECT_THROW(outra.edit(), db::DbError);
+        ASSERT_TRUE(dm.LockRecordII(minha, TTipoNaveg::tnSalvar));
+        outra.edit();
+        EXPECT_EQ(outra.fieldByName(QStringLiteral("NOME_FANTASIA_EMPRESA")).asString(), QStringLiteral("SEGUNDA"));
+        outra.cancel();
+        ASSERT_TRUE(dm.LockRecordII(minha, TTipoNaveg::tnDeletar));
+        EXPECT_EQ(minha.recordCount(), 1);
+    }
+}
+
+// The search answers the first column of the general query's current row.
+TEST_F(QuintorTest, PesquisaModalLeDaConsultaGeral)
+{
+    quintor::TDM_Cupom& dm = inicia();
+    dadosBasicos();
+    db::Query& consulta = dm.ibcGQuery();
+    EXPECT_TRUE(consulta.sql().isEmpty());
+    auto pesquisa = [&consulta]() {
+        consulta.close();
+        consulta.setSql(QStringLiteral("SELECT CODIGO_DA_EMPRESA, NOME_FANTASIA_EMPRESA FROM CAD_EMPRESAS ORDER BY 1"));
+        consulta.open();
+        consulta.last();
+        auto* dialogo = new QDialog;
+        dialogo->setObjectName(QStringLiteral("frmPesquisa"));
+        return dialogo;
+    };
+    ui::ModalScript s;
+    s.expect(QStringLiteral("frmPesquisa")).run([](QDialog& d) { d.accept(); });
+    s.expect(QStringLiteral("frmPesquisa")).run([](QDialog& d) { d.reject(); });
+    ui::ScriptScope scope(s);
+    EXPECT_EQ(PesquisaModal(pesquisa), QStringLiteral("0002"));
+    EXPECT_EQ(PesquisaModal(pesquisa), QString());
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(QuintorTest, CamposDoCabecalhoDoPedido)

@@ -250,3 +250,9 @@ INSERT INTO "DESTMAIL" ("Codigo", "EmailTipo", "Email") VALUES ('0012', 'C', 'cl
 
 -- DESTAUT
 INSERT INTO "DESTAUT" ("Codigo", "Sequencia", "Nome", "Endereco", "CgcCpf", "Telefone", "DataAutorizacao") VALUES ('0032', 1, 'RICARDO TAVARES', 'RUA DOS IPÊS, 300', '593.328.111-56', '(19) 98811-2233', '2026-06-01');
+
+-- DESTINAT
+INSERT INTO "DESTINAT" ("Codigo", "Tipo", "Nome Fantasia EmitDest", "Razao Social", "Endereco", "Bairro", "CEP", "Cidade", "UF", "CGC", "IE", "Telefone", "Contato", "Conta Contabil", "Codigo do Representante", "Nome Fantasia Represent", "Situacao do Cliente", "Tipo Assistencia", "Tipo Pessoa", "Consumidor Final", "Km Frete", "Data_Cadastro", "Inativo", "Pais", "Regime_Tributario", "Taxa_Desconto Permitido", "Data da Manutencao", "Hora da Manutencao", "Chapa", "Nome") VALUES ('0035', 'C', 'CONSTR. HORIZONTE', 'CONSTRUTORA HORIZONTE ENGENHARIA LTDA', 'AV. JOAO JORGE, 880', 'VILA INDUSTRIAL', '13.178-020', 'SUMARÉ', 'SP', '49.523.887/0001-91', '671.204.335.118', '(19) 3873-4410', 'ENG. CARLOS', '411010001/4000', '0005', 'PATRICIA', 'BOM', 'EVENTUAL', 'JURIDICA', 'N', 8, '2025-06-02', 'N', 'BRASIL', 'OUTROS', 5, '2026-11-30', '17:45', '0001', 'ANTONIO CARLOS FERREIRA');
+
+-- FICHACLI
+INSERT INTO "FICHACLI" ("Codigo", "Limite de Credito", "Maximo Dias Atraso", "Data_Cadastro", "Maior Atraso", "Numero de Atrasos") VALUES ('0035', 5000, 10, '2025-06-02', 0, 0);

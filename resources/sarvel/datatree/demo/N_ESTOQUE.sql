@@ -6302,6 +6302,66 @@ INSERT INTO "ITENS" ("Codigo do Item", "Codigo de Barras", "Referencia", "Inativ
 -- ITEN_COM
 INSERT INTO "ITEN_COM" ("Codigo do Item", "Edita Descricao do Item", "Desconto Maximo") VALUES ('0000000302', 'S', 0);
 
+-- ITENS
+INSERT INTO "ITENS" ("Codigo do Item", "Codigo de Barras", "Referencia", "Inativo", "Tipo do Item", "Descricao do Item", "Descricao Complementar", "Unidade Fiscal", "Tributacao de ICMS", "Aliquota Reduzida BCICMS", "Aliquota de ICMS", "Tributacao de ISSQN", "Aliquota de ISSQN", "Tipo Tributacao", "Comissao do Item", "Peso Liquido", "Peso Embalagem", "Volumes", "Cofins_Aliquota", "Cofins_CST", "CSOSN", "IPI_CST", "NCM", "PIS_Aliquota", "PIS_CST", "Codigo da Marca", "Fator Conversao Embalagem", "Codigo da Grade", "Codigo Fornecedor", "Localizacao", "Descricao da Marca", "Observacao", "Descricao da Familia", "Descricao do Grupo", "Unidade Embalagem", "Unidade Interna", "Unidade Entrada") VALUES ('0000000303', '7890900100015', 'BV-00303', 'N', 'P', 'PORCA SEXTAVADA ZINCADA M10 CX100', 'PORCA SEXTAVADA ZINCADA M10 CX100', 'CX', 'T', 0, 18, 'N', 0, '000', 1, 3.052, 0, 1, 7.6, '01', '102', '50', '73181600', 1.65, '01', '0001', 1, '', '9101', '', 'FORTEX', '', 'FERRAGENS', 'FIXADORES', 'CX', 'CX', 'CX');
+
+-- ITEN_COM
+INSERT INTO "ITEN_COM" ("Codigo do Item", "Edita Descricao do Item", "Desconto Maximo") VALUES ('0000000303', 'N', 10);
+
+-- SDESTQ
+INSERT INTO "SDESTQ" ("Codigo da Empresa", "Codigo do Item", "Ano Referencia", "Mes Referencia", "Saldo Inicial", "Custo Total Inicial", "Ultimo Custo Inicial", "Saldo Atual", "Custo Total Atual", "Ultimo Custo Atual", "Preco de Custo", "Data do Preco de Custo", "Situacao") VALUES ('0001', '0000000303', strftime('%Y', 'now', 'localtime', 'start of month', '+0 months'), strftime('%m', 'now', 'localtime', 'start of month', '+0 months'), 50, 3100, 62, 50, 3100, 62, 62, '2026-10-05', '');
+
+-- ESTQPRM
+INSERT INTO "ESTQPRM" ("Codigo da Empresa", "Codigo do Item", "Estoque Minimo", "Estoque Maximo", "Ponto de Reposicao", "Quantidade Comprada", "Quantidade Empenhada") VALUES ('0001', '0000000303', 5, 200, 10, 0, 0);
+
+-- SDESTQ
+INSERT INTO "SDESTQ" ("Codigo da Empresa", "Codigo do Item", "Ano Referencia", "Mes Referencia", "Saldo Inicial", "Custo Total Inicial", "Ultimo Custo Inicial", "Saldo Atual", "Custo Total Atual", "Ultimo Custo Atual", "Preco de Custo", "Data do Preco de Custo", "Situacao") VALUES ('0002', '0000000303', strftime('%Y', 'now', 'localtime', 'start of month', '+0 months'), strftime('%m', 'now', 'localtime', 'start of month', '+0 months'), 50, 3100, 62, 50, 3100, 62, 62, '2026-10-05', '');
+
+-- ESTQPRM
+INSERT INTO "ESTQPRM" ("Codigo da Empresa", "Codigo do Item", "Estoque Minimo", "Estoque Maximo", "Ponto de Reposicao", "Quantidade Comprada", "Quantidade Empenhada") VALUES ('0002', '0000000303', 5, 200, 10, 0, 0);
+
+-- ITENS
+INSERT INTO "ITENS" ("Codigo do Item", "Codigo de Barras", "Referencia", "Inativo", "Tipo do Item", "Descricao do Item", "Descricao Complementar", "Unidade Fiscal", "Tributacao de ICMS", "Aliquota Reduzida BCICMS", "Aliquota de ICMS", "Tributacao de ISSQN", "Aliquota de ISSQN", "Tipo Tributacao", "Comissao do Item", "Peso Liquido", "Peso Embalagem", "Volumes", "Cofins_Aliquota", "Cofins_CST", "CSOSN", "IPI_CST", "NCM", "PIS_Aliquota", "PIS_CST", "Codigo da Marca", "Fator Conversao Embalagem", "Codigo da Grade", "Codigo Fornecedor", "Localizacao", "Descricao da Marca", "Observacao", "Descricao da Familia", "Descricao do Grupo", "Unidade Embalagem", "Unidade Interna", "Unidade Entrada") VALUES ('0000000304', '7890900200029', 'BV-00304', 'N', 'P', 'TELHA FIBROCIMENTO 2,44X1,10M', 'TELHA FIBROCIMENTO 2,44X1,10M', 'UN', 'T', 20, 12, 'N', 0, '020', 1, 0.34, 0, 1, 7.6, '01', '102', '53', '73181600', 1.65, '01', '0001', 1, '', '9101', '', 'FORTEX', '', 'FERRAGENS', 'FIXADORES', 'UN', 'UN', 'UN');
+
+-- ITEN_COM
+INSERT INTO "ITEN_COM" ("Codigo do Item", "Edita Descricao do Item", "Desconto Maximo") VALUES ('0000000304', 'N', 10);
+
+-- SDESTQ
+INSERT INTO "SDESTQ" ("Codigo da Empresa", "Codigo do Item", "Ano Referencia", "Mes Referencia", "Saldo Inicial", "Custo Total Inicial", "Ultimo Custo Inicial", "Saldo Atual", "Custo Total Atual", "Ultimo Custo Atual", "Preco de Custo", "Data do Preco de Custo", "Situacao") VALUES ('0001', '0000000304', strftime('%Y', 'now', 'localtime', 'start of month', '+0 months'), strftime('%m', 'now', 'localtime', 'start of month', '+0 months'), 50, 1550, 31, 50, 1550, 31, 31, '2026-10-05', '');
+
+-- ESTQPRM
+INSERT INTO "ESTQPRM" ("Codigo da Empresa", "Codigo do Item", "Estoque Minimo", "Estoque Maximo", "Ponto de Reposicao", "Quantidade Comprada", "Quantidade Empenhada") VALUES ('0001', '0000000304', 5, 200, 10, 0, 0);
+
+-- SDESTQ
+INSERT INTO "SDESTQ" ("Codigo da Empresa", "Codigo do Item", "Ano Referencia", "Mes Referencia", "Saldo Inicial", "Custo Total Inicial", "Ultimo Custo Inicial", "Saldo Atual", "Custo Total Atual", "Ultimo Custo Atual", "Preco de Custo", "Data do Preco de Custo", "Situacao") VALUES ('0002', '0000000304', strftime('%Y', 'now', 'localtime', 'start of month', '+0 months'), strftime('%m', 'now', 'localtime', 'start of month', '+0 months'), 50, 1550, 31, 50, 1550, 31, 31, '2026-10-05', '');
+
+-- ESTQPRM
+INSERT INTO "ESTQPRM" ("Codigo da Empresa", "Codigo do Item", "Estoque Minimo", "Estoque Maximo", "Ponto de Reposicao", "Quantidade Comprada", "Quantidade Empenhada") VALUES ('0002', '0000000304', 5, 200, 10, 0, 0);
+
+-- ITENS
+INSERT INTO "ITENS" ("Codigo do Item", "Codigo de Barras", "Referencia", "Inativo", "Tipo do Item", "Descricao do Item", "Descricao Complementar", "Unidade Fiscal", "Tributacao de ICMS", "Aliquota Reduzida BCICMS", "Aliquota de ICMS", "Tributacao de ISSQN", "Aliquota de ISSQN", "Tipo Tributacao", "Comissao do Item", "Peso Liquido", "Peso Embalagem", "Volumes", "Cofins_Aliquota", "Cofins_CST", "CSOSN", "IPI_CST", "NCM", "PIS_Aliquota", "PIS_CST", "Codigo da Marca", "Fator Conversao Embalagem", "Codigo da Grade", "Codigo Fornecedor", "Localizacao", "Descricao da Marca", "Observacao", "Descricao da Familia", "Descricao do Grupo", "Unidade Embalagem", "Unidade Interna", "Unidade Entrada") VALUES ('0000000305', '7890900300033', 'BV-00305', 'N', 'P', 'LIXA PARA MASSA GRAO 120', 'LIXA PARA MASSA GRAO 120', 'UN', 'T', 0, 18, 'N', 0, '000', 1, 7.513, 0, 1, 0, '01', '102', '53', '73181600', 0, '01', '0001', 1, '', '9101', '', 'FORTEX', '', 'FERRAGENS', 'FIXADORES', 'UN', 'UN', 'UN');
+
+-- ITEN_COM
+INSERT INTO "ITEN_COM" ("Codigo do Item", "Edita Descricao do Item", "Desconto Maximo") VALUES ('0000000305', 'N', 10);
+
+-- SDESTQ
+INSERT INTO "SDESTQ" ("Codigo da Empresa", "Codigo do Item", "Ano Referencia", "Mes Referencia", "Saldo Inicial", "Custo Total Inicial", "Ultimo Custo Inicial", "Saldo Atual", "Custo Total Atual", "Ultimo Custo Atual", "Preco de Custo", "Data do Preco de Custo", "Situacao") VALUES ('0001', '0000000305', strftime('%Y', 'now', 'localtime', 'start of month', '+0 months'), strftime('%m', 'now', 'localtime', 'start of month', '+0 months'), 50, 1033.23, 20.6646, 50, 1033.23, 20.6646, 20.6646, '2026-10-05', '');
+
+-- ESTQPRM
+INSERT INTO "ESTQPRM" ("Codigo da Empresa", "Codigo do Item", "Estoque Minimo", "Estoque Maximo", "Ponto de Reposicao", "Quantidade Comprada", "Quantidade Empenhada") VALUES ('0001', '0000000305', 5, 200, 10, 0, 0);
+
+-- SDESTQ
+INSERT INTO "SDESTQ" ("Codigo da Empresa", "Codigo do Item", "Ano Referencia", "Mes Referencia", "Saldo Inicial", "Custo Total Inicial", "Ultimo Custo Inicial", "Saldo Atual", "Custo Total Atual", "Ultimo Custo Atual", "Preco de Custo", "Data do Preco de Custo", "Situacao") VALUES ('0002', '0000000305', strftime('%Y', 'now', 'localtime', 'start of month', '+0 months'), strftime('%m', 'now', 'localtime', 'start of month', '+0 months'), 50, 1033.23, 20.6646, 50, 1033.23, 20.6646, 20.6646, '2026-10-05', '');
+
+-- ESTQPRM
+INSERT INTO "ESTQPRM" ("Codigo da Empresa", "Codigo do Item", "Estoque Minimo", "Estoque Maximo", "Ponto de Reposicao", "Quantidade Comprada", "Quantidade Empenhada") VALUES ('0002', '0000000305', 5, 200, 10, 0, 0);
+
+-- ITENS
+INSERT INTO "ITENS" ("Codigo do Item", "Codigo de Barras", "Referencia", "Inativo", "Tipo do Item", "Descricao do Item", "Descricao Complementar", "Unidade Fiscal", "Tributacao de ICMS", "Aliquota Reduzida BCICMS", "Aliquota de ICMS", "Tributacao de ISSQN", "Aliquota de ISSQN", "Tipo Tributacao", "Comissao do Item", "Peso Liquido", "Peso Embalagem", "Volumes", "Cofins_Aliquota", "Cofins_CST", "CSOSN", "IPI_CST", "NCM", "PIS_Aliquota", "PIS_CST", "Codigo da Marca", "Fator Conversao Embalagem", "Codigo da Grade", "Codigo Fornecedor", "Localizacao", "Descricao da Marca", "Observacao", "Descricao da Familia", "Descricao do Grupo", "Unidade Embalagem", "Unidade Interna", "Unidade Entrada") VALUES ('0000000306', '', 'BV-00306', 'N', 'C', 'INSTALACAO DE FECHADURA', 'INSTALACAO DE FECHADURA', 'SV', 'S', 0, 0, 'T', 5, '041', 0, 0, 0, 1, 3, '01', '', '53', '', 0.65, '01', '', 1, '', '', '', '', '', 'SERVICOS', 'SERVICOS', 'SV', 'SV', 'SV');
+
+-- ITEN_COM
+INSERT INTO "ITEN_COM" ("Codigo do Item", "Edita Descricao do Item", "Desconto Maximo") VALUES ('0000000306', 'S', 0);
+
 -- The month rows of the next eleven months start from the balance of the current one.
 INSERT INTO "SDESTQ" ("Codigo da Empresa", "Codigo do Item", "Ano Referencia", "Mes Referencia",
     "Saldo Inicial", "Custo Total Inicial", "Ultimo Custo Inicial", "Saldo Atual", "Custo Total Atual",

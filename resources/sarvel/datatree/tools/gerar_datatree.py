@@ -663,7 +663,8 @@ def build_demo(demo):
              "Gera_Duplicatas_Numero": "N" if first else "D", "Exibe_Desc_Complete": "N",
              "Exibe_Todas_Vendas": "S", "Exporta_NFE": "N", "Gera_Fatura_Igual_OF": "N",
              "Forma_Calcular": "N", "Duplicata_Forma_TxJuros": "M", "Utiliza_Limite_Credito": "P",
-             "Mantem_Ultima_Consulta": "N", "Pega_Preco_Tabela_Cpagto": "S", "Utiliza_Rateio_Comissao": "N",
+             "Mantem_Ultima_Consulta": "N", "Pega_Preco_Tabela_Cpagto": "S",
+             "Utiliza_Rateio_Comissao": "N" if first else "T",
              "Script_Impressao_NF": "" if first else "NFISCAL", "Script_Impressao_Romaneio": "ROMANEIO",
              "Script_Impressao_NP": "PROMISSO", "Utiliza_Transferencia": "N", "Duplicata_TxJuros": 2.0,
              "Exibe_Custo_Item_Consulta": "S", "Utiliza_Codigo_Barras": "S", "Utiliza_Comissao_Vendedor": "S",
@@ -858,6 +859,131 @@ def build_demo(demo):
                                 "CPF": clients[3]["CGC"], "Titular_Cheque": clients[3]["Razao Social"],
                                 "Cidade": clients[3]["Cidade"], "UF": "SP", "Numero_Cheque": "850001",
                                 "Data Vencimento": "2026-11-10"})
+
+    build_note_example(demo, len(items))
+
+
+# Items of the note-calculation example (LEIAME.md): code, description, kind, unit, price, ICMS,
+# reduced base, ISSQN, PIS, COFINS, CST.
+NOTE_ITEMS = [
+    ("PORCA SEXTAVADA ZINCADA M10 CX100", "P", "CX", 100.00, 18.0, 0.0, 0.0, 1.65, 7.6, "000"),
+    ("TELHA FIBROCIMENTO 2,44X1,10M", "P", "UN", 50.00, 12.0, 20.0, 0.0, 1.65, 7.6, "020"),
+    ("LIXA PARA MASSA GRAO 120", "P", "UN", 33.33, 18.0, 0.0, 0.0, 0.0, 0.0, "000"),
+    ("INSTALACAO DE FECHADURA", "C", "SV", 40.00, 0.0, 0.0, 5.0, 0.65, 3.0, "041"),
+]
+# Commission tiers: discount threshold and rate, from a discount of 0.
+TIERS = [(0.0, 3.0), (3.0, 3.0), (5.0, 2.0), (10.0, 1.0), (100.0, 0.5)]
+
+
+def build_note_example(demo, last_item):
+    """Rows added for the note calculation: its four items (with an open order of company 0002
+    that carries the line's IPI), a company client that is not a final consumer, and commission
+    tiers from a discount of 0 for every days composition of the payment conditions."""
+    rng = random.Random(20240617)
+    V, C, E = "N_VENDAS", "N_CADASTRO", "N_ESTOQUE"
+    codes = []
+    for k, (desc, kind, unit, price, icms, reduced, iss, pis, cofins, cst) in enumerate(NOTE_ITEMS, 1):
+        code = f"{last_item + k:010d}"
+        codes.append(code)
+        service = kind == "C"
+        demo.add(E, "ITENS", **{
+            "Codigo do Item": code, "Codigo de Barras": "" if service else ean13(f"789{9000 + k:05d}{k:04d}"[:12]),
+            "Referencia": f"BV-{last_item + k:05d}", "Inativo": "N", "Tipo do Item": kind,
+            "Descricao do Item": desc, "Descricao Complementar": desc, "Unidade Fiscal": unit,
+            "Tributacao de ICMS": "S" if service else "T", "Aliquota Reduzida BCICMS": reduced,
+            "Aliquota de ICMS": icms, "Tributacao de ISSQN": "T" if service else "N", "Aliquota de ISSQN": iss,
+            "Tipo Tributacao": cst, "Comissao do Item": 0.0 if service else 1.0,
+            "Peso Liquido": 0.0 if service else round(rng.uniform(0.2, 8), 3), "Peso Embalagem": 0.0,
+            "Volumes": 1.0, "Cofins_Aliquota": cofins, "Cofins_CST": "01", "CSOSN": "" if service else "102",
+            "IPI_CST": "50" if k == 1 else "53", "NCM": "" if service else "73181600", "PIS_Aliquota": pis,
+            "PIS_CST": "01", "Codigo da Marca": "" if service else "0001", "Fator Conversao Embalagem": 1.0,
+            "Codigo da Grade": "", "Codigo Fornecedor": "" if service else "9101", "Localizacao": "",
+            "Descricao da Marca": "" if service else "FORTEX", "Observacao": "",
+            "Descricao da Familia": "SERVICOS" if service else "FERRAGENS",
+            "Descricao do Grupo": "SERVICOS" if service else "FIXADORES", "Unidade Embalagem": unit,
+            "Unidade Interna": unit, "Unidade Entrada": unit})
+        demo.add(E, "ITEN_COM", **{"Codigo do Item": code, "Edita Descricao do Item": "S" if service else "N",
+                                   "Desconto Maximo": 0.0 if service else 10.0})
+        demo.add(V, "TBPRITE", **{"Codigo da Tabela": "00001", "Codigo do Item": code, "Preco Unitario": price,
+                                  "Em Promocao": "N"})
+        demo.add(V, "TBPRITE", **{"Codigo da Tabela": "00002", "Codigo do Item": code,
+                                  "Preco Unitario": round(price * 0.9, 2), "Em Promocao": "N"})
+        if not service:
+            cost = round(price * 0.62, 4)
+            for company in ("0001", "0002"):
+                demo.add(E, "SDESTQ", **{
+                    "Codigo da Empresa": company, "Codigo do Item": code,
+                    "Ano Referencia": month_expr("Y"), "Mes Referencia": month_expr("M"),
+                    "Saldo Inicial": 50.0, "Custo Total Inicial": round(50 * cost, 2), "Ultimo Custo Inicial": cost,
+                    "Saldo Atual": 50.0, "Custo Total Atual": round(50 * cost, 2), "Ultimo Custo Atual": cost,
+                    "Preco de Custo": cost, "Data do Preco de Custo": "2026-10-05", "Situacao": ""})
+                demo.add(E, "ESTQPRM", **{"Codigo da Empresa": company, "Codigo do Item": code,
+                                          "Estoque Minimo": 5.0, "Estoque Maximo": 200.0, "Ponto de Reposicao": 10.0,
+                                          "Quantidade Comprada": 0.0, "Quantidade Empenhada": 0.0})
+
+    # A company client that is not a final consumer.
+    doc = cnpj(rng)
+    demo.add_row(C, "DESTINAT", {
+        "Codigo": "0035", "Tipo": "C", "Nome Fantasia EmitDest": "CONSTR. HORIZONTE",
+        "Razao Social": "CONSTRUTORA HORIZONTE ENGENHARIA LTDA", "Endereco": "AV. JOAO JORGE, 880",
+        "Bairro": "VILA INDUSTRIAL", "CEP": "13.178-020", "Cidade": "SUMARÉ", "UF": "SP", "CGC": doc,
+        "IE": "671.204.335.118", "Telefone": "(19) 3873-4410", "Contato": "ENG. CARLOS",
+        "Conta Contabil": "411010001/4000", "Codigo do Representante": "0005",
+        "Nome Fantasia Represent": "PATRICIA", "Situacao do Cliente": "BOM", "Tipo Assistencia": "EVENTUAL",
+        "Tipo Pessoa": "JURIDICA", "Consumidor Final": "N", "Km Frete": 8, "Data_Cadastro": "2025-06-02",
+        "Inativo": "N", "Pais": "BRASIL", "Regime_Tributario": "OUTROS", "Taxa_Desconto Permitido": 5.0,
+        "Data da Manutencao": "2026-11-30", "Hora da Manutencao": "17:45", "Chapa": "0001",
+        "Nome": "ANTONIO CARLOS FERREIRA"})
+    demo.add(C, "FICHACLI", **{"Codigo": "0035", "Limite de Credito": 5000.0, "Maximo Dias Atraso": 10,
+                               "Data_Cadastro": "2025-06-02", "Maior Atraso": 0, "Numero de Atrasos": 0})
+
+    # The example as an open order of company 0002: billed at the counter, its lines bring the IPI
+    # rate that the item register does not keep.
+    total = 0.0
+    for i, (code, (desc, kind, unit, price, icms, reduced, iss, pis, cofins, cst)) in enumerate(
+            zip(codes, NOTE_ITEMS), 1):
+        total += price
+        demo.add(V, "PEDIDOI", **{"Numero do Pedido": "000102", "Item do Pedido": i, "Codigo do Item": code,
+                                  "Descricao do Item": desc, "Quantidade": 1.0, "Quantidade Faturada": 0.0,
+                                  "Preco Unitario": price, "Tipo do Item": kind, "Unidade Fiscal": unit,
+                                  "Preco Unitario Tabela": price, "Preco Total": price,
+                                  "Tributacao de IPI": "T" if i == 1 else "O", "Aliquota de IPI": 5.0 if i == 1 else 0.0,
+                                  "Tributacao de ICMS": "S" if kind == "C" else "T", "Aliquota de ICMS": icms,
+                                  "Aliquota Reduzida BCICMS": reduced, "Tributacao de ISSQN": "T" if kind == "C" else "N",
+                                  "Aliquota de ISSQN": iss, "Codigo da Tabela": "00001",
+                                  "Taxa Desconto Unitario": 0.0, "Valor Desconto Unitario": 0.0,
+                                  "CFO": "5933" if kind == "C" else "5102", "Tipo Tributacao": cst, "CSOSN": "102"})
+    demo.add(V, "PEDIDOC", **{
+        "Numero do Pedido": "000102", "Codigo da Empresa": "0002", "Nome Fantasia Empresa": "BOA VISTA SUMARE",
+        "Data de Emissao": "2026-12-01", "Data de Entrega": "2026-12-20", "Tipo": "C", "Codigo": "0035",
+        "Nome Fantasia EmitDest": "CONSTR. HORIZONTE", "Razao Social": "CONSTRUTORA HORIZONTE ENGENHARIA LTDA",
+        "Cidade": "SUMARÉ", "UF": "SP", "CGC": doc, "Codigo do Representante": "0005",
+        "Nome Fantasia Represent": "PATRICIA", "Comissao do Representante": 1.5, "Condicao de Pagamento": "01",
+        "Descricao CondPagto": "A VISTA", "Tipo de Pagamento": "V", "Forma de Pagamento": "DN",
+        "Codigo da Destinacao": "001", "Descricao da Destinacao": "VENDA", "CFO": "5102",
+        "Codigo da Transportadora": "0004", "Valor Mercadoria": round(total, 2),
+        "Valor Nota Fiscal": round(total, 2), "Situacao do Pedido": "ABERTO", "Codigo da Tabela": "00001",
+        "Sistema Gerador": "QU"})
+
+    # Commission tiers from a discount of 0, for every days composition of the conditions, on the
+    # wildcard table and seller; and a set of seller 0005 on table 00001 (looked up first).
+    compositions = []
+    for _code, _desc, _n, _kind, days, _rate in CONDPGTO:
+        if days not in compositions:
+            compositions.append(days)
+    for company in ("0001", "0002"):
+        for days in compositions:
+            for limit, commission in TIERS:
+                if days == "0" and limit > 0.0:
+                    continue   # written with the first tiers
+                demo.add(V, "TRDESCTO", **{"Codigo da Empresa": company, "Codigo da Tabela": "00000",
+                                           "Codigo do Representante": "0000", "Composicao de Dias": days,
+                                           "Taxa de Desconto": limit, "Taxa de Comissao Normal": commission})
+    for days in compositions:
+        for limit, commission in [(0.0, 4.0), (5.0, 3.0), (10.0, 1.5)]:
+            demo.add(V, "TRDESCTO", **{"Codigo da Empresa": "0002", "Codigo da Tabela": "00001",
+                                       "Codigo do Representante": "0005", "Composicao de Dias": days,
+                                       "Taxa de Desconto": limit, "Taxa de Comissao Normal": commission})
 
 
 def cnpj_branch_digits(root, branch):
