@@ -11,11 +11,34 @@ pidfile=/run/firebird3.0/default.pid
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
+# Stops the server this script starts, found by the process id in its pid file (the guard writes
+# the server's id there; the guard is the server's parent), never by name: another Firebird on
+# the machine, or another program's process of the same name, is left alone.
 stop_server() {
-  $SUDO pkill -x fbguard 2>/dev/null || true
-  $SUDO pkill -x firebird 2>/dev/null || true
+  local server guard pids=""
+  server=$($SUDO cat "$pidfile" 2>/dev/null | tr -dc '0-9' || true)
+  [ -n "$server" ] || return 0
+  if [ "$(cat "/proc/$server/comm" 2>/dev/null)" = firebird ]; then
+    pids=$server
+    guard=$(ps -o ppid= -p "$server" 2>/dev/null | tr -dc '0-9' || true)
+    if [ -n "$guard" ] && [ "$(cat "/proc/$guard/comm" 2>/dev/null)" = fbguard ]; then
+      # The guard first, so that it does not start the server again.
+      pids="$guard $server"
+    fi
+  elif [ "$(cat "/proc/$server/comm" 2>/dev/null)" = fbguard ]; then
+    pids=$server
+  fi
+  [ -n "$pids" ] || return 0
+  local pid
+  for pid in $pids; do
+    $SUDO kill "$pid" 2>/dev/null || true
+  done
   for _ in $(seq 1 50); do
-    pgrep -x firebird >/dev/null || pgrep -x fbguard >/dev/null || return 0
+    local alive=0
+    for pid in $pids; do
+      if kill -0 "$pid" 2>/dev/null || [ -e "/proc/$pid" ]; then alive=1; fi
+    done
+    [ "$alive" -eq 1 ] || return 0
     sleep 0.1
   done
 }

@@ -2,8 +2,10 @@
 
 #include "kit/UMensagensTolm.h"
 #include "platform/os/Beep.h"
+#include "platform/os/Permissoes.h"
 #include "platform/os/Termination.h"
 #include "platform/ui/ErrorReporter.h"
+#include "platform/ui/SelecaoAoEntrar.h"
 #include "platform/ui/Translations.h"
 
 #include <QApplication>
@@ -16,6 +18,10 @@ bool IniciaPrograma(const PerfilPrograma& perfil)
     // Before any database is opened: the embedded engine keeps its own signal handlers only
     // where it finds the default ones.
     os::installTerminationHandler();
+    // The firm's stations share the data through a group: what the programs create stays the
+    // group's to write.
+    os::criaParaOGrupo();
+    ui::instalaSelecaoAoEntrar();
     const bool traduzido = ui::instalaTraducoesPortugues();
     ui::defineMostraErro([](const QString& texto) { TMensagens::MSG_Erro(texto); });
     // Qt plays no tone of a given pitch: the platform's beep stands in for every frequency.

@@ -11,7 +11,9 @@ namespace kit {
 // - the tones of the messages (os::beep) sounded as the platform's beep, only where a tone can be
 //   heard (os::beepIsAudible: never on the offscreen platform);
 // - SIGTERM, SIGINT and SIGHUP ending the program the orderly way (os::installTerminationHandler),
-//   which is why it must run before any database is opened.
+//   which is why it must run before any database is opened;
+// - files and folders created group-writable (os::criaParaOGrupo: the stations' shared group);
+// - editors entered by keys or focused by the program selecting their text (ui::instalaSelecaoAoEntrar).
 // Answers false when Qt's Portuguese translation file is missing (everything else is still set up;
 // the standard texts then stay in English). Calling it again sets everything up again.
 //

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QSignalBlocker>
 
 namespace kit {
 
@@ -29,7 +30,10 @@ void TComboBoxTolm::setItems(const QStringList& items)
 {
     if (m_combo) {
         m_combo->clear();
+        // Filling chooses nothing: the combo itself would choose the first item added, and tell.
+        const QSignalBlocker calado(m_combo);
         m_combo->addItems(items);
+        m_combo->setCurrentIndex(-1);
     }
 }
 
@@ -62,7 +66,10 @@ void TComboBoxTolm::Clear()
 void TComboBoxTolm::adiciona(const QString& item, const QString& value)
 {
     if (m_combo) {
+        const int antes = m_combo->currentIndex();
+        const QSignalBlocker calado(m_combo);
         m_combo->addItem(item);
+        m_combo->setCurrentIndex(antes);
     }
     m_values << value;
 }

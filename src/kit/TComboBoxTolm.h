@@ -11,7 +11,8 @@ namespace db { class Connection; }
 namespace kit {
 
 // A combo box paired with a hidden list of values: entry i of Values() is the value of item i,
-// and Value() the value of the selected item ("" with no selection). The combo belongs to its
+// and Value() the value of the selected item ("" with no selection). Filling the items selects
+// nothing: Value() stays empty until a choice (or a loader's default). The combo belongs to its
 // form; this object keeps only a guarded pointer to it.
 //
 // The register loaders run the statements of the registered profile (kit::perfil(): each program

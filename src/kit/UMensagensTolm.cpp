@@ -479,6 +479,10 @@ bool TMensagens::trataTecla(QKeyEvent* event)
         return true;
     }
     if (event->key() == Qt::Key_Escape && modificadores == Qt::NoModifier) {
+        // The option list closes only with Enter or Alt+O: Esc is no answer.
+        if (m_tipo == TTipoMensagem::MsListaOpcoes) {
+            return true;
+        }
         if (m_cancel != nullptr) {
             m_cancel->click();
         } else if (temOk) {

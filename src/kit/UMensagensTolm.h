@@ -70,7 +70,8 @@ const BotaoMensagem& botaoDaTabela(TBotoesMensagem botao);
 // the dialog, run it through ui::ModalRunner and free it before returning.
 //
 // Keys: Enter clicks the focused button (the default one at first: Ok, else Sim, else Repetir);
-// Esc clicks Cancelar, else Não, else closes a box that has Ok; Alt+O closes a box that has Ok;
+// Esc clicks Cancelar, else Não, else closes a box that has Ok, but never the option list, which
+// only Enter or Alt+O close; Alt+O closes a box that has Ok;
 // F2 runs the supervisor login when the operation allowed it. The unlock button runs it always.
 // A successful supervisor login answers the box with mrYes; a failed or cancelled one leaves the
 // box open.

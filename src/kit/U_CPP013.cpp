@@ -1,6 +1,7 @@
 #include "kit/U_CPP013.h"
 
 #include "kit/Programa.h"
+#include "platform/ui/SelecaoAoEntrar.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -81,6 +82,9 @@ TFUsuarios::TFUsuarios(QWidget* parent)
 
     m_edtCodigo->installEventFilter(this);
     m_edtSenha->installEventFilter(this);
+    m_btnOk->installEventFilter(this);
+    m_btnCancelar->installEventFilter(this);
+    ui::instalaSelecaoAoEntrar();
     connect(m_btnOk, &QPushButton::clicked, this, &TFUsuarios::cxBtnOkClick);
     connect(m_btnCancelar, &QPushButton::clicked, this, [this] { done(kModalCancel); });
 }
@@ -136,7 +140,7 @@ void TFUsuarios::saiDoCodigo()
         }
     } else {
         m_edtNome->clear();
-        m_edtCodigo->setFocus(Qt::OtherFocusReason);
+        ui::focaSelecionando(m_edtCodigo);
     }
     m_checandoCodigo = false;
 }
@@ -147,7 +151,7 @@ void TFUsuarios::cxBtnOkClick()
         done(kModalOk);
         return;
     }
-    m_edtSenha->setFocus(Qt::OtherFocusReason);
+    ui::focaSelecionando(m_edtSenha);
 }
 
 bool TFUsuarios::eventFilter(QObject* watched, QEvent* event)
@@ -161,6 +165,15 @@ bool TFUsuarios::eventFilter(QObject* watched, QEvent* event)
             saiDoCodigo();
         }
         return false;
+    }
+    if (event->type() == QEvent::KeyPress && (watched == m_btnOk || watched == m_btnCancelar)) {
+        // Enter on a focused button presses it (the dialog has no default button).
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+            && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            static_cast<QPushButton*>(watched)->click();
+            return true;
+        }
     }
     if (event->type() == QEvent::KeyPress && (watched == m_edtCodigo || watched == m_edtSenha)) {
         auto* tecla = static_cast<QKeyEvent*>(event);

@@ -17,9 +17,10 @@ namespace kit {
 // fields and puts the focus on the code. Leaving the code (other than for "&Cancelar") pads it
 // with zeros to 4 characters; an accepted code shows the user's name and moves to the password,
 // a refused one keeps the focus on the code. "&OK" closes with mrOk (1) when the password is
-// accepted, else returns to the password. Enter in the code or password moves on; Esc in the
-// code closes with mrCancel (2), Esc in the password returns to the code. The check lives from
-// show to close.
+// accepted, else returns to the password with its text selected, so that the next one typed
+// replaces it. Enter in the code or password moves on, Enter on a focused button presses it; Esc
+// in the code closes with mrCancel (2), Esc in the password returns to the code. The check lives
+// from show to close.
 //
 // Notes:
 // - Without a factory every code is refused (the dialog cannot release anything).

@@ -190,6 +190,15 @@ TEST_F(Mensagens, OptionList)
     script.expect("Mensagens", "Lista de Opções sem Itens !").press("&Ok");
     EXPECT_EQ(TMensagens::MSG_ListaOpcoes({}, QStringLiteral("Destino"), 0), QStringLiteral(" "));
 
+    // Esc answers nothing: the list stays open until Enter (or Alt+O).
+    script.expect("Mensagens", "Destino").key(Qt::Key_Escape).run([](QDialog& d) {
+        EXPECT_TRUE(d.isVisible()) << "Esc closed the option list";
+    });
+    script.expect("Mensagens", "Destino").key(Qt::Key_Return);
+    const QString escolha = TMensagens::MSG_ListaOpcoes(lista, QStringLiteral("Destino"), 0);
+    EXPECT_FALSE(script.hasSteps());
+    EXPECT_EQ(escolha, QStringLiteral("I"));
+
     kit::definePerfil(kittest::perfilComDiferencas());
     script.expect("Mensagens", "Lista de Opções sem Itens !").press("&Ok");
     EXPECT_EQ(TMensagens::MSG_ListaOpcoes({}, QStringLiteral("Destino"), 0), QStringLiteral("Z"));

@@ -7,6 +7,7 @@
 #include "platform/ui/ModalRunner.h"
 
 #include <QCryptographicHash>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,32 @@ TEST_F(Supervisor, RefusedUsersAndPasswordsKeepTheLoginOpen)
     script.expect("Mensagens").press("&Cancelar");
     EXPECT_FALSE(kit::TMensagens::MSG_Conf_Supervisor(QStringLiteral("Liberar crédito?"), false));
     EXPECT_TRUE(supervisor.isEmpty());
+}
+
+TEST_F(Supervisor, ReleaseWithTheKeyboardOnly)
+{
+    ui::ScriptScope scope(script);
+    // F2, the code, Enter, a wrong password, Enter, Enter on "&OK": refused, the password
+    // selected; the right one typed over it, Enter, Enter on "&OK".
+    script.expect("Mensagens", "Desconto acima do limite").key(Qt::Key_F2);
+    script.expect("FUsuarios")
+        .type("7")
+        .key(Qt::Key_Return)
+        .type("000")
+        .key(Qt::Key_Return)
+        .key(Qt::Key_Return);
+    script.expect("Mensagens", "Senha Inválida").key(Qt::Key_Return);
+    script.expect("FUsuarios")
+        .run([](QDialog& d) {
+            auto* senha = d.findChild<QLineEdit*>("edtSenha");
+            EXPECT_TRUE(senha->hasFocus());
+            EXPECT_EQ(senha->selectedText(), QStringLiteral("000"));
+        })
+        .type("123")
+        .key(Qt::Key_Return)
+        .key(Qt::Key_Return);
+    EXPECT_TRUE(kit::TMensagens::MSG_Conf_Supervisor(QStringLiteral("Desconto acima do limite"), true));
+    EXPECT_EQ(supervisor, QStringLiteral("0007"));
 }
 
 TEST_F(Supervisor, QuintorBoxClosesWithOkAsNo)

@@ -57,6 +57,29 @@ TEST(TValidaTest, PresenceByFieldTypeIndicatorSummaryAndFocus)
     t.cancel();
 }
 
+TEST(TComboBoxTolmTest, FillingTheItemsChoosesNothingUntilAChoice)
+{
+    QComboBox combo;
+    kit::TComboBoxTolm empresas(&combo);
+    int mudancas = 0;
+    QObject::connect(&combo, &QComboBox::currentIndexChanged, [&mudancas](int indice) {
+        if (indice >= 0) {
+            ++mudancas;
+        }
+    });
+    empresas.setItems({QStringLiteral("0001 - MATRIZ"), QStringLiteral("0002 - FILIAL")});
+    empresas.setValues({QStringLiteral("0001"), QStringLiteral("0002")});
+    EXPECT_EQ(empresas.IndexItem(), -1);
+    EXPECT_EQ(empresas.Value(), QString());
+    EXPECT_EQ(mudancas, 0) << "no company was chosen by the filling";
+    empresas.setIndexItem(1);
+    EXPECT_EQ(empresas.Value(), QStringLiteral("0002"));
+    // Filled again: the choice is gone with the old items.
+    empresas.setItems({QStringLiteral("0003 - LOJA")});
+    empresas.setValues({QStringLiteral("0003")});
+    EXPECT_EQ(empresas.Value(), QString());
+}
+
 TEST(TComboBoxTolmTest, MonthsAndYearsFromTheClock)
 {
     os::TestClock clock(QDateTime(QDate(2021, 3, 10), QTime(9, 0)));

@@ -110,6 +110,10 @@ upgrade() {
         sent+=("VEN_REG.sql")
         runscript "$db" "$dados/VEN_REG.sql" || true
     fi
+    length=$(rows "$db" "SELECT F.RDB\$CHARACTER_LENGTH FROM RDB\$RELATION_FIELDS RF JOIN RDB\$FIELDS F ON F.RDB\$FIELD_NAME = RF.RDB\$FIELD_SOURCE WHERE RF.RDB\$RELATION_NAME = 'VEN_PEDIDOV' AND RF.RDB\$FIELD_NAME = 'CPF'")
+    if [ "${length:-0}" -lt 18 ]; then
+        send "$db" "ALTER TABLE VEN_PEDIDOV ALTER COLUMN CPF TYPE VARCHAR(18)"
+    fi
 }
 
 # --- dumps of the schema, one line per object ---
@@ -233,7 +237,7 @@ runscript "$old" "$dados/DBTOLM-antigo.sql" && ok "DBTOLM-antigo.sql applies wit
 printf "INSERT INTO VEN_PEDLOTE (MES, NOME_MES) VALUES ('01', 'JANEIRO');\nINSERT INTO VEN_VEN_REGC (MES1) VALUES ('X');\n" >"$work/old-rows.sql"
 runscript "$old" "$work/old-rows.sql"
 upgrade "$old"
-expected_sent=32
+expected_sent=33
 [ "${#sent[@]}" -eq "$expected_sent" ] && ok "older database: all $expected_sent upgrade actions sent" \
     || fail "older database: expected $expected_sent upgrade actions, sent ${#sent[@]}: ${sent[*]}"
 [ "$(rows "$old" "SELECT COUNT(*) FROM VEN_PEDLOTE")" -eq 0 ] && ok "VEN_PEDLOTE rebuilt empty" || fail "VEN_PEDLOTE kept rows without order"

@@ -12,6 +12,12 @@ int main(int argc, char** argv)
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     // Tests must not depend on the machine's locale: the programs format pt-BR explicitly.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The single-instance locks of the programs under test, apart from a Sarvel or Quintor that a
+    // person runs on this machine and from other test programs running at the same time.
+    // A child test process started by a test keeps its parent's key.
+    if (qgetenv("TOLM_INSTANCIA").isEmpty()) {
+        qputenv("TOLM_INSTANCIA", "teste-" + QByteArray::number(QCoreApplication::applicationPid()));
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1403,7 +1403,7 @@ CREATE TABLE VEN_PEDIDOV (
     AGENCIA            VARCHAR(6),
     NUMERO_CONTA       VARCHAR(10),
     NUMERO_CHEQUE      VARCHAR(10),
-    CPF                VARCHAR(14),
+    CPF                VARCHAR(18),
     TIPO_EMITENTE      VARCHAR(8),
     TITULAR_CHEQUE     VARCHAR(40),
     CIDADE             VARCHAR(20),

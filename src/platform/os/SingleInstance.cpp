@@ -41,7 +41,9 @@ SingleInstance::SingleInstance(QString title, QString lockFolder)
     : m_title(std::move(title))
 {
     const QString folder = lockFolder.isEmpty() ? defaultLockFolder() : lockFolder;
-    m_lockFilePath = folder + u'/' + lockFileName(m_title);
+    // A key of its own (tests) keeps apart from the programs a person runs with the same title.
+    const QString chave = qEnvironmentVariable("TOLM_INSTANCIA");
+    m_lockFilePath = folder + u'/' + lockFileName(chave.isEmpty() ? m_title : m_title + u'@' + chave);
 }
 
 SingleInstance::~SingleInstance() = default;

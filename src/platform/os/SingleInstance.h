@@ -23,6 +23,9 @@ namespace os {
 //
 // Notes:
 // - The title is matched exactly (case and all); different titles never block each other.
+// - The environment variable TOLM_INSTANCIA, when set, is a key added to the title: instances
+//   started with another key (or none) never block each other. The test programs set one of
+//   their own, so that they never collide with a Sarvel or Quintor a person runs.
 // - Holding is per object, not per process: a second object in the same process is refused too.
 class SingleInstance
 {

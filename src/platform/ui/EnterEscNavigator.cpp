@@ -1,11 +1,14 @@
 #include "platform/ui/EnterEscNavigator.h"
 
 #include "platform/ui/FieldEditor.h"
+#include "platform/ui/SelecaoAoEntrar.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace ui {
@@ -15,6 +18,7 @@ EnterEscNavigator::EnterEscNavigator(QWidget* form)
     , m_form(form)
 {
     qApp->installEventFilter(this);
+    instalaSelecaoAoEntrar();
 }
 
 EnterEscNavigator::~EnterEscNavigator()
@@ -115,6 +119,17 @@ bool navegaEnterEsc(QWidget* form, const QKeyEvent& key)
     }
     if (focused == nullptr) {
         return true;
+    }
+    if (enter) {
+        // Enter on a button presses it; the focus moves on only from editors.
+        QWidget* control = outerControl(focused);
+        if (qobject_cast<QPushButton*>(control) != nullptr || qobject_cast<QToolButton*>(control) != nullptr) {
+            auto* botao = static_cast<QAbstractButton*>(control);
+            if (botao->isEnabled()) {
+                botao->click();
+            }
+            return true;
+        }
     }
     moveFocus(focused, enter);
     return true;

@@ -8,10 +8,12 @@ class QWidget;
 
 namespace ui {
 
-// Enter moves the focus to the next control of the form and Esc to the previous one, the key
-// being swallowed, unless the focused control is a drop-down editor whose list is open (then
-// the editor keeps the key for its list). Installed on a form, it sees the keys before the
-// focused control (the form's key preview).
+// Enter moves the focus from an editor to the next control of the form and Esc to the previous
+// one, the key being swallowed, unless the focused control is a drop-down editor whose list is
+// open (then the editor keeps the key for its list). Enter on a focused button presses it.
+// Installed on a form, it sees the keys before the focused control (the form's key preview).
+// It also installs the application's select-on-entry rule (SelecaoAoEntrar.h): the editor that
+// Enter or Esc moves to has its whole text selected.
 //
 // Notes:
 // - Only Enter/Return and Esc without modifiers are concerned.
@@ -32,7 +34,7 @@ private:
 };
 
 // The routine behind the navigator: handles a key of `form`; answers true when the key was
-// Enter or Esc (swallowed), false for any other key.
+// Enter or Esc (swallowed), false for any other key. Enter on a push or tool button clicks it.
 bool navegaEnterEsc(QWidget* form, const QKeyEvent& key);
 
 // True when the control (or the editor around it) is a drop-down editor with its list open.

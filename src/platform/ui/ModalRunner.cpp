@@ -199,6 +199,26 @@ ModalScript::StepBuilder& ModalScript::StepBuilder::key(int key, int modifiers)
     });
 }
 
+ModalScript::StepBuilder& ModalScript::StepBuilder::type(const QString& text)
+{
+    return run([text](QDialog& dialog) {
+        for (const QChar c : text) {
+            QWidget* target = QApplication::focusWidget();
+            if (target == nullptr || target->window() != &dialog) {
+                target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+            }
+            QPointer<QWidget> guard(target);
+            const int code = c.isLetter() ? c.toUpper().unicode() : c.unicode();
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(c));
+            if (guard) {
+                QApplication::sendEvent(guard, &release);
+            }
+        }
+    });
+}
+
 ScriptScope::ScriptScope(ModalScript& script)
     : m_previous(ModalRunner::script())
 {

@@ -81,6 +81,9 @@ public:
         StepBuilder& press(const QString& button);
         // Sends a key to the dialog's focused widget (or the dialog itself).
         StepBuilder& key(int key, int modifiers = 0);
+        // Types the text into the dialog's focused widget, one key press per character (where
+        // the focus stands: nothing is focused or selected for it first).
+        StepBuilder& type(const QString& text);
         // Any other work on the dialog.
         StepBuilder& run(std::function<void(QDialog&)> action);
 

@@ -10,12 +10,36 @@
 
 namespace quintor {
 
+namespace {
+
+// The fields of a line: ";" separates them, an empty field between two ";" included (an order
+// without CGC); blanks separate as well, so no field holds one.
+QStringList camposDaLinha(const QString& linha)
+{
+    static const QRegularExpression brancos(QStringLiteral("\\s+"));
+    QStringList campos;
+    for (const QString& parte : linha.split(QLatin1Char(';'))) {
+        const QStringList palavras = parte.split(brancos, Qt::SkipEmptyParts);
+        if (palavras.isEmpty()) {
+            campos.append(QString());
+        } else {
+            campos.append(palavras);
+        }
+    }
+    // A ";" closing the line adds no field of its own.
+    while (campos.size() > 3 && campos.last().isEmpty()) {
+        campos.removeLast();
+    }
+    return campos;
+}
+
+} // namespace
+
 ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QString& pasta)
 {
     ResultadoConfirmacoes resultado;
     const QDir dir(pasta);
     const QStringList arquivos = dir.entryList({QStringLiteral("LOG*.txt")}, QDir::Files, QDir::Name);
-    static const QRegularExpression separadores(QStringLiteral("[; ]+"));
     for (const QString& nome : arquivos) {
         const QString caminho = dir.filePath(nome);
         QFile arquivo(caminho);
@@ -31,7 +55,7 @@ ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QStr
             if (linha.trimmed().isEmpty()) {
                 continue;
             }
-            const QStringList campos = linha.trimmed().split(separadores, Qt::SkipEmptyParts);
+            const QStringList campos = camposDaLinha(linha.trimmed());
             const std::optional<QDate> data =
                 campos.size() == 3 ? text::parseDate(campos.at(2), QStringLiteral("dd/mm/yyyy")) : std::nullopt;
             if (!data) {
@@ -44,7 +68,7 @@ ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QStr
                                    {QStringLiteral("pData"), *data}};
             const qint64 marcados = conexao.execute(
                 QStringLiteral("UPDATE VEN_PEDIDOC SET SITUACAO_DO_PEDIDO = :pSituacao "
-                               "WHERE NUMERO_DO_PEDIDO = :pNumero AND CGC = :pCgc AND DATA_DE_EMISSAO = :pData "
+                               "WHERE NUMERO_DO_PEDIDO = :pNumero AND COALESCE(CGC, '') = :pCgc AND DATA_DE_EMISSAO = :pData "
                                "AND SITUACAO_DO_PEDIDO IS DISTINCT FROM :pSituacao"),
                 chave);
             if (marcados > 0) {
@@ -53,7 +77,7 @@ ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QStr
             }
             // Confirmed by an earlier reading of a file that was kept: found, nothing new to list.
             auto ja = conexao.select(QStringLiteral("SELECT 1 FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :pNumero "
-                                                    "AND CGC = :pCgc AND DATA_DE_EMISSAO = :pData"),
+                                                    "AND COALESCE(CGC, '') = :pCgc AND DATA_DE_EMISSAO = :pData"),
                                      chave);
             if (!ja->next()) {
                 todos = false;

@@ -16,10 +16,12 @@ struct ResultadoConfirmacoes
 };
 
 // Reads every "LOG*.txt" of the folder (name order). Each line "NUMERO;CGC;DD/MM/YYYY" (";" or
-// blanks between the fields) marks the exported order with those three values "IMPORTADO",
-// through one UPDATE with bound values. A file whose lines all matched is deleted; one with an
-// unknown order, a malformed line or a bad date keeps the file (the other lines still apply);
-// an unreadable file is kept and skipped. Empty lines are ignored.
+// blanks between the fields; a field may be empty: an order without CGC is written "NUMERO;;DATE"
+// and matches an order whose CGC is empty or null) marks the exported order with those three
+// values "IMPORTADO", through one UPDATE with bound values. A file whose lines all matched is
+// deleted; only a line that really fails (an unknown order, a malformed line or a bad date)
+// keeps the file (the other lines still apply); an unreadable file is kept and skipped. Empty
+// lines are ignored.
 // Errors: a database failure raises DbError (what was marked stays marked).
 ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QString& pasta);
 

@@ -4,12 +4,14 @@
 #include "kit/UMensagensTolm.h"
 #include "platform/db/FbConnection.h"
 #include "platform/os/Paths.h"
+#include "platform/ui/SelecaoAoEntrar.h"
 #include "quintor/core/TChecaUsuario.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPM001.h"
 #include "quintor/core/U_CPR001.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -116,6 +118,7 @@ TfrmLogin::TfrmLogin(QWidget* parent)
     connect(m_btnSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_btnApaga, &QPushButton::clicked, this, &TfrmLogin::apagaParametros);
     connect(m_cbEmpresas, &QComboBox::currentIndexChanged, this, [this]() { m_empresaCodigo->setText(m_combo->Value()); });
+    ui::instalaSelecaoAoEntrar();
     m_usuCodigo->installEventFilter(this);
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) {
@@ -179,15 +182,19 @@ void TfrmLogin::saiDoUsuario()
     if (m_checa->ChecaUsuario(m_usuCodigo->text())) {
         m_usuario->setText(m_checa->UserNome());
         m_usuCodigo->setText(m_checa->UserCodigo());
+        const QString empresa = m_empresaCodigo->text();
         preencheEmpresas();
         if (!m_combo->Values().isEmpty()) {
-            m_combo->setIndexItem(0);
-            m_empresaCodigo->setText(m_combo->Values().first());
+            // The company chosen or remembered stays when the user may work for it; otherwise
+            // the first of the user's companies.
+            const int indice = int(m_combo->Values().indexOf(empresa));
+            m_combo->setIndexItem(indice >= 0 ? indice : 0);
+            m_empresaCodigo->setText(m_combo->Value());
         }
     } else {
         m_usuario->clear();
         m_usuCodigo->clear();
-        m_usuCodigo->setFocus();
+        ui::focaSelecionando(m_usuCodigo);
     }
     m_checando = false;
 }
@@ -222,7 +229,7 @@ void TfrmLogin::cxBtnOkClick()
             GravaIni(QStringLiteral("ULTIMO_LOGIN"), QStringLiteral("EMPRESA"), empresa);
             accept();
         } else {
-            m_senha->setFocus();
+            ui::focaSelecionando(m_senha);
         }
     } catch (const std::exception& e) {
         kit::TMensagens::MSG_Erro(mensagemDe(e));
@@ -241,8 +248,11 @@ void TfrmLogin::apagaParametros()
 bool TfrmLogin::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_usuCodigo && event->type() == QEvent::FocusOut) {
-        if (!m_btnSair->hasFocus() && !m_btnSair->underMouse() && isVisible()) {
-            QTimer::singleShot(0, this, &TfrmLogin::saiDoUsuario);
+        const auto motivo = static_cast<QFocusEvent*>(event)->reason();
+        // A message box or the company list taking the window's focus is not leaving the field.
+        if (QApplication::focusWidget() != m_btnSair && !m_btnSair->underMouse() && isVisible()
+            && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+            saiDoUsuario();
         }
     }
     if (event->type() == QEvent::KeyPress) {

@@ -21,10 +21,13 @@ class TChecaUsuario;
 // On show: when the database has no parameter row it asks whether to import (the importer is a
 // later addition: the answer closes the dialog, since there is nothing to log into); otherwise it
 // restores the last user and company ([ULTIMO_LOGIN]). Leaving the code checks the user and
-// fills the companies. OK: the company must be one of the user's, have its parameter row, the
-// parameters load, and the password must match; then the last login is written and the dialog
-// closes with Accepted. Failures show their message and keep the dialog open. "&Sair" rejects.
-// Enter moves on (runs OK from the password); Esc moves back.
+// fills the companies, keeping the company chosen or remembered when the user may work for it
+// (otherwise the first of the list). OK: the company must be one of the user's, have its
+// parameter row, the parameters load, and the password must match; then the last login is
+// written and the dialog closes with Accepted. Failures show their message and keep the dialog
+// open; a refused password is selected whole, so that the next one typed replaces it. "&Sair"
+// rejects. Enter moves on from an editor, runs OK from the password, and presses a focused
+// button; Esc moves back.
 class TfrmLogin : public QDialog
 {
     Q_OBJECT

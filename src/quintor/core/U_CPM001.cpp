@@ -56,6 +56,11 @@ TDM_Cupom* DM_Cupom()
     return g_dm;
 }
 
+QString ArquivoBaseEmCriacao(const QString& database)
+{
+    return database + QStringLiteral(".criando");
+}
+
 EstadoTamanho HabilitaTamanho(const QString& titulo, const QString& status)
 {
     EstadoTamanho estado;
@@ -244,6 +249,15 @@ void TDM_Cupom::DataModuleDestroy()
 
 void TDM_Cupom::criaBaseDados(const QString& database)
 {
+    // Built under a temporary name and renamed once the script has run: a creation cut short
+    // (program ended, machine turned off) leaves no half-built database under the final name,
+    // which every later start would open and fail on; the next start builds it again.
+    const QString provisorio = ArquivoBaseEmCriacao(database);
+    if (QFileInfo::exists(provisorio) && !QFile::remove(provisorio)) {
+        throw db::DbError(db::ErrorKind::Connection,
+                          QStringLiteral("Não foi possível apagar a base incompleta ") + provisorio);
+    }
+
     std::unique_ptr<Aguarde> aguarde = novoAguarde();
     aguarde->setMensagem(QStringLiteral("Criando Base de Dados"));
     aguarde->mostra();
@@ -251,7 +265,7 @@ void TDM_Cupom::criaBaseDados(const QString& database)
 
     const QString servidor = LeIni(QStringLiteral("DADOS"), QStringLiteral("Server"), QStringLiteral("localhost"));
     db::FbConnection::CreateOptions opcoes;
-    opcoes.database = database;
+    opcoes.database = provisorio;
     opcoes.server = servidor;
     opcoes.dialect = 3;
     opcoes.lines = {QStringLiteral("USER 'SYSDBA'"),
@@ -260,11 +274,11 @@ void TDM_Cupom::criaBaseDados(const QString& database)
                     QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
     db::FbConnection::createDatabase(opcoes);
     os::Clock::waitProcessingEvents(4000);
-    if (!QFileInfo::exists(database)) {
+    if (!QFileInfo::exists(provisorio)) {
         throw db::DbError(db::ErrorKind::NotFound, QStringLiteral("Arquivo DBTOLM.FDB não existe"));
     }
 
-    conectaNormal(database);
+    conectaNormal(provisorio);
     const QString arquivo = DiretorioSistema() + QStringLiteral("Dados/DBTOLM.sql");
     const db::FbScript script = db::FbScript::fromFile(arquivo);
     aguarde->setMaximo(script.statementCount());
@@ -277,6 +291,13 @@ void TDM_Cupom::criaBaseDados(const QString& database)
             aguarde->adicionaErro(mensagem);
             m_falhas.append(QStringLiteral("DBTOLM.sql, comando %1: %2").arg(indice + 1).arg(mensagem));
         });
+
+    TDados::defineConexao(nullptr);
+    m_conexao.reset();
+    if (!QFile::rename(provisorio, database)) {
+        throw db::DbError(db::ErrorKind::Connection,
+                          QStringLiteral("Não foi possível renomear ") + provisorio + QStringLiteral(" para ") + database);
+    }
 }
 
 void TDM_Cupom::conectaNormal(const QString& database)
@@ -496,6 +517,14 @@ bool TDM_Cupom::colunaExiste(const QString& tabela, const QString& coluna)
     return q.isActive() && !q.isEmpty();
 }
 
+int TDM_Cupom::tamanhoDeclarado(const QString& tabela, const QString& coluna)
+{
+    // The names come from the upgrade list, never from outside.
+    TDados dados(QStringLiteral("SELECT %1 FROM %2 WHERE (1=2)").arg(coluna, tabela));
+    db::Query& q = dados.GetDados();
+    return q.isActive() && q.fieldCount() > 0 ? q.field(0).size() : 0;
+}
+
 void TDM_Cupom::comando(const QString& sql)
 {
     QString erro;
@@ -528,16 +557,8 @@ void TDM_Cupom::atualizaEsquema()
     if (!colunaExiste(QStringLiteral("CAD_DESTINAT"), QStringLiteral("NIRE"))) {
         comando(QStringLiteral("ALTER TABLE CAD_DESTINAT ADD NIRE VARCHAR(15)"));
     }
-    {
-        int tamanho = 0;
-        TDados obs(QStringLiteral("SELECT OBSERVACAO_DO_PEDIDO FROM VEN_PEDIDOC WHERE (1=2)"));
-        db::Query& q = obs.GetDados();
-        if (q.isActive() && q.fieldCount() > 0) {
-            tamanho = q.field(0).size();
-        }
-        if (tamanho < 300) {
-            comando(QStringLiteral("ALTER TABLE VEN_PEDIDOC ALTER COLUMN OBSERVACAO_DO_PEDIDO TYPE VARCHAR(300) CHARACTER SET WIN1252;"));
-        }
+    if (tamanhoDeclarado(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("OBSERVACAO_DO_PEDIDO")) < 300) {
+        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOC ALTER COLUMN OBSERVACAO_DO_PEDIDO TYPE VARCHAR(300) CHARACTER SET WIN1252;"));
     }
     const struct
     {
@@ -579,6 +600,11 @@ void TDM_Cupom::atualizaEsquema()
         if (QFileInfo::exists(dados + QStringLiteral("VEN_REG.sql"))) {
             RunScriptSql(dados + QStringLiteral("VEN_REG.sql"));
         }
+    }
+    // Instalments of a cheque from a firm carry its CNPJ, formatted (18 characters); older
+    // databases declared 14. Re-typed in place, the column keeps its position.
+    if (tamanhoDeclarado(QStringLiteral("VEN_PEDIDOV"), QStringLiteral("CPF")) < 18) {
+        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOV ALTER COLUMN CPF TYPE VARCHAR(18)"));
     }
 }
 
@@ -734,10 +760,13 @@ void TDM_Cupom::ibctbVEN_PedidoCCODIGO_DA_EMPRESAChange(db::Field& campo)
     if (!empresas.isActive()) {
         empresas.open();
     }
-    const QVariant nome = empresas.lookupValue(QStringLiteral("CODIGO_DA_EMPRESA"), {campo.asString()},
-                                               QStringLiteral("NOME_FANTASIA_EMPRESA"));
+    // An unknown code changes nothing.
+    if (!empresas.locate(QStringLiteral("CODIGO_DA_EMPRESA"), campo.asString())) {
+        return;
+    }
     if (campo.dataSet().isEditing()) {
-        campo.dataSet().fieldByName(QStringLiteral("NOME_FANTASIA_EMPRESA")).setValue(nome);
+        campo.dataSet().fieldByName(QStringLiteral("NOME_FANTASIA_EMPRESA"))
+            .setValue(empresas.fieldValue(QStringLiteral("NOME_FANTASIA_EMPRESA")));
     }
 }
 

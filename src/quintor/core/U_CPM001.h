@@ -36,6 +36,8 @@ EstadoTamanho HabilitaTamanho(const QString& titulo, const QString& status);
 // else, upper-cased, "ORCAMENTO" -> tdOrcamento, "CONSIG" -> tdConsignado, "DEVOL" ->
 // tdDevolucao; else tdVenda.
 TTipoDestinacao TipoDestinacaoDe(const QString& descricao);
+// The name a new database is built under until its creation script has run.
+QString ArquivoBaseEmCriacao(const QString& database);
 // The value truncated to n decimals (see TruncaDecimais).
 double NDecimal(int n, double valor);
 
@@ -45,10 +47,12 @@ double NDecimal(int n, double valor);
 //
 // Start-up (DataModuleCreate, run by the constructor; never raises, shows its own failures):
 // warn when the archive extractor is missing; when the "Database" file does not exist create it
-// (four creation lines, dialect 3, the configured password) and fill it from Dados/DBTOLM.sql
-// through the Aguarde window; connect with the settings of [DADOS] (empty Server: embedded
-// engine); open CAD_EMPRESAS, VEN_DESTIN, VEN_TBPRCAB, VEN_TRANSPOR and CAD_TPPAGTO; run
-// Dados/DATAM.sql once (RunScriptSql) and the eighteen column probes of the upgrade. A failure
+// (four creation lines, dialect 3, the configured password) under a temporary name
+// (ArquivoBaseEmCriacao), fill it from Dados/DBTOLM.sql through the Aguarde window and only then
+// rename it to its name, so that a creation cut short is built again at the next start; connect
+// with the settings of [DADOS] (empty Server: embedded engine); open CAD_EMPRESAS, VEN_DESTIN,
+// VEN_TBPRCAB, VEN_TRANSPOR and CAD_TPPAGTO; run Dados/DATAM.sql once (RunScriptSql), the
+// eighteen column probes of the upgrade, then the widening of VEN_PEDIDOV.CPF to 18. A failure
 // of creation, connection or opening shows "Não foi possível conectar ao Banco de Dados..." and
 // leaves the module disconnected (conectado() false): the program then ends.
 // Failed script statements and failed upgrade statements (after five attempts) are gathered in
@@ -143,6 +147,8 @@ private:
     void conectaNormal(const QString& database);
     void atualizaEsquema();
     bool colunaExiste(const QString& tabela, const QString& coluna);
+    // The declared length of a text column (0 when it cannot be read).
+    int tamanhoDeclarado(const QString& tabela, const QString& coluna);
     void comando(const QString& sql);
     std::unique_ptr<Aguarde> novoAguarde();
     void mostraFalhas();

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/SqliteSession.h"
+#include "platform/os/Permissoes.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,12 +67,38 @@ QString qualifica(const QString& comando, const QString& alias)
 void CriaArvoreDados(const QString& raiz, bool demo)
 {
     initRecursos();
+    // The stations of the firm share the tree through one group: every folder and file of it is
+    // the group's to write, and what the programs create later in its folders belongs to it.
+    os::criaParaOGrupo();
+    auto doGrupo = [](const QString& caminho, bool pasta) {
+        if (!(pasta ? os::pastaDoGrupo(caminho) : os::arquivoDoGrupo(caminho))) {
+            throw db::DbError(db::ErrorKind::Connection,
+                              u"Não foi possível dar ao grupo o direito de gravar em %1."_s.arg(caminho));
+        }
+    };
     const QStringList aliases = db::SqliteSession::defaultAliases();
+    QStringList pastas;
     for (const QString& alias : aliases) {
         const QString pasta = QFileInfo(db::SqliteSession::aliasFilePath(raiz, alias)).path();
         if (!QDir().mkpath(pasta)) {
             throw db::DbError(db::ErrorKind::Connection, u"Não foi possível criar a pasta %1."_s.arg(pasta));
         }
+        // The alias folder and every folder above it up to the drive root.
+        for (QString acima = pasta; !pastas.contains(acima); acima = QFileInfo(acima).path()) {
+            pastas << acima;
+            if (QFileInfo(acima) == QFileInfo(raiz) || QFileInfo(acima).path() == acima) {
+                break;
+            }
+        }
+    }
+    for (const QString& pasta : pastas) {
+        doGrupo(pasta, true);
+    }
+    {
+        db::SqliteSession criacao(raiz);
+    }
+    for (const QString& alias : aliases) {
+        doGrupo(db::SqliteSession::aliasFilePath(raiz, alias), false);
     }
     db::SqliteSession sessao(raiz);
     for (const QString& alias : aliases) {

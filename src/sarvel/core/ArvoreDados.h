@@ -13,8 +13,12 @@ namespace sarvel {
 // exist already are kept; demo rows are added only to a tree whose users table is empty, so that
 // laying out twice never duplicates the firm.
 //
-// Errors: throws db::DbError when a folder cannot be created or a statement fails; a failed
-// alias is rolled back whole.
+// The tree is the group's: the folders get the group's rights and the set-group-id bit, the
+// files are group-writable, and the process creates everything from then on with umask 002, so
+// that every station of the firm's shared group can work on it.
+//
+// Errors: throws db::DbError when a folder cannot be created or given to the group, or a
+// statement fails; a failed alias is rolled back whole.
 void CriaArvoreDados(const QString& raiz, bool demo);
 
 } // namespace sarvel

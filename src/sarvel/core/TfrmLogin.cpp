@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/EnterEscNavigator.h"
+#include "platform/ui/SelecaoAoEntrar.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -175,7 +176,10 @@ void TfrmLogin::showEvent(QShowEvent* event)
 bool TfrmLogin::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == cxedt_UsuCodigo && event->type() == QEvent::FocusOut) {
-        if (QApplication::focusWidget() != btnSair) {
+        const auto motivo = static_cast<QFocusEvent*>(event)->reason();
+        // A message box or the company list taking the window's focus is not leaving the field.
+        if (QApplication::focusWidget() != btnSair && motivo != Qt::ActiveWindowFocusReason
+            && motivo != Qt::PopupFocusReason) {
             saiDoUsuario();
         }
     } else if (watched == cxedt_Senha && event->type() == QEvent::KeyPress) {
@@ -198,15 +202,14 @@ void TfrmLogin::saiDoUsuario()
         cxedt_UsuCodigo->setText(m_checa->UserCodigo());
         preencheEmpresas();
         if (!m_combo->Values().isEmpty()) {
-            if (cxCbEmpresas->currentIndex() < 0) {
-                cxCbEmpresas->setCurrentIndex(0);
-            }
+            // The company typed or remembered stays when the user may work for it.
+            m_combo->setIndexItem(int(m_combo->Values().indexOf(cxedt_Empresa_Codigo->text().trimmed())));
             cxedt_Empresa_Codigo->setText(m_combo->Value());
         }
     } else {
         cxedt_UsuCodigo->clear();
         cxedt_Usuario->clear();
-        cxedt_UsuCodigo->setFocus();
+        ui::focaSelecionando(cxedt_UsuCodigo);
     }
 }
 
@@ -225,12 +228,13 @@ void TfrmLogin::btnOkClick()
         }
         if (!m_checa->EmpresaPermitida(empresa)) {
             kit::TMensagens::MSG_Erro(u"Usuário não autorizado para a empresa "_s + empresa + u" !"_s);
-            cxedt_Empresa_Codigo->setFocus();
+            ui::focaSelecionando(cxedt_Empresa_Codigo);
             return;
         }
         DM_Cupom->CarregaParametrosEmpresa(empresa);
+        const TSys antes = Sys;
         if (!m_checa->ChecaSenha(cxedt_Senha->text(), empresa)) {
-            cxedt_Senha->setFocus();
+            ui::focaSelecionando(cxedt_Senha);
             return;
         }
         GravaIni(u"ULTIMO_LOGIN"_s, u"USUCODIGO"_s, m_checa->UserCodigo());
@@ -240,7 +244,12 @@ void TfrmLogin::btnOkClick()
         Sys.Login = TDM_Cupom::RetNomeUsuario();
         Sys.Estacao = u"\\\\"_s + Sys.Estacao + u"->"_s + Sys.Login;
         Sys.NConexao = 1;
-        DM_Cupom->Grava_Log();
+        if (!DM_Cupom->Grava_Log()) {
+            // No connection row of its own: the session does not start.
+            Sys = antes;
+            ui::focaSelecionando(cxedt_Senha);
+            return;
+        }
         accept();
     } catch (const db::DbError& e) {
         kit::TMensagens::MSG_Erro(e.message());

@@ -19,11 +19,14 @@ class TChecaUsuario;
 //
 // On show it focuses the password and, when Sarvel.ini remembers a user that is still accepted,
 // fills the user's companies, selects the remembered company and reads PastaInventario. Leaving
-// the user code checks it and refills the company list. "&Ok" (or Enter in the password) requires
-// a company of the user's list, loads the company parameters, checks the password, writes the
-// settings, completes Sys (" - SARVEL", login name, station, connection 1), writes the connection
-// row and closes with Accepted. Every failure is shown through TMensagens and the dialog stays
-// open. "&Sair" closes with Rejected.
+// the user code checks it and refills the company list, keeping the company typed or remembered
+// when the user may work for it (otherwise no company is chosen). "&Ok" (Enter in the password or
+// on the button) requires a company of the user's list, loads the company parameters, checks the
+// password, writes the settings, completes Sys (" - SARVEL", login name, station, connection 1),
+// writes the connection row and closes with Accepted. Every failure is shown through TMensagens
+// and the dialog stays open; a refused password is selected whole, so that the next one typed
+// replaces it. When no connection number is free the login is refused and Sys is left as it was.
+// "&Sair" closes with Rejected.
 class TfrmLogin : public QDialog
 {
     Q_OBJECT

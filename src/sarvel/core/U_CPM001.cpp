@@ -354,7 +354,7 @@ bool TDM_Cupom::Libera_Bloqueio(const QString& mensagem)
     return kit::TMensagens::MSG_Conf_Supervisor(texto, true, 0);
 }
 
-void TDM_Cupom::Grava_Log(const QString&)
+bool TDM_Cupom::Grava_Log(const QString&)
 {
     db::Table& log = *tbLognet;
     log.open();
@@ -384,16 +384,27 @@ void TDM_Cupom::Grava_Log(const QString&)
     }
     log.close();
     if (!gravado) {
+        // The number left in Sys belongs to another station's row: this session has none.
+        Sys.NConexao = 0;
+        m_logChapa.clear();
         kit::TMensagens::MSG_Erro(u"Não foi possível registrar a conexão do usuário "_s + Sys.Chapa_Usuario
                                   + u" na tabela LOGNET."_s + CRLF + u"Todos os números de conexão estão em uso."_s);
+        return false;
     }
+    m_logChapa = Sys.Chapa_Usuario;
+    m_logNConexao = Sys.NConexao;
+    m_logEstacao = Sys.Estacao;
+    return true;
 }
 
 void TDM_Cupom::Atualiza_Log()
 {
+    if (m_logChapa.isEmpty()) {
+        return;
+    }
     db::Table& log = *tbLognet;
     log.open();
-    if (log.locate(u"Chapa;NConexao"_s, {Sys.Chapa_Usuario, Sys.NConexao})) {
+    if (log.locate(u"Chapa;NConexao"_s, {m_logChapa, m_logNConexao})) {
         if (LockRecord(log, TTipoNaveg::tnEditar, false)) {
             log.fieldByName(u"Data_Rotina"_s).setAsDate(os::Clock::today());
             log.fieldByName(u"Hora_Rotina"_s).setAsString(horaAgora());
@@ -406,15 +417,17 @@ void TDM_Cupom::Atualiza_Log()
 
 void TDM_Cupom::Exclui_Log()
 {
-    if (!m_sessao || tbLognet == nullptr || Sys.Chapa_Usuario.isEmpty()) {
+    if (!m_sessao || tbLognet == nullptr || m_logChapa.isEmpty()) {
         return;
     }
     try {
         tbLognet->open();
-        if (tbLognet->locate(u"Chapa;NConexao"_s, {Sys.Chapa_Usuario, Sys.NConexao})) {
+        if (tbLognet->locate(u"Chapa;NConexao"_s, {m_logChapa, m_logNConexao})
+            && tbLognet->fieldByName(u"Estacao"_s).asString() == m_logEstacao) {
             tbLognet->remove();
         }
         tbLognet->close();
+        m_logChapa.clear();
     } catch (const db::DbError&) {
         // The program is ending: a row left behind is taken over by the next login of the user.
     }

@@ -76,7 +76,10 @@ public:
 // - LockRecord retries edits and deletes 6 times, 100 ms apart (os::Clock), and never retries a
 //   post; it never cancels the edit itself. When it answers false, FalhaLockRecord holds the kind
 //   of the engine error (a key violation tells a caller that another station stored the key).
-// - Grava_Log gives up after 99 tries (connection numbers run 1..99) and reports it.
+// - Grava_Log gives up after 99 tries (connection numbers run 1..99), reports it and answers
+//   false; the session then has no connection row (Sys.NConexao 0) and must not go on.
+// - Exclui_Log deletes only the row this module wrote (same user, number and station): a
+//   station that gave up, or never logged in, deletes nothing.
 class TDM_Cupom
 {
 public:
@@ -102,7 +105,8 @@ public:
     std::optional<db::ErrorKind> FalhaLockRecord;
     bool FalhouPorChaveDuplicada() const { return FalhaLockRecord == db::ErrorKind::KeyViolation; }
     bool Libera_Bloqueio(const QString& mensagem);
-    void Grava_Log(const QString& operacao = {});
+    // Appends this station's connection row; false (after the message) when no number was free.
+    bool Grava_Log(const QString& operacao = {});
     void Atualiza_Log();
     void Exclui_Log();
     void CarregaParametros();
@@ -204,6 +208,10 @@ private:
     QHash<QString, db::Table*> m_porNome;
     QStringList m_nomes;
     bool m_emHandler = false;
+    // The connection row this module wrote (empty user: none).
+    QString m_logChapa;
+    int m_logNConexao = 0;
+    QString m_logEstacao;
 };
 
 extern TDM_Cupom* DM_Cupom;

@@ -108,7 +108,17 @@ void GravaAcesso(const QString& tipo, const QString& rotina, const QString& text
         throw std::runtime_error(
             (u"Não foi possível gravar o registro de acesso "_s + os::displayPath(arquivo.fileName())).toStdString());
     }
-    const QByteArray bytes = text::toWindows1252(LinhaAcesso(tipo, rotina, texto) + u"\r\n"_s);
+    // 7-bit ASCII: any other character (an accent, a symbol) is written as "?".
+    const QString linha = LinhaAcesso(tipo, rotina, texto) + u"\r\n"_s;
+    QByteArray bytes;
+    bytes.reserve(linha.size());
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        const QChar c = linha.at(i);
+        if (c.isHighSurrogate() && i + 1 < linha.size() && linha.at(i + 1).isLowSurrogate()) {
+            ++i;
+        }
+        bytes.append(c.unicode() < 128 ? char(c.unicode()) : '?');
+    }
     if (arquivo.write(bytes) != bytes.size()) {
         throw std::runtime_error(
             (u"Não foi possível gravar o registro de acesso "_s + os::displayPath(arquivo.fileName())).toStdString());

@@ -40,7 +40,8 @@ void GravaIni(const QString& secao, const QString& chave, const QString& valor);
 void CarregaConfiguracaoInstalacao();
 
 // The monthly access log: <LetraDrive>:\Sistemas\Cadastro\rois<mm><yy>.log, one line appended
-// per call (Windows-1252, CR LF). tipo ">" session start/end, "#" supervisor release.
+// per call (7-bit ASCII, other characters as "?"; CR LF). tipo ">" session start/end, "#"
+// supervisor release.
 void GravaAcesso(const QString& tipo, const QString& rotina, const QString& texto);
 // The line GravaAcesso appends (without CR LF), for the clock's current time.
 QString LinhaAcesso(const QString& tipo, const QString& rotina, const QString& texto);

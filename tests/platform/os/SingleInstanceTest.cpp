@@ -111,6 +111,23 @@ TEST_F(SingleInstanceTest, UnusableLockFolderRefuses)
     EXPECT_FALSE(instance.tryAcquire());
 }
 
+// A test of a program refusing its second instance must not be refused because a person runs
+// the real program on the same machine (and must not block that person's program either).
+TEST_F(SingleInstanceTest, AnInstanceKeyKeepsTestsApartFromTheProgramsPeopleRun)
+{
+    const QByteArray chaveDosTestes = qgetenv("TOLM_INSTANCIA");
+    EXPECT_FALSE(chaveDosTestes.isEmpty()) << "the test programs run with a key of their own";
+    qunsetenv("TOLM_INSTANCIA");
+    os::SingleInstance programaDeUmaPessoa("Sarvel", m_dir.path());
+    ASSERT_TRUE(programaDeUmaPessoa.tryAcquire());
+    qputenv("TOLM_INSTANCIA", chaveDosTestes);
+    os::SingleInstance doTeste("Sarvel", m_dir.path());
+    EXPECT_TRUE(doTeste.tryAcquire());
+    EXPECT_NE(doTeste.lockFilePath(), programaDeUmaPessoa.lockFilePath());
+    os::SingleInstance segundaDoTeste("Sarvel", m_dir.path());
+    EXPECT_FALSE(segundaDoTeste.tryAcquire()) << "within one key the second instance is still refused";
+}
+
 TEST(SingleInstanceDefaultFolder, LockLivesInTheUsersRuntimeFolder)
 {
     os::SingleInstance instance(

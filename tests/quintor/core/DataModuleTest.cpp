@@ -140,6 +140,8 @@ TEST_F(QuintorTest, AtualizaBaseDoEsquemaAntigo)
     EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
     for (auto [t, c] : {std::pair{"CAD_DESTINFO", "CGC_CPF_PAI_SOCIO"}, {"CAD_DESTINFO", "CGC_CPF_MAE_SOCIO"},
                         {"REC_DUPLIC", "SEQ_NOSSO_NUMERO"}, {"EST_ITEN_COR", "STATUS_GRADE12"}, {"CAD_DESTINAT", "NIRE"},
+                        {"VEN_P_QUIWIN", "INFORMA_DADOS_SOCIO"}, {"VEN_P_QUIWIN", "FORMA_DE_SINCRONIA"},
+                        {"VEN_P_QUIWIN", "MANTEM_ULTIMA_CONSULTA"},
                         {"VEN_P_QUIWIN", "UTILIZA_OBS_LOTE"}, {"VEN_PEDIDOC", "SELECAO"}, {"VEN_PEDIDOG", "OBSERVACAO_ITEM"},
                         {"VEN_PEDIDOC", "OBSERVACAO_COMERCIAL"}, {"VEN_PEDLOTE", "NUMERO_DO_PEDIDO"},
                         {"VEN_PEDLOTE", "COMPOSICAO_DE_DIAS"}, {"VEN_PEDIDOC", "CODIGO_DA_REGRA"},
@@ -152,6 +154,18 @@ TEST_F(QuintorTest, AtualizaBaseDoEsquemaAntigo)
     db::Query d(dm.IBCConnection(), QStringLiteral("SELECT OBSERVACAO FROM VEN_PEDIDOD WHERE (1=2)"));
     d.open();
     EXPECT_EQ(d.field(0).size(), 100);
+    // A formatted CNPJ fits the instalment's CPF; the column keeps its place.
+    db::Query cpf(dm.IBCConnection(), QStringLiteral("SELECT CPF FROM VEN_PEDIDOV WHERE (1=2)"));
+    cpf.open();
+    EXPECT_EQ(cpf.field(0).size(), 18);
+    auto posicao = dm.IBCConnection().select(QStringLiteral(
+        "SELECT RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'VEN_PEDIDOV' AND RDB$FIELD_NAME = 'CPF'"));
+    ASSERT_TRUE(posicao->next());
+    EXPECT_EQ(posicao->value(0).toInt(), 12);
+    dm.IBCConnection().execute(QStringLiteral("INSERT INTO VEN_PEDIDOV (NUMERO_DO_PEDIDO, CPF) VALUES ('000001', '12.345.678/0001-95')"));
+    auto gravado = dm.IBCConnection().select(QStringLiteral("SELECT CPF FROM VEN_PEDIDOV"));
+    ASSERT_TRUE(gravado->next());
+    EXPECT_EQ(gravado->value(0).toString(), QStringLiteral("12.345.678/0001-95"));
     EXPECT_EQ(QFileInfo(dados(QStringLiteral("VEN_PEDLOTE.sql"))).size(), 0);
     EXPECT_EQ(QFileInfo(dados(QStringLiteral("VEN_REG.sql"))).size(), 0);
 }

@@ -11,11 +11,13 @@
 #include "platform/ui/StatusPanelBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -128,4 +130,48 @@ TEST_F(SarvelTest, PrincipalNaoDesenhaAcoesOcultas)
     }
     Param = TParametrosBalcao();
     PastaInventario.clear();
+}
+
+// F3 (clients) and F4 (credit query) are disabled at show time by the company's parameters for a
+// user who is not a supervisor; a supervisor (level "E" or "S") keeps them whatever they say. The
+// keys themselves reach only an enabled action.
+TEST_F(SarvelTest, PortoesDeF3EF4PelosParametrosEPeloNivel)
+{
+    struct Caso
+    {
+        const char* alteraCadastro;
+        const char* verCredito;
+        const char* nivel;
+        bool clientes;
+        bool credito;
+    };
+    const Caso casos[] = {
+        {"N", "N", "V", false, false}, {"S", "N", "V", true, false}, {"N", "S", "V", false, true},
+        {"S", "S", "V", true, true},   {"N", "N", "E", true, true},  {"N", "N", "S", true, true},
+    };
+    for (const Caso& c : casos) {
+        const std::string nome = std::string(c.alteraCadastro) + c.verCredito + c.nivel;
+        Param.Altera_Cadastro_Cliente = QString::fromLatin1(c.alteraCadastro);
+        Param.Ver_Credito_Cliente = QString::fromLatin1(c.verCredito);
+        Sys.Nivel_Usuario = QString::fromLatin1(c.nivel);
+        Sys.IsSupervisor = nivelSupervisor(Sys.Nivel_Usuario);
+        TfrmPrincipal principal;
+        principal.show();
+        QApplication::setActiveWindow(&principal);
+        EXPECT_EQ(principal.actions()->action(u"actClientes"_s)->isEnabled(), c.clientes) << nome;
+        EXPECT_EQ(principal.actions()->action(u"actConsCredito"_s)->isEnabled(), c.credito) << nome;
+        ui::ModalRunner::clearRecords();
+        if (c.clientes) {
+            m_script.expect(u"Mensagens"_s, u"O cadastro de clientes"_s).key(Qt::Key_Return);
+        }
+        QTest::keyClick(&principal, Qt::Key_F3);
+        if (c.credito) {
+            m_script.expect(u"Mensagens"_s, u"A consulta de crédito"_s).key(Qt::Key_Return);
+        }
+        QTest::keyClick(&principal, Qt::Key_F4);
+        EXPECT_EQ(ui::ModalRunner::records().size(), int(c.clientes) + int(c.credito)) << nome;
+        EXPECT_FALSE(m_script.hasSteps()) << nome;
+        principal.close();
+    }
+    Param = TParametrosBalcao();
 }

@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using sarveltest::SarvelTest;
 using namespace sarvel;
@@ -61,6 +63,32 @@ TEST(ArvoreDados, SemDemonstracaoFicaVazia)
     std::unique_ptr<db::ResultSet> r = sessao.select(u"SELECT COUNT(*) FROM N_CADASTRO.USUARIOS"_s);
     ASSERT_TRUE(r->next());
     EXPECT_EQ(r->value(0).toLongLong(), 0);
+}
+
+TEST(ArvoreDados, PastasEArquivosSaoDoGrupo)
+{
+    testsupport::TempDir dir;
+    const QString raiz = dir.path() + u"/X"_s;
+    const mode_t antes = ::umask(022);
+    CriaArvoreDados(raiz, false);
+    auto modo = [](const QString& caminho) {
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(caminho).constData(), &info), 0) << caminho.toStdString();
+        return info.st_mode & 07777;
+    };
+    for (const QString& pasta : {raiz, raiz + u"/Sistemas"_s, raiz + u"/Sistemas/CADASTRO"_s, raiz + u"/Sistemas/VENDAS"_s}) {
+        EXPECT_EQ(modo(pasta) & (S_IRWXG | S_ISGID), mode_t(S_IRWXG | S_ISGID)) << pasta.toStdString();
+    }
+    for (const QString& alias : db::SqliteSession::defaultAliases()) {
+        const QString arquivo = db::SqliteSession::aliasFilePath(raiz, alias);
+        EXPECT_EQ(modo(arquivo) & (S_IRGRP | S_IWGRP), mode_t(S_IRGRP | S_IWGRP)) << arquivo.toStdString();
+    }
+    // What the program creates afterwards (a journal, a lock file, the access log) too.
+    QFile depois(raiz + u"/Sistemas/CADASTRO/novo.log"_s);
+    ASSERT_TRUE(depois.open(QIODevice::WriteOnly));
+    depois.close();
+    EXPECT_EQ(modo(depois.fileName()) & S_IWGRP, mode_t(S_IWGRP));
+    ::umask(antes);
 }
 
 TEST_F(SarvelTest, LockRecordSalvarSemEdicaoNaoFazNada)
@@ -185,7 +213,37 @@ TEST_F(SarvelTest, GravaLogDesisteQuandoTodosOsNumerosEstaoEmUso)
     }
     Sys.NConexao = 1;
     esperaMensagem(u"Todos os números de conexão estão em uso"_s);
-    m_dm->Grava_Log();
+    EXPECT_FALSE(m_dm->Grava_Log());
+    EXPECT_EQ(Sys.NConexao, 0) << "no number of another station's row stays with the session";
+    // Ending the program deletes no row: none of them is this station's.
+    m_dm.reset();
+    {
+        db::SqliteSession sessao(raiz());
+        std::unique_ptr<db::ResultSet> r = sessao.select(u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET WHERE Chapa='0002'"_s);
+        ASSERT_TRUE(r->next());
+        EXPECT_EQ(r->value(0).toLongLong(), 99);
+    }
+    m_dm = std::make_unique<TDM_Cupom>();
+    m_dm->ConectaSessao(raiz());
+    Sys.Chapa_Usuario.clear();
+}
+
+TEST_F(SarvelTest, ExcluiLogSemConexaoPropriaNaoApagaALinhaDeOutraEstacao)
+{
+    // A module that never wrote its row (no login, or a login refused) leaves the other
+    // station's row of the same user and number alone.
+    m_dm->sessao().execute(u"INSERT INTO N_CADASTRO.LOGNET (Chapa, NConexao, Estacao) VALUES ('0002', 1, 'outra')"_s);
+    Sys.Chapa_Usuario = u"0002"_s;
+    Sys.NConexao = 1;
+    m_dm->Exclui_Log();
+    EXPECT_EQ(conta(*m_dm, u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET WHERE Chapa='0002' AND NConexao=1"_s), 1);
+    // Its own row it deletes, and only once.
+    Sys.Estacao = u"\\\\caixa2->maria"_s;
+    ASSERT_TRUE(m_dm->Grava_Log());
+    EXPECT_EQ(Sys.NConexao, 2);
+    m_dm->Exclui_Log();
+    EXPECT_EQ(conta(*m_dm, u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET WHERE Chapa='0002'"_s), 1);
+    EXPECT_EQ(conta(*m_dm, u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET WHERE Chapa='0002' AND Estacao='outra'"_s), 1);
     Sys.Chapa_Usuario.clear();
 }
 
@@ -229,11 +287,25 @@ TEST_F(SarvelTest, HandlersDoCabecalhoDaVenda)
     EXPECT_EQ(c.fieldByName(u"Hora de Saida"_s).asString(), u"09:30"_s);
     EXPECT_EQ(c.fieldByName(u"Codigo_Usuario"_s).asString(), u"0002"_s);
     EXPECT_EQ(c.fieldByName(u"Numero_Controle_Dia"_s).asString(), u"000007"_s);
-    c.fieldByName(u"Condicao de Pagamento"_s).setAsString(u"01"_s);
-    EXPECT_FALSE(c.fieldByName(u"Descricao CondPagto"_s).asString().isEmpty());
-    EXPECT_EQ(c.fieldByName(u"Numero de Parcelas"_s).asInteger() >= 1, true);
+    c.fieldByName(u"Condicao de Pagamento"_s).setAsString(u"03"_s);
+    EXPECT_EQ(c.fieldByName(u"Descricao CondPagto"_s).asString(), u"30/60 DIAS"_s);
+    EXPECT_EQ(c.fieldByName(u"Numero de Parcelas"_s).asInteger(), 2);
+    EXPECT_EQ(c.fieldByName(u"Tipo de Pagamento"_s).asString(), u"P"_s);
+    EXPECT_EQ(c.fieldByName(u"Composicao de Dias"_s).asString(), u"30/60"_s);
+    c.fieldByName(u"Codigo do Representante"_s).setAsString(u"0003"_s);
+    EXPECT_EQ(c.fieldByName(u"Nome Fantasia Represent"_s).asString(), u"JOSE ROBERTO"_s);
+    EXPECT_DOUBLE_EQ(c.fieldByName(u"Comissao do Representante"_s).asFloat(), 2.5);
+    // The carrier's plate goes to a header without one, with its state and its freight.
+    c.fieldByName(u"Codigo da Transportadora"_s).setAsString(u"0001"_s);
+    EXPECT_EQ(c.fieldByName(u"Nome Fantasia Transport"_s).asString(), u"ENTREGA PROPRIA"_s);
+    EXPECT_EQ(c.fieldByName(u"Placa do Veiculo"_s).asString(), u"FRT2C41"_s);
+    EXPECT_EQ(c.fieldByName(u"UF Veiculo"_s).asString(), u"SP"_s);
+    EXPECT_EQ(c.fieldByName(u"Frete por Conta"_s).asString(), u"0"_s);
+    // Another carrier keeps the plate the header has, and brings its own freight.
     c.fieldByName(u"Codigo da Transportadora"_s).setAsString(u"0004"_s);
-    EXPECT_FALSE(c.fieldByName(u"Frete por Conta"_s).asString().isEmpty());
+    EXPECT_EQ(c.fieldByName(u"Nome Fantasia Transport"_s).asString(), u"CLIENTE RETIRA"_s);
+    EXPECT_EQ(c.fieldByName(u"Placa do Veiculo"_s).asString(), u"FRT2C41"_s);
+    EXPECT_EQ(c.fieldByName(u"Frete por Conta"_s).asString(), u"1"_s);
     esperaMensagem(u"Erro Leitura no Cadastro p/ Empresa Padrão !"_s);
     c.fieldByName(u"Codigo da Empresa"_s).setAsString(u"0099"_s);
     esperaMensagem(u"Erro Leitura no Cadastro p/ Destinações Padrão !"_s);
@@ -264,10 +336,22 @@ TEST_F(SarvelTest, ParametrosDaEmpresa)
     EXPECT_DOUBLE_EQ(Param.Taxa_Bloqueio_Descto, 10.0);
     EXPECT_FALSE(m_dm->tbParametroBalcao->isActive());
     m_dm->Represen->open();
+    QStringList representantes;
     for (m_dm->Represen->first(); !m_dm->Represen->eof(); m_dm->Represen->next()) {
-        EXPECT_EQ(m_dm->Represen->fieldByName(u"Cod_Empresa"_s).asString(), u"0002"_s);
-        EXPECT_NE(m_dm->Represen->fieldByName(u"Inativo Represent"_s).asString(), u"S"_s);
+        representantes << m_dm->Represen->fieldByName(u"Codigo do Representante"_s).asString();
     }
+    // The active sellers of company 0002 (the demo firm's branch).
+    EXPECT_EQ(representantes, (QStringList{u"0004"_s, u"0005"_s}));
+    m_dm->Represen->close();
+    m_dm->CarregaParametrosEmpresa(u"0001"_s);
+    m_dm->Represen->open();
+    representantes.clear();
+    for (m_dm->Represen->first(); !m_dm->Represen->eof(); m_dm->Represen->next()) {
+        representantes << m_dm->Represen->fieldByName(u"Codigo do Representante"_s).asString();
+    }
+    EXPECT_EQ(representantes, (QStringList{u"0001"_s, u"0002"_s, u"0003"_s})) << "0006 is inactive";
+    m_dm->Represen->close();
+    m_dm->CarregaParametrosEmpresa(u"0002"_s);
     try {
         m_dm->CarregaParametrosEmpresa(u"0009"_s);
         FAIL() << "sem parametros";

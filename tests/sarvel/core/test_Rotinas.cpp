@@ -87,6 +87,23 @@ TEST_F(SarvelTest, ArquivoDeConfiguracaoIdaEVolta)
     EXPECT_EQ(Sys.Cliente_confec, QString());
 }
 
+TEST_F(SarvelTest, RegistroDeAcessoEmAsciiDeSeteBitsComInterrogacoes)
+{
+    Sys.Chapa_Usuario = u"0001"_s;
+    Sys.Nome_Usuario = u"JOSÉ - SARVEL"_s;
+    Sys.Nivel_Usuario = u"S"_s;
+    Sys.Estacao = u"\\\\caixa1->josé"_s;
+    GravaAcesso(u">"_s, QString(), u"* Liberação nº 1 €"_s);
+    QFile arquivo(ArquivoAcesso());
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    EXPECT_EQ(bytes.toStdString(),
+              "15/03/2021 09:30:05 0001 JOS? - SARVELS    \\\\caixa1->jos?>[SarvWin ]* Libera??o n? 1 ?\r\n");
+    for (const char c : bytes) {
+        EXPECT_EQ(static_cast<unsigned char>(c) & 0x80, 0) << "every byte 7-bit";
+    }
+}
+
 TEST_F(SarvelTest, RegistroDeAcessoMensal)
 {
     Sys.Chapa_Usuario = u"0002"_s;

@@ -1,0 +1,133 @@
+#include "platform/ui/EnterEscNavigator.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/SelecaoAoEntrar.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A form with two filled editors, a spin box and two buttons, under the Enter/Esc navigator.
+class Teclado : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<QDialog>();
+        form->setObjectName(QStringLiteral("frmTeclado"));
+        auto* layout = new QVBoxLayout(form.get());
+        codigo = new QLineEdit(QStringLiteral("0007"), form.get());
+        senha = new QLineEdit(QStringLiteral("errada"), form.get());
+        quantidade = new QSpinBox(form.get());
+        quantidade->setValue(12);
+        ok = new QPushButton(QStringLiteral("&Ok"), form.get());
+        ok->setAutoDefault(false);
+        sair = new QPushButton(QStringLiteral("&Sair"), form.get());
+        sair->setAutoDefault(false);
+        for (QWidget* w : {static_cast<QWidget*>(codigo), static_cast<QWidget*>(senha),
+                           static_cast<QWidget*>(quantidade), static_cast<QWidget*>(ok), static_cast<QWidget*>(sair)}) {
+            layout->addWidget(w);
+        }
+        QObject::connect(ok, &QPushButton::clicked, [this] { ++oks; });
+        QObject::connect(sair, &QPushButton::clicked, [this] { ++saidas; });
+        new ui::EnterEscNavigator(form.get());
+        form->show();
+        QApplication::setActiveWindow(form.get());
+    }
+
+    std::unique_ptr<QDialog> form;
+    QLineEdit* codigo = nullptr;
+    QLineEdit* senha = nullptr;
+    QSpinBox* quantidade = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* sair = nullptr;
+    int oks = 0;
+    int saidas = 0;
+};
+
+TEST_F(Teclado, EnterOnAFocusedButtonPressesItAndMovesOnOnlyFromEditors)
+{
+    codigo->setFocus();
+    QTest::keyClick(codigo, Qt::Key_Return);
+    EXPECT_TRUE(senha->hasFocus());
+    QTest::keyClick(senha, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(ok->hasFocus());
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_EQ(oks, 1) << "Enter on the focused button presses it";
+    EXPECT_TRUE(ok->hasFocus()) << "and does not move on";
+    QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(oks, 2);
+    EXPECT_EQ(saidas, 0);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QTest::keyClick(sair, Qt::Key_Return);
+    EXPECT_EQ(saidas, 1);
+    // Esc still moves back from a button.
+    QTest::keyClick(sair, Qt::Key_Escape);
+    EXPECT_TRUE(ok->hasFocus());
+    EXPECT_EQ(oks, 2);
+}
+
+TEST_F(Teclado, AnEditorEnteredByKeysOrByTheProgramSelectsItsWholeText)
+{
+    codigo->setFocus();
+    QTest::keyClick(codigo, Qt::Key_Return);
+    ASSERT_TRUE(senha->hasFocus());
+    EXPECT_EQ(senha->selectedText(), QStringLiteral("errada")) << "Enter moved into it";
+    QTest::keyClicks(senha, QStringLiteral("certa"));
+    EXPECT_EQ(senha->text(), QStringLiteral("certa")) << "what is typed replaces the whole text";
+    QTest::keyClick(senha, Qt::Key_Escape);
+    EXPECT_EQ(codigo->selectedText(), QStringLiteral("0007")) << "Esc moved back into it";
+    QTest::keyClick(codigo, Qt::Key_Tab);
+    EXPECT_EQ(senha->selectedText(), QStringLiteral("certa")) << "Tab";
+    QTest::keyClick(senha, Qt::Key_Tab);
+    EXPECT_EQ(quantidade->findChild<QLineEdit*>()->selectedText(), QStringLiteral("12")) << "spin box";
+
+    // The program focusing an editor selects it; a mouse click only places the cursor.
+    codigo->deselect();
+    codigo->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(codigo->selectedText(), QStringLiteral("0007"));
+    senha->deselect();
+    senha->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(senha->hasSelectedText());
+}
+
+TEST_F(Teclado, FocaSelecionandoSelectsAlsoTheEditorThatHasTheFocusAlready)
+{
+    senha->setFocus();
+    senha->end(false);
+    ASSERT_FALSE(senha->hasSelectedText());
+    ui::focaSelecionando(senha);
+    EXPECT_TRUE(senha->hasFocus());
+    EXPECT_EQ(senha->selectedText(), QStringLiteral("errada"));
+    QTest::keyClicks(senha, QStringLiteral("nova"));
+    EXPECT_EQ(senha->text(), QStringLiteral("nova"));
+}
+
+TEST(ModalScriptKeys, TypeStepTypesWhereTheFocusStands)
+{
+    QDialog dialogo;
+    dialogo.setObjectName(QStringLiteral("frmDigita"));
+    auto* layout = new QVBoxLayout(&dialogo);
+    auto* edit = new QLineEdit(QStringLiteral("abc"), &dialogo);
+    layout->addWidget(edit);
+    edit->setFocus();
+    ui::ModalScript script;
+    script.expect(QStringLiteral("frmDigita"))
+        .key(Qt::Key_End)
+        .type(QStringLiteral("De 1;"))
+        .run([](QDialog& d) { d.accept(); });
+    ui::ScriptScope scope(script);
+    EXPECT_EQ(ui::ModalRunner::exec(dialogo), QDialog::Accepted);
+    EXPECT_EQ(edit->text(), QStringLiteral("abcDe 1;"));
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace

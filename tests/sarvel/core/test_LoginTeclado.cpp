@@ -1,0 +1,219 @@
+#include "SarvelFixture.h"
+
+#include "sarvel/core/TChecaUsuario.h"
+#include "sarvel/core/TfrmLogin.h"
+
+#include "platform/db/SqliteSession.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+using sarveltest::SarvelTest;
+using namespace sarvel;
+
+// Every test here is driven by keys, as a clerk works: the steps type and press keys where the
+// focus stands, never a button by its name.
+
+namespace {
+
+class LoginTeclado : public SarvelTest
+{
+protected:
+    void SetUp() override
+    {
+        SarvelTest::SetUp();
+        RegistraChecaUsuario();
+    }
+
+    qint64 conta(const QString& sql)
+    {
+        std::unique_ptr<db::ResultSet> r = m_dm->sessao().select(sql);
+        return r->next() ? r->value(0).toLongLong() : -1;
+    }
+};
+
+} // namespace
+
+TEST_F(LoginTeclado, SenhaRedigitadaDepoisDeSenhaInvalidaSubstituiARecusada)
+{
+    GravaIni(u"ULTIMO_LOGIN"_s, u"USUCODIGO"_s, u"0002"_s);
+    GravaIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, u"0001"_s);
+    TfrmLogin login;
+    m_script.expect(u"frmLogin"_s).type(u"9999"_s).key(Qt::Key_Return);
+    m_script.expect(u"Mensagens"_s, u"Senha Inválida"_s).key(Qt::Key_Return);
+    m_script.expect(u"frmLogin"_s)
+        .run([](QDialog& d) {
+            auto* senha = d.findChild<QLineEdit*>(u"cxedt_Senha"_s);
+            EXPECT_TRUE(senha->hasFocus());
+            EXPECT_EQ(senha->selectedText(), u"9999"_s) << "the refused password is selected whole";
+        })
+        .type(u"4321"_s)
+        .key(Qt::Key_Return);
+    EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Accepted);
+    EXPECT_EQ(Sys.Chapa_Usuario, u"0002"_s);
+    EXPECT_EQ(Sys.Cod_Empresa, u"0001"_s);
+}
+
+TEST_F(LoginTeclado, EnterNoBotaoOkEntra)
+{
+    GravaIni(u"ULTIMO_LOGIN"_s, u"USUCODIGO"_s, u"0002"_s);
+    GravaIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, u"0001"_s);
+    TfrmLogin login;
+    m_script.expect(u"frmLogin"_s)
+        .type(u"4321"_s)
+        .key(Qt::Key_Tab)
+        .run([](QDialog& d) { EXPECT_EQ(QApplication::focusWidget(), d.findChild<QWidget*>(u"btnOk"_s)); })
+        .key(Qt::Key_Return);
+    EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Accepted) << "Enter on \"&Ok\" logs in";
+    EXPECT_EQ(Sys.Chapa_Usuario, u"0002"_s);
+
+    // Enter on "&Sair" leaves.
+    TfrmLogin outro;
+    m_script.expect(u"frmLogin"_s).key(Qt::Key_Tab).key(Qt::Key_Tab).key(Qt::Key_Return);
+    EXPECT_EQ(ui::ModalRunner::exec(outro), QDialog::Rejected);
+}
+
+TEST_F(LoginTeclado, SairDoUsuarioMantemAEmpresaDigitadaQuandoOUsuarioPodeUsala)
+{
+    // No remembered login: the clerk types the company, then the user, then the password.
+    TfrmLogin login;
+    m_script.expect(u"frmLogin"_s)
+        .key(Qt::Key_Escape)   // password -> user code
+        .key(Qt::Key_Escape)   // -> company list
+        .key(Qt::Key_Escape)   // -> company code
+        .type(u"0002"_s)
+        .key(Qt::Key_Return)
+        .key(Qt::Key_Return)
+        .type(u"3"_s)          // JOSE ROBERTO works for 0001 and 0002
+        .key(Qt::Key_Return)
+        .run([](QDialog& d) {
+            EXPECT_EQ(d.findChild<QLineEdit*>(u"cxedt_Empresa_Codigo"_s)->text(), u"0002"_s);
+            EXPECT_EQ(d.findChild<QComboBox*>(u"cxCbEmpresas"_s)->currentIndex(), 1);
+            EXPECT_EQ(d.findChild<QLineEdit*>(u"cxedt_UsuCodigo"_s)->text(), u"0003"_s);
+        })
+        .type(u"1111"_s)
+        .key(Qt::Key_Return);
+    EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Accepted);
+    EXPECT_EQ(Sys.Cod_Empresa, u"0002"_s);
+    EXPECT_EQ(LeIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, QString()), u"0002"_s);
+}
+
+TEST_F(LoginTeclado, EmpresaQueOUsuarioNaoPodeUsarFicaSemEscolhaAteOUsuarioEscolher)
+{
+    TfrmLogin login;
+    m_script.expect(u"frmLogin"_s)
+        .key(Qt::Key_Escape)
+        .key(Qt::Key_Escape)
+        .key(Qt::Key_Escape)
+        .type(u"0002"_s)
+        .key(Qt::Key_Return)
+        .key(Qt::Key_Return)
+        .type(u"2"_s)          // MARIA works for 0001 only
+        .key(Qt::Key_Return)
+        .run([](QDialog& d) {
+            EXPECT_TRUE(d.findChild<QLineEdit*>(u"cxedt_Empresa_Codigo"_s)->text().isEmpty());
+            EXPECT_EQ(d.findChild<QComboBox*>(u"cxCbEmpresas"_s)->currentIndex(), -1) << "filling chose nothing";
+        })
+        .type(u"4321"_s)
+        .key(Qt::Key_Return);
+    m_script.expect(u"Mensagens"_s, u"Informe a Empresa !"_s).key(Qt::Key_Return);
+    m_script.expect(u"frmLogin"_s)
+        .key(Qt::Key_Escape)   // -> user code
+        .key(Qt::Key_Escape)   // -> company list
+        .key(Qt::Key_Down)     // the first (and only) company
+        .run([](QDialog& d) {
+            EXPECT_EQ(d.findChild<QLineEdit*>(u"cxedt_Empresa_Codigo"_s)->text(), u"0001"_s);
+        })
+        .key(Qt::Key_Return)
+        .key(Qt::Key_Return)   // leaves the user code again: the chosen company stays
+        .type(u"4321"_s)
+        .key(Qt::Key_Return);
+    EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Accepted);
+    EXPECT_EQ(Sys.Cod_Empresa, u"0001"_s);
+}
+
+TEST_F(LoginTeclado, GravaLogSemNumeroLivreRecusaOLoginENaoApagaALinhaDeOutraEstacao)
+{
+    for (int n = 1; n <= 99; ++n) {
+        m_dm->sessao().execute(u"INSERT INTO N_CADASTRO.LOGNET (Chapa, NConexao, Estacao) VALUES ('0002', :n, 'outra')"_s,
+                               {{u"n"_s, n}});
+    }
+    GravaIni(u"ULTIMO_LOGIN"_s, u"USUCODIGO"_s, u"0002"_s);
+    GravaIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, u"0001"_s);
+    TfrmLogin login;
+    m_script.expect(u"frmLogin"_s).type(u"4321"_s).key(Qt::Key_Return);
+    m_script.expect(u"Mensagens"_s, u"Todos os números de conexão estão em uso"_s).key(Qt::Key_Return);
+    // The login stays open; the clerk leaves with "&Sair".
+    m_script.expect(u"frmLogin"_s).key(Qt::Key_Tab).key(Qt::Key_Tab).key(Qt::Key_Return);
+    EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Rejected);
+    EXPECT_TRUE(Sys.Chapa_Usuario.isEmpty()) << "the session did not start";
+    EXPECT_EQ(Sys.NConexao, 0);
+    // The program ends: the 99 rows of the other stations are all still there.
+    m_dm.reset();
+    db::SqliteSession sessao(raiz());
+    std::unique_ptr<db::ResultSet> r = sessao.select(u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET WHERE Chapa='0002'"_s);
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->value(0).toLongLong(), 99);
+}
+
+TEST_F(LoginTeclado, LiberaBloqueioPeloSupervisorSoComOTeclado)
+{
+    Sys.Chapa_Usuario = u"0002"_s;
+    Sys.Nivel_Usuario = u"V"_s;
+    // F2, the supervisor's code, Enter, the password, Enter, Enter on "&OK".
+    m_script.expect(u"Mensagens"_s, u"Operação com intervenção do Supervisor !"_s).key(Qt::Key_F2);
+    m_script.expect(u"FUsuarios"_s)
+        .type(u"1"_s)
+        .key(Qt::Key_Return)
+        .type(u"1234"_s)
+        .key(Qt::Key_Return)
+        .key(Qt::Key_Return);
+    EXPECT_TRUE(m_dm->Libera_Bloqueio(QString()));
+    EXPECT_EQ(Sys.Chapa_Supervisor, u"0001"_s);
+    EXPECT_EQ(Sys.Nome_Supervisor, u"ANTONIO CARLOS FERREIRA"_s);
+    EXPECT_EQ(ui::ModalRunner::records().first().text,
+              u"Operação com intervenção do Supervisor !\n\nO desbloqueio para esta operação será registrada pelo "
+              "Sistema\npara futuras consultas ou auditorias !"_s);
+
+    // A clerk's code is refused; Esc leaves the login, Esc on the box answers "&Cancelar".
+    m_script.expect(u"Mensagens"_s, u"Desconto acima do limite"_s).key(Qt::Key_F2);
+    m_script.expect(u"FUsuarios"_s).type(u"3"_s).key(Qt::Key_Return);
+    m_script.expect(u"Mensagens"_s, u"Usuário não autorizado para essa rotina !"_s).key(Qt::Key_Return);
+    m_script.expect(u"FUsuarios"_s).key(Qt::Key_Escape);
+    m_script.expect(u"Mensagens"_s, u"Desconto acima do limite"_s).key(Qt::Key_Escape);
+    EXPECT_FALSE(m_dm->Libera_Bloqueio(u"Desconto acima do limite"_s));
+}
+
+TEST_F(LoginTeclado, AutorizaSupervisorPeloNivelOuPelaSenhaDoSupervisor)
+{
+    // Supervisor levels are released at once, without a dialog.
+    for (const QString& nivel : {u"S"_s, u"E"_s}) {
+        Sys.Nivel_Usuario = nivel;
+        EXPECT_TRUE(AutorizaSupervisor()) << nivel.toStdString();
+    }
+    EXPECT_TRUE(ui::ModalRunner::records().isEmpty());
+
+    Sys.Nivel_Usuario = u"V"_s;
+    m_script.expect(u"FUsuarios"_s)
+        .type(u"1"_s)
+        .key(Qt::Key_Return)
+        .type(u"9999"_s)
+        .key(Qt::Key_Return)
+        .key(Qt::Key_Return);
+    m_script.expect(u"Mensagens"_s, u"Senha Inválida"_s).key(Qt::Key_Return);
+    m_script.expect(u"FUsuarios"_s)
+        .run([](QDialog& d) {
+            EXPECT_EQ(d.findChild<QLineEdit*>(u"edtSenha"_s)->selectedText(), u"9999"_s);
+        })
+        .type(u"1234"_s)
+        .key(Qt::Key_Return)
+        .key(Qt::Key_Return);
+    EXPECT_TRUE(AutorizaSupervisor());
+    EXPECT_EQ(Sys.Chapa_Supervisor, u"0001"_s);
+
+    // Esc in the code cancels.
+    m_script.expect(u"FUsuarios"_s).key(Qt::Key_Escape);
+    EXPECT_FALSE(AutorizaSupervisor());
+}
