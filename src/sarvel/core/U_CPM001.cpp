@@ -129,7 +129,10 @@ void TDM_Cupom::ConectaSessao(const QString& raiz)
     m_porNome.clear();
     m_nomes.clear();
     m_sessao.reset();
-    m_sessao = std::make_unique<db::SqliteSession>(raiz);
+    db::SqliteSession::Options opcoes;
+    opcoes.root = raiz;
+    opcoes.busyTimeoutMs = EsperaGravacaoMs();
+    m_sessao = std::make_unique<db::SqliteSession>(opcoes);
     for (const QString& alias : m_sessao->aliases()) {
         m_conexoes.insert(alias.toUpper(), std::shared_ptr<db::Connection>(m_sessao->onAlias(alias)));
     }
@@ -143,6 +146,15 @@ void TDM_Cupom::ConectaSessao(const QString& raiz)
     GQuery = m_consultas.back().get();
     GQuery->setName(u"GQuery"_s);
     configura();
+}
+
+int TDM_Cupom::EsperaGravacaoMs()
+{
+    // How long a write waits while another station commits, before the clerk is told the files
+    // are busy. A value that is not a whole number of milliseconds keeps the default.
+    bool ok = false;
+    const int ms = LeIni(u"BANCO"_s, u"ESPERA_GRAVACAO_MS"_s, QString()).trimmed().toInt(&ok);
+    return ok && ms >= 0 ? ms : db::SqliteSession::DefaultWriteWaitMs;
 }
 
 db::SqliteSession& TDM_Cupom::sessao() const

@@ -91,6 +91,8 @@ public:
     // Opens the session on the data drive root (the folder that stands for "X:\") with the nine
     // aliases, and creates the tables.
     void ConectaSessao(const QString& raiz);
+    // Sarvel.ini [BANCO] ESPERA_GRAVACAO_MS: a write's wait for the other stations (default 5000).
+    static int EsperaGravacaoMs();
     bool conectado() const { return m_sessao != nullptr; }
     db::SqliteSession& sessao() const;
     // A connection on which unqualified table names resolve in the alias first.

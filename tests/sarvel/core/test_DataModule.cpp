@@ -361,3 +361,24 @@ TEST_F(SarvelTest, ParametrosDaEmpresa)
     EXPECT_EQ(Param.Codigo_Empresa, u"0002"_s);
     EXPECT_FALSE(m_dm->tbParametroBalcao->isActive());
 }
+
+TEST_F(SarvelTest, EsperaDaGravacaoVemDoArquivoDeConfiguracao)
+{
+    struct Caso
+    {
+        QString valor;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {u""_s, db::SqliteSession::DefaultWriteWaitMs},
+        {u"12000"_s, 12000},
+        {u" 250 "_s, 250},
+        {u"0"_s, 0},
+        {u"-5"_s, db::SqliteSession::DefaultWriteWaitMs},
+        {u"cinco"_s, db::SqliteSession::DefaultWriteWaitMs},
+    };
+    for (const Caso& c : casos) {
+        GravaIni(u"BANCO"_s, u"ESPERA_GRAVACAO_MS"_s, c.valor);
+        EXPECT_EQ(TDM_Cupom::EsperaGravacaoMs(), c.esperado) << c.valor.toStdString();
+    }
+}
