@@ -6,6 +6,7 @@
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
 #include "sarvel/core/UCidades.h"
+#include "sarvel/core/UClientes.h"
 #include "sarvel/core/UConsultaClientes.h"
 #include "sarvel/core/UDm.h"
 #include "sarvel/core/URepresentantes.h"
@@ -84,7 +85,11 @@ void TfrmPrincipal::criaAcoes()
     QAction* venda = m_acoes->add(u"actVenda"_s, u"Venda F2"_s, u"Venda de balcão"_s, QKeySequence(Qt::Key_F2),
                                   [this] { aindaNaoDisponivel(u"A tela de vendas"_s); });
     QAction* clientes = m_acoes->add(u"actClientes"_s, u"Clientes F3"_s, u"Cadastro de clientes"_s,
-                                     QKeySequence(Qt::Key_F3), [this] { aindaNaoDisponivel(u"O cadastro de clientes"_s); });
+                                     QKeySequence(Qt::Key_F3), [this] {
+                                         if (Dm != nullptr) {
+                                             AbreFormMDI(m_clientes, [] { return new TfrmClientes; }, 1);
+                                         }
+                                     });
     QAction* credito = m_acoes->add(u"actConsCredito"_s, u"Crédito F4"_s, u"Consulta de crédito"_s,
                                     QKeySequence(Qt::Key_F4), [this] {
                                         if (DM_Cupom != nullptr && DM_Cupom->conectado()) {

@@ -51,6 +51,7 @@ private:
     QMenu* m_popup = nullptr;
     bool m_mostrado = false;
     QPointer<QWidget> m_credito;
+    QPointer<QWidget> m_clientes;
 };
 
 } // namespace sarvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -18,7 +20,16 @@ public:
     TDm(const TDm&) = delete;
     TDm& operator=(const TDm&) = delete;
 
-    db::Table *tbCidades = nullptr, *tbEstados = nullptr, *tbPaises = nullptr, *tbDestinat = nullptr;
+    db::Table *tbCidades = nullptr, *tbEstados = nullptr, *tbPaises = nullptr, *tbDestinat = nullptr,
+              *tbFichaCli = nullptr;
+
+    // The code of the client being deleted.
+    QString Codigo_Cliente;
+
+    // Deletes client `codigo` and every row of that code in its detail tables (DESTOBS, FICHACLI,
+    // DESTMSG, DESTAUT, END_COB, DESTINFO) in one transaction; a failure rolls all of it back,
+    // is shown with MSG_Erro and answers false.
+    bool ExcluiCliente(const QString& codigo);
 
 private:
     std::vector<std::unique_ptr<db::Table>> m_tabelas;

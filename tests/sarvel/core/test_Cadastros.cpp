@@ -8,6 +8,7 @@
 #include "sarvel/core/GatewaySarvel.h"
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/UCidades.h"
+#include "sarvel/core/UClientes.h"
 #include "sarvel/core/UDm.h"
 #include "sarvel/core/UPesquisaCliente.h"
 
@@ -115,6 +116,70 @@ TEST_F(Cadastros, CityPickerAnswersTheCurrentCity)
     ASSERT_TRUE(escolhida.has_value());
     EXPECT_EQ(escolhida->cidade, u"CAMPINAS"_s);
     EXPECT_EQ(escolhida->uf, u"SP"_s);
+}
+
+} // namespace
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+int conta(db::Connection& c, const QString& tabela, const QString& codigo)
+{
+    db::Query q(c, u"select count(*) from \":N_CADASTRO:%1\" where \"Codigo\" = :c"_s.arg(tabela));
+    q.setParam(u"c"_s, codigo);
+    q.open();
+    return q.field(0).value().toInt();
+}
+
+TEST_F(Cadastros, DeletedClientLeavesNoDetailRow)
+{
+    // 0032 has credit, sale message, observation, addresses and authorised persons in the demo.
+    db::Connection& c = m_dm->conexao(u"N_CADASTRO"_s);
+    ASSERT_GT(conta(c, u"DestAut"_s, u"0032"_s), 0);
+    ASSERT_TRUE(m_registros->ExcluiCliente(u"0032"_s));
+    for (const QString& t : {u"Destinat"_s, u"DestObs"_s, u"Fichacli"_s, u"DestMsg"_s, u"DestAut"_s, u"End_Cob"_s, u"DestInfo"_s}) {
+        EXPECT_EQ(conta(c, t, u"0032"_s), 0) << t.toStdString();
+    }
+    EXPECT_GT(conta(c, u"Destinat"_s, u"0035"_s), 0);
+}
+
+TEST_F(Cadastros, WrongIeCheckDigitIsRefusedAndCleared)
+{
+    sarvel::TfrmClientes form;
+    form.show();
+    db::Table& t = *m_registros->tbDestinat;
+    ASSERT_TRUE(t.locate(u"Codigo"_s, QVariant(u"0035"_s)));
+    form.acao(u"actAlterar"_s)->trigger();
+    ASSERT_EQ(t.state(), db::DataSetState::Edit);
+    t.fieldByName(u"IE"_s).setValue(u"110.042.490.115"_s);
+    t.fieldByName(u"UF"_s).setValue(u"SP"_s);
+    esperaMensagem(u"Inscrição Estadual inválida!"_s);
+    form.SaiIE();
+    EXPECT_TRUE(t.fieldValue(u"IE"_s).toString().isEmpty());
+    t.fieldByName(u"IE"_s).setValue(u"110.042.490.114"_s);
+    form.SaiIE();
+    EXPECT_EQ(t.fieldValue(u"IE"_s).toString(), u"110.042.490.114"_s);
+    form.acao(u"actDesfazer"_s)->trigger();
+}
+
+TEST_F(Cadastros, JuridicaWithoutIeIsRefusedFisicaGetsIsento)
+{
+    sarvel::TfrmClientes form;
+    form.show();
+    db::Table& t = *m_registros->tbDestinat;
+    ASSERT_TRUE(t.locate(u"Codigo"_s, QVariant(u"0035"_s)));
+    form.acao(u"actAlterar"_s)->trigger();
+    t.fieldByName(u"IE"_s).setValue(QString());
+    esperaMensagem(u"Informe a Inscrição Estadual!"_s);
+    form.acao(u"actGravar"_s)->trigger();
+    EXPECT_EQ(t.state(), db::DataSetState::Edit);
+    t.fieldByName(u"Tipo Pessoa"_s).setValue(u"FISICA"_s);
+    form.acao(u"actGravar"_s)->trigger();
+    EXPECT_EQ(t.state(), db::DataSetState::Browse);
+    db::Query q(m_dm->conexao(u"N_CADASTRO"_s), u"select \"IE\" from \":N_CADASTRO:Destinat\" where \"Codigo\" = '0035'"_s);
+    q.open();
+    EXPECT_EQ(q.field(0).value().toString(), u"ISENTO"_s);
 }
 
 } // namespace
