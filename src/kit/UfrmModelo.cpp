@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -26,6 +27,49 @@
 #include <exception>
 
 namespace kit {
+
+namespace {
+// A dialog that closes only when the registration window inside it agrees.
+class DialogoCadastro : public QDialog
+{
+public:
+    DialogoCadastro(TfrmModelo* form, QWidget* parent)
+        : QDialog(parent)
+        , m_form(form)
+    {
+    }
+    void reject() override
+    {
+        if (m_form == nullptr || m_fechando || m_form->close()) {
+            QDialog::reject();
+        }
+    }
+    void fechou()
+    {
+        m_fechando = true;
+        QDialog::reject();
+    }
+
+private:
+    TfrmModelo* m_form;
+    bool m_fechando = false;
+};
+} // namespace
+
+std::unique_ptr<QDialog> TfrmModelo::EmDialogo(TfrmModelo* form, const QString& nome, QWidget* parent)
+{
+    auto dialogo = std::make_unique<DialogoCadastro>(form, parent);
+    dialogo->setObjectName(nome);
+    dialogo->setWindowTitle(form->windowTitle());
+    auto* layout = new QVBoxLayout(dialogo.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    form->setParent(dialogo.get());
+    layout->addWidget(form);
+    dialogo->resize(form->sizeHint().expandedTo(QSize(640, 480)));
+    DialogoCadastro* d = dialogo.get();
+    connect(form, &TfrmModelo::fechou, d, [d] { d->fechou(); });
+    return dialogo;
+}
 
 class TfrmModelo::Observador : public db::DataSetObserver
 {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QTabWidget;
 
@@ -68,6 +69,11 @@ public:
     virtual void dsCadastroDataChange();
 
     QAction* acao(const QString& nome) const;
+
+    // Puts the window (owned by the dialog from then on) inside a modal dialog named `nome` whose
+    // closing asks the window first: a window being edited keeps the dialog open. The dialog ends
+    // when the window closes.
+    static std::unique_ptr<QDialog> EmDialogo(TfrmModelo* form, const QString& nome, QWidget* parent = nullptr);
     // The text of the position panel.
     QString posicao() const;
 

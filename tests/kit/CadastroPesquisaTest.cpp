@@ -410,5 +410,23 @@ TEST_P(CadastroPesquisa, EmptyTableShowsRegistroZeroDeZero)
     EXPECT_EQ(form.cxGrid->emptyText(), QStringLiteral("<Sem registros>"));
 }
 
+TEST_P(CadastroPesquisa, ModalWindowKeepsItsDialogOpenWhileEditing)
+{
+    db::Table tabela(base->conexao(), base->tabela(QStringLiteral("Destinat")));
+    auto* form = new Cadastro(tabela, base->coluna(QStringLiteral("Razao Social")));
+    auto dialogo = kit::TfrmModelo::EmDialogo(form, QStringLiteral("cadastroModal"));
+    ui::ScriptScope scope(script);
+    script.expect(QStringLiteral("cadastroModal")).run([&](QDialog& d) {
+        form->acao(QStringLiteral("actNovo"))->trigger();
+        d.reject();   // Esc or the window's close button
+        EXPECT_TRUE(d.isVisible());
+        form->acao(QStringLiteral("actDesfazer"))->trigger();
+        form->acao(QStringLiteral("actFechar"))->trigger();
+    });
+    script.expect("Mensagens", "Você precisa salvar ou desfazer alterações antes de Sair !").press("&Ok");
+    EXPECT_EQ(ui::ModalRunner::exec(*dialogo), int(QDialog::Rejected));
+    EXPECT_EQ(contaLinhas(), 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(DuasBases, CadastroPesquisa, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Firebird" : "Sqlite"; });

@@ -172,36 +172,19 @@ bool TfrmCidades::eventFilter(QObject* watched, QEvent* event)
     return kit::TfrmModelo::eventFilter(watched, event);
 }
 
-namespace {
-// The window inside a modal dialog that closes when the window closes.
-TfrmCidades* emDialogo(QDialog& dialogo, const QString& nome)
-{
-    dialogo.setObjectName(nome);
-    dialogo.setWindowTitle(u"Cadastro de Cidades"_s);
-    auto* layout = new QVBoxLayout(&dialogo);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* form = new TfrmCidades(&dialogo);
-    layout->addWidget(form);
-    dialogo.resize(640, 480);
-    QObject::connect(form, &kit::TfrmModelo::fechou, &dialogo, &QDialog::reject);
-    return form;
-}
-} // namespace
-
 void TfrmCidades::MostraModal(QWidget* parent)
 {
-    QDialog dialogo(parent);
-    emDialogo(dialogo, u"frmCidadesModal"_s);
-    ui::ModalRunner::exec(dialogo);
+    auto dialogo = EmDialogo(new TfrmCidades, u"frmCidadesModal"_s, parent);
+    ui::ModalRunner::exec(*dialogo);
 }
 
 std::optional<CidadeEscolhida> TfrmCidades::SelecionaCidade(QWidget* parent)
 {
-    QDialog dialogo(parent);
-    TfrmCidades* form = emDialogo(dialogo, u"frmCidadesSelecao"_s);
+    auto* form = new TfrmCidades;
     form->fModo_Selecao = true;
-    connect(form, &TfrmCidades::selecionou, &dialogo, &QDialog::accept);
-    if (ui::ModalRunner::exec(dialogo) != QDialog::Accepted) {
+    auto dialogo = EmDialogo(form, u"frmCidadesSelecao"_s, parent);
+    connect(form, &TfrmCidades::selecionou, dialogo.get(), &QDialog::accept);
+    if (ui::ModalRunner::exec(*dialogo) != QDialog::Accepted) {
         return std::nullopt;
     }
     return CidadeEscolhida{form->fCidade, form->fUF, form->fPais};

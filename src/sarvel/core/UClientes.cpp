@@ -371,19 +371,12 @@ void TfrmClientes::actLocalizarExecute()
 
 void TfrmClientes::Modal(const QString& codigo, QWidget* parent)
 {
-    QDialog dialogo(parent);
-    dialogo.setObjectName(u"frmClientesModal"_s);
-    dialogo.setWindowTitle(u"Cadastro de Clientes"_s);
-    auto* layout = new QVBoxLayout(&dialogo);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* form = new TfrmClientes(&dialogo);
-    layout->addWidget(form);
-    dialogo.resize(760, 560);
-    connect(form, &kit::TfrmModelo::fechou, &dialogo, &QDialog::reject);
+    auto* form = new TfrmClientes;
+    auto dialogo = EmDialogo(form, u"frmClientesModal"_s, parent);
     if (!codigo.isEmpty() && Dm->tbDestinat->locate(u"Codigo"_s, QVariant(codigo))) {
         form->actModoVisaoExecute();
     }
-    ui::ModalRunner::exec(dialogo);
+    ui::ModalRunner::exec(*dialogo);
 }
 
 } // namespace sarvel

@@ -110,16 +110,8 @@ TfrmRepresentantes::TfrmRepresentantes(QWidget* parent)
 
 void TfrmRepresentantes::MostraModal(QWidget* parent)
 {
-    QDialog dialogo(parent);
-    dialogo.setObjectName(u"frmRepresentantesModal"_s);
-    dialogo.setWindowTitle(u"Cadastro de Representantes"_s);
-    auto* layout = new QVBoxLayout(&dialogo);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* form = new TfrmRepresentantes(&dialogo);
-    layout->addWidget(form);
-    dialogo.resize(720, 560);
-    connect(form, &kit::TfrmModelo::fechou, &dialogo, &QDialog::reject);
-    ui::ModalRunner::exec(dialogo);
+    auto dialogo = EmDialogo(new TfrmRepresentantes, u"frmRepresentantesModal"_s, parent);
+    ui::ModalRunner::exec(*dialogo);
 }
 
 } // namespace sarvel
