@@ -31,6 +31,16 @@ struct PerfilPrograma
     // TValida.ValidaParametos: the control takes the focus only when it can take it (else always).
     bool validaFocaSoQuandoPode = false;
 
+    // TfrmModelo: the title label above the pages and the status bar's zero-width text panel (the
+    // position then in panel 2; without them in panel 1).
+    bool cadastroComTitulo = true;
+    // TfrmPesquisaModelo: the search edit in the status bar ("Filtrar:", panels 0 to 3); without it
+    // the grid's filter row and a picture and the position (panels 0 and 1).
+    bool pesquisaComEdit = true;
+    // TLocaliza: the searched column is written inside double quotes (the firm's column names hold
+    // blanks); the statement texts of the heirs open and close the quote around it.
+    bool pesquisaColunaEntreAspas = true;
+
     // TComboBoxTolm's register loaders: each statement answers the code in its first column and the
     // caption's text in the second, in the order the list shows them.
     QString sqlClientes;

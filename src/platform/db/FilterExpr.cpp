@@ -722,4 +722,11 @@ void FilterExpr::check(const TypeOf& typeOf) const
     toSql([&typeOf](const QString& name) { return Column{QStringLiteral("x"), typeOf(name)}; }, params, counter);
 }
 
+QString filterLiteral(const QString& value)
+{
+    QString text = value;
+    text.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
 } // namespace db

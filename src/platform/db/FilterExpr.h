@@ -82,4 +82,8 @@ private:
     std::unique_ptr<Node> m_root;
 };
 
+// A text value written as a literal of a filter text: in single quotes, each inner quote doubled
+// ("D'ANGELO" gives 'D''ANGELO'), so that a typed value can never end the literal early.
+QString filterLiteral(const QString& value);
+
 } // namespace db

@@ -167,6 +167,18 @@ DBGrid::DBGrid(QWidget* parent)
     m_view = new GridView(this);
     m_proxy = new GridProxy(this);
     m_view->setModel(m_proxy);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+            [this](const QModelIndex& current) {
+                if (m_syncing || !current.isValid() || m_model == nullptr) {
+                    return;
+                }
+                const db::Field* field = m_model->fieldAt(current.column());
+                if (field == nullptr || field->fieldName() == m_focusedField) {
+                    return;
+                }
+                m_focusedField = field->fieldName();
+                emit focusedColumnChanged(m_focusedField, columnCaption(current.column()));
+            });
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -286,7 +298,11 @@ void DBGrid::syncFromDataSet(int row)
     syncGroupView();
     m_syncing = true;
     const QModelIndex current = m_view->currentIndex();
-    const QModelIndex target = m_proxy->index(row, current.isValid() ? current.column() : 0);
+    int column = current.isValid() ? current.column() : 0;
+    if (!m_focusedField.isEmpty() && columnOf(m_focusedField) >= 0) {
+        column = columnOf(m_focusedField);
+    }
+    const QModelIndex target = m_proxy->index(row, column);
     m_view->setCurrentIndex(target);
     m_view->scrollTo(target);
     m_syncing = false;
@@ -551,6 +567,26 @@ void DBGrid::setNavigatorVisible(bool visible)
 QString DBGrid::emptyText() const
 {
     return QStringLiteral("<Sem registros>");
+}
+
+QString DBGrid::focusedCaption() const
+{
+    const int column = m_focusedField.isEmpty() ? -1 : columnOf(m_focusedField);
+    return column < 0 ? QString() : columnCaption(column);
+}
+
+void DBGrid::setFocusedField(const QString& fieldName)
+{
+    const int column = columnOf(fieldName);
+    if (column < 0 || m_model == nullptr) {
+        return;
+    }
+    const QModelIndex current = m_view->currentIndex();
+    m_view->setCurrentIndex(m_proxy->index(current.isValid() ? current.row() : 0, column));
+    if (m_focusedField != m_model->fieldAt(column)->fieldName()) {
+        m_focusedField = m_model->fieldAt(column)->fieldName();
+        emit focusedColumnChanged(m_focusedField, columnCaption(column));
+    }
 }
 
 QString DBGrid::columnCaption(int column) const

@@ -75,6 +75,11 @@ public:
     // The whole grid read-only (the default) or editable cell by cell.
     void setEditable(bool editable);
     int columnOf(const QString& fieldName) const;
+    // The focused column (the cell cursor's): its field name and caption, "" before any column
+    // was focused. The column stays focused while the data set is reopened with the same field.
+    QString focusedFieldName() const { return m_focusedField; }
+    QString focusedCaption() const;
+    void setFocusedField(const QString& fieldName);
 
     void setFooterSummary(const QString& fieldName, Summary summary, const QString& format = QString());
     QString footerText(const QString& fieldName) const;
@@ -100,6 +105,10 @@ public:
     QList<Group> groups() const { return m_groups; }
     QString groupPanelText() const;
     QTreeView* groupView() const { return m_groupView; }
+
+signals:
+    // The user (or setFocusedField) focused another column.
+    void focusedColumnChanged(const QString& fieldName, const QString& caption);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -144,6 +153,7 @@ private:
     DBNavigator* m_navigator;
     Observer* m_observer;
     bool m_syncing = false;
+    QString m_focusedField;
 };
 
 } // namespace ui

@@ -12,6 +12,9 @@ kit::PerfilPrograma PerfilQuintor()
     perfil.promptListaOpcoes = QStringLiteral("Opções para Seleção !");
     perfil.usuariosNaJanelaAtiva = false;
     perfil.validaFocaSoQuandoPode = true;
+    perfil.cadastroComTitulo = false;
+    perfil.pesquisaComEdit = false;
+    perfil.pesquisaColunaEntreAspas = false;
     perfil.sqlClientes = QStringLiteral("SELECT CAD_DESTINAT.CODIGO, CAD_DESTINAT.RAZAO_SOCIAL FROM CAD_DESTINAT "
                                         "ORDER BY CAD_DESTINAT.RAZAO_SOCIAL");
     perfil.sqlEmpresas = QStringLiteral(

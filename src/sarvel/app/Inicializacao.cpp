@@ -1,9 +1,11 @@
 #include "sarvel/app/Inicializacao.h"
 
 #include "sarvel/core/PerfilSarvel.h"
+#include "sarvel/core/GatewaySarvel.h"
 #include "sarvel/core/TChecaUsuario.h"
 #include "sarvel/app/TFSplash.h"
 #include "sarvel/core/TSys.h"
+#include "sarvel/core/UDm.h"
 #include "sarvel/core/TfrmLogin.h"
 #include "sarvel/app/TfrmPrincipal.h"
 #include "sarvel/core/U_CPM001.h"
@@ -58,6 +60,7 @@ int ExecutaSarvel(const QStringList& argumentos)
     kit::definePerfil(PerfilSarvel());
     ui::defineMostraErro([](const QString& texto) { kit::TMensagens::MSG_Erro(texto); });
     RegistraChecaUsuario();
+    RegistraGatewayCadastro();
     os::SingleInstance instancia(u"Sarvel"_s);
     if (!instancia.tryAcquire()) {
         QMessageBox caixa(QMessageBox::Information, u"Sarvel"_s, u"Uma instância do Sarvel já se encontra aberta!"_s,
@@ -103,6 +106,7 @@ int ExecutaSarvel(const QStringList& argumentos)
     TfrmPrincipal principal;
     principal.defineTextoDiretorio(textoDiretorio);
     splash->posicao(15);
+    TDm registros;
     // The long-lived forms of the sale, closing, registrations and reports join here as they are
     // built, each registered with kit::registraJanela so that the lower layers reach it.
     splash->posicao(100);

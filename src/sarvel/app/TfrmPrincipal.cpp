@@ -5,6 +5,11 @@
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
+#include "sarvel/core/UCidades.h"
+#include "sarvel/core/UClientes.h"
+#include "sarvel/core/UConsultaClientes.h"
+#include "sarvel/core/UDm.h"
+#include "sarvel/core/URepresentantes.h"
 
 #include "kit/Janelas.h"
 #include "kit/UBarraBotoes.h"
@@ -80,9 +85,17 @@ void TfrmPrincipal::criaAcoes()
     QAction* venda = m_acoes->add(u"actVenda"_s, u"Venda F2"_s, u"Venda de balcão"_s, QKeySequence(Qt::Key_F2),
                                   [this] { aindaNaoDisponivel(u"A tela de vendas"_s); });
     QAction* clientes = m_acoes->add(u"actClientes"_s, u"Clientes F3"_s, u"Cadastro de clientes"_s,
-                                     QKeySequence(Qt::Key_F3), [this] { aindaNaoDisponivel(u"O cadastro de clientes"_s); });
+                                     QKeySequence(Qt::Key_F3), [this] {
+                                         if (Dm != nullptr) {
+                                             AbreFormMDI(m_clientes, [] { return new TfrmClientes; }, 1);
+                                         }
+                                     });
     QAction* credito = m_acoes->add(u"actConsCredito"_s, u"Crédito F4"_s, u"Consulta de crédito"_s,
-                                    QKeySequence(Qt::Key_F4), [this] { aindaNaoDisponivel(u"A consulta de crédito"_s); });
+                                    QKeySequence(Qt::Key_F4), [this] {
+                                        if (DM_Cupom != nullptr && DM_Cupom->conectado()) {
+                                            AbreFormMDI(m_credito, [] { return new TfrmConsultaClientes; }, 2);
+                                        }
+                                    });
     QAction* produtos = m_acoes->add(u"actConsProduto"_s, u"Produtos F5"_s, u"Consulta de produtos"_s,
                                      QKeySequence(Qt::Key_F5), [this] { aindaNaoDisponivel(u"A consulta de produtos"_s); });
     QAction* inventario = m_acoes->add(u"act_Inventario"_s, u"Balanço F6"_s, u"Programa de balanço"_s,
@@ -94,9 +107,17 @@ void TfrmPrincipal::criaAcoes()
     QAction* caixa = m_acoes->add(u"act_Caixa"_s, u"Caixa F8"_s, u"Controle de caixa"_s, QKeySequence(Qt::Key_F8),
                                   [this] { aindaNaoDisponivel(u"O controle de caixa"_s); });
     QAction* cidades = m_acoes->add(u"actCidades"_s, u"Cidades"_s, u"Cadastro de cidades"_s, QKeySequence(),
-                                    [this] { aindaNaoDisponivel(u"O cadastro de cidades"_s); });
+                                    [this] {
+                                        if (Dm != nullptr) {
+                                            TfrmCidades::MostraModal(this);
+                                        }
+                                    });
     QAction* vendedores = m_acoes->add(u"actRepresentantes"_s, u"Vendedores"_s, u"Cadastro de vendedores"_s,
-                                       QKeySequence(), [this] { aindaNaoDisponivel(u"O cadastro de vendedores"_s); });
+                                       QKeySequence(), [this] {
+                                           if (Dm != nullptr) {
+                                               TfrmRepresentantes::MostraModal(this);
+                                           }
+                                       });
     QAction* sair = m_acoes->add(u"actSair"_s, u"Sair Alt+F4"_s, u"Fecha o Sarvel"_s,
                                  QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); });
     const auto sobreSelecionado = [this](const std::function<void(QMdiSubWindow*)>& faz) {

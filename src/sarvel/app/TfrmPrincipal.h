@@ -50,6 +50,8 @@ private:
     kit::TBarraBotoes* m_barra = nullptr;
     QMenu* m_popup = nullptr;
     bool m_mostrado = false;
+    QPointer<QWidget> m_credito;
+    QPointer<QWidget> m_clientes;
 };
 
 } // namespace sarvel

@@ -1,0 +1,36 @@
+#include "quintor/core/GatewayQuintor.h"
+
+#include "kit/GatewayCadastro.h"
+#include "quintor/core/U_CPM001.h"
+
+namespace quintor {
+namespace {
+
+class GatewayQuintor final : public kit::GatewayCadastro
+{
+public:
+    bool lockRecord(db::DataSet& tabela, kit::OperacaoCadastro operacao, bool mostrarMsgErro) override
+    {
+        if (DM_Cupom() == nullptr) {
+            kit::defineGatewayCadastro(nullptr);
+            const bool ok = kit::gatewayCadastro().lockRecord(tabela, operacao, mostrarMsgErro);
+            kit::defineGatewayCadastro(this);
+            return ok;
+        }
+        const TTipoNaveg tipo = operacao == kit::OperacaoCadastro::Editar   ? TTipoNaveg::tnEditar
+                                : operacao == kit::OperacaoCadastro::Salvar ? TTipoNaveg::tnSalvar
+                                                                            : TTipoNaveg::tnDeletar;
+        return DM_Cupom()->LockRecordII(tabela, tipo, mostrarMsgErro);
+    }
+    db::Query* consultaGeral() override { return DM_Cupom() != nullptr ? &DM_Cupom()->ibcGQuery() : nullptr; }
+};
+
+} // namespace
+
+void RegistraGatewayCadastro()
+{
+    static GatewayQuintor gateway;
+    kit::defineGatewayCadastro(&gateway);
+}
+
+} // namespace quintor

@@ -1,0 +1,193 @@
+#include "sarvel/core/UCidades.h"
+
+#include "kit/UMensagensTolm.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLabel.h"
+#include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/DBTextEdit.h"
+#include "platform/ui/ModalRunner.h"
+#include "sarvel/core/UDm.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace sarvel {
+
+TfrmCidades::TfrmCidades(QWidget* parent)
+    : kit::TfrmModelo(parent)
+{
+    setObjectName(u"frmCidades"_s);
+    SetTitulo(u"Cadastro de Cidades"_s);
+    for (db::Table* t : {Dm->tbEstados, Dm->tbPaises}) {
+        if (!t->isActive()) {
+            t->open();
+        }
+    }
+    auto* layout = new QFormLayout(cxtsDados);
+    edCodigo = new ui::DBTextEdit(cxtsDados);
+    edCodigo->setObjectName(u"edCodigo"_s);
+    edCidade = new ui::DBTextEdit(cxtsDados);
+    edCidade->setObjectName(u"edCidade"_s);
+    edCidade->setUpperCase(true);
+    cbUF = new ui::DBLookupComboBox(cxtsDados);
+    cbUF->setObjectName(u"cbUF"_s);
+    lbCodigoUF = new ui::DBLabel(cxtsDados);
+    cbPais = new ui::DBLookupComboBox(cxtsDados);
+    cbPais->setObjectName(u"cbPais"_s);
+    lbCodigoPais = new ui::DBLabel(cxtsDados);
+    layout->addRow(u"Código"_s, edCodigo);
+    layout->addRow(u"Cidade"_s, edCidade);
+    layout->addRow(u"UF"_s, cbUF);
+    layout->addRow(u"Código UF"_s, lbCodigoUF);
+    layout->addRow(u"País"_s, cbPais);
+    layout->addRow(u"Código País"_s, lbCodigoPais);
+
+    db::Table* cidades = Dm->tbCidades;
+    if (!cidades->isActive()) {
+        cidades->open();
+    }
+    edCodigo->setDataField(cidades, u"Codigo_Cidade"_s);
+    edCidade->setDataField(cidades, u"Cidade"_s);
+    cbUF->setDataField(cidades, u"UF"_s);
+    cbUF->setListSource(Dm->tbEstados, u"UF"_s, u"UF;Descricao;Codigo_UF"_s);
+    lbCodigoUF->setDataField(cidades, u"Codigo_UF"_s);
+    cbPais->setDataField(cidades, u"Pais"_s);
+    cbPais->setListSource(Dm->tbPaises, u"Pais"_s, u"Pais;Codigo_Pais"_s);
+    lbCodigoPais->setDataField(cidades, u"Codigo_Pais"_s);
+    AdicionaFonte(Dm->tbEstados);
+    AdicionaFonte(Dm->tbPaises);
+    SetCadastro(cidades);
+    cxGrid->setColumnCaption(u"Codigo_Cidade"_s, u"Código"_s);
+    cxGrid->setColumnCaption(u"Pais"_s, u"País"_s);
+
+    QAction* selecionar = alMenu->add(u"act_Selecionar"_s, u"Selecionar"_s, u"Selecionar a cidade"_s,
+                                      QKeySequence(Qt::ALT | Qt::Key_S), [this] { act_SelecionarExecute(); });
+    Q_UNUSED(selecionar);
+    m_mudaUF = cidades->onFieldChange(u"UF"_s, [this](db::Field&) { copiaCodigos(); });
+    m_mudaPais = cidades->onFieldChange(u"Pais"_s, [this](db::Field&) { copiaCodigos(); });
+    connect(cxGrid->view(), &QTableView::doubleClicked, this, [this] { act_SelecionarExecute(); });
+    cxGrid->view()->installEventFilter(this);
+}
+
+TfrmCidades::~TfrmCidades()
+{
+    if (Dm == nullptr) {
+        return;
+    }
+    Dm->tbCidades->removeFieldChange(m_mudaUF);
+    Dm->tbCidades->removeFieldChange(m_mudaPais);
+}
+
+void TfrmCidades::copiaCodigos()
+{
+    db::Table* cidades = Dm->tbCidades;
+    if (!EmEdicao()) {
+        return;
+    }
+    const QString uf = cidades->fieldValue(u"UF"_s).toString();
+    if (!uf.isEmpty() && Dm->tbEstados->locate(u"UF"_s, QVariant(uf))) {
+        const QVariant codigo = Dm->tbEstados->fieldValue(u"Codigo_UF"_s);
+        if (cidades->fieldValue(u"Codigo_UF"_s) != codigo) {
+            cidades->fieldByName(u"Codigo_UF"_s).setValue(codigo);
+        }
+    }
+    const QString pais = cidades->fieldValue(u"Pais"_s).toString();
+    if (!pais.isEmpty() && Dm->tbPaises->locate(u"Pais"_s, QVariant(pais))) {
+        const QVariant codigo = Dm->tbPaises->fieldValue(u"Codigo_Pais"_s);
+        if (cidades->fieldValue(u"Codigo_Pais"_s) != codigo) {
+            cidades->fieldByName(u"Codigo_Pais"_s).setValue(codigo);
+        }
+    }
+}
+
+void TfrmCidades::actNovoExecute()
+{
+    kit::TfrmModelo::actNovoExecute();
+    edCodigo->setFocus();
+}
+
+void TfrmCidades::actAlterarExecute()
+{
+    kit::TfrmModelo::actAlterarExecute();
+    mostraPagina(1);
+    edCodigo->setFocus();
+}
+
+void TfrmCidades::actGravarExecute()
+{
+    ui::updateRecord(this);
+    db::Table* cidades = Dm->tbCidades;
+    struct Checagem
+    {
+        const char* campo;
+        const char* mensagem;
+        QWidget* editor;
+    };
+    const Checagem checagens[] = {{"Cidade", "Informe o Nome da Cidade!", edCidade},
+                                  {"UF", "Informe a UF!", cbUF},
+                                  {"Pais", "Informe o País!", cbPais}};
+    for (const Checagem& c : checagens) {
+        if (cidades->fieldValue(QString::fromUtf8(c.campo)).toString().trimmed().isEmpty()) {
+            kit::TMensagens::MSG_Atencao(QString::fromUtf8(c.mensagem));
+            c.editor->setFocus();
+            return;
+        }
+    }
+    kit::TfrmModelo::actGravarExecute();
+}
+
+void TfrmCidades::act_SelecionarExecute()
+{
+    db::Table* cidades = Dm->tbCidades;
+    if (fModo_Selecao) {
+        if (EmEdicao() || !cidades->isActive() || cidades->isEmpty()) {
+            return;
+        }
+        fCidade = cidades->fieldValue(u"Cidade"_s).toString();
+        fUF = cidades->fieldValue(u"UF"_s).toString();
+        fPais = cidades->fieldValue(u"Pais"_s).toString();
+        emit selecionou();
+        return;
+    }
+    actModoVisaoExecute();
+}
+
+bool TfrmCidades::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cxGrid->view() && event->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            act_SelecionarExecute();
+            return true;
+        }
+    }
+    return kit::TfrmModelo::eventFilter(watched, event);
+}
+
+void TfrmCidades::MostraModal(QWidget* parent)
+{
+    auto dialogo = EmDialogo(new TfrmCidades, u"frmCidadesModal"_s, parent);
+    ui::ModalRunner::exec(*dialogo);
+}
+
+std::optional<CidadeEscolhida> TfrmCidades::SelecionaCidade(QWidget* parent)
+{
+    auto* form = new TfrmCidades;
+    form->fModo_Selecao = true;
+    auto dialogo = EmDialogo(form, u"frmCidadesSelecao"_s, parent);
+    connect(form, &TfrmCidades::selecionou, dialogo.get(), &QDialog::accept);
+    if (ui::ModalRunner::exec(*dialogo) != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return CidadeEscolhida{form->fCidade, form->fUF, form->fPais};
+}
+
+} // namespace sarvel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "sarvel/core/PosicaoCredito.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+namespace db { class MemTable; }
+namespace ui { class ActionList; class DBGrid; }
+
+namespace sarvel {
+
+// The credit query ("Consulta Crédito") of one client: its open orders, overdue titles, titles not
+// yet due, cheques (A Compensar, Sem Fundo, Compensados) and the summary (ConsultaPosicaoCredito).
+// The lists are in-memory sets of the window. "Código (F1)" + Enter or Ir (F2) queries; F1 runs
+// the client search; an unknown code shows "Cliente não localizado" and leaves the pages empty.
+//
+// The client check opens it modally with the code (Modal); the main window as a child window.
+class TfrmConsultaClientes : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmConsultaClientes(QWidget* parent = nullptr);
+    ~TfrmConsultaClientes() override;
+
+    // Shows the window modally for client `codigo`, querying at once.
+    static void Modal(const QString& codigo, QWidget* parent = nullptr);
+
+    void act_IrExecute();
+    void act_PesquisarExecute();
+    const PosicaoCredito& posicao() const { return m_posicao; }
+    // The summary line's text of a value (the calculator box).
+    QString resumo(const QString& nome) const;
+
+    QLineEdit* edCodigo = nullptr;
+    QLabel* lbNome = nullptr;
+    QTabWidget* paginas = nullptr;
+    ui::ActionList* acoes = nullptr;
+
+signals:
+    void fechou();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void mostra();
+
+    PosicaoCredito m_posicao;
+    std::unique_ptr<db::MemTable> m_pedidos, m_vencidos, m_aVencer, m_aCompensar, m_semFundo, m_compensados;
+    QList<QPair<QString, QLabel*>> m_resumo;
+    QLabel* lbObservacao = nullptr;
+};
+
+} // namespace sarvel

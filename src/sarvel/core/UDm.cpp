@@ -1,0 +1,55 @@
+#include "sarvel/core/UDm.h"
+
+#include "kit/UMensagensTolm.h"
+#include "platform/db/Table.h"
+#include "platform/db/TransactionGuard.h"
+#include "sarvel/core/U_CPM001.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace sarvel {
+
+TDm* Dm = nullptr;
+
+TDm::TDm()
+{
+    auto cria = [this](const QString& alias, const QString& arquivo) {
+        m_tabelas.push_back(std::make_unique<db::Table>(DM_Cupom->conexao(alias), arquivo));
+        return m_tabelas.back().get();
+    };
+    tbCidades = cria(u"N_CADASTRO"_s, u"CIDADES"_s);
+    tbEstados = cria(u"N_VENDAS"_s, u"ESTADOS"_s);
+    tbPaises = cria(u"N_CADASTRO"_s, u"PAISES"_s);
+    tbDestinat = cria(u"N_CADASTRO"_s, u"DESTINAT"_s);
+    tbFichaCli = cria(u"N_CADASTRO"_s, u"FICHACLI"_s);
+    Dm = this;
+}
+
+bool TDm::ExcluiCliente(const QString& codigo)
+{
+    Codigo_Cliente = codigo;
+    db::Connection& conexao = DM_Cupom->conexao(u"N_CADASTRO"_s);
+    try {
+        db::TransactionGuard guarda(conexao, {u"N_CADASTRO"_s});
+        for (const char* tabela : {"DestObs", "Fichacli", "DestMsg", "DestAut", "End_Cob", "DestInfo", "Destinat"}) {
+            conexao.execute(u"delete from \":N_CADASTRO:%1\" where \"Codigo\" = :pCodigo"_s.arg(QString::fromLatin1(tabela)),
+                            {{u"pCodigo"_s, codigo}});
+        }
+        guarda.commit();
+    } catch (const std::exception& e) {
+        kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+TDm::~TDm()
+{
+    if (Dm == this) {
+        Dm = nullptr;
+    }
+}
+
+} // namespace sarvel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace db { class Table; }
+
+namespace sarvel {
+
+// The registrations' data module: the tables of the client, city and seller windows on the data
+// module's aliases (cities, states and countries for the city lists). Created by the start-up
+// after TDM_Cupom, one instance per process (Dm), alive to the end.
+class TDm
+{
+public:
+    TDm();
+    ~TDm();
+    TDm(const TDm&) = delete;
+    TDm& operator=(const TDm&) = delete;
+
+    db::Table *tbCidades = nullptr, *tbEstados = nullptr, *tbPaises = nullptr, *tbDestinat = nullptr,
+              *tbFichaCli = nullptr;
+
+    // The code of the client being deleted.
+    QString Codigo_Cliente;
+
+    // Deletes client `codigo` and every row of that code in its detail tables (DESTOBS, FICHACLI,
+    // DESTMSG, DESTAUT, END_COB, DESTINFO) in one transaction; a failure rolls all of it back,
+    // is shown with MSG_Erro and answers false.
+    bool ExcluiCliente(const QString& codigo);
+
+private:
+    std::vector<std::unique_ptr<db::Table>> m_tabelas;
+};
+
+// The instance while it lives, or null.
+extern TDm* Dm;
+
+} // namespace sarvel

@@ -1,0 +1,185 @@
+#include "SarvelFixture.h"
+
+#include "kit/GatewayCadastro.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/DBTextEdit.h"
+#include "sarvel/core/GatewaySarvel.h"
+#include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/UCidades.h"
+#include "sarvel/core/UClientes.h"
+#include "sarvel/core/UDm.h"
+#include "sarvel/core/UPesquisaCliente.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class Cadastros : public sarveltest::SarvelTest
+{
+protected:
+    void SetUp() override
+    {
+        SarvelTest::SetUp();
+        sarvel::RegistraGatewayCadastro();
+        m_registros = std::make_unique<sarvel::TDm>();
+    }
+    void TearDown() override
+    {
+        m_registros.reset();
+        kit::defineGatewayCadastro(nullptr);
+        SarvelTest::TearDown();
+    }
+    QStringList primeiraColuna(db::DataSet& ds)
+    {
+        QStringList lista;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            lista << ds.field(0).value().toString();
+        }
+        return lista;
+    }
+    std::unique_ptr<sarvel::TDm> m_registros;
+};
+
+TEST_F(Cadastros, RepresentativeSearchBindsTheCompanyAndSearchesByPrefix)
+{
+    sarvel::Param.Codigo_Empresa = u"0001"_s;
+    sarvel::TfrmPesquisaRepresentantes form;
+    form.show();
+    db::Query& q = *m_dm->GQuery;
+    EXPECT_EQ(primeiraColuna(q), (QStringList{u"0001"_s, u"0003"_s, u"0002"_s}));
+    form.Localiza()->SetVrPesquisa(u"ma"_s);
+    form.Localiza()->Localiza();
+    EXPECT_EQ(primeiraColuna(q), QStringList{u"0002"_s});
+    form.Localiza()->SetVrPesquisa(u"'"_s);
+    form.Localiza()->Localiza();
+    EXPECT_TRUE(primeiraColuna(q).isEmpty());
+}
+
+TEST_F(Cadastros, ClientSearchFindsTheDemoClientByItsName)
+{
+    sarvel::TfrmPesquisaCliente form;
+    form.show();
+    db::Query& q = *m_dm->GQuery;
+    ASSERT_GT(q.recordCount(), 1);
+    form.Localiza()->SetVrPesquisa(u"construtora hor"_s);
+    form.Localiza()->Localiza();
+    EXPECT_EQ(primeiraColuna(q), QStringList{u"0035"_s});
+}
+
+TEST_F(Cadastros, CityWithoutUfIsRefusedAndNothingStored)
+{
+    sarvel::TfrmCidades form;
+    form.show();
+    const int antes = m_registros->tbCidades->recordCount();
+    form.acao(u"actNovo"_s)->trigger();
+    m_registros->tbCidades->fieldByName(u"Codigo_Cidade"_s).setValue(u"9999999"_s);
+    m_registros->tbCidades->fieldByName(u"Cidade"_s).setValue(u"NOVA CIDADE"_s);
+    esperaMensagem(u"Informe a UF!"_s);
+    form.acao(u"actGravar"_s)->trigger();
+    EXPECT_EQ(m_registros->tbCidades->state(), db::DataSetState::Insert);
+    form.acao(u"actDesfazer"_s)->trigger();
+    EXPECT_EQ(m_registros->tbCidades->recordCount(), antes);
+}
+
+TEST_F(Cadastros, CityWithStateAndCountryGetsTheirCodes)
+{
+    sarvel::TfrmCidades form;
+    form.show();
+    form.acao(u"actNovo"_s)->trigger();
+    db::Table& c = *m_registros->tbCidades;
+    c.fieldByName(u"Codigo_Cidade"_s).setValue(u"9999999"_s);
+    c.fieldByName(u"Cidade"_s).setValue(u"NOVA CIDADE"_s);
+    c.fieldByName(u"UF"_s).setValue(u"SP"_s);
+    c.fieldByName(u"Pais"_s).setValue(u"BRASIL"_s);
+    form.acao(u"actGravar"_s)->trigger();
+    EXPECT_EQ(c.state(), db::DataSetState::Browse);
+    ASSERT_TRUE(c.locate(u"Codigo_Cidade"_s, QVariant(u"9999999"_s)));
+    EXPECT_EQ(c.fieldValue(u"Codigo_Pais"_s).toString(), u"1058"_s);
+    EXPECT_FALSE(c.fieldValue(u"Codigo_UF"_s).toString().isEmpty());
+}
+
+TEST_F(Cadastros, CityPickerAnswersTheCurrentCity)
+{
+    m_script.expect(u"frmCidadesSelecao"_s).run([](QDialog& d) {
+        auto* form = d.findChild<sarvel::TfrmCidades*>();
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(sarvel::Dm->tbCidades->locate(u"Cidade"_s, QVariant(u"CAMPINAS"_s)));
+        form->acao(u"act_Selecionar"_s)->trigger();
+    });
+    const auto escolhida = sarvel::TfrmCidades::SelecionaCidade();
+    ASSERT_TRUE(escolhida.has_value());
+    EXPECT_EQ(escolhida->cidade, u"CAMPINAS"_s);
+    EXPECT_EQ(escolhida->uf, u"SP"_s);
+}
+
+} // namespace
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+int conta(db::Connection& c, const QString& tabela, const QString& codigo)
+{
+    db::Query q(c, u"select count(*) from \":N_CADASTRO:%1\" where \"Codigo\" = :c"_s.arg(tabela));
+    q.setParam(u"c"_s, codigo);
+    q.open();
+    return q.field(0).value().toInt();
+}
+
+TEST_F(Cadastros, DeletedClientLeavesNoDetailRow)
+{
+    // 0032 has credit, sale message, observation, addresses and authorised persons in the demo.
+    db::Connection& c = m_dm->conexao(u"N_CADASTRO"_s);
+    ASSERT_GT(conta(c, u"DestAut"_s, u"0032"_s), 0);
+    ASSERT_TRUE(m_registros->ExcluiCliente(u"0032"_s));
+    for (const QString& t : {u"Destinat"_s, u"DestObs"_s, u"Fichacli"_s, u"DestMsg"_s, u"DestAut"_s, u"End_Cob"_s, u"DestInfo"_s}) {
+        EXPECT_EQ(conta(c, t, u"0032"_s), 0) << t.toStdString();
+    }
+    EXPECT_GT(conta(c, u"Destinat"_s, u"0035"_s), 0);
+}
+
+TEST_F(Cadastros, WrongIeCheckDigitIsRefusedAndCleared)
+{
+    sarvel::TfrmClientes form;
+    form.show();
+    db::Table& t = *m_registros->tbDestinat;
+    ASSERT_TRUE(t.locate(u"Codigo"_s, QVariant(u"0035"_s)));
+    form.acao(u"actAlterar"_s)->trigger();
+    ASSERT_EQ(t.state(), db::DataSetState::Edit);
+    t.fieldByName(u"IE"_s).setValue(u"110.042.490.115"_s);
+    t.fieldByName(u"UF"_s).setValue(u"SP"_s);
+    esperaMensagem(u"Inscrição Estadual inválida!"_s);
+    form.SaiIE();
+    EXPECT_TRUE(t.fieldValue(u"IE"_s).toString().isEmpty());
+    t.fieldByName(u"IE"_s).setValue(u"110.042.490.114"_s);
+    form.SaiIE();
+    EXPECT_EQ(t.fieldValue(u"IE"_s).toString(), u"110.042.490.114"_s);
+    form.acao(u"actDesfazer"_s)->trigger();
+}
+
+TEST_F(Cadastros, JuridicaWithoutIeIsRefusedFisicaGetsIsento)
+{
+    sarvel::TfrmClientes form;
+    form.show();
+    db::Table& t = *m_registros->tbDestinat;
+    ASSERT_TRUE(t.locate(u"Codigo"_s, QVariant(u"0035"_s)));
+    form.acao(u"actAlterar"_s)->trigger();
+    t.fieldByName(u"IE"_s).setValue(QString());
+    esperaMensagem(u"Informe a Inscrição Estadual!"_s);
+    form.acao(u"actGravar"_s)->trigger();
+    EXPECT_EQ(t.state(), db::DataSetState::Edit);
+    t.fieldByName(u"Tipo Pessoa"_s).setValue(u"FISICA"_s);
+    form.acao(u"actGravar"_s)->trigger();
+    EXPECT_EQ(t.state(), db::DataSetState::Browse);
+    db::Query q(m_dm->conexao(u"N_CADASTRO"_s), u"select \"IE\" from \":N_CADASTRO:Destinat\" where \"Codigo\" = '0035'"_s);
+    q.open();
+    EXPECT_EQ(q.field(0).value().toString(), u"ISENTO"_s);
+}
+
+} // namespace
