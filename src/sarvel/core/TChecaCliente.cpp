@@ -200,6 +200,8 @@ bool TChecaCliente::Checar(QString& GetCodigo, const QString& SetCodigo, TTipoLi
     Falha falha = Falha::Nenhuma;
     const bool liberado = TipoLiberacao != TTipoLiberacao::tlNenhum;
     std::optional<QString> condicao;
+    QString cidadeCobranca = c.FCidade_de_Cobranca, ufCobranca = c.FUF_de_Cobranca;
+    QString cidadeEntrega = c.FCidade_de_Entrega, ufEntrega = c.FUF_de_Entrega;
 
     if (c.FCodigo.isEmpty()) {
         falha = Falha::NaoLocalizado;
@@ -234,6 +236,15 @@ bool TChecaCliente::Checar(QString& GetCodigo, const QString& SetCodigo, TTipoLi
             kit::TMensagens::MSG_Atencao(observacoes);
         }
 
+        // The address cities are settled before any row is touched, so that no row waits in edit
+        // state (and holds its lock) while the city registration is up.
+        if (!ChecaCidadeUF(cidadeCobranca, ufCobranca, u"Cidade de Cobranca"_s, c.FCidade)
+            || !ChecaCidadeUF(cidadeEntrega, ufEntrega, u"Cidade de Entrega"_s, c.FCidade)) {
+            falha = Falha::SemCidade;
+        }
+    }
+
+    if (falha == Falha::Nenhuma) {
         QHash<QString, QVariant> antes;
         for (const QString& coluna : COLUNAS_CLIENTE) {
             antes.insert(coluna, cab.fieldByName(coluna).value());
@@ -267,18 +278,11 @@ bool TChecaCliente::Checar(QString& GetCodigo, const QString& SetCodigo, TTipoLi
             f(u"Endereco de Cobranca"_s).setAsString(c.FEndereco_de_Cobranca);
             f(u"Bairro de Cobranca"_s).setAsString(c.FBairro_de_Cobranca);
             f(u"CEP de Cobranca"_s).setAsString(c.FCEP_de_Cobranca);
-            f(u"Cidade de Cobranca"_s).setAsString(c.FCidade_de_Cobranca);
-            f(u"UF de Cobranca"_s).setAsString(c.FUF_de_Cobranca);
-            bool cidades = ChecaCidadeUF(f(u"Cidade de Cobranca"_s), f(u"UF de Cobranca"_s));
-            if (cidades) {
-                f(u"Cidade de Entrega"_s).setAsString(c.FCidade_de_Entrega);
-                f(u"UF de Entrega"_s).setAsString(c.FUF_de_Entrega);
-                cidades = ChecaCidadeUF(f(u"Cidade de Entrega"_s), f(u"UF de Entrega"_s));
-            }
-            if (!cidades) {
-                falha = Falha::SemCidade;
-                end.cancel();
-            } else if (!dm.LockRecord(end, TTipoNaveg::tnSalvar, true)) {
+            f(u"Cidade de Cobranca"_s).setAsString(cidadeCobranca);
+            f(u"UF de Cobranca"_s).setAsString(ufCobranca);
+            f(u"Cidade de Entrega"_s).setAsString(cidadeEntrega);
+            f(u"UF de Entrega"_s).setAsString(ufEntrega);
+            if (!dm.LockRecord(end, TTipoNaveg::tnSalvar, true)) {
                 falha = Falha::Gravacao;
                 end.cancel();
             }

@@ -146,5 +146,8 @@ extern EscolheCidadeFn EscolheCidade;
 // pair, which is written into the two fields, until the pair exists. False when the registration
 // is left without a choice (the fields stay as they were).
 bool ChecaCidadeUF(db::Field& CampoCidade, db::Field& CampoUF);
+// The same on two values, for a caller that writes them later: the message names NomeCampo and the
+// client's city CidadeCliente (the header's "Cidade" once the client is copied).
+bool ChecaCidadeUF(QString& Cidade, QString& UF, const QString& NomeCampo, const QString& CidadeCliente);
 
 } // namespace sarvel

@@ -92,30 +92,45 @@ bool CadastroCompleto(const QString& Codigo)
     return completo;
 }
 
-bool ChecaCidadeUF(db::Field& CampoCidade, db::Field& CampoUF)
+bool ChecaCidadeUF(QString& Cidade, QString& UF, const QString& NomeCampo, const QString& CidadeCliente)
 {
-    if (CampoCidade.asString().isEmpty()) {
+    if (Cidade.isEmpty()) {
         return true;
     }
     db::Table& cidades = *DM_Cupom->Cidades;
     if (!cidades.isActive()) {
         cidades.open();
     }
-    while (!cidades.locate(u"Cidade;UF"_s, {CampoCidade.asString(), CampoUF.asString()})) {
-        const QString cidadeCabecalho = DM_Cupom->FaturaC->fieldByName(u"Cidade"_s).asString();
-        kit::TMensagens::MSG_Erro(u"A Cidade do cliente - "_s + cidadeCabecalho + CRLF
+    while (!cidades.locate(u"Cidade;UF"_s, {Cidade, UF})) {
+        kit::TMensagens::MSG_Erro(u"A Cidade do cliente - "_s + CidadeCliente + CRLF
                                   + u"Está diferente no cadastro de Cidades,"_s + CRLF + u"Para o campo "_s
-                                  + CampoCidade.fieldName() + CRLF + CRLF
-                                  + u"Selecione ou cadastre a Cidade correta"_s);
-        QString cidade = CampoCidade.asString();
-        QString uf = CampoUF.asString();
+                                  + NomeCampo + CRLF + CRLF + u"Selecione ou cadastre a Cidade correta"_s);
+        QString cidade = Cidade;
+        QString uf = UF;
         if (!EscolheCidade || !EscolheCidade(cidade, uf)) {
             return false;
         }
-        CampoCidade.setAsString(cidade);
-        CampoUF.setAsString(uf);
+        Cidade = cidade;
+        UF = uf;
         // A city just registered is not yet among the rows the table has read.
         cidades.refresh();
+    }
+    return true;
+}
+
+bool ChecaCidadeUF(db::Field& CampoCidade, db::Field& CampoUF)
+{
+    QString cidade = CampoCidade.asString();
+    QString uf = CampoUF.asString();
+    if (!ChecaCidadeUF(cidade, uf, CampoCidade.fieldName(),
+                       DM_Cupom->FaturaC->fieldByName(u"Cidade"_s).asString())) {
+        return false;
+    }
+    if (cidade != CampoCidade.asString()) {
+        CampoCidade.setAsString(cidade);
+    }
+    if (uf != CampoUF.asString()) {
+        CampoUF.setAsString(uf);
     }
     return true;
 }

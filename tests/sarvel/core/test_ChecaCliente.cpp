@@ -331,8 +331,27 @@ TEST_F(ChecaClienteTest, CadastroDeCidadesCanceladoRecusaEDesfazACopia)
     EscolheCidade = [](QString&, QString&) { return false; };
     esperaMensagem(u"Para o campo Cidade de Cobranca"_s);
     EXPECT_FALSE(checar(u"C901"_s));
+    EXPECT_TRUE(mostradas().last().startsWith(u"A Cidade do cliente - CAMPINAS\n"_s));
     EscolheCidade = {};
     EXPECT_EQ(estado(), antes);
+}
+
+TEST_F(ChecaClienteTest, CidadeEscolhidaNaCopiaVaiParaOEndereco)
+{
+    cliente(u"C901"_s);
+    diasPermitidos(u"C901"_s, 5);
+    executa(u"INSERT INTO N_CADASTRO.END_COB (\"Codigo\", \"Endereco de Entrega\", \"Cidade de Entrega\", "
+            u"\"UF de Entrega\") VALUES ('C901', 'RUA E, 5', 'VALINHO', 'SP')"_s);
+    EscolheCidade = [](QString& c, QString& u) {
+        c = u"VALINHOS"_s;
+        u = u"SP"_s;
+        return true;
+    };
+    esperaMensagem(u"Para o campo Cidade de Entrega"_s);
+    EXPECT_TRUE(checar(u"C901"_s));
+    EscolheCidade = {};
+    EXPECT_EQ(m_dm->FaturaCC->fieldByName(u"Cidade de Entrega"_s).asString(), u"VALINHOS"_s);
+    EXPECT_EQ(m_dm->FaturaCC->fieldByName(u"Endereco de Entrega"_s).asString(), u"RUA E, 5"_s);
 }
 
 } // namespace
