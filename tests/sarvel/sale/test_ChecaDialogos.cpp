@@ -1,5 +1,6 @@
 // The seller and client dialogs of a new sale, driven by keys on the demo tree.
 #include "sarvel/sale/TFChecaCliente.h"
+#include "sarvel/sale/PesquisasVenda.h"
 #include "sarvel/sale/TfrmChecaRepresentante.h"
 
 #include "sarvel/core/SarvelFixture.h"
@@ -8,6 +9,7 @@
 #include "sarvel/core/TChecaUsuario.h"
 
 #include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
 #include "platform/ui/StatusPanelBar.h"
@@ -177,6 +179,44 @@ TEST_F(DialogosTest, VendedorSenhaNas7315E7328)
         EXPECT_EQ(d.isVisible(), !c.aceito);
         EXPECT_FALSE(m_script.hasSteps());
     }
+}
+
+// A search window that "chooses" the code by leaving it current in the data module's GQuery.
+std::function<QDialog*()> pesquisaQueEscolhe(const QString& codigo)
+{
+    return [codigo] {
+        auto* d = new QDialog;
+        d->setObjectName(u"Pesquisa"_s);
+        db::Query& q = *DM_Cupom->GQuery;
+        q.close();
+        q.setSql(u"select '"_s + codigo + u"' as Codigo"_s);
+        q.open();
+        return d;
+    };
+}
+
+TEST_F(DialogosTest, F1AbreAsPesquisasEUsaOCodigoEscolhido)
+{
+    CriaPesquisaRepresentantes = pesquisaQueEscolhe(u"0003"_s);
+    CriaPesquisaCliente = pesquisaQueEscolhe(u"0031"_s);
+    {
+        TfrmChecaRepresentante d;
+        mostra(d);
+        m_script.expect(u"Pesquisa"_s).run([](QDialog& p) { p.accept(); });
+        QTest::keyClick(d.Edit_Codigo, Qt::Key_F1);
+        EXPECT_EQ(d.Edit_Codigo->text(), u"0003"_s);
+        EXPECT_EQ(cab("Codigo do Representante"), u"0003"_s);
+    }
+    {
+        TFChecaCliente d;
+        mostra(d);
+        m_script.expect(u"Pesquisa"_s).run([](QDialog& p) { p.accept(); });
+        QTest::keyClick(d.edtRazaoSocial, Qt::Key_F1);
+        EXPECT_EQ(d.cxEdt_Clientes->text(), u"0031"_s);
+        EXPECT_EQ(d.edtRazaoSocial->text(), u"GERSON MACEDO FILHO"_s);
+    }
+    CriaPesquisaRepresentantes = {};
+    CriaPesquisaCliente = {};
 }
 
 // --- client dialog ---
