@@ -10,7 +10,10 @@
 #include "sarvel/app/TfrmPrincipal.h"
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
+#include "sarvel/sale/TFChecaCliente.h"
+#include "sarvel/sale/TfrmChecaRepresentante.h"
 
+#include "kit/Janelas.h"
 #include "kit/Programa.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/os/Clock.h"
@@ -109,6 +112,10 @@ int ExecutaSarvel(const QStringList& argumentos)
     TDm registros;
     // The long-lived forms of the sale, closing, registrations and reports join here as they are
     // built, each registered with kit::registraJanela so that the lower layers reach it.
+    TFChecaCliente checaCliente;
+    kit::registraJanela(u"TFChecaCliente"_s, &checaCliente);
+    TfrmChecaRepresentante checaRepresentante;
+    kit::registraJanela(u"TfrmChecaRepresentante"_s, &checaRepresentante);
     splash->posicao(100);
     os::Clock::waitProcessingEvents(1000);
     splash.reset();

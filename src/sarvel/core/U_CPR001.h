@@ -10,7 +10,7 @@ class QDialog;
 class QKeyEvent;
 class QWidget;
 
-namespace db { class DataSet; class Query; }
+namespace db { class DataSet; class Field; class Query; }
 namespace ui { class DBGrid; }
 
 namespace sarvel {
@@ -120,5 +120,35 @@ void MostraDicaCampo(QWidget* editor);
 bool NavegaEnterEsc(QWidget* form, const QKeyEvent& key);
 // True when a drop-down editor (lookup, date, calculator, combo) has its list open.
 bool ListaAberta(QWidget* editor);
+
+// --- Client routines --------------------------------------------------------------------------
+
+// True when the pair (city, UF) is in CIDADES; false at once when either is empty.
+bool ExisteCidade(const QString& Cidade, const QString& UF);
+// The "Razao Social" of the client in DESTINAT; empty when there is none.
+QString NomeCliente(const QString& Codigo);
+
+// Registration complete enough for an invoice. An unknown code counts as complete. False when
+// DESTINAT lacks the trade name, person kind, state registration of a company, legal name, city,
+// CPF/CNPJ (a zeroed one counts as missing) or tax regime, or when END_COB has an address without
+// its city. Empties NomeFantasiaCliente first and stores the client's trade name in it.
+bool CadastroCompleto(const QString& Codigo);
+extern QString NomeFantasiaCliente;
+
+// The city registration in its selection mode: shown modally with the city and UF to start from;
+// true on OK with the chosen pair written back. Set by the registrations when they are linked;
+// without it no city can be chosen.
+using EscolheCidadeFn = std::function<bool(QString& cidade, QString& uf)>;
+extern EscolheCidadeFn EscolheCidade;
+
+// Makes sure the pair held by two string fields of an editable row is in the data module's
+// Cidades (exact, case-sensitive). Empty city: nothing to check. Otherwise the error names the
+// sale header's city and the field, and the city registration lets the operator pick the right
+// pair, which is written into the two fields, until the pair exists. False when the registration
+// is left without a choice (the fields stay as they were).
+bool ChecaCidadeUF(db::Field& CampoCidade, db::Field& CampoUF);
+// The same on two values, for a caller that writes them later: the message names NomeCampo and the
+// client's city CidadeCliente (the header's "Cidade" once the client is copied).
+bool ChecaCidadeUF(QString& Cidade, QString& UF, const QString& NomeCampo, const QString& CidadeCliente);
 
 } // namespace sarvel

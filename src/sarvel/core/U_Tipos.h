@@ -14,6 +14,10 @@ enum class TTipoDestinacao { tdVenda, tdTroca, tdDevolucao, tdOrcamento, tdConsi
 // was added, is being removed, or its quantity changed.
 enum class TTipoOperacao { toInserir, toExcluir, toAlterar };
 
+// How a client check was released: not at all (the plain check), by a supervisor, or for a
+// cash-only sale.
+enum class TTipoLiberacao { tlNenhum, tlSupervisor, tlAVista };
+
 // The aliases a statement may run on; the name of each value is the alias it selects.
 // N_ICMS_IPI is bound by the session but holds no table of this program, so it has no value here.
 enum class TPathDirBDE { N_CADASTRO, N_VENDAS, N_ESTOQUE, N_CTACOR, N_CTAREC, N_CTAPAG, N_CHEQREC, N_COMPRAS };
