@@ -9,6 +9,10 @@
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
 
+#include "sarvel/sale/U_CPP003.h"
+#include "sarvel/sale/U_CPP005.h"
+
+#include "kit/Janelas.h"
 #include "kit/Programa.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/os/Clock.h"
@@ -105,6 +109,14 @@ int ExecutaSarvel(const QStringList& argumentos)
     splash->posicao(15);
     // The long-lived forms of the sale, closing, registrations and reports join here as they are
     // built, each registered with kit::registraJanela so that the lower layers reach it.
+    auto consulta = std::make_unique<TFConsulta>(&principal);
+    FConsulta = consulta.get();
+    kit::registraJanela(u"FConsulta"_s, consulta.get());
+    splash->posicao(60);
+    auto item = std::make_unique<TFItem>(&principal);
+    FItem = item.get();
+    kit::registraJanela(u"FItem"_s, item.get());
+    splash->posicao(80);
     splash->posicao(100);
     os::Clock::waitProcessingEvents(1000);
     splash.reset();
@@ -113,7 +125,10 @@ int ExecutaSarvel(const QStringList& argumentos)
         principal.setGeometry(tela->availableGeometry());
     }
     principal.showMaximized();
-    return QApplication::exec();
+    const int resultado = QApplication::exec();
+    FConsulta = nullptr;
+    FItem = nullptr;
+    return resultado;
 }
 
 } // namespace sarvel

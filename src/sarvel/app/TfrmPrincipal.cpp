@@ -6,6 +6,8 @@
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
 
+#include "sarvel/sale/U_CPP003.h"
+
 #include "kit/Janelas.h"
 #include "kit/UBarraBotoes.h"
 #include "kit/UMensagensTolm.h"
@@ -84,7 +86,7 @@ void TfrmPrincipal::criaAcoes()
     QAction* credito = m_acoes->add(u"actConsCredito"_s, u"Crédito F4"_s, u"Consulta de crédito"_s,
                                     QKeySequence(Qt::Key_F4), [this] { aindaNaoDisponivel(u"A consulta de crédito"_s); });
     QAction* produtos = m_acoes->add(u"actConsProduto"_s, u"Produtos F5"_s, u"Consulta de produtos"_s,
-                                     QKeySequence(Qt::Key_F5), [this] { aindaNaoDisponivel(u"A consulta de produtos"_s); });
+                                     QKeySequence(Qt::Key_F5), [] { ConsultaProdutos(QString()); });
     QAction* inventario = m_acoes->add(u"act_Inventario"_s, u"Balanço F6"_s, u"Programa de balanço"_s,
                                        QKeySequence(Qt::Key_F6), [this] { actInventarioExecute(); });
     QAction* sobre = m_acoes->add(u"act_About"_s, u"Sobre F7"_s, u"Sobre o Sarvel"_s, QKeySequence(Qt::Key_F7), [this] {

@@ -32,6 +32,8 @@ using namespace Qt::StringLiterals;
 
 namespace sarvel {
 
+TFItem* FItem = nullptr;
+
 namespace {
 
 template <class T> T* cria(QWidget* pai, const QString& nome)
@@ -473,6 +475,11 @@ bool TFItem::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::FocusOut && watched == DBEdt_Descricao) {
         mostraModo();
+    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->modifiers() == Qt::AltModifier
+               && static_cast<QKeyEvent*>(event)->key() == Qt::Key_O) {
+        // Alt+O from inside an editor: the editors would keep the key for themselves.
+        Btn_OkClick();
+        return true;
     } else if (event->type() == QEvent::KeyPress && watched == Edt_Codigo
                && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         Edt_CodigoKeyF1();
@@ -493,6 +500,10 @@ void TFItem::keyPressEvent(QKeyEvent* event)
         } else if (auto* b = qobject_cast<QPushButton*>(p)) {
             b->click();
         }
+        return;
+    }
+    if (event->modifiers() == Qt::AltModifier && event->key() == Qt::Key_O) {
+        Btn_OkClick();
         return;
     }
     if (event->key() == Qt::Key_Escape) {

@@ -90,4 +90,7 @@ private:
     QLabel* m_lblTotal = nullptr;
 };
 
+// The dialog kept by the program (created at start-up); null outside a run.
+extern TFItem* FItem;
+
 } // namespace sarvel

@@ -9,8 +9,15 @@
 #include "platform/db/Field.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DBCalcEdit.h"
+#include "platform/ui/DBTextEdit.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <iostream>
 
 using namespace Qt::StringLiterals;
 using sarveltest::SarvelTest;
@@ -398,6 +405,45 @@ TEST_F(ItemTest, EstoqueNegativoContaComoZero)
     linha(u"125"_s, 2);
     esperaMensagem(u"Estoque insuficiente em -2,000, Verificar !"_s);
     EXPECT_EQ(m_regras->Aceita(), TCampoItem::Quantidade);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ItemTest, OkPorAltONaoGravaTaxaRecusadaNaSaida)
+{
+    Param.Utiliza_Bloqueio_DesctoUn = u"S"_s;
+    Param.Tipo_Bloqueio_DesctoUn = u"I"_s;
+    Param.Taxa_Bloqueio_DesctoUn = 5;
+    Param.Desconto_Unitario = u"S"_s;
+    linha(u"123"_s, 1);
+    TFItem f;
+    f.setTabelaItens(m_dm->FaturaI);
+    m_script.expect(u"FItem"_s).run([&](QDialog&) {
+        campo("Tipo Desconto Item").setAsString(u"U"_s);
+        campo("Taxa Desconto Unitario").setAsFloat(8);
+        EXPECT_EQ(f.cxDBspQtdeExit(f.cxDBCalcTxDescto), f.cxDBCalcTxDescto);
+    });
+    esperaMensagem(u"Desconto máximo = 5,00%"_s);
+    // Alt+O presses OK: the refused rate is asked again and refused, the dialog stays open.
+    // Alt+O is Btn_Ok's mnemonic: the button is clicked while the focus stays in the editor.
+    m_script.expect(u"FItem"_s).run([&](QDialog&) { f.Btn_Ok->click(); });
+    esperaMensagem(u"Desconto máximo = 5,00%"_s);
+    m_script.expect(u"FItem"_s).press(u"&Cancelar"_s);
+    EXPECT_EQ(ui::ModalRunner::exec(f), QDialog::Rejected);
+    EXPECT_TRUE(m_dm->FaturaI->isEditing()) << "the dialog never posts nor cancels the line";
+}
+
+TEST_F(ItemTest, OkAceitaLinhaValida)
+{
+    linha(u"123"_s, 2);
+    TFItem f;
+    f.setTabelaItens(m_dm->FaturaI);
+    m_script.expect(u"FItem"_s).press(u"Btn_Ok"_s);
+    EXPECT_EQ(ui::ModalRunner::exec(f), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(valor("Preco Total"), 20.00);
+    EXPECT_FALSE(campo("CFO").asString().isEmpty());
 }
 
 } // namespace
