@@ -359,7 +359,11 @@ QWidget* TFItem::cxDBspQtdeExit(QWidget* deixado)
         return nullptr;
     }
     if (auto* e = dynamic_cast<ui::DataEditor*>(deixado)) {
-        e->updateRecord();
+        // Text that is not a number leaves the line as it was.
+        if (!e->updateRecord()) {
+            kit::TMensagens::MSG_Atencao(u"Quantidade ou Preço c/ valor inválido!"_s);
+            return deixado;
+        }
     }
     TCampoItem campo = TCampoItem::Quantidade;
     if (deixado == DBEdt_VrUnit) {
