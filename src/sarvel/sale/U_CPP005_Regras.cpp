@@ -542,9 +542,12 @@ TCampoItem TRegrasItem::Aceita()
     // 6. Balance of the order being billed.
     const QString pedido = cab(u"Numero do Pedido"_s).trimmed();
     if (!pedido.isEmpty()) {
+        // PEDIDOI follows the current order of PEDIDOC: the header's order first.
+        db::Table& pedidoc = *DM_Cupom->PedidoC;
+        abre(pedidoc);
         db::Table& pedidoi = *DM_Cupom->PedidoI;
         abre(pedidoi);
-        if (pedidoi.locate(u"Numero do Pedido;Item do Pedido"_s, {pedido, s(u"Item Pedido_Orcamento"_s)})) {
+        if (pedidoc.locate(u"Numero do Pedido"_s, pedido) && pedidoi.locate(u"Numero do Pedido;Item do Pedido"_s, {pedido, s(u"Item Pedido_Orcamento"_s)})) {
             const double saldo = pedidoi.fieldByName(u"Quantidade"_s).asFloat()
                                  - pedidoi.fieldByName(u"Quantidade Faturada"_s).asFloat() + quant - q;
             if (saldo < 0) {

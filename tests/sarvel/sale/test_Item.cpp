@@ -447,3 +447,77 @@ TEST_F(ItemTest, OkAceitaLinhaValida)
 }
 
 } // namespace
+
+namespace {
+
+// The sale screen as the dialog sees it: a kind of operation and the line's former quantity.
+class TelaDeTeste : public TelaVenda
+{
+public:
+    TTipoDestinacao TipoDestinacao() const override { return tipo; }
+    void setTipoDestinacao(TTipoDestinacao t) override { tipo = t; }
+    double QUANT() const override { return quant; }
+    TTipoDestinacao tipo = TTipoDestinacao::tdVenda;
+    double quant = 0;
+};
+
+TEST_F(ItemTest, SaldoDoPedidoFaturado)
+{
+    TelaDeTeste tela;
+    tela.quant = 5;
+    m_dm->FCupom = &tela;
+    executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Situacao do Pedido\") VALUES ('990101', 'ABERTO')"_s);
+    executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", \"Quantidade\", "
+            u"\"Quantidade Faturada\") VALUES ('990101', 3, '0000000123', 10, 8)"_s);
+    executa(u"UPDATE N_VENDAS.FATURAC SET \"Numero do Pedido\" = '990101' WHERE \"Numero da OF\" = '900001'"_s);
+    m_dm->FaturaC->refresh();
+    if (!m_dm->FaturaI->isEditing()) {
+        m_dm->FaturaI->append();
+    }
+    campo("Item Pedido_Orcamento").setAsInteger(3);
+    linha(u"123"_s, 7);
+    EXPECT_EQ(m_regras->Aceita(), TCampoItem::Nenhum) << "10 - 8 + 5 - 7 = 0";
+    campo("Quantidade").setAsFloat(8);
+    m_regras->SaidaCampo(TCampoItem::Quantidade);
+    esperaMensagem(u"Saldo do Pedido Insuficiente em -1, Verificar !"_s);
+    EXPECT_EQ(m_regras->Aceita(), TCampoItem::Quantidade);
+    m_dm->FCupom = nullptr;
+}
+
+TEST_F(ItemTest, FichaDoMesCriadaNaBusca)
+{
+    executa(u"UPDATE N_VENDAS.FATURAC SET \"Atualiza Estoque\" = 'S' WHERE \"Numero da OF\" = '900001'"_s);
+    m_dm->FaturaC->refresh();
+    if (!m_dm->FaturaI->isEditing()) {
+        m_dm->FaturaI->append();
+    }
+    EXPECT_EQ(m_regras->LocalizaItem(u"125"_s, false), TCampoItem::Quantidade);
+    db::Table& sdestq = *m_dm->Sdestq;
+    sdestq.close();
+    sdestq.open();
+    EXPECT_TRUE(sdestq.locate(u"Codigo da Empresa;Codigo do Item;Ano Referencia;Mes Referencia"_s,
+                              {u"0001"_s, u"0000000125"_s, u"2021"_s, u"03"_s}));
+}
+
+TEST_F(ItemTest, LinhaDeEntradaSemEstoqueNemCfop)
+{
+    executa(u"UPDATE N_VENDAS.FATURAC SET \"Atualiza Estoque\" = 'S' WHERE \"Numero da OF\" = '900001'"_s);
+    m_dm->FaturaC->refresh();
+    if (m_dm->FaturaI->isEditing()) {
+        m_dm->FaturaI->cancel();
+    }
+    Param.Bloqueia_Estoque_Negativo = u"S"_s;
+    db::Table& entrada = *m_dm->Faturaid;
+    entrada.open();
+    entrada.append();
+    entrada.fieldByName(u"Item da OF"_s).setAsInteger(1);
+    TRegrasItem regras(entrada);
+    ASSERT_EQ(regras.LocalizaItem(u"125"_s, false), TCampoItem::Quantidade);
+    entrada.fieldByName(u"Quantidade"_s).setAsFloat(500);
+    regras.SaidaCampo(TCampoItem::Quantidade);
+    EXPECT_EQ(regras.Aceita(), TCampoItem::Nenhum) << "an outgoing line of 500 would be refused";
+    EXPECT_EQ(entrada.findField(u"Custo Medio Unitario"_s) ? entrada.fieldByName(u"Custo Medio Unitario"_s).isNull() : true, true);
+    entrada.cancel();
+}
+
+} // namespace
