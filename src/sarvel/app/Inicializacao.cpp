@@ -12,6 +12,8 @@
 #include "sarvel/core/U_CPR001.h"
 #include "sarvel/sale/TFChecaCliente.h"
 #include "sarvel/sale/TfrmChecaRepresentante.h"
+#include "sarvel/sale/U_CPP003.h"
+#include "sarvel/sale/U_CPP005.h"
 
 #include "kit/Janelas.h"
 #include "kit/Programa.h"
@@ -116,6 +118,14 @@ int ExecutaSarvel(const QStringList& argumentos)
     kit::registraJanela(u"TFChecaCliente"_s, &checaCliente);
     TfrmChecaRepresentante checaRepresentante;
     kit::registraJanela(u"TfrmChecaRepresentante"_s, &checaRepresentante);
+    auto consulta = std::make_unique<TFConsulta>(&principal);
+    FConsulta = consulta.get();
+    kit::registraJanela(u"FConsulta"_s, consulta.get());
+    splash->posicao(60);
+    auto item = std::make_unique<TFItem>(&principal);
+    FItem = item.get();
+    kit::registraJanela(u"FItem"_s, item.get());
+    splash->posicao(80);
     splash->posicao(100);
     os::Clock::waitProcessingEvents(1000);
     splash.reset();
@@ -124,7 +134,10 @@ int ExecutaSarvel(const QStringList& argumentos)
         principal.setGeometry(tela->availableGeometry());
     }
     principal.showMaximized();
-    return QApplication::exec();
+    const int resultado = QApplication::exec();
+    FConsulta = nullptr;
+    FItem = nullptr;
+    return resultado;
 }
 
 } // namespace sarvel

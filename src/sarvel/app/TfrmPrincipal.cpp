@@ -11,6 +11,8 @@
 #include "sarvel/core/UDm.h"
 #include "sarvel/core/URepresentantes.h"
 
+#include "sarvel/sale/U_CPP003.h"
+
 #include "kit/Janelas.h"
 #include "kit/UBarraBotoes.h"
 #include "kit/UMensagensTolm.h"
@@ -97,7 +99,7 @@ void TfrmPrincipal::criaAcoes()
                                         }
                                     });
     QAction* produtos = m_acoes->add(u"actConsProduto"_s, u"Produtos F5"_s, u"Consulta de produtos"_s,
-                                     QKeySequence(Qt::Key_F5), [this] { aindaNaoDisponivel(u"A consulta de produtos"_s); });
+                                     QKeySequence(Qt::Key_F5), [] { ConsultaProdutos(QString()); });
     QAction* inventario = m_acoes->add(u"act_Inventario"_s, u"Balanço F6"_s, u"Programa de balanço"_s,
                                        QKeySequence(Qt::Key_F6), [this] { actInventarioExecute(); });
     QAction* sobre = m_acoes->add(u"act_About"_s, u"Sobre F7"_s, u"Sobre o Sarvel"_s, QKeySequence(Qt::Key_F7), [this] {

@@ -6303,6 +6303,12 @@ INSERT INTO "ITENS" ("Codigo do Item", "Codigo de Barras", "Referencia", "Inativ
 INSERT INTO "ITEN_COM" ("Codigo do Item", "Edita Descricao do Item", "Desconto Maximo") VALUES ('0000000302', 'S', 0);
 
 -- ITENS
+INSERT INTO "ITENS" ("Codigo do Item", "Codigo de Barras", "Referencia", "Inativo", "Tipo do Item", "Descricao do Item", "Descricao Complementar", "Unidade Fiscal", "Tributacao de ICMS", "Aliquota Reduzida BCICMS", "Aliquota de ICMS", "Tributacao de ISSQN", "Aliquota de ISSQN", "Tipo Tributacao", "Comissao do Item", "Peso Liquido", "Peso Embalagem", "Volumes", "Cofins_Aliquota", "Cofins_CST", "CSOSN", "IPI_CST", "NCM", "PIS_Aliquota", "PIS_CST", "Codigo da Marca", "Fator Conversao Embalagem", "Codigo da Grade", "Codigo Fornecedor", "Localizacao", "Descricao da Marca", "Observacao", "Descricao da Familia", "Descricao do Grupo", "Unidade Embalagem", "Unidade Interna", "Unidade Entrada") VALUES ('0000000900', '', 'BV-00900', 'N', 'D', 'CORTE SOB MEDIDA', 'CORTE SOB MEDIDA - DIVERSOS', 'UN', 'T', 0, 18, 'N', 0, '000', 1, 0, 0, 1, 3, '01', '102', '53', '00000000', 0.65, '01', '', 1, '', '', '', '', '', 'DIVERSOS', 'DIVERSOS', 'UN', 'UN', 'UN');
+
+-- ITEN_COM
+INSERT INTO "ITEN_COM" ("Codigo do Item", "Edita Descricao do Item", "Desconto Maximo") VALUES ('0000000900', 'S', 0);
+
+-- ITENS
 INSERT INTO "ITENS" ("Codigo do Item", "Codigo de Barras", "Referencia", "Inativo", "Tipo do Item", "Descricao do Item", "Descricao Complementar", "Unidade Fiscal", "Tributacao de ICMS", "Aliquota Reduzida BCICMS", "Aliquota de ICMS", "Tributacao de ISSQN", "Aliquota de ISSQN", "Tipo Tributacao", "Comissao do Item", "Peso Liquido", "Peso Embalagem", "Volumes", "Cofins_Aliquota", "Cofins_CST", "CSOSN", "IPI_CST", "NCM", "PIS_Aliquota", "PIS_CST", "Codigo da Marca", "Fator Conversao Embalagem", "Codigo da Grade", "Codigo Fornecedor", "Localizacao", "Descricao da Marca", "Observacao", "Descricao da Familia", "Descricao do Grupo", "Unidade Embalagem", "Unidade Interna", "Unidade Entrada") VALUES ('0000000303', '7890900100015', 'BV-00303', 'N', 'P', 'PORCA SEXTAVADA ZINCADA M10 CX100', 'PORCA SEXTAVADA ZINCADA M10 CX100', 'CX', 'T', 0, 18, 'N', 0, '000', 1, 3.052, 0, 1, 7.6, '01', '102', '50', '73181600', 1.65, '01', '0001', 1, '', '9101', '', 'FORTEX', '', 'FERRAGENS', 'FIXADORES', 'CX', 'CX', 'CX');
 
 -- ITEN_COM

@@ -850,6 +850,8 @@ INSERT INTO "TBPRITE" ("Codigo da Tabela", "Codigo do Item", "Preco Unitario", "
 INSERT INTO "TBPRITE" ("Codigo da Tabela", "Codigo do Item", "Preco Unitario", "Em Promocao") VALUES ('00002', '0000000301', 10.8, 'N');
 INSERT INTO "TBPRITE" ("Codigo da Tabela", "Codigo do Item", "Preco Unitario", "Em Promocao") VALUES ('00001', '0000000302', 30, 'N');
 INSERT INTO "TBPRITE" ("Codigo da Tabela", "Codigo do Item", "Preco Unitario", "Em Promocao") VALUES ('00002', '0000000302', 27, 'N');
+INSERT INTO "TBPRITE" ("Codigo da Tabela", "Codigo do Item", "Preco Unitario", "Em Promocao") VALUES ('00001', '0000000900', 25, 'N');
+INSERT INTO "TBPRITE" ("Codigo da Tabela", "Codigo do Item", "Preco Unitario", "Em Promocao") VALUES ('00002', '0000000900', 25, 'N');
 
 -- TBPRCIT
 INSERT INTO "TBPRCIT" ("Codigo da Tabela", "Codigo", "Codigo do Item", "Preco Unitario", "Em Promocao") VALUES ('00001', '0003', '0000000001', 9.5, 'N');

@@ -754,6 +754,21 @@ def build_demo(demo):
                 demo.add(E, "ESTQPRM", **{"Codigo da Empresa": company, "Codigo do Item": code,
                                           "Estoque Minimo": 5.0, "Estoque Maximo": 200.0, "Ponto de Reposicao": 10.0,
                                           "Quantidade Comprada": 0.0, "Quantidade Empenhada": 0.0})
+    # An item of type "D" whose description the clerk types on the sale (ITEN_COM "S").
+    demo.add(E, "ITENS", **{
+        "Codigo do Item": "0000000900", "Codigo de Barras": "", "Referencia": "BV-00900", "Inativo": "N",
+        "Tipo do Item": "D", "Descricao do Item": "CORTE SOB MEDIDA", "Descricao Complementar": "CORTE SOB MEDIDA - DIVERSOS",
+        "Unidade Fiscal": "UN", "Tributacao de ICMS": "T", "Aliquota Reduzida BCICMS": 0.0, "Aliquota de ICMS": 18.0,
+        "Tributacao de ISSQN": "N", "Aliquota de ISSQN": 0.0, "Tipo Tributacao": "000", "Comissao do Item": 1.0,
+        "Peso Liquido": 0.0, "Peso Embalagem": 0.0, "Volumes": 1.0, "Cofins_Aliquota": 3.0, "Cofins_CST": "01",
+        "CSOSN": "102", "IPI_CST": "53", "NCM": "00000000", "PIS_Aliquota": 0.65, "PIS_CST": "01",
+        "Codigo da Marca": "", "Fator Conversao Embalagem": 1.0, "Codigo da Grade": "", "Codigo Fornecedor": "",
+        "Localizacao": "", "Descricao da Marca": "", "Observacao": "", "Descricao da Familia": "DIVERSOS",
+        "Descricao do Grupo": "DIVERSOS", "Unidade Embalagem": "UN", "Unidade Interna": "UN", "Unidade Entrada": "UN"})
+    demo.add(E, "ITEN_COM", **{"Codigo do Item": "0000000900", "Edita Descricao do Item": "S", "Desconto Maximo": 0.0})
+    for table in ("00001", "00002"):
+        demo.add(V, "TBPRITE", **{"Codigo da Tabela": table, "Codigo do Item": "0000000900", "Preco Unitario": 25.0,
+                                  "Em Promocao": "N"})
     demo.statement(E, (
         "-- The month rows of the next eleven months start from the balance of the current one.\n"
         'INSERT INTO "SDESTQ" ("Codigo da Empresa", "Codigo do Item", "Ano Referencia", "Mes Referencia",\n'

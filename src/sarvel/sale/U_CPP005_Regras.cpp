@@ -1,0 +1,607 @@
+#include "sarvel/sale/U_CPP005_Regras.h"
+
+#include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/TChecaUsuario.h"
+#include "sarvel/core/TSys.h"
+#include "sarvel/core/U_CPM001.h"
+#include "sarvel/core/U_CPR001.h"
+#include "sarvel/sale/PegaPreco.h"
+#include "sarvel/sale/TCfop.h"
+
+#include "kit/UMensagensTolm.h"
+
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace sarvel {
+
+namespace {
+
+const QString CRLF = u"\r\n"_s;
+
+db::Table& cabecalho()
+{
+    return *DM_Cupom->FaturaC;
+}
+
+QString cab(const QString& coluna)
+{
+    db::Field* campo = cabecalho().findField(coluna);
+    return campo ? campo->asString() : QString();
+}
+
+void abre(db::DataSet& t)
+{
+    if (!t.isActive()) {
+        t.open();
+    }
+}
+
+bool supervisorLogado()
+{
+    return nivelSupervisor(Sys.Nivel_Usuario);
+}
+
+bool vendaNaDestinacao()
+{
+    return cab(u"Descricao da Destinacao"_s).contains(u"VEND"_s);
+}
+
+// Positions the data module's item table on the code; false when missing.
+bool posicionaItem(const QString& codigo)
+{
+    db::Table& itens = *DM_Cupom->Itens;
+    abre(itens);
+    return !codigo.isEmpty() && itens.locate(u"Codigo do Item"_s, codigo);
+}
+
+// Positions the stock ledger on the month row of (company, item, current month).
+bool posicionaFicha(const QString& empresa, const QString& item)
+{
+    db::Table& sdestq = *DM_Cupom->Sdestq;
+    abre(sdestq);
+    return sdestq.locate(u"Codigo da Empresa;Codigo do Item;Ano Referencia;Mes Referencia"_s,
+                         {empresa, item, AnoAtual(), MesAtual()});
+}
+
+} // namespace
+
+double ArredondaPar(double valor)
+{
+    return text::roundHalfEven(valor, 2);
+}
+
+double FormataDuasCasas(double valor)
+{
+    return text::roundHalfAwayFromZero(valor, 2);
+}
+
+double PrecoBruto(double quantidade, double preco)
+{
+    if (quantidade > 0 && preco > 0) {
+        return ArredondaPar(quantidade * preco);
+    }
+    return ArredondaPar(preco);
+}
+
+double DescontoUnitarioLinha(const QString& formaCalcular, double preco, double taxa, double valor)
+{
+    const double bruto = taxa > 0 ? preco * taxa / 100 : valor;
+    if (formaCalcular == u"A"_s) {
+        return FormataDuasCasas(ArredondaPar(bruto));
+    }
+    return ArredondaPar(TruncaDecimais(2, bruto));
+}
+
+double TotalLinha(const QString& formaCalcular, double preco, double taxa, double valor, double quantidade)
+{
+    const double d = DescontoUnitarioLinha(formaCalcular, preco, taxa, valor);
+    if (formaCalcular == u"A"_s) {
+        return FormataDuasCasas((preco - d) * quantidade);
+    }
+    return FormataDuasCasas(ArredondaPar((preco - d) * quantidade));
+}
+
+double TaxaDoValor(double quantidade, double preco, double valor)
+{
+    const double base = quantidade * preco;
+    if (base == 0) {
+        return 0;
+    }
+    return ArredondaPar((quantidade * valor) / base * 100);
+}
+
+TRegrasItem::TRegrasItem(db::DataSet& linha) : m_linha(&linha) {}
+
+double TRegrasItem::f(const QString& coluna) const
+{
+    db::Field* campo = m_linha->findField(coluna);
+    return campo && !campo->isNull() ? campo->asFloat() : 0.0;
+}
+
+QString TRegrasItem::s(const QString& coluna) const
+{
+    db::Field* campo = m_linha->findField(coluna);
+    return campo ? campo->asString() : QString();
+}
+
+bool TRegrasItem::Saida() const
+{
+    return m_linha == DM_Cupom->FaturaI;
+}
+
+void TRegrasItem::Inicia()
+{
+    TaxaDescontoOld = f(u"Taxa Desconto Unitario"_s);
+    ValorDescontoOld = f(u"Valor Desconto Unitario"_s);
+    ValorUnitario_Original = f(u"Preco Unitario"_s);
+    PrecoBrutoAtual = PrecoBruto(f(u"Quantidade"_s), f(u"Preco Unitario"_s));
+    FAutoriza_AlteraPreco = false;
+    m_precoLiberado = false;
+    m_precoLiberadoValor = 0;
+}
+
+double TRegrasItem::PrecoTabela() const
+{
+    db::Table& tbprite = *DM_Cupom->Tbprite;
+    abre(tbprite);
+    if (tbprite.locate(u"Codigo da Tabela;Codigo do Item"_s, {cab(u"Codigo da Tabela"_s), s(u"Codigo do Item"_s)})) {
+        return tbprite.fieldByName(u"Preco Unitario"_s).asFloat();
+    }
+    return 0;
+}
+
+TCampoItem TRegrasItem::LocalizaItem(const QString& digitado, bool modoReferencia)
+{
+    const QString texto = digitado.trimmed();
+    db::Table& itens = *DM_Cupom->Itens;
+    abre(itens);
+    bool achou = false;
+    if (!texto.isEmpty()) {
+        if (modoReferencia) {
+            achou = itens.locate(u"Referencia"_s, texto);
+        } else if (texto.size() > 10) {
+            achou = itens.locate(u"Codigo de Barras"_s, texto);
+        } else {
+            achou = itens.locate(u"Codigo do Item"_s, texto.rightJustified(10, u'0'));
+        }
+    }
+    // A blank "Inativo" is an active item, as in the product query.
+    const QString inativo = achou ? itens.fieldByName(u"Inativo"_s).asString().trimmed() : QString();
+    if (!achou || !(inativo.isEmpty() || inativo == u"N"_s)) {
+        kit::TMensagens::MSG_Atencao(u"Item não Encontrado ou Inativo!"_s);
+        return TCampoItem::Codigo;
+    }
+
+    const QString codigo = itens.fieldByName(u"Codigo do Item"_s).asString();
+    static const QStringList copiadas = {
+        u"Codigo do Item"_s, u"Tipo do Item"_s, u"Unidade Fiscal"_s, u"Tributacao de ICMS"_s,
+        u"Aliquota Reduzida BCICMS"_s, u"Aliquota de ICMS"_s, u"Tributacao de ISSQN"_s, u"Aliquota de ISSQN"_s,
+        u"Tipo Tributacao"_s, u"Comissao do Item"_s, u"Peso Liquido"_s, u"Peso Embalagem"_s, u"Volumes"_s,
+        u"Cofins_Aliquota"_s, u"Cofins_CST"_s, u"CSOSN"_s, u"IPI_CST"_s, u"NCM"_s, u"PIS_Aliquota"_s, u"PIS_CST"_s};
+    for (const QString& coluna : copiadas) {
+        db::Field* destino = m_linha->findField(coluna);
+        db::Field* origem = itens.findField(coluna);
+        if (destino && origem) {
+            destino->setValue(origem->value());
+        }
+    }
+    QString descricao = itens.fieldByName(u"Descricao do Item"_s).asString();
+    if (Param.Exibe_Desc_Complete == u"S"_s) {
+        db::Field* complementar = itens.findField(u"Descricao Complementar"_s);
+        if (complementar && !complementar->asString().trimmed().isEmpty()) {
+            descricao = complementar->asString();
+        }
+    }
+    m_linha->fieldByName(u"Descricao do Item"_s).setAsString(descricao);
+    m_linha->fieldByName(u"Tributacao de IPI"_s).setAsString(u"O"_s);
+    m_linha->fieldByName(u"Aliquota de IPI"_s).setAsFloat(0);
+
+    if (Sys.Codigo_Cliente == u"7320"_s) {
+        db::Table& tbprite = *DM_Cupom->Tbprite;
+        abre(tbprite);
+        if (tbprite.locate(u"Codigo da Tabela;Codigo do Item"_s, {cab(u"Codigo da Tabela"_s), codigo})) {
+            const double preco = tbprite.fieldByName(u"Preco Unitario"_s).asFloat();
+            m_linha->fieldByName(u"Preco Unitario Tabela"_s).setAsFloat(preco);
+            m_linha->fieldByName(u"Preco Unitario"_s).setAsFloat(preco);
+            m_linha->fieldByName(u"Preco Total"_s).setAsFloat(preco * f(u"Quantidade"_s));
+        }
+    } else {
+        PegaPreco(u"Novo"_s, *m_linha);
+    }
+
+    const QString tipo = itens.fieldByName(u"Tipo do Item"_s).asString();
+    db::Table& complemento = *DM_Cupom->Iten_Com;
+    abre(complemento);
+    DescricaoEditavel = tipo == u"D"_s && complemento.locate(u"Codigo do Item"_s, codigo)
+                        && complemento.fieldByName(u"Edita Descricao do Item"_s).asString() == u"S"_s;
+
+    QString atualiza = cab(u"Atualiza Estoque"_s);
+    db::Table& destin = *DM_Cupom->Destin;
+    if (destin.isActive() && !destin.isEmpty()
+        && destin.fieldByName(u"Codigo da Destinacao"_s).asString() == cab(u"Codigo da Destinacao"_s)) {
+        atualiza = destin.fieldByName(u"Atualiza Estoque"_s).asString();
+    }
+    if (atualiza == u"S"_s && tipo != u"C"_s) {
+        const QString empresa = cab(u"Codigo da Empresa"_s);
+        if (!posicionaFicha(empresa, codigo) && !DM_Cupom->Cria_Ficha(empresa, codigo, false, false)) {
+            kit::TMensagens::MSG_Erro(u"Não foi possível criar a ficha desse item tente criar pelo sistema retaguarda !"_s
+                                      + CRLF + u"Se o erro persistir entre em contato com o suporte Tolm"_s);
+            return TCampoItem::Codigo;
+        }
+    }
+    ValorUnitario_Original = f(u"Preco Unitario"_s);
+    return DescricaoEditavel ? TCampoItem::Descricao : TCampoItem::Quantidade;
+}
+
+bool TRegrasItem::AlteraPreco()
+{
+    const QString modo = Param.UTiliza_Alteracao_Preco.left(1);
+    if (modo != u"P"_s && modo != u"M"_s) {
+        return false;
+    }
+    FAutoriza_AlteraPreco = AutorizaSupervisor();
+    return FAutoriza_AlteraPreco;
+}
+
+bool TRegrasItem::ChecaPreco(bool naSaidaDoCampo)
+{
+    const QString modo = Param.UTiliza_Alteracao_Preco.left(1);
+    const double preco = f(u"Preco Unitario"_s);
+    const double tabela = PrecoTabela();
+    const bool jaLiberado = m_precoLiberado && preco == m_precoLiberadoValor;
+    if (preco != ValorUnitario_Original && !(!naSaidaDoCampo && jaLiberado)) {
+        if (modo == u"P"_s && !supervisorLogado() && !FAutoriza_AlteraPreco) {
+            kit::TMensagens::MSG_Atencao(u"Para alterar o preço é preciso autorização do supervisor!"_s);
+            if (!AutorizaSupervisor()) {
+                kit::TMensagens::MSG_Atencao(u"Alteração de preço unitário não autorizada!"_s);
+                return false;
+            }
+            m_precoLiberado = true;
+            m_precoLiberadoValor = preco;
+        } else if (modo == u"M"_s && !supervisorLogado() && tabela > preco) {
+            kit::TMensagens::MSG_Atencao(u"Para alterar o preço para menos, é preciso autorização do supervisor!"_s);
+            if (!AutorizaSupervisor()) {
+                kit::TMensagens::MSG_Atencao(u"Alteração de preço unitário não autorizada!"_s);
+                m_linha->fieldByName(u"Preco Unitario"_s).setAsFloat(tabela);
+                return false;
+            }
+            m_precoLiberado = true;
+            m_precoLiberadoValor = preco;
+        }
+    }
+    const QString bloqueio = Param.Utiliza_Bloqueio_DesctoUn;
+    const bool confere = Sys.Codigo_Cliente != u"7333"_s
+                         && (bloqueio == u"S"_s
+                             || (bloqueio == u"P"_s && vendaNaDestinacao() && Param.Utiliza_Comissao_Marca == u"N"_s));
+    if (confere && preco < tabela) {
+        if (!naSaidaDoCampo && jaLiberado) {
+            return true;
+        }
+        if (bloqueio == u"P"_s && AutorizaSupervisor()) {
+            m_precoLiberado = true;
+            m_precoLiberadoValor = preco;
+            return true;
+        }
+        kit::TMensagens::MSG_Erro(u"Preço Unitário não permitido, menor que preço da Tabela !"_s);
+        m_linha->fieldByName(u"Preco Unitario"_s).setAsFloat(tabela);
+        return false;
+    }
+    return true;
+}
+
+TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
+{
+    db::DataSet& l = *m_linha;
+    db::Field& valorDesc = l.fieldByName(u"Valor Desconto Unitario"_s);
+    db::Field& taxaDesc = l.fieldByName(u"Taxa Desconto Unitario"_s);
+    db::Field& valorItem = l.fieldByName(u"Valor Desconto Item"_s);
+    db::Field& tipoDesc = l.fieldByName(u"Tipo Desconto Item"_s);
+    db::Field& total = l.fieldByName(u"Preco Total"_s);
+    if (valorDesc.isNull()) {
+        valorDesc.setAsFloat(0);
+    }
+    if (taxaDesc.isNull()) {
+        taxaDesc.setAsFloat(0);
+    }
+    if (valorDesc.asFloat() == 0 && taxaDesc.asFloat() == 0) {
+        valorItem.setAsFloat(0);
+    }
+    ValorDescontoSomenteLeitura = taxaDesc.asFloat() > 0;
+
+    const double q = f(u"Quantidade"_s);
+    TCampoItem foco = TCampoItem::Nenhum;
+
+    if (campo == TCampoItem::VrUnit) {
+        if (!ChecaPreco(true)) {
+            return TCampoItem::VrUnit;
+        }
+    }
+
+    if (campo == TCampoItem::TxDescto) {
+        const double taxa = taxaDesc.asFloat();
+        if (taxa > 0) {
+            const double p = f(u"Preco Unitario"_s);
+            valorDesc.setAsFloat(ArredondaPar(p * taxa / 100));
+            total.setAsFloat(ArredondaPar(q * (p - valorDesc.asFloat())));
+            if (!ChecaDescontoUnitario()) {
+                return TCampoItem::TxDescto;
+            }
+        }
+        TaxaDescontoOld = taxaDesc.asFloat();
+        ValorDescontoOld = valorDesc.asFloat();
+    }
+
+    if (campo == TCampoItem::VrDescto && valorDesc.asFloat() > 0) {
+        const double p = f(u"Preco Unitario"_s);
+        taxaDesc.setAsFloat(TaxaDoValor(q, p, valorDesc.asFloat()));
+        if (cab(u"Tipo de Pagamento"_s) == u"P"_s && Param.Utiliza_Desconto_APrazo == u"P"_s) {
+            kit::TMensagens::MSG_Atencao(u"Para conceder desconto a prazo é preciso autorização do supervisor!"_s);
+            if (!AutorizaSupervisor()) {
+                return TCampoItem::TxDescto;
+            }
+            if (ChecaDescontoUnitario()) {
+                total.setAsFloat(ArredondaPar(q * (p - valorDesc.asFloat())));
+            } else if (valorDesc.asFloat() != ValorDescontoOld) {
+                foco = TCampoItem::VrDescto;
+            }
+            TaxaDescontoOld = taxaDesc.asFloat();
+            ValorDescontoOld = valorDesc.asFloat();
+            return foco;
+        }
+        if (ChecaDescontoUnitario()) {
+            total.setAsFloat(ArredondaPar(q * (p - valorDesc.asFloat())));
+        } else if (valorDesc.asFloat() != ValorDescontoOld) {
+            foco = TCampoItem::VrDescto;
+        }
+        TaxaDescontoOld = taxaDesc.asFloat();
+        ValorDescontoOld = valorDesc.asFloat();
+        const QString tipo = tipoDesc.asString();
+        if (tipo == u"U"_s) {
+            if (taxaDesc.asFloat() > 0) {
+                valorDesc.setAsFloat(p * taxaDesc.asFloat() / 100);
+            }
+            if (q > 0 && p > 0) {
+                valorItem.setAsFloat(ArredondaPar(valorDesc.asFloat() * q));
+            } else {
+                valorItem.setAsFloat(valorDesc.asFloat());
+            }
+        } else if (tipo == u"T"_s) {
+            if (taxaDesc.asFloat() > 0) {
+                valorDesc.setAsFloat(PrecoBrutoAtual * taxaDesc.asFloat() / 100);
+            }
+            valorItem.setAsFloat(ArredondaPar(valorDesc.asFloat()));
+        } else {
+            tipoDesc.setValue(QVariant());
+            taxaDesc.setValue(QVariant());
+            valorDesc.setValue(QVariant());
+            valorItem.setValue(QVariant());
+        }
+    }
+
+    if (valorItem.isNull() || valorItem.asFloat() == 0) {
+        valorItem.setValue(QVariant());
+    }
+    const double taxa = f(u"Taxa Desconto Unitario"_s);
+    const double valor = f(u"Valor Desconto Unitario"_s);
+    if (tipoDesc.asString().trimmed().isEmpty() && (taxa > 0 || valor > 0)) {
+        kit::TMensagens::MSG_Atencao(u"Informe o Tipo de Desconto!"_s);
+        return TCampoItem::TpDescto;
+    }
+    const double p = f(u"Preco Unitario"_s);
+    PrecoBrutoAtual = PrecoBruto(q, p);
+    total.setAsFloat(TotalLinha(Param.Forma_Calcular, p, taxa, valor, q));
+    ValorDescontoSomenteLeitura = taxa > 0;
+    return foco;
+}
+
+double TRegrasItem::LimiteDesconto() const
+{
+    const QString tipo = Param.Tipo_Bloqueio_DesctoUn;
+    if (tipo == u"I"_s) {
+        return Param.Taxa_Bloqueio_DesctoUn;
+    }
+    if (tipo == u"P"_s) {
+        db::Query q(DM_Cupom->conexao(TPathDirBDE::N_ESTOQUE),
+                    u"select Iten_com.\"Desconto Maximo\" from \":N_ESTOQUE:Iten_com\" Iten_com "
+                    u"where (Iten_com.\"Codigo do Item\" = :pItem)"_s);
+        q.setParam(u"pItem"_s, s(u"Codigo do Item"_s));
+        q.open();
+        return q.isEmpty() ? 0.0 : q.fieldByName(u"Desconto Maximo"_s).asFloat();
+    }
+    return Param.Taxa_Bloqueio_Descto;
+}
+
+bool TRegrasItem::ChecaDescontoUnitario()
+{
+    const QString bloqueio = Param.Utiliza_Bloqueio_DesctoUn;
+    if (!((bloqueio == u"S"_s || bloqueio == u"P"_s) && vendaNaDestinacao())) {
+        return true;
+    }
+    const double base = Param.UTiliza_Alteracao_Preco.left(1) == u"S"_s ? f(u"Preco Unitario Tabela"_s)
+                                                                         : f(u"Preco Unitario"_s);
+    const double valor = f(u"Valor Desconto Unitario"_s);
+    const double taxa = f(u"Taxa Desconto Unitario"_s);
+    const double dada = base > 0 ? valor / base * 100 : 0;
+    const double limite = LimiteDesconto();
+    if (dada <= limite) {
+        return true;
+    }
+    if (taxa == TaxaDescontoOld && valor == ValorDescontoOld) {
+        return true;
+    }
+    QString texto = u"Taxa de Desconto concedido no Item acima do permitido !"_s + CRLF + u"Desconto máximo = "_s
+                    + text::formatFloat(u"0.00"_s, limite).trimmed() + u"%.  "_s;
+    const QString tipo = Param.Tipo_Bloqueio_DesctoUn;
+    if (tipo == u"C"_s) {
+        texto += u"Conforme a Condição de Pagto "_s + CRLF;
+    } else if (tipo == u"I"_s) {
+        texto += u"Conforme Parâmetro "_s + CRLF;
+    } else if (tipo == u"P"_s) {
+        texto += u"Conforme o Item "_s + CRLF;
+    }
+    texto += CRLF + u" Verificar Ok !"_s;
+    kit::TMensagens::MSG_Atencao(texto);
+    if (bloqueio != u"P"_s) {
+        return false;
+    }
+    if (supervisorLogado()) {
+        kit::TMensagens::MSG_Atencao(u"Como você ja é um supervisor, "_s + CRLF
+                                     + u"esta operação foi registrada pelo sistema para "_s + CRLF
+                                     + u"futuras consultas ou auditorias!"_s);
+    }
+    if (!AutorizaSupervisor()) {
+        return false;
+    }
+    if (!supervisorLogado()) {
+        kit::TMensagens::MSG_Atencao(u"Com a confirmação do acesso pelo supervisor,"_s + CRLF
+                                     + u"esta operação será registrada pelo sistema "_s + CRLF
+                                     + u"para futuras consultas ou auditorias!"_s);
+    }
+    GravaAcesso(u"#"_s, u"DesctUnt"_s,
+                u"Fatura: "_s + cab(u"Numero da OF"_s) + u", Descto > "_s + text::formatFloat(u"0.00"_s, dada).trimmed()
+                    + u"%"_s + u" Item: "_s + s(u"Codigo do Item"_s) + u" "_s + s(u"Descricao do Item"_s));
+    return true;
+}
+
+TCampoItem TRegrasItem::ChecaAntesDeAceitar()
+{
+    if (!ChecaPreco(false)) {
+        return TCampoItem::VrUnit;
+    }
+    if (!ChecaDescontoUnitario()) {
+        return TCampoItem::TxDescto;
+    }
+    TaxaDescontoOld = f(u"Taxa Desconto Unitario"_s);
+    ValorDescontoOld = f(u"Valor Desconto Unitario"_s);
+    return TCampoItem::Nenhum;
+}
+
+TCampoItem TRegrasItem::Aceita()
+{
+    db::DataSet& l = *m_linha;
+    const QString item = s(u"Codigo do Item"_s);
+    const bool temItem = posicionaItem(item);
+    db::Table& itens = *DM_Cupom->Itens;
+    const QString empresa = cab(u"Codigo da Empresa"_s);
+    const double quant = DM_Cupom->FCupom ? DM_Cupom->FCupom->QUANT() : 0.0;
+    const double q = f(u"Quantidade"_s);
+
+    // 1. Consignment supplier.
+    if (DM_Cupom->FCupom && DM_Cupom->FCupom->TipoDestinacao() == TTipoDestinacao::tdConsignado) {
+        db::Table& destinat = *DM_Cupom->Destinat;
+        abre(destinat);
+        const QString cliente = cab(u"Codigo"_s);
+        if (destinat.locate(u"Codigo"_s, cliente) && destinat.fieldByName(u"Tipo"_s).asString() == u"F"_s && temItem) {
+            db::Table& marcas = *DM_Cupom->Marcas;
+            abre(marcas);
+            if (marcas.locate(u"Codigo da Marca"_s, itens.fieldByName(u"Codigo da Marca"_s).asString())
+                && marcas.fieldByName(u"Codigo_Fornecedor_Marca"_s).asString() != cliente) {
+                kit::TMensagens::MSG_Erro(u"A Marca desse produto não está cadastrada para esse fornecedor !"_s);
+                return TCampoItem::Codigo;
+            }
+        }
+    }
+    // 2. Whole units.
+    static const QStringList inteiras = {u"CX"_s, u"UN"_s, u"PC"_s, u"PT"_s, u"RL"_s};
+    if (inteiras.contains(s(u"Unidade Fiscal"_s).trimmed()) && text::truncate(q, 0) != text::roundHalfEven(q, 6)) {
+        kit::TMensagens::MSG_Atencao(u"Quantidade está fracionada e a unidade do produto é inteira !"_s);
+        return TCampoItem::Quantidade;
+    }
+    // 3. Description.
+    if (s(u"Descricao do Item"_s).trimmed().isEmpty()) {
+        kit::TMensagens::MSG_Atencao(u"Descrição de Item inválida!"_s);
+        return TCampoItem::Codigo;
+    }
+    // 4. Quantity and total.
+    if (q <= 0 || f(u"Preco Total"_s) <= 0) {
+        kit::TMensagens::MSG_Atencao(u"Quantidade ou Preço c/ valor inválido!"_s);
+        return TCampoItem::Quantidade;
+    }
+    // 5. Packaging multiple.
+    if ((Sys.Codigo_Cliente == u"7330"_s || Sys.Codigo_Cliente == u"7334"_s) && Saida() && temItem) {
+        const double fator = itens.fieldByName(u"Fator Conversao Embalagem"_s).asFloat();
+        if (fator > 0) {
+            const double qq = std::round(q / fator * 10000) / 10000;
+            if (std::round((qq - std::trunc(qq)) * 10000) != 0) {
+                kit::TMensagens::MSG_Erro(u"Quantidade informada não completa a embalagem"_s + CRLF + CRLF
+                                          + u"Quantidade sugerida "_s
+                                          + text::formatFloat(u",0.00"_s, fator * std::trunc(q / fator) + fator));
+                return TCampoItem::Quantidade;
+            }
+        }
+    }
+    // 6. Balance of the order being billed.
+    const QString pedido = cab(u"Numero do Pedido"_s).trimmed();
+    if (!pedido.isEmpty()) {
+        // PEDIDOI follows the current order of PEDIDOC: the header's order first.
+        db::Table& pedidoc = *DM_Cupom->PedidoC;
+        abre(pedidoc);
+        db::Table& pedidoi = *DM_Cupom->PedidoI;
+        abre(pedidoi);
+        if (pedidoc.locate(u"Numero do Pedido"_s, pedido) && pedidoi.locate(u"Numero do Pedido;Item do Pedido"_s, {pedido, s(u"Item Pedido_Orcamento"_s)})) {
+            const double saldo = pedidoi.fieldByName(u"Quantidade"_s).asFloat()
+                                 - pedidoi.fieldByName(u"Quantidade Faturada"_s).asFloat() + quant - q;
+            if (saldo < 0) {
+                kit::TMensagens::MSG_Erro(u"Saldo do Pedido Insuficiente em "_s + text::formatFloat(QString(), saldo)
+                                          + u", Verificar !"_s);
+                return TCampoItem::Quantidade;
+            }
+        }
+    }
+    // 7. Stock.
+    if (Saida() && cab(u"Tipo Movimento Estoque"_s) == u"S"_s && cab(u"Atualiza Estoque"_s) == u"S"_s
+        && s(u"Tipo do Item"_s) != u"C"_s) {
+        DM_Cupom->Sdestq->close();
+        double disponivel = 0;
+        if (posicionaFicha(empresa, item)) {
+            disponivel = std::max(0.0, DM_Cupom->Sdestq->fieldByName(u"Saldo Atual"_s).asFloat());
+        }
+        disponivel = disponivel + quant - q;
+        if (disponivel < 0) {
+            QString texto = u"Estoque insuficiente em "_s + text::formatFloat(u"###,##0.000"_s, disponivel)
+                            + u", Verificar !"_s;
+            if (Param.Bloqueia_Estoque_Negativo == u"S"_s) {
+                kit::TMensagens::MSG_Atencao(texto + CRLF + u"Saida não permitida."_s);
+                return TCampoItem::Quantidade;
+            }
+            kit::TMensagens::MSG_Atencao(texto);
+        }
+    }
+    // 8. A rate without its value.
+    const double taxa = f(u"Taxa Desconto Unitario"_s);
+    if (taxa > 0 && f(u"Valor Desconto Unitario"_s) <= 0) {
+        l.fieldByName(u"Valor Desconto Unitario"_s).setAsFloat(FormataDuasCasas(f(u"Preco Unitario"_s) * taxa / 100));
+    }
+    // 9. CFOP and cost of outgoing lines; the ledger row is located for every line.
+    if (Saida()) {
+        TCfop cfop;
+        cfop.set_C(cab(u"CFO"_s));
+        cfop.setTPITEM(s(u"Tipo do Item"_s));
+        cfop.setTRIBICMS(s(u"Tributacao de ICMS"_s));
+        cfop.setTPTRIB(s(u"Tipo Tributacao"_s));
+        cfop.Checa_CFOP(u"S"_s);
+        l.fieldByName(u"CFO"_s).setAsString(cfop._C());
+        l.fieldByName(u"Tipo Tributacao"_s).setAsString(cfop.TPTRIB());
+        double custo = 0;
+        if (posicionaFicha(empresa, item)) {
+            db::Table& ficha = *DM_Cupom->Sdestq;
+            const double custoTotal = ficha.fieldByName(u"Custo Total Atual"_s).asFloat();
+            const double saldo = ficha.fieldByName(u"Saldo Atual"_s).asFloat();
+            custo = custoTotal > 0 && saldo > 0 ? TruncaDecimais(5, custoTotal / saldo)
+                                                : ficha.fieldByName(u"Ultimo Custo Atual"_s).asFloat();
+        }
+        l.fieldByName(u"Custo Medio Unitario"_s).setAsFloat(custo);
+    }
+    return TCampoItem::Nenhum;
+}
+
+} // namespace sarvel

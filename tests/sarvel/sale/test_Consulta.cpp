@@ -1,0 +1,288 @@
+#include "sarvel/sale/TFConsultaVenda.h"
+#include "sarvel/sale/U_CPP003.h"
+
+#include "sarvel/core/SarvelFixture.h"
+
+#include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/U_CPR001.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqliteSession.h"
+#include "platform/db/Table.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+using sarveltest::SarvelTest;
+using namespace sarvel;
+
+namespace {
+
+QString s(const char* texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+TEST(ConsultaProdutos, PadraoDasPalavras)
+{
+    EXPECT_EQ(PadraoPesquisa(u"CABO AZUL"_s, QString()), u"%CABO%AZUL%"_s);
+    EXPECT_EQ(PadraoPesquisa(u"CABO,AZUL"_s, QString()), u"%CABO%AZUL%"_s);
+    EXPECT_EQ(PadraoPesquisa(u"\"CABO AZUL\" 2"_s, QString()), u"%CABO AZUL%2%"_s);
+    EXPECT_EQ(PadraoPesquisa(u"CABO AZUL"_s, u"7342"_s), u"CABO AZUL"_s);
+    EXPECT_EQ(CampoPesquisa(0), u"Descricao do Item"_s);
+    EXPECT_EQ(CampoPesquisa(9), u"Descricao do Grupo"_s);
+    EXPECT_EQ(OpcoesPesquisa().size(), 10);
+}
+
+TEST(ConsultaProdutos, PrecoPelaCondicao)
+{
+    EXPECT_DOUBLE_EQ(PrecoCondicao(10.00, 3.335), 10.33);
+    EXPECT_DOUBLE_EQ(PrecoCondicao(10.00, 0), 10.00);
+}
+
+class ConsultaTest : public SarvelTest
+{
+protected:
+    void SetUp() override
+    {
+        SarvelTest::SetUp();
+        Param = TParametrosBalcao();
+        Param.Codigo_Empresa = u"0001"_s;
+        Param.Tabela_Preco = u"90001"_s;
+        executa(u"INSERT INTO N_VENDAS.TBPRCAB (\"Codigo da Tabela\", \"Descricao da Tabela\", \"Usa_TLMK\", \"Ativa\") VALUES ('90001', 'TABELA TESTE', 'S', 'S')"_s);
+        item(u"0000090001"_s, u"CABO FLEX AZUL"_s, u"N"_s, u"P"_s);
+        item(u"0000090002"_s, u"AZUL CABO"_s, u"N"_s, u"P"_s);
+        item(u"0000090003"_s, u"CABO D'AGUA"_s, u""_s, u"P"_s);
+        item(u"0000090004"_s, u"CABO SO NOUTRA TABELA"_s, u"N"_s, u"P"_s);
+        item(u"0000090005"_s, u"CABO INATIVO"_s, u"S"_s, u"P"_s);
+        item(u"0000090006"_s, u"CABO DE OUTRO TIPO"_s, u"N"_s, u"X"_s);
+        executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('90001', '0000090001', 10.00, 'N')"_s);
+        executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('90002', '0000090001', 11.00, 'N')"_s);
+        executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('90002', '0000090004', 12.00, 'N')"_s);
+        executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('90001', '0000090005', 12.00, 'N')"_s);
+    }
+
+    void TearDown() override
+    {
+        Param = TParametrosBalcao();
+        SarvelTest::TearDown();
+    }
+
+    void executa(const QString& sql, const db::Params& parametros = {}) { m_dm->sessao().execute(sql, parametros); }
+
+    void item(const QString& codigo, const QString& descricao, const QString& inativo, const QString& tipo)
+    {
+        executa(u"INSERT INTO N_ESTOQUE.ITENS (\"Codigo do Item\", \"Descricao do Item\", \"Inativo\", \"Tipo do Item\", "
+                u"\"Unidade Fiscal\") VALUES (:c, :d, :i, :t, 'UN')"_s,
+                {{u"c"_s, codigo}, {u"d"_s, descricao}, {u"i"_s, inativo}, {u"t"_s, tipo}});
+    }
+
+    // Codes and prices found for a value on "1 - Descrição" in table 90001.
+    QStringList procura(const QString& valor, const QString& instalacao = {})
+    {
+        db::Query q(m_dm->conexao(TPathDirBDE::N_ESTOQUE), SqlConsultaItens(0));
+        q.setParam(u"pPadrao"_s, PadraoPesquisa(valor, instalacao));
+        q.setParam(u"pTabela"_s, u"90001"_s);
+        q.open();
+        QStringList r;
+        for (q.first(); !q.eof(); q.next()) {
+            const db::Field& preco = q.fieldByName(u"Preco Unitario"_s);
+            r << q.fieldByName(u"Cod_Item"_s).asString() + u"="_s + (preco.isNull() ? u"-"_s : QString::number(preco.asFloat()));
+        }
+        return r;
+    }
+};
+
+TEST_F(ConsultaTest, PalavrasEmOrdemTabelaEAtivos)
+{
+    struct Caso
+    {
+        const char* nome;
+        const char* valor;
+        const char* instalacao;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"palavras em ordem", "CABO AZUL", "", {u"0000090001=10"_s}},
+        {"com apostrofo; sem preco listado vazio", "D'AGUA", "", {u"0000090003=-"_s}},
+        {"7342 sem curinga: o texto inteiro", "CABO", "7342", {}},
+        {"7342 igual ao texto", "CABO FLEX AZUL", "7342", {u"0000090001=10"_s}},
+        // Only priced in 90002: missing; inactive and other types never appear.
+        {"tabela, inativo e tipo", "CABO", "", {u"0000090002=-"_s, u"0000090003=-"_s, u"0000090001=10"_s}},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(procura(s(c.valor), s(c.instalacao)), c.esperado) << c.nome;
+    }
+}
+
+TEST_F(ConsultaTest, SomasDePedidosECompras)
+{
+    const QString item = u"0000090001"_s;
+    executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Situacao do Pedido\", \"Descricao da Destinacao\") "
+            u"VALUES ('990001', 'ABERTO', 'VENDA'), ('990002', 'FATURADO', 'VENDA'), ('990003', 'ABERTO', 'TRANSFERENCIA')"_s);
+    executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", \"Quantidade\", "
+            u"\"Quantidade Faturada\") VALUES ('990001', '001', :i, 10, 4), ('990001', '002', :i, 3, 3), "
+            u"('990002', '001', :i, 50, 0), ('990003', '001', :i, 70, 0)"_s,
+            {{u"i"_s, item}});
+    executa(u"INSERT INTO N_COMPRAS.OCC (\"Numero da OC\", \"Situacao da OC\") VALUES ('990051', 'ABERTO'), ('990052', 'FECHADO')"_s);
+    executa(u"INSERT INTO N_COMPRAS.OCI (\"Numero da OC\", \"Item da OC\", \"Codigo do Item\", \"Quantidade\", "
+            u"\"Quantidade Entregue\") VALUES ('990051', '001', :i, 5, 0), ('990052', '001', :i, 9, 0)"_s,
+            {{u"i"_s, item}});
+    executa(u"INSERT INTO N_ESTOQUE.SDESTQ (\"Codigo da Empresa\", \"Codigo do Item\", \"Ano Referencia\", "
+            u"\"Mes Referencia\", \"Saldo Atual\") VALUES ('0001', :i, '2021', '03', 10)"_s,
+            {{u"i"_s, item}});
+    EXPECT_DOUBLE_EQ(SomaPedidosAbertos(item), 6);
+    EXPECT_DOUBLE_EQ(SomaComprasAbertas(item), 5);
+    const TSaldosConsulta saldos = SaldosItem(u"0001"_s, item);
+    EXPECT_TRUE(saldos.calculados);
+    EXPECT_DOUBLE_EQ(saldos.saldo - saldos.pedido, 4);
+    EXPECT_DOUBLE_EQ(saldos.saldo - saldos.pedido + saldos.compras, 9);
+    Sys.Codigo_Cliente = u"7320"_s;
+    EXPECT_FALSE(SaldosItem(u"0001"_s, item).calculados);
+}
+
+TEST_F(ConsultaTest, PrimeiraEscolhaVaziaSegundaPesquisaEEscolhasGuardadas)
+{
+    GravaIni(u"CONSULTA_ITENS"_s, u"OPCAO_PESQUISA"_s, u"1 - Descrição"_s);
+    GravaIni(u"CONSULTA_ITENS"_s, u"VALOR_PESQUISA"_s, u"CABO AZUL"_s);
+    m_dm->FPrimeiraConsulta = true;
+    {
+        TFConsulta consulta;
+        m_script.expect(u"FConsulta"_s).key(Qt::Key_Escape);
+        ui::ModalRunner::exec(consulta);
+        EXPECT_EQ(consulta.linhas(), 0) << "first showing: empty list";
+        EXPECT_EQ(consulta.cbTabela->currentData().toString(), u"90001"_s);
+        m_script.expect(u"FConsulta"_s).key(Qt::Key_Escape);
+        ui::ModalRunner::exec(consulta);
+        EXPECT_EQ(consulta.linhas(), 1) << "second showing searches at once";
+        EXPECT_TRUE(consulta.Item_Selecionado.isEmpty());
+    }
+    EXPECT_EQ(LeIni(u"CONSULTA_ITENS"_s, u"TAB_PRECO"_s, QString()), u"90001"_s);
+    EXPECT_EQ(LeIni(u"CONSULTA_ITENS"_s, u"VALOR_PESQUISA"_s, QString()), u"CABO AZUL"_s);
+    EXPECT_EQ(LeIni(u"CONSULTA_ITENS"_s, u"EMPRESA"_s, QString()), u"0001"_s);
+}
+
+TEST_F(ConsultaTest, SemValorAvisa)
+{
+    TFConsulta consulta;
+    m_script.expect(u"FConsulta"_s).key(Qt::Key_F2);
+    esperaMensagem(u"Informe a Opção de Pesquisa!"_s);
+    m_script.expect(u"FConsulta"_s).key(Qt::Key_Escape);
+    ui::ModalRunner::exec(consulta);
+}
+
+class ConsultaVendaTest : public SarvelTest
+{
+protected:
+    void SetUp() override
+    {
+        SarvelTest::SetUp();
+        Param = TParametrosBalcao();
+        Sys.Cod_Empresa = u"0009"_s;
+        venda(u"990001"_s, QDate(2021, 3, 10), u""_s, u"R001"_s, u"BA"_s);
+        venda(u"990002"_s, QDate(2021, 3, 11), u"000123"_s, u"R002"_s, u"BA"_s);
+        venda(u"990003"_s, QDate(2021, 2, 11), u""_s, u"R001"_s, u"BA"_s);
+        venda(u"990004"_s, QDate(2021, 3, 12), u""_s, u"R001"_s, u"XX"_s);
+    }
+
+    void TearDown() override
+    {
+        Param = TParametrosBalcao();
+        SarvelTest::TearDown();
+    }
+
+    void venda(const QString& of, const QDate& emissao, const QString& nota, const QString& rep, const QString& sistema)
+    {
+        m_dm->sessao().execute(
+            u"INSERT INTO N_VENDAS.FATURAC (\"Numero da OF\", \"Codigo da Empresa\", \"Data de Emissao\", "
+            u"\"Data de Saida\", \"Numero Nota Gerada\", \"Codigo do Representante\", \"Sistema Gerador\", "
+            u"\"Valor Nota Fiscal\") VALUES (:of, '0009', :e, :s, :n, :r, :g, 100)"_s,
+            {{u"of"_s, of}, {u"e"_s, emissao}, {u"s"_s, emissao.addDays(30)}, {u"n"_s, nota}, {u"r"_s, rep},
+             {u"g"_s, sistema}});
+    }
+
+    QStringList vendas(const QDate& de, const QDate& ate)
+    {
+        const TConsultaVendaSql c = SqlConsultaVenda(de, ate);
+        db::Query q(m_dm->conexao(TPathDirBDE::N_VENDAS), c.sql);
+        for (auto it = c.parametros.cbegin(); it != c.parametros.cend(); ++it) {
+            q.setParam(it.key(), it.value());
+        }
+        q.open();
+        QStringList r;
+        for (q.first(); !q.eof(); q.next()) {
+            r << q.fieldByName(u"Numero da OF"_s).asString();
+        }
+        r.sort();
+        return r;
+    }
+};
+
+TEST_F(ConsultaVendaTest, NiveisEPeriodo)
+{
+    struct Caso
+    {
+        const char* nome;
+        const char* nivel;
+        const char* todas;
+        const char* instalacao;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"supervisor ve todas", "S", "N", "", {u"990001"_s, u"990002"_s}},
+        {"nivel E ve todas", "E", "N", "", {u"990001"_s, u"990002"_s}},
+        {"usuario: so sem nota", "U", "N", "", {u"990001"_s}},
+        {"Exibe_Todas_Vendas", "U", "S", "", {u"990001"_s, u"990002"_s}},
+        {"7329: as do representante", "U", "N", "7329", {u"990002"_s}},
+    };
+    for (const Caso& c : casos) {
+        Sys.Nivel_Usuario = s(c.nivel);
+        Param.Exibe_Todas_Vendas = s(c.todas);
+        Sys.Codigo_Cliente = s(c.instalacao);
+        Sys.Codigo_Representante = u"R002"_s;
+        EXPECT_EQ(vendas(QDate(2021, 3, 1), QDate(2021, 3, 31)), c.esperado) << c.nome;
+    }
+}
+
+TEST_F(ConsultaVendaTest, PeriodoGuardado)
+{
+    GravaIni(u"CONSULTA_VENDA"_s, u"DTINI"_s, u"01/02/2021"_s);
+    GravaIni(u"CONSULTA_VENDA"_s, u"DTFIM"_s, u"28/02/2021"_s);
+    Param.Mantem_Ultima_Consulta = u"S"_s;
+    EXPECT_EQ(PeriodoConsultaVenda(QDate()), std::make_pair(QDate(2021, 2, 1), QDate(2021, 2, 28)));
+    Param.Mantem_Ultima_Consulta = u"N"_s;
+    EXPECT_EQ(PeriodoConsultaVenda(QDate()), std::make_pair(QDate(2021, 3, 15), QDate(2021, 3, 15)));
+}
+
+TEST_F(ConsultaVendaTest, ListaVaziaDeixaOkDesligado)
+{
+    Sys.Nivel_Usuario = u"S"_s;
+    TFConsultaVenda f;
+    m_script.expect(u"FConsultaVenda"_s).key(Qt::Key_Escape);
+    ui::ModalRunner::exec(f);
+    EXPECT_EQ(f.tvConsVendas->rowCount(), 0);
+    EXPECT_FALSE(f.btOk->isEnabled());
+    f.gridDblClick();
+    EXPECT_TRUE(f.NumOf().isEmpty());
+    EXPECT_EQ(LeIni(u"CONSULTA_VENDA"_s, u"DTINI"_s, QString()), u"15/03/2021"_s);
+}
+
+TEST_F(ConsultaVendaTest, OkDevolveAVenda)
+{
+    Sys.Nivel_Usuario = u"S"_s;
+    Param.Mantem_Ultima_Consulta = u"S"_s;
+    GravaIni(u"CONSULTA_VENDA"_s, u"DTINI"_s, u"01/03/2021"_s);
+    GravaIni(u"CONSULTA_VENDA"_s, u"DTFIM"_s, u"31/03/2021"_s);
+    TFConsultaVenda f;
+    m_script.expect(u"FConsultaVenda"_s).press(u"&Ok (Alt+O)"_s);
+    EXPECT_EQ(ui::ModalRunner::exec(f), QDialog::Accepted);
+    EXPECT_EQ(f.tvConsVendas->rowCount(), 2);
+    EXPECT_FALSE(f.NumOf().isEmpty());
+}
+
+} // namespace
