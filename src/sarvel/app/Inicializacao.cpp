@@ -10,10 +10,13 @@
 #include "sarvel/app/TfrmPrincipal.h"
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
+#include "sarvel/core/UCidades.h"
+#include "sarvel/core/UPesquisaCliente.h"
 #include "sarvel/sale/TFChecaCliente.h"
 #include "sarvel/sale/TfrmChecaRepresentante.h"
 #include "sarvel/sale/U_CPP003.h"
 #include "sarvel/sale/U_CPP005.h"
+#include "sarvel/sale/PesquisasVenda.h"
 
 #include "kit/Janelas.h"
 #include "kit/Programa.h"
@@ -114,6 +117,18 @@ int ExecutaSarvel(const QStringList& argumentos)
     TDm registros;
     // The long-lived forms of the sale, closing, registrations and reports join here as they are
     // built, each registered with kit::registraJanela so that the lower layers reach it.
+    // The sale's dialogs reach the registrations' searches and the city picker through these.
+    CriaPesquisaCliente = [] { return static_cast<QDialog*>(new TfrmPesquisaCliente()); };
+    CriaPesquisaRepresentantes = [] { return static_cast<QDialog*>(new TfrmPesquisaRepresentantes()); };
+    EscolheCidade = [](QString& cidade, QString& uf) {
+        const std::optional<CidadeEscolhida> escolhida = TfrmCidades::SelecionaCidade();
+        if (!escolhida) {
+            return false;
+        }
+        cidade = escolhida->cidade;
+        uf = escolhida->uf;
+        return true;
+    };
     TFChecaCliente checaCliente;
     kit::registraJanela(u"TFChecaCliente"_s, &checaCliente);
     TfrmChecaRepresentante checaRepresentante;

@@ -2,6 +2,7 @@
 
 #include "sarvel/app/TfrmPrincipal.h"
 #include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/UDm.h"
 
 #include "kit/Janelas.h"
 #include "kit/UBarraBotoes.h"
@@ -149,6 +150,7 @@ TEST_F(SarvelTest, PortoesDeF3EF4PelosParametrosEPeloNivel)
         {"N", "N", "V", false, false}, {"S", "N", "V", true, false}, {"N", "S", "V", false, true},
         {"S", "S", "V", true, true},   {"N", "N", "E", true, true},  {"N", "N", "S", true, true},
     };
+    TDm registros;
     for (const Caso& c : casos) {
         const std::string nome = std::string(c.alteraCadastro) + c.verCredito + c.nivel;
         Param.Altera_Cadastro_Cliente = QString::fromLatin1(c.alteraCadastro);
@@ -161,16 +163,11 @@ TEST_F(SarvelTest, PortoesDeF3EF4PelosParametrosEPeloNivel)
         EXPECT_EQ(principal.actions()->action(u"actClientes"_s)->isEnabled(), c.clientes) << nome;
         EXPECT_EQ(principal.actions()->action(u"actConsCredito"_s)->isEnabled(), c.credito) << nome;
         ui::ModalRunner::clearRecords();
-        if (c.clientes) {
-            m_script.expect(u"Mensagens"_s, u"O cadastro de clientes"_s).key(Qt::Key_Return);
-        }
         QTest::keyClick(&principal, Qt::Key_F3);
-        if (c.credito) {
-            m_script.expect(u"Mensagens"_s, u"A consulta de crédito"_s).key(Qt::Key_Return);
-        }
         QTest::keyClick(&principal, Qt::Key_F4);
-        EXPECT_EQ(ui::ModalRunner::records().size(), int(c.clientes) + int(c.credito)) << nome;
-        EXPECT_FALSE(m_script.hasSteps()) << nome;
+        // A gate that is open opens its window; a closed one does nothing and says nothing.
+        EXPECT_EQ(principal.mdiArea()->subWindowList().size(), int(c.clientes) + int(c.credito)) << nome;
+        EXPECT_TRUE(ui::ModalRunner::records().isEmpty()) << nome;
         principal.close();
     }
     Param = TParametrosBalcao();
