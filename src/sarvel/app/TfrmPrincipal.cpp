@@ -5,6 +5,7 @@
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
+#include "sarvel/sale/TFCupom.h"
 
 #include "kit/Janelas.h"
 #include "kit/UBarraBotoes.h"
@@ -78,7 +79,7 @@ void TfrmPrincipal::criaAcoes()
 {
     m_acoes = new ui::ActionList(this);
     QAction* venda = m_acoes->add(u"actVenda"_s, u"Venda F2"_s, u"Venda de balcão"_s, QKeySequence(Qt::Key_F2),
-                                  [this] { aindaNaoDisponivel(u"A tela de vendas"_s); });
+                                  [this] { actVendaExecute(); });
     QAction* clientes = m_acoes->add(u"actClientes"_s, u"Clientes F3"_s, u"Cadastro de clientes"_s,
                                      QKeySequence(Qt::Key_F3), [this] { aindaNaoDisponivel(u"O cadastro de clientes"_s); });
     QAction* credito = m_acoes->add(u"actConsCredito"_s, u"Crédito F4"_s, u"Consulta de crédito"_s,
@@ -142,6 +143,17 @@ void TfrmPrincipal::criaAcoes()
     ribbon()->addGroup(menu, u"Ajuda"_s)->addLargeButton(sobre);
 }
 
+void TfrmPrincipal::actVendaExecute()
+{
+    // Without the till check, a station under till control cannot tell whether today's till is open.
+    if (Param.Controla_Caixa == u"S"_s) {
+        kit::TMensagens::MSG_Erro(u"Faça a abertura do Caixa antes de entrar em vendas"_s);
+        return;
+    }
+    QPointer<QWidget> tela(FCupom.data());
+    AbreFormMDI(tela, [] { return new TFCupom; }, 1);
+}
+
 void TfrmPrincipal::aindaNaoDisponivel(const QString& tela)
 {
     kit::TMensagens::MSG_Informacao(tela + u" ainda não está disponível nesta versão."_s);
@@ -188,6 +200,11 @@ void TfrmPrincipal::showEvent(QShowEvent* event)
 
 void TfrmPrincipal::closeEvent(QCloseEvent* event)
 {
+    if (FCupom != nullptr) {
+        kit::TMensagens::MSG_Atencao(u"Finalize a tela de vendas antes de fechar !"_s);
+        event->ignore();
+        return;
+    }
     if (DM_Cupom != nullptr && DM_Cupom->conectado()) {
         DM_Cupom->Empresas->close();
         DM_Cupom->TbPrCab->close();

@@ -1,0 +1,166 @@
+#include "sarvel/sale/TFCupom.h"
+
+#include "sarvel/core/SarvelFixture.h"
+
+#include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/TSys.h"
+
+#include "platform/db/Query.h"
+#include "platform/db/SqliteSession.h"
+#include "platform/db/Table.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using sarveltest::SarvelTest;
+using namespace sarvel;
+
+namespace {
+
+// The sale screen on the demo tree, company 0001, its default seller and client, without the
+// dialogs of other units (their call points empty).
+class TFCupomTest : public SarvelTest
+{
+protected:
+    void SetUp() override
+    {
+        SarvelTest::SetUp();
+        m_dm->CarregaParametrosEmpresa(u"0001"_s);
+        Param.Pega_Preco_Tabela_Cpagto = u"N"_s;
+        Param.Agrupa_Itens = u"N"_s;
+        Param.Codigo_Cliente = u"0004"_s;
+        chamadasCupom() = ChamadasCupom();
+        executa(u"INSERT INTO N_ESTOQUE.ITENS (\"Codigo do Item\", \"Codigo de Barras\", \"Inativo\", \"Tipo do Item\", "
+                u"\"Descricao do Item\") VALUES ('9000000006', '7890000000066', 'N', 'P', 'ITEM 6')"_s);
+        executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00001', '9000000006', 7.00, 'N')"_s);
+        executa(u"INSERT INTO N_ESTOQUE.ESTQPRM (\"Codigo da Empresa\", \"Codigo do Item\") VALUES ('0001', '9000000006')"_s);
+        executa(u"INSERT INTO N_ESTOQUE.SDESTQ (\"Codigo da Empresa\", \"Codigo do Item\", \"Ano Referencia\", "
+                u"\"Mes Referencia\", \"Saldo Atual\", \"Custo Total Atual\", \"Ultimo Custo Atual\") "
+                u"VALUES ('0001', '9000000006', '2021', '03', 50, 150, 3)"_s);
+        m_tela = new TFCupom;
+        m_tela->show();
+    }
+
+    void TearDown() override
+    {
+        delete m_tela.data();
+        chamadasCupom() = ChamadasCupom();
+        Param = TParametrosBalcao();
+        SarvelTest::TearDown();
+    }
+
+    void executa(const QString& sql) { m_dm->sessao().execute(sql); }
+    int conta(const QString& sql)
+    {
+        db::Query q(m_dm->sessao(), sql);
+        q.open();
+        return q.field(0).asInteger();
+    }
+    double saldo()
+    {
+        db::Query q(m_dm->sessao(), u"SELECT \"Saldo Atual\" FROM N_ESTOQUE.SDESTQ WHERE \"Codigo do Item\"='9000000006' "
+                                    u"AND \"Ano Referencia\"='2021' AND \"Mes Referencia\"='03'"_s);
+        q.open();
+        return q.field(0).asFloat();
+    }
+    bool ligada(const char* acao) { return m_tela->acao(QString::fromLatin1(acao))->isVisible(); }
+    void le(const QString& leitura)
+    {
+        m_tela->edtCodBarras()->setText(leitura);
+        m_tela->LeCodigoBarras();
+    }
+
+    QPointer<TFCupom> m_tela;
+};
+
+} // namespace
+
+TEST_F(TFCupomTest, PortoesPorEstado)
+{
+    struct Caso
+    {
+        TStatusBotoes estado;
+        QList<bool> esperado; // NovaVenda, AbortaVenda, IncluiItem, ExcluiItem, Totalizar, Sair, ConsultarTabela,
+                              // LocalizarVenda, Voltar, FaturaPedido
+    };
+    using T = TStatusBotoes;
+    const Caso casos[] = {
+        {T::tInicial, {true, false, false, false, false, true, true, true, false, false}},
+        {T::tNovaVenda, {false, true, true, true, true, false, true, false, false, false}},
+        {T::tAlterar, {false, false, true, true, true, false, true, false, true, false}},
+        {T::tPedidoLocalizado, {false, true, false, true, true, false, false, false, false, true}},
+        {T::tVendaLocalizada, {true, false, false, false, false, true, true, true, false, true}},
+    };
+    const char* nomes[] = {"actNovaVenda",  "actAbortaVenda",     "actIncluiItem",     "actExcluiItem",
+                           "actTotalizar",  "actSair",            "actConsultarTabela", "actLocalizarVenda",
+                           "actVoltar",     "actFaturaPedido"};
+    for (const Caso& c : casos) {
+        m_tela->SetStatusBotoes(c.estado);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(ligada(nomes[i]), c.esperado[i]) << int(c.estado) << nomes[i];
+            EXPECT_EQ(m_tela->acao(QString::fromLatin1(nomes[i]))->isEnabled(), c.esperado[i]) << nomes[i];
+        }
+        // Without a located sale, the print, due dates and alter actions stay off.
+        EXPECT_FALSE(ligada("actImprimir"));
+        EXPECT_FALSE(ligada("actAlterar"));
+        EXPECT_FALSE(ligada("actVencimentos"));
+        EXPECT_FALSE(ligada("actPaginaItens"));
+    }
+}
+
+TEST_F(TFCupomTest, VendaPeloTecladoCancelaLinhaEAborta)
+{
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda) << mostradas().join(u'|').toStdString();
+    db::Table& c = *m_dm->FaturaC;
+    EXPECT_EQ(c.fieldByName(u"Codigo"_s).asString(), u"0004"_s);
+    EXPECT_EQ(c.fieldByName(u"Codigo do Representante"_s).asString(), Param.Codigo_Vendedor);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 1);
+
+    le(u"3*7890000000066"_s);
+    le(u"7890000000066"_s);
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 2);
+    EXPECT_DOUBLE_EQ(saldo(), 46);
+    EXPECT_TRUE(m_tela->edtCodBarras()->text().isEmpty());
+
+    m_script.expect(u"FCancelarItem"_s).press(u"&OK"_s);
+    QTest::keyClick(m_tela, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 1);
+
+    m_script.expect(u"Mensagens"_s, u"Deseja realmente abortar a venda?"_s).press(u"&Sim"_s);
+    QTest::keyClick(m_tela, Qt::Key_F3);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 0);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAI"_s), 0);
+    EXPECT_DOUBLE_EQ(saldo(), 50);
+}
+
+TEST_F(TFCupomTest, CancelarClienteNaoDeixaCabecalho)
+{
+    chamadasCupom().checaCliente = [](TFCupom&) { return false; };
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 0);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURACC"_s), 0);
+
+    chamadasCupom().checaCliente = {};
+    chamadasCupom().checaVendedor = [](TFCupom&) { return false; };
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 0);
+}
+
+TEST_F(TFCupomTest, CabecalhoPresoPorOutraEstacaoRecusaAlterar)
+{
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda);
+    const QString numero = m_dm->FaturaC->fieldByName(u"Numero da OF"_s).asString();
+    // The open sale's header is held: another station cannot edit it.
+    db::SqliteSession outra(raiz());
+    db::Table cab(outra, u":N_VENDAS:FATURAC"_s);
+    cab.open();
+    ASSERT_TRUE(cab.locate(u"Numero da OF"_s, numero));
+    EXPECT_THROW(cab.edit(), std::exception);
+}
