@@ -1,5 +1,7 @@
 #include "sarvel/sale/TFCupom.h"
 
+#include "sarvel/sale/TfrmPedidosAbertos.h"
+
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TDados.h"
 #include "sarvel/core/TSys.h"
@@ -24,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QIntValidator>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -86,22 +89,24 @@ QString imagem(const QString& nome)
 
 // ---------------------------------------------------------------------------------------------
 
-TFCancelarItem::TFCancelarItem(int item, QWidget* parent)
-    : QDialog(parent)
+TFCancelarItem::TFCancelarItem(int item, db::Table& linhas, QWidget* parent)
+    : QDialog(parent), m_linhas(linhas)
 {
     setObjectName(u"FCancelarItem"_s);
     setWindowTitle(u"Cancelar Item"_s);
     edtCodigoItem = new QLineEdit(QString::number(item), this);
     edtCodigoItem->setObjectName(u"edtCodigoItem"_s);
-    edtCodigoItem->setReadOnly(true);
+    edtCodigoItem->setValidator(new QIntValidator(0, 999, edtCodigoItem));
     auto* ok = new QPushButton(u"&OK"_s, this);
+    ok->setObjectName(u"btnOK"_s);
     ok->setDefault(true);
     auto* cancelar = new QPushButton(u"&Cancelar"_s, this);
+    cancelar->setObjectName(u"btnCancelar"_s);
     cancelar->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     auto* campos = new QFormLayout;
-    campos->addRow(u"Item a cancelar:"_s, edtCodigoItem);
+    campos->addRow(u"Nº do Item:"_s, edtCodigoItem);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(ok);
@@ -109,7 +114,17 @@ TFCancelarItem::TFCancelarItem(int item, QWidget* parent)
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(campos);
     raiz->addLayout(botoes);
-    ok->setFocus();
+    edtCodigoItem->setFocus();
+}
+
+void TFCancelarItem::btnOKClick()
+{
+    const int item = FormataTexto(QString::number(edtCodigoItem->text().toInt()), 3, u"N"_s).toInt();
+    if (!m_linhas.locate(u"Item da OF"_s, item)) {
+        kit::TMensagens::MSG_Erro(u"Item não existe !"_s);
+        return;
+    }
+    accept();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -456,11 +471,26 @@ void TFCupom::actNovaVendaExecute()
             falhaNovaVenda({});
             return;
         }
+        if (Param.Utiliza_Entr_Futura == u"S"_s) {
+            const QString pedido = escolhePedido(u"Existem pedidos abertos para essa pessoa !"_s);
+            if (!pedido.isEmpty()) {
+                c.fieldByName(u"Numero do Pedido"_s).setAsString(pedido);
+                m_regras->PedidoFaturado = pedido;
+                c.fieldByName(u"Codigo da Empresa"_s).setAsString(Param.Codigo_Empresa);
+                c.fieldByName(u"Sistema Gerador"_s).setAsString(u"BA"_s);
+                c.fieldByName(u"Origem do Pedido"_s).setAsString(u"BALCAO"_s);
+            }
+        }
         m_regras->EscreveTermos();
         const TStatusBotoes novo =
             str(c, u"Numero do Pedido"_s).isEmpty() ? TStatusBotoes::tNovaVenda : TStatusBotoes::tPedidoLocalizado;
         if (!m_regras->PedidoFaturado.isEmpty()) {
-            m_regras->FaturaItensPedido();
+            // A line that cannot be billed ends the billing; the lines billed before it stay.
+            try {
+                m_regras->FaturaItensPedido();
+            } catch (const ERecusaVenda& e) {
+                kit::TMensagens::MSG_Erro(e.mensagem());
+            }
         }
         SetStatusBotoes(novo);
         BloqueiaCabecalho(false);
@@ -707,7 +737,7 @@ void TFCupom::actExcluiItemExecute()
         kit::TMensagens::MSG_Erro(u"Não existem itens a ser cancelados !"_s);
         return;
     }
-    TFCancelarItem dialogo(item, this);
+    TFCancelarItem dialogo(item, linhas, this);
     if (ui::ModalRunner::exec(dialogo) != QDialog::Accepted) {
         return;
     }
@@ -745,9 +775,36 @@ void TFCupom::actPaginaItensExecute()
     AtualizaPaginaItens();
 }
 
+QString TFCupom::escolhePedido(const QString& aviso)
+{
+    const db::Table& c = *DM_Cupom->FaturaC;
+    TfrmPedidosAbertos dialogo(this);
+    dialogo.setCodigo(str(c, u"Codigo"_s));
+    dialogo.setNome(str(c, u"Razao Social"_s));
+    if (!dialogo.Seleciona()) {
+        return {};
+    }
+    if (!aviso.isEmpty()) {
+        kit::TMensagens::MSG_Atencao(aviso);
+    }
+    ui::ModalRunner::exec(dialogo);
+    return dialogo.Pedido_Selecionado;
+}
+
 void TFCupom::actFaturaPedidoExecute()
 {
-    naoDisponivel(u"A tela de pedidos abertos"_s);
+    const QString pedido = escolhePedido({});
+    if (pedido.isEmpty()) {
+        return;
+    }
+    m_regras->PedidoFaturado = pedido;
+    try {
+        ui::WaitCursor ampulheta;
+        m_regras->FaturaItensPedido();
+    } catch (const ERecusaVenda& e) {
+        kit::TMensagens::MSG_Erro(e.mensagem());
+    }
+    m_regras->MostraAvisos();
 }
 
 // ---------------------------------------------------------------------------------------------

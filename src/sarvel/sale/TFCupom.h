@@ -56,8 +56,13 @@ class TFCancelarItem : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFCancelarItem(int item, QWidget* parent = nullptr);
+    TFCancelarItem(int item, db::Table& linhas, QWidget* parent = nullptr);
     QLineEdit* edtCodigoItem = nullptr;
+    // Positions the line table on the typed line; "Item não existe !" keeps the dialog open.
+    void btnOKClick();
+
+private:
+    db::Table& m_linhas;
 };
 
 // The counter-sale screen: a child window of the main window, one sale at a time. The screen
@@ -125,6 +130,8 @@ private:
     bool ConfereCfopVendedor();
     void naoDisponivel(const QString& tela);
     void falhaNovaVenda(const QString& mensagem);
+    // The open orders dialog for the header's client: the chosen order, empty for none.
+    QString escolhePedido(const QString& aviso);
 
     std::unique_ptr<TRegrasCupom> m_regras;
     TStatusBotoes m_status = TStatusBotoes::tInicial;

@@ -1,10 +1,12 @@
 #include "sarvel/sale/TFCupom.h"
+#include "sarvel/sale/TfrmPedidosAbertos.h"
 
 #include "sarvel/core/SarvelFixture.h"
 
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TSys.h"
 
+#include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
@@ -163,4 +165,93 @@ TEST_F(TFCupomTest, CabecalhoPresoPorOutraEstacaoRecusaAlterar)
     cab.open();
     ASSERT_TRUE(cab.locate(u"Numero da OF"_s, numero));
     EXPECT_THROW(cab.edit(), std::exception);
+}
+
+namespace {
+
+// An open future-delivery order of client 0004: line 1 of 10 units with 4 billed, line 2 billed.
+void pedidoAberto(db::SqliteSession& sessao)
+{
+    sessao.execute(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Codigo da Empresa\", "
+                   u"\"Situacao do Pedido\", \"Descricao da Destinacao\", \"Condicao de Pagamento\", "
+                   u"\"Codigo da Destinacao\", \"Forma de Pagamento\", \"Codigo da Transportadora\", \"Codigo da Tabela\") "
+                   u"VALUES ('009001', '0004', '0001', 'ABERTO', 'SIMPLES REMESSA ENTR', '01', '006', 'DN', '0004', '00001'), "
+                   u"('009002', '0004', '0001', 'FATURADO', 'SIMPLES REMESSA ENTR', '01', '006', 'DN', '0004', '00001'), "
+                   u"('009003', '0009', '0001', 'ABERTO', 'SIMPLES REMESSA ENTR', '01', '006', 'DN', '0004', '00001')"_s);
+    sessao.execute(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
+                   u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
+                   u"\"Preco Total\") VALUES ('009001', 1, '9000000006', 'P', 'ITEM 6', 10, 4, 7, 70), "
+                   u"('009001', 2, '9000000006', 'P', 'ITEM 6', 3, 3, 7, 21), "
+                   u"('009003', 1, '9000000006', 'P', 'ITEM 6', 5, 0, 7, 35)"_s);
+}
+
+} // namespace
+
+TEST_F(TFCupomTest, PedidosAbertosDoCliente)
+{
+    pedidoAberto(m_dm->sessao());
+    TfrmPedidosAbertos dialogo;
+    dialogo.setCodigo(u"0005"_s);
+    EXPECT_FALSE(dialogo.Seleciona());
+    dialogo.setCodigo(u"0004"_s);
+    ASSERT_TRUE(dialogo.Seleciona());
+    EXPECT_EQ(dialogo.cdsPedidosAbertos().recordCount(), 1);
+    EXPECT_EQ(dialogo.cdsPedidosAbertos().fieldByName(u"Sequencia"_s).asString(), u"0001"_s);
+    EXPECT_EQ(dialogo.cdsPedidosAbertos().fieldByName(u"NumeroDoPedido"_s).asString(), u"009001"_s);
+    // Only the pending line, with its pending quantity.
+    EXPECT_EQ(dialogo.cdsItensPedido().recordCount(), 1);
+    EXPECT_DOUBLE_EQ(dialogo.cdsItensPedido().fieldByName(u"Quantidade Pendente"_s).asFloat(), 6);
+    dialogo.cxOKClick();
+    EXPECT_EQ(dialogo.Pedido_Selecionado, u"009001"_s);
+}
+
+TEST_F(TFCupomTest, NovaVendaFaturaPedidoECancelarLinhaDevolve)
+{
+    pedidoAberto(m_dm->sessao());
+    Param.Utiliza_Entr_Futura = u"S"_s;
+    m_script.expect(u"Mensagens"_s, u"Existem pedidos abertos para essa pessoa !"_s).press(u"&Ok"_s);
+    m_script.expect(u"frmPedidosAbertos"_s).press(u"&OK"_s);
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tPedidoLocalizado) << mostradas().join(u'|').toStdString();
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Codigo da Destinacao"_s).asString(), u"006"_s);
+    ASSERT_EQ(m_dm->FaturaI->recordCount(), 1);
+    EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Quantidade"_s).asFloat(), 6);
+    EXPECT_DOUBLE_EQ(saldo(), 44);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.PEDIDOC WHERE \"Situacao do Pedido\"='FATURADO'"_s), 2);
+
+    m_script.expect(u"FCancelarItem"_s).fill(u"edtCodigoItem"_s, u"7"_s).press(u"&OK"_s);
+    m_script.expect(u"Mensagens"_s, u"Item não existe !"_s).press(u"&Ok"_s);
+    m_script.expect(u"FCancelarItem"_s).press(u"&Cancelar"_s);
+    QTest::keyClick(m_tela, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 1);
+
+    m_script.expect(u"FCancelarItem"_s).fill(u"edtCodigoItem"_s, u"1"_s).press(u"&OK"_s);
+    QTest::keyClick(m_tela, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 0);
+    EXPECT_DOUBLE_EQ(saldo(), 50);
+    EXPECT_EQ(conta(u"SELECT \"Quantidade Faturada\" FROM N_VENDAS.PEDIDOI WHERE \"Numero do Pedido\"='009001' "
+                    u"AND \"Item do Pedido\"=1"_s), 4);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.PEDIDOC WHERE \"Situacao do Pedido\"='FATURADO'"_s), 1);
+}
+
+TEST_F(TFCupomTest, FalhaDaNovaVendaDepoisDoFaturamentoDesfazTudo)
+{
+    pedidoAberto(m_dm->sessao());
+    Param.Utiliza_Entr_Futura = u"S"_s;
+    executa(u"UPDATE N_CADASTRO.DESTINAT SET \"Cidade\" = 'LUGAR NENHUM' WHERE \"Codigo\" = '0004'"_s);
+    m_dm->Destinat->close();
+    chamadasCupom().escolheCidade = [](TFCupom&, QString&, QString&) { return false; };
+    m_script.expect(u"Mensagens"_s, u"Existem pedidos abertos para essa pessoa !"_s).press(u"&Ok"_s);
+    m_script.expect(u"frmPedidosAbertos"_s).press(u"&OK"_s);
+    m_script.expect(u"Mensagens"_s, u"A Cidade do cliente - LUGAR NENHUM"_s).press(u"&Ok"_s);
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tInicial);
+    for (const char* tabela : {"FATURAC", "FATURAI", "FATURAV", "FATURACC", "FATURAIC", "FATURAID"}) {
+        EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS."_s + QString::fromLatin1(tabela)), 0) << tabela;
+    }
+    EXPECT_DOUBLE_EQ(saldo(), 50);
+    EXPECT_EQ(conta(u"SELECT \"Quantidade Faturada\" FROM N_VENDAS.PEDIDOI WHERE \"Numero do Pedido\"='009001' "
+                    u"AND \"Item do Pedido\"=1"_s), 4);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.PEDIDOC WHERE \"Situacao do Pedido\"='ABERTO' "
+                    u"AND \"Numero do Pedido\"='009001'"_s), 1);
 }
