@@ -383,6 +383,43 @@ void TRegrasCupom::Adiciona_Item(const QString& leitura)
     linhas.locate(u"Codigo do Item"_s, item);
 }
 
+void TRegrasCupom::IniciaAlteracao(db::Table& linhas)
+{
+    FQUANT = num(linhas, u"Quantidade"_s);
+    db::Field* custo = linhas.findField(u"Custo Medio Unitario"_s);
+    FCTTOTAL = TruncaDecimais(2, (custo != nullptr ? custo->asFloat() : 0.0) * FQUANT);
+}
+
+void TRegrasCupom::FimAlteracao()
+{
+    FQUANT = 0;
+    FCTTOTAL = 0;
+}
+
+void TRegrasCupom::GravaLinha(db::Table& linhas)
+{
+    const bool entrada = &linhas == m_dm.Faturaid;
+    const bool alteracao = linhas.state() == db::DataSetState::Edit;
+    try {
+        db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s, u"N_ESTOQUE"_s});
+        m_dm.Atualiza_Estoque(linhas, alteracao ? TTipoOperacao::toAlterar : TTipoOperacao::toInserir,
+                              entrada ? u"E"_s : tipoMovimento());
+        linhas.post();
+        // The order follows its line, whatever the destination moves.
+        const QString pedido = entrada ? QString() : str(linhas, u"Numero Pedido_Orcamento"_s);
+        if (!pedido.isEmpty()) {
+            DirecaoPedido = TDirecaoPedido::dpFaturar;
+            AtualizaPedido(linhas);
+            AtualizaSituacaoPedido(pedido);
+        }
+        escrita.commit();
+    } catch (const std::exception& erro) {
+        escreveItemNaoGravado(linhas);
+        throw ERecusaVenda(textoDe(erro));
+    }
+    SomaTotais();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Cancel, merge, renumber, totals
 
@@ -790,6 +827,125 @@ QString TRegrasCupom::ConfereCfop() const
     }
     if (cfo.startsWith(u'6') && ufCliente == ufEmpresa) {
         return texto(destino, igual);
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Client payment rules
+
+namespace {
+
+// Whole days from the issue date to the client's fixed day of the next month.
+int diasAteDiaFixo(const QDate& emissao, const QString& dia)
+{
+    const QDate ultimo = TDM_Cupom::Ultimo_Dia_Data(emissao);
+    return int(emissao.daysTo(ultimo.addDays(dia.toInt())));
+}
+
+bool formaAVista(const QString& forma)
+{
+    for (const QString& codigo : {u"DN"_s, u"CT"_s, u"CD"_s, u"CL"_s, u"TC"_s}) {
+        if (codigo.contains(forma)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool RegraPagamentoCliente = false;
+
+bool TRegrasCupom::PegaCondicaoeFormaPagamento(const QString& tipo, const QString& codigo)
+{
+    db::Table& cab = *m_dm.FaturaC;
+    db::Table& clientes = *m_dm.Destinat;
+    abre(clientes);
+    if (Param.Utiliza_CP_e_FP_Cliente != u"S"_s || str(cab, u"Tipo Movimento Estoque"_s) != u"S"_s
+        || !str(cab, u"Descricao da Destinacao"_s).contains(u"VEND"_s) || !clientes.locate(u"Codigo"_s, codigo)
+        || str(clientes, u"CondPagto Cliente"_s).isEmpty()) {
+        return false;
+    }
+    if (!cab.isEditing()) {
+        cab.edit();
+    }
+    const QString condicao = str(clientes, u"CondPagto Cliente"_s);
+    const QString dia = str(clientes, u"Dia_Vencimento_Notinha"_s);
+    const bool diaFixo = str(clientes, u"Tipo Assistencia"_s) == u"RECEBEDIAFIXO"_s && !dia.isEmpty();
+    const QDate emissao = cab.fieldByName(u"Data de Emissao"_s).asDate();
+    if (tipo == u"PEGAR"_s) {
+        cab.fieldByName(u"Condicao de Pagamento"_s).setAsString(condicao);
+        const QString forma = str(clientes, u"Forma Pagamento Cliente"_s);
+        if (!forma.isEmpty()) {
+            cab.fieldByName(u"Forma de Pagamento"_s).setAsString(forma);
+        }
+        if (diaFixo) {
+            cab.fieldByName(u"Composicao de Dias"_s).setAsString(QString::number(diasAteDiaFixo(emissao, dia)));
+        }
+    } else if (tipo == u"VERIFICAR"_s) {
+        if (str(cab, u"Condicao de Pagamento"_s) == condicao && diaFixo) {
+            cab.fieldByName(u"Composicao de Dias"_s).setAsString(QString::number(diasAteDiaFixo(emissao, dia)));
+        }
+    }
+    return Param.Utiliza_CP_e_FP_Cliente == u"S"_s && Sys.Nivel_Usuario == u"P"_s;
+}
+
+QString TRegrasCupom::LiberaCondicaoeFormaPagamento() const
+{
+    const db::Table& cab = *m_dm.FaturaC;
+    db::Table& clientes = *m_dm.Destinat;
+    db::Table& condicoes = *m_dm.CondPgto;
+    db::Table& parcelas = *m_dm.FaturaV;
+    abre(clientes);
+    abre(condicoes);
+    abre(parcelas);
+    const QString codigo = str(cab, u"Codigo"_s);
+    if (!clientes.locate(u"Codigo"_s, codigo)) {
+        return u"Pessoa não cadastrada, "_s + codigo + CRLF + u"LiberaCondicaoeFormaPagamento !"_s;
+    }
+    const QString condCliente = str(clientes, u"CondPagto Cliente"_s);
+    if (!condicoes.locate(u"Condicao de Pagamento"_s, condCliente)) {
+        return u"Condição Pagto não cadastrada, "_s + condCliente + CRLF + u"LiberaCondicaoeFormaPagamento !"_s;
+    }
+    const QString tipoC = str(condicoes, u"Tipo de Pagamento"_s);
+    const QString tipoH = str(cab, u"Tipo de Pagamento"_s);
+    const QString condH = str(cab, u"Condicao de Pagamento"_s);
+    parcelas.first();
+    const QString formaV = parcelas.isEmpty() ? QString() : str(parcelas, u"Forma de Pagamento"_s);
+    const QString formaCliente = str(clientes, u"Forma Pagamento Cliente"_s);
+    if (condH == condCliente && tipoH != tipoC) {
+        return u"Cliente com condição de pagamento ["_s + condCliente + u","_s + tipoC + u"] pré-definida !"_s;
+    }
+    if (condH != condCliente) {
+        if (tipoC == u"P"_s && tipoH == u"P"_s) {
+            return u"Cliente com condição de pagamento ["_s + condCliente + u"] pré-definida !"_s;
+        }
+        if (tipoC == u"P"_s && tipoH == u"O"_s) {
+            return u"Cliente com permissão de venda a Prazo,"_s + CRLF + u" caso contrário só a Vista !"_s;
+        }
+        if (tipoC == u"V"_s && tipoH != u"V"_s) {
+            return u"Cliente com permissão de venda somente a Vista !"_s;
+        }
+    }
+    if (tipoC == u"P"_s && tipoH == u"V"_s && !formaAVista(formaV)) {
+        return u"Cliente com permissão de venda a Vista para forma de pagamento [DN/CT/CD/CL/TC] !"_s;
+    }
+    if (tipoC == u"V"_s && tipoH == u"V"_s && formaV != formaCliente && !formaAVista(formaV)) {
+        return u"Cliente com permissão de venda a Vista para forma de pagamento [DN/CT/CD/CL] !"_s;
+    }
+    if (tipoC == u"P"_s && tipoH == u"P"_s) {
+        const QString dia = str(clientes, u"Dia_Vencimento_Notinha"_s);
+        if (str(clientes, u"Tipo Assistencia"_s) == u"RECEBEDIAFIXO"_s && !dia.isEmpty()) {
+            const int dias = diasAteDiaFixo(cab.fieldByName(u"Data de Emissao"_s).asDate(), dia);
+            if (dias != str(cab, u"Composicao de Dias"_s).toInt()) {
+                return u"Composição de Dias fora da permissão de venda para o Cliente ["_s + QString::number(dias)
+                       + u"] !"_s;
+            }
+        }
+        if (formaV != formaCliente) {
+            return u"Cliente com permissão de venda para forma de pagamento ["_s + formaCliente + u"] !"_s;
+        }
     }
     return {};
 }

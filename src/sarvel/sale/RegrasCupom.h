@@ -30,6 +30,9 @@ private:
     QString m_mensagem;
 };
 
+// The client's own payment condition is in force for the sale on screen (read by the closing).
+extern bool RegraPagamentoCliente;
+
 // Which way a sale line moves the billed quantity of its order line.
 enum class TDirecaoPedido { dpFaturar, dpDevolver };
 
@@ -95,6 +98,13 @@ public:
     // Cancels the current line of the line table (stock back, order line back, line deleted,
     // lines renumbered, header discount zeroed).
     void CancelaItem();
+    // Stores the line the item dialog filled (in insert) or altered (in edit): the ledger
+    // movement, the line and its order line in one write; an alteration moves the difference from
+    // QUANT/CTTOTAL. The line is cancelled when the write is refused (ERecusaVenda).
+    void GravaLinha(db::Table& linhas);
+    // Before an alteration of the current line: QUANT and CTTOTAL from it; FimAlteracao clears them.
+    void IniciaAlteracao(db::Table& linhas);
+    void FimAlteracao();
     // Merges equal lines (same code and unit price); true when lines were merged.
     bool AgrupaItens();
     void RenumeraItens();
@@ -117,6 +127,14 @@ public:
     // The CFOP-against-state check (before the first line and before closing): the text of the
     // first rule broken, empty when the check passes.
     QString ConfereCfop() const;
+
+    // Client payment rules. PegaCondicaoeFormaPagamento("PEGAR" | "VERIFICAR", client) writes the
+    // client's own condition, form and fixed-day composition into the header (in edit) when the
+    // firm uses them for a selling destination; answers whether the rule binds this user (level
+    // "P"). LiberaCondicaoeFormaPagamento answers the refusal text of the header's terms against
+    // the client's (empty when they pass).
+    bool PegaCondicaoeFormaPagamento(const QString& tipo, const QString& codigo);
+    QString LiberaCondicaoeFormaPagamento() const;
 
     QStringList Avisos;
     void MostraAvisos();

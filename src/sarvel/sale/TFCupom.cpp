@@ -423,6 +423,7 @@ void TFCupom::actNovaVendaExecute()
     db::Table& c = *dm.FaturaC;
     m_regras->NLancto.clear();
     m_regras->PedidoFaturado.clear();
+    RegraPagamentoCliente = false;
     try {
         ui::WaitCursor ampulheta;
         abreTabelas();
@@ -493,6 +494,7 @@ void TFCupom::actNovaVendaExecute()
             }
         }
         SetStatusBotoes(novo);
+        RegraPagamentoCliente = m_regras->PegaCondicaoeFormaPagamento(u"PEGAR"_s, str(c, u"Codigo"_s));
         BloqueiaCabecalho(false);
         m_regras->OldDestinacao = str(c, u"Codigo da Destinacao"_s);
         if (str(c, u"Razao Social"_s) != u"DIVERSOS"_s && !checaCidade()) {
@@ -618,6 +620,7 @@ void TFCupom::actAlterarExecute()
         kit::TMensagens::MSG_Erro(TextoVendaEmUso);
         return;
     }
+    RegraPagamentoCliente = m_regras->PegaCondicaoeFormaPagamento(u"VERIFICAR"_s, str(c, u"Codigo"_s));
     SetStatusBotoes(TStatusBotoes::tAlterar);
     BloqueiaCabecalho(false);
     m_regras->OldDestinacao = str(c, u"Codigo da Destinacao"_s);
@@ -705,8 +708,55 @@ void TFCupom::LeCodigoBarras()
 
 void TFCupom::IncluiItens(const QString& codigo)
 {
-    Q_UNUSED(codigo);
-    naoDisponivel(u"A tela de itens"_s);
+    if (!chamadasCupom().dialogoItem) {
+        naoDisponivel(u"A tela de itens"_s);
+        return;
+    }
+    db::Table& linhas = m_regras->TabelaItensFatura();
+    for (;;) {
+        int numero = 1;
+        if (!linhas.isEmpty()) {
+            linhas.last();
+            numero = linhas.fieldByName(u"Item da OF"_s).asInteger() + 1;
+        }
+        linhas.append();
+        QString item;
+        try {
+            linhas.fieldByName(u"Item da OF"_s).setAsInteger(numero);
+            linhas.fieldByName(u"Quantidade"_s).setAsFloat(1);
+            if (!codigo.isEmpty()) {
+                linhas.fieldByName(u"Codigo do Item"_s).setAsString(codigo);
+            }
+            if (!chamadasCupom().dialogoItem(*this, linhas, !codigo.isEmpty())) {
+                linhas.cancel();
+                break;
+            }
+            item = str(linhas, u"Codigo do Item"_s);
+            m_regras->GravaLinha(linhas);
+            if (Param.Agrupa_Itens == u"S"_s) {
+                m_regras->AgrupaItens();
+            }
+            linhas.locate(u"Codigo do Item"_s, item);
+        } catch (const ERecusaVenda& e) {
+            if (linhas.isEditing()) {
+                linhas.cancel();
+            }
+            kit::TMensagens::MSG_Erro(e.mensagem());
+            break;
+        } catch (const std::exception& e) {
+            if (linhas.isEditing()) {
+                linhas.cancel();
+            }
+            kit::TMensagens::MSG_Erro(kit::TextoDaExcecao(e));
+            break;
+        }
+        m_regras->MostraAvisos();
+        if (!codigo.isEmpty()) {
+            break;
+        }
+    }
+    m_regras->MostraAvisos();
+    cxedtCodBarras->setFocus();
 }
 
 void TFCupom::actIncluiItemExecute()
@@ -722,7 +772,36 @@ void TFCupom::actAlterarItemExecute()
     if (acao(u"actNovaVenda"_s)->isVisible()) {
         return;
     }
-    naoDisponivel(u"A tela de itens"_s);
+    if (!chamadasCupom().dialogoItem) {
+        naoDisponivel(u"A tela de itens"_s);
+        return;
+    }
+    db::Table& linhas = m_regras->TabelaItensFatura();
+    if (linhas.isEmpty()) {
+        return;
+    }
+    try {
+        m_regras->IniciaAlteracao(linhas);
+        if (!DM_Cupom->LockRecord(linhas, TTipoNaveg::tnEditar, true)) {
+            m_regras->FimAlteracao();
+            return;
+        }
+        if (chamadasCupom().dialogoItem(*this, linhas, false)) {
+            m_regras->GravaLinha(linhas);
+        } else {
+            linhas.cancel();
+        }
+    } catch (const ERecusaVenda& e) {
+        kit::TMensagens::MSG_Erro(e.mensagem());
+    } catch (const std::exception& e) {
+        if (linhas.isEditing()) {
+            linhas.cancel();
+        }
+        kit::TMensagens::MSG_Erro(kit::TextoDaExcecao(e));
+    }
+    m_regras->FimAlteracao();
+    m_regras->MostraAvisos();
+    cxedtCodBarras->setFocus();
 }
 
 void TFCupom::actExcluiItemExecute()

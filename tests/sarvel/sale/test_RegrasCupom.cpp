@@ -482,3 +482,109 @@ TEST_F(RegrasCupomTest, ConfereCfop)
     c.fieldByName(u"Codigo"_s).setAsString(u"0001"_s);
     EXPECT_EQ(m_regras->ConfereCfop(), QString());
 }
+
+TEST_F(RegrasCupomTest, PegaCondicaoDoCliente)
+{
+    Param.Utiliza_CP_e_FP_Cliente = u"S"_s;
+    executa(u"UPDATE N_CADASTRO.DESTINAT SET \"CondPagto Cliente\" = '03', \"Forma Pagamento Cliente\" = 'BL', "
+            u"\"Tipo Assistencia\" = 'RECEBEDIAFIXO', \"Dia_Vencimento_Notinha\" = '10' WHERE \"Codigo\" = '0004'"_s);
+    m_dm->Destinat->close();
+    novaVenda();
+    db::Table& c = *m_dm->FaturaC;
+    // 15/03/2021 to 31/03 + 10 days = 26 days.
+    Sys.Nivel_Usuario = u"N"_s;
+    EXPECT_FALSE(m_regras->PegaCondicaoeFormaPagamento(u"PEGAR"_s, u"0004"_s));
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"03"_s);
+    EXPECT_EQ(c.fieldByName(u"Forma de Pagamento"_s).asString(), u"BL"_s);
+    EXPECT_EQ(c.fieldByName(u"Composicao de Dias"_s).asString(), u"26"_s);
+    Sys.Nivel_Usuario = u"P"_s;
+    EXPECT_TRUE(m_regras->PegaCondicaoeFormaPagamento(u"PEGAR"_s, u"0004"_s));
+    // A destination that is not a sale leaves the header alone.
+    c.fieldByName(u"Codigo da Destinacao"_s).setAsString(u"003"_s);
+    c.fieldByName(u"Condicao de Pagamento"_s).setAsString(u"01"_s);
+    EXPECT_FALSE(m_regras->PegaCondicaoeFormaPagamento(u"PEGAR"_s, u"0004"_s));
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
+}
+
+TEST_F(RegrasCupomTest, LiberaCondicaoDoCliente)
+{
+    novaVenda();
+    db::Table& c = *m_dm->FaturaC;
+    struct Caso
+    {
+        const char* nome;
+        const char* condCliente;
+        const char* formaCliente;
+        const char* diaFixo;
+        const char* condCab;
+        const char* tipoCab;
+        const char* composicao;
+        const char* formaParcela;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"1 mesma condicao, outro tipo", "03", "BL", "", "03", "V", "", "BL",
+         u"Cliente com condição de pagamento [03,P] pré-definida !"_s},
+        {"2 prazo por outro prazo", "03", "BL", "", "02", "P", "", "BL",
+         u"Cliente com condição de pagamento [03] pré-definida !"_s},
+        {"2 prazo por outros", "03", "BL", "", "08", "O", "", "BL",
+         u"Cliente com permissão de venda a Prazo,\r\n caso contrário só a Vista !"_s},
+        {"2 a vista por prazo", "01", "DN", "", "02", "P", "", "DN",
+         u"Cliente com permissão de venda somente a Vista !"_s},
+        {"3 prazo vendendo a vista em boleto", "03", "BL", "", "01", "V", "", "BL",
+         u"Cliente com permissão de venda a Vista para forma de pagamento [DN/CT/CD/CL/TC] !"_s},
+        {"3 prazo vendendo a vista em dinheiro", "03", "BL", "", "01", "V", "", "DN", {}},
+        {"4 a vista em boleto", "01", "DN", "", "01", "V", "", "BL",
+         u"Cliente com permissão de venda a Vista para forma de pagamento [DN/CT/CD/CL] !"_s},
+        {"5 composicao fora do dia fixo", "03", "BL", "10", "03", "P", "30", "BL",
+         u"Composição de Dias fora da permissão de venda para o Cliente [26] !"_s},
+        {"5 forma diferente", "03", "BL", "10", "03", "P", "26", "NP",
+         u"Cliente com permissão de venda para forma de pagamento [BL] !"_s},
+        {"5 tudo certo", "03", "BL", "10", "03", "P", "26", "BL", {}},
+    };
+    executa(u"INSERT INTO N_VENDAS.FATURAV (\"Numero da OF\", \"Forma de Pagamento\") VALUES (:n, 'BL')"_s,
+            {{u"n"_s, numero()}});
+    for (const Caso& caso : casos) {
+        executa(u"UPDATE N_CADASTRO.DESTINAT SET \"CondPagto Cliente\" = :c, \"Forma Pagamento Cliente\" = :f, "
+                u"\"Tipo Assistencia\" = 'RECEBEDIAFIXO', \"Dia_Vencimento_Notinha\" = :d WHERE \"Codigo\" = '0004'"_s,
+                {{u"c"_s, s(caso.condCliente)}, {u"f"_s, s(caso.formaCliente)}, {u"d"_s, s(caso.diaFixo)}});
+        executa(u"UPDATE N_VENDAS.FATURAV SET \"Forma de Pagamento\" = :f"_s, {{u"f"_s, s(caso.formaParcela)}});
+        m_dm->Destinat->close();
+        m_dm->FaturaV->close();
+        c.fieldByName(u"Condicao de Pagamento"_s).setAsString(s(caso.condCab));
+        c.fieldByName(u"Tipo de Pagamento"_s).setAsString(s(caso.tipoCab));
+        c.fieldByName(u"Composicao de Dias"_s).setAsString(s(caso.composicao));
+        EXPECT_EQ(m_regras->LiberaCondicaoeFormaPagamento(), caso.texto) << caso.nome;
+    }
+}
+
+TEST_F(RegrasCupomTest, AlteracaoDeLinhaFaturadaAtualizaOPedido)
+{
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Situacao do Pedido\", "
+            u"\"Codigo da Destinacao\") VALUES ('009001', '0004', 'ABERTO', '001')"_s);
+    executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
+            u"\"Tipo do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Total\") "
+            u"VALUES ('009001', 1, '9000000006', 'P', 10, 4, 70)"_s);
+    novaVenda();
+    m_regras->PedidoFaturado = u"009001"_s;
+    m_regras->FaturaItensPedido();
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 44);
+    // Under a destination that moves no stock the order still follows the line: 10 - 6 + 5.
+    m_dm->FaturaC->fieldByName(u"Codigo da Destinacao"_s).setAsString(u"003"_s);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50);
+    db::Table& i = *m_dm->FaturaI;
+    i.first();
+    m_regras->IniciaAlteracao(i);
+    i.edit();
+    i.fieldByName(u"Quantidade"_s).setAsFloat(5);
+    m_regras->GravaLinha(i);
+    m_regras->FimAlteracao();
+    EXPECT_DOUBLE_EQ(valor(u"SELECT \"Quantidade Faturada\" FROM N_VENDAS.PEDIDOI WHERE \"Numero do Pedido\"='009001'"_s)
+                         .toDouble(),
+                     9);
+    EXPECT_EQ(valor(u"SELECT \"Situacao do Pedido\" FROM N_VENDAS.PEDIDOC WHERE \"Numero do Pedido\"='009001'"_s)
+                  .toString(),
+              u"ABERTO"_s);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50);
+}
