@@ -348,6 +348,21 @@ void TFCupom::showEvent(QShowEvent* event)
             g->setFooterSummary(u"Preco Total"_s, ui::DBGrid::Summary::Sum, u"###,###,##0.00"_s);
             g->setFooterSummary(u"Quantidade"_s, ui::DBGrid::Summary::Sum, u"###,###,##0.000"_s);
         }
+        // Only the sale's columns are shown, in the grid's order.
+        const QStringList colunasSaida = {u"Item da OF"_s, u"Codigo do Item"_s, u"Descricao do Item"_s,
+                                          u"Quantidade"_s, u"Peso Liquido"_s, u"Unidade Fiscal"_s,
+                                          u"Preco Unitario"_s, u"Preco Total"_s, u"Tributacao de ICMS"_s,
+                                          u"Valor do ICMS"_s, u"Tamanho"_s};
+        for (ui::DBGrid* g : {m_gradeSaida, m_gradeEntrada}) {
+            const db::DataSet& linhas = *g->dataSet();
+            for (int i = 0; i < linhas.fieldCount(); ++i) {
+                const QString nome = linhas.field(i).fieldName();
+                const bool mostra = colunasSaida.contains(nome)
+                                    && (g == m_gradeSaida || (nome != u"Peso Liquido"_s && nome != u"Tamanho"_s));
+                g->setColumnHidden(nome, !mostra);
+            }
+            g->setEditable(false);
+        }
         m_gradeSaida->setColumnCaption(u"Peso Liquido"_s, u"Peso/Un"_s);
         m_gradeSaida->setColumnCaption(u"Tamanho"_s, u"EP"_s);
         DM_Cupom->FaturaC->append();

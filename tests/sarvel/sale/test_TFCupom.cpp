@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
+#include "platform/ui/Snapshot.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -254,4 +255,19 @@ TEST_F(TFCupomTest, FalhaDaNovaVendaDepoisDoFaturamentoDesfazTudo)
                     u"AND \"Item do Pedido\"=1"_s), 4);
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.PEDIDOC WHERE \"Situacao do Pedido\"='ABERTO' "
                     u"AND \"Numero do Pedido\"='009001'"_s), 1);
+}
+
+// TOLM_SNAPSHOT_DIR names a folder: the screen with a sale of two lines is written there as
+// TFCupom.png.
+TEST_F(TFCupomTest, SnapshotComVenda)
+{
+    const QString pasta = qEnvironmentVariable("TOLM_SNAPSHOT_DIR");
+    if (pasta.isEmpty()) {
+        GTEST_SKIP() << "TOLM_SNAPSHOT_DIR not set";
+    }
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    le(u"3*7890000000066"_s);
+    le(u"7890000000066"_s);
+    m_tela->resize(1100, 600);
+    EXPECT_TRUE(ui::gravaSnapshot(*m_tela, pasta + u"/TFCupom.png"_s));
 }
