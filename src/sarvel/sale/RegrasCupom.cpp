@@ -420,6 +420,25 @@ void TRegrasCupom::GravaLinha(db::Table& linhas)
     SomaTotais();
 }
 
+void TRegrasCupom::RepriceLinhas()
+{
+    db::Table& linhas = TabelaItensFatura();
+    abre(linhas);
+    try {
+        db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s});
+        for (linhas.first(); !linhas.eof(); linhas.next()) {
+            linhas.edit();
+            PegaPreco(u"Altera"_s, linhas);
+            linhas.post();
+        }
+        escrita.commit();
+    } catch (const std::exception& erro) {
+        escreveItemNaoGravado(linhas);
+        throw ERecusaVenda(textoDe(erro));
+    }
+    SomaTotais();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Cancel, merge, renumber, totals
 

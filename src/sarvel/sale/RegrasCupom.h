@@ -105,6 +105,9 @@ public:
     // Before an alteration of the current line: QUANT and CTTOTAL from it; FimAlteracao clears them.
     void IniciaAlteracao(db::Table& linhas);
     void FimAlteracao();
+    // Re-prices every line of the line table from the header's current price table and payment
+    // condition ("Altera"), in one write.
+    void RepriceLinhas();
     // Merges equal lines (same code and unit price); true when lines were merged.
     bool AgrupaItens();
     void RenumeraItens();

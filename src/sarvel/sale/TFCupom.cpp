@@ -1,5 +1,6 @@
 #include "sarvel/sale/TFCupom.h"
 
+#include "sarvel/sale/TfrmAlteraPreco.h"
 #include "sarvel/sale/TfrmPedidosAbertos.h"
 
 #include "sarvel/core/ParametrosBalcao.h"
@@ -239,7 +240,10 @@ void TFCupom::criaAcoes()
         {"actExportaNFE", "Exporta NFE", QKeySequence(Qt::CTRL | Qt::Key_E),
          [this] { naoDisponivel(u"A exportação da NF-e"_s); }},
         {"actAlteraPreco", "Alterar Preco (F4)", QKeySequence(Qt::Key_F4),
-         [this] { naoDisponivel(u"A alteração de preços"_s); }},
+         [this] {
+             TfrmAlteraPreco dialogo(*m_regras, this);
+             ui::ModalRunner::exec(dialogo);
+         }},
         {"actPaginaItens", "Itens Entrada (F4)", QKeySequence(Qt::Key_F4), [this] { actPaginaItensExecute(); }},
         {"actFaturaPedido", "Fatura Pedido (F8)", QKeySequence(Qt::Key_F8), [this] { actFaturaPedidoExecute(); }},
         {"actSair", "Sair (Alt+F4)", QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); }},

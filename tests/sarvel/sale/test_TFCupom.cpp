@@ -1,4 +1,5 @@
 #include "sarvel/sale/TFCupom.h"
+#include "sarvel/sale/TfrmAlteraPreco.h"
 #include "sarvel/sale/TfrmPedidosAbertos.h"
 
 #include "sarvel/core/SarvelFixture.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Snapshot.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -270,4 +272,32 @@ TEST_F(TFCupomTest, SnapshotComVenda)
     le(u"7890000000066"_s);
     m_tela->resize(1100, 600);
     EXPECT_TRUE(ui::gravaSnapshot(*m_tela, pasta + u"/TFCupom.png"_s));
+}
+
+TEST_F(TFCupomTest, AlteraPrecoRepreceEOCancelarRestaura)
+{
+    executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00002', '9000000006', 6.30, 'N')"_s);
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    le(u"2*7890000000066"_s);
+    db::Table& c = *m_dm->FaturaC;
+    {
+        TfrmAlteraPreco dialogo(m_tela->regras());
+        dialogo.cxDBcbTabPreco->setCurrentIndex(dialogo.cxDBcbTabPreco->findData(u"00002"_s));
+        dialogo.cbCondPgto->setCurrentIndex(dialogo.cbCondPgto->findData(u"03"_s));
+        EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00002"_s);
+        dialogo.reject();
+    }
+    EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00001"_s);
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
+    m_dm->FaturaI->first();
+    EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Preco Unitario"_s).asFloat(), 7.00);
+    {
+        TfrmAlteraPreco dialogo(m_tela->regras());
+        dialogo.cxDBcbTabPreco->setCurrentIndex(dialogo.cxDBcbTabPreco->findData(u"00002"_s));
+        dialogo.Btn_OkClick();
+    }
+    EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00002"_s);
+    m_dm->FaturaI->first();
+    EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Preco Unitario"_s).asFloat(), 6.30);
+    EXPECT_DOUBLE_EQ(c.fieldByName(u"Valor Mercadoria"_s).asFloat(), 12.60);
 }
