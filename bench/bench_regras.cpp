@@ -6,13 +6,15 @@
 // The tree is laid out in <folder> on the first run (a few minutes) and reused afterwards: 200
 // thousand items with bar codes, two price tables over every item, client and seller prices,
 // financial rates, 2 million SDESTQ rows (200 thousand items × 2 companies × 5 months) with their
-// ESTQPRM rows. The timed work leaves the tree as it found it. The session's durability settings
+// ESTQPRM rows. The timed work leaves the tree as it found it. The bar-code line of the sale
+// screen is timed over 200 random readings, with and without the merging of equal lines. The session's durability settings
 // are the program's own.
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/sale/PegaPreco.h"
+#include "sarvel/sale/RegrasCupom.h"
 
 #include "platform/db/MemTable.h"
 #include "platform/db/SqliteSession.h"
@@ -326,6 +328,32 @@ int main(int argc, char** argv)
         medidas.push_back(m);
     }
     linhaVenda.cancel();
+
+    // The bar-code line of the sale screen (reading, price, stock check, ledger, line and totals
+    // in one write), 200 random readings per grouping setting; the lines are taken back after
+    // each series.
+    Param.Utiliza_TabPreco_Cliente = u"N"_s;
+    Param.Utiliza_TabPreco_Repres = u"N"_s;
+    Param.Pega_Preco_Tabela_Cpagto = u"N"_s;
+    for (const QString& agrupa : {u"N"_s, u"S"_s}) {
+        Param.Agrupa_Itens = agrupa;
+        cabecalho.refresh();
+        cabecalho.locate(u"Numero da OF"_s, u"BENCH1"_s);
+        TRegrasCupom regras(dm);
+        dm.FaturaI->open();
+        Medida leitura{agrupa == u"S"_s ? "Adiciona_Item (leitura, agrupando)" : "Adiciona_Item (leitura)", {}};
+        for (int i = 0; i < 200; ++i) {
+            const QString barras = u"2*789%1"_s.arg(qualquer(sorteio), 10, 10, QChar(u'0'));
+            leitura.ms.push_back(cronometra([&] { regras.Adiciona_Item(barras); }));
+        }
+        medidas.push_back(leitura);
+        regras.AbortaVenda();
+        sessao.execute(u"INSERT INTO N_VENDAS.FATURAC (\"Numero da OF\", \"Codigo da Empresa\", \"Atualiza Estoque\", "
+                       u"\"Tipo Movimento Estoque\", \"Data de Saida\", \"Codigo da Tabela\", "
+                       u"\"Condicao de Pagamento\", \"Codigo\", \"Codigo do Representante\") "
+                       u"VALUES ('BENCH1', '0001', 'S', 'S', '2021-03-15', '00001', '51', 'C001', 'V001')"_s);
+    }
+    dm.FaturaI->close();
     cabecalho.close();
     sessao.execute(u"DELETE FROM N_VENDAS.FATURAC WHERE \"Numero da OF\" = 'BENCH1'"_s);
 

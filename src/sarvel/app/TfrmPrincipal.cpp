@@ -12,6 +12,7 @@
 #include "sarvel/core/URepresentantes.h"
 
 #include "sarvel/sale/U_CPP003.h"
+#include "sarvel/sale/TFCupom.h"
 
 #include "kit/Janelas.h"
 #include "kit/UBarraBotoes.h"
@@ -85,7 +86,7 @@ void TfrmPrincipal::criaAcoes()
 {
     m_acoes = new ui::ActionList(this);
     QAction* venda = m_acoes->add(u"actVenda"_s, u"Venda F2"_s, u"Venda de balcão"_s, QKeySequence(Qt::Key_F2),
-                                  [this] { aindaNaoDisponivel(u"A tela de vendas"_s); });
+                                  [this] { actVendaExecute(); });
     QAction* clientes = m_acoes->add(u"actClientes"_s, u"Clientes F3"_s, u"Cadastro de clientes"_s,
                                      QKeySequence(Qt::Key_F3), [this] {
                                          if (Dm != nullptr) {
@@ -165,6 +166,17 @@ void TfrmPrincipal::criaAcoes()
     ribbon()->addGroup(menu, u"Ajuda"_s)->addLargeButton(sobre);
 }
 
+void TfrmPrincipal::actVendaExecute()
+{
+    // Without the till check, a station under till control cannot tell whether today's till is open.
+    if (Param.Controla_Caixa == u"S"_s) {
+        kit::TMensagens::MSG_Erro(u"Faça a abertura do Caixa antes de entrar em vendas"_s);
+        return;
+    }
+    QPointer<QWidget> tela(FCupom.data());
+    AbreFormMDI(tela, [] { return new TFCupom; }, 1);
+}
+
 void TfrmPrincipal::aindaNaoDisponivel(const QString& tela)
 {
     kit::TMensagens::MSG_Informacao(tela + u" ainda não está disponível nesta versão."_s);
@@ -211,6 +223,11 @@ void TfrmPrincipal::showEvent(QShowEvent* event)
 
 void TfrmPrincipal::closeEvent(QCloseEvent* event)
 {
+    if (FCupom != nullptr) {
+        kit::TMensagens::MSG_Atencao(u"Finalize a tela de vendas antes de fechar !"_s);
+        event->ignore();
+        return;
+    }
     if (DM_Cupom != nullptr && DM_Cupom->conectado()) {
         DM_Cupom->Empresas->close();
         DM_Cupom->TbPrCab->close();

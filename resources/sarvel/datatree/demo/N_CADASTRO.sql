@@ -256,3 +256,9 @@ INSERT INTO "DESTINAT" ("Codigo", "Tipo", "Nome Fantasia EmitDest", "Razao Socia
 
 -- FICHACLI
 INSERT INTO "FICHACLI" ("Codigo", "Limite de Credito", "Maximo Dias Atraso", "Data_Cadastro", "Maior Atraso", "Numero de Atrasos") VALUES ('0035', 5000, 10, '2025-06-02', 0, 0);
+
+-- CIDADES
+INSERT INTO "CIDADES" ("Cidade", "UF", "Codigo_Cidade") VALUES ('STA BÁRBARA D''OESTE', 'SP', '3545803');
+
+-- DESTINAT
+INSERT INTO "DESTINAT" ("Codigo", "Tipo", "Nome Fantasia EmitDest", "Razao Social", "Endereco", "Bairro", "CEP", "Cidade", "UF", "CGC", "IE", "Telefone", "Contato", "Conta Contabil", "Codigo do Representante", "Nome Fantasia Represent", "Situacao do Cliente", "Tipo Assistencia", "Tipo Pessoa", "Consumidor Final", "Km Frete", "Data_Cadastro", "Inativo", "Pais", "Regime_Tributario", "Taxa_Desconto Permitido", "Data da Manutencao", "Hora da Manutencao", "Chapa", "Nome") VALUES ('0036', 'C', 'MARCENARIA OESTE', 'MARCENARIA OESTE MOVEIS SOB MEDIDA LTDA', 'RUA DO ROSARIO, 415', 'CENTRO', '13.450-020', 'STA BÁRBARA D''OESTE', 'SP', '27.112.188/0001-16', '606.112.408.110', '(19) 3455-1620', 'MARCENARIA OESTE', '411010001/4000', '0001', 'BALCAO MATRIZ', 'BOM', 'EVENTUAL', 'JURIDICA', 'N', 35, '2025-06-10', 'N', 'BRASIL', 'OUTROS', 5, '2026-11-30', '17:45', '0001', 'ANTONIO CARLOS FERREIRA');

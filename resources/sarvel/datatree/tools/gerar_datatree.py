@@ -671,7 +671,7 @@ def build_demo(demo):
              "Utiliza_Comissao_VendReal": "N", "Utiliza_Referencia": "S", "Utiliza_TabPreco_Cliente": "N",
              "Utiliza_TabPreco_Repres": "N", "Not_Codigo do Documento": "NF1", "Rom_Codigo do Documento": "RO",
              "Rom_Serie do Documento": "1", "Utiliza_Entrada": "N", "Utiliza CP e FP Cliente": "N",
-             "Bloqueia_Imp_Suspende": "P", "Utiliza_Entr_Futura": "N", "Altera_Cadastro_Cliente": "S",
+             "Bloqueia_Imp_Suspende": "P", "Utiliza_Entr_Futura": "S" if first else "N", "Altera_Cadastro_Cliente": "S",
              "Ver_Credito_Cliente": "S", "Utiliza_Desconto_APrazo": "S", "NLCheque_Igual_NF": "N",
              "Utiliza_Cond_Pagto_Item": "N", "Utiliza_Tabela_Preco_Item": "N", "Utiliza_Modo_Posto": "N",
              "Tipo_Consulta_Cliente": "N", "Bloqueio_Meses_SemVenda": 0, "Bloqueia Cancelamento": "N",
@@ -876,6 +876,47 @@ def build_demo(demo):
                                 "Data Vencimento": "2026-11-10"})
 
     build_note_example(demo, len(items))
+    build_future_delivery(demo, items)
+
+
+def build_future_delivery(demo, items):
+    """A future-delivery order of company 0001, billed at the counter when its client's sale starts:
+    client 0036 of Santa Bárbara d'Oeste (a city added for it), destination 006, three lines of
+    items outside order 000101, one of them 10 ordered and 4 already billed."""
+    V, C = "N_VENDAS", "N_CADASTRO"
+    demo.add(C, "CIDADES", **{"Cidade": "STA BÁRBARA D'OESTE", "UF": "SP", "Codigo_Cidade": "3545803"})
+    demo.add_row(C, "DESTINAT", {
+        "Codigo": "0036", "Tipo": "C", "Nome Fantasia EmitDest": "MARCENARIA OESTE",
+        "Razao Social": "MARCENARIA OESTE MOVEIS SOB MEDIDA LTDA", "Endereco": "RUA DO ROSARIO, 415",
+        "Bairro": "CENTRO", "CEP": "13.450-020", "Cidade": "STA BÁRBARA D'OESTE", "UF": "SP",
+        "CGC": cnpj(random.Random(1636)), "IE": "606.112.408.110", "Telefone": "(19) 3455-1620",
+        "Contato": "MARCENARIA OESTE", "Conta Contabil": "411010001/4000", "Codigo do Representante": "0001",
+        "Nome Fantasia Represent": "BALCAO MATRIZ", "Situacao do Cliente": "BOM", "Tipo Assistencia": "EVENTUAL",
+        "Tipo Pessoa": "JURIDICA", "Consumidor Final": "N", "Km Frete": 35, "Data_Cadastro": "2025-06-10",
+        "Inativo": "N", "Pais": "BRASIL", "Regime_Tributario": "OUTROS", "Taxa_Desconto Permitido": 5.0,
+        "Data da Manutencao": "2026-11-30", "Hora da Manutencao": "17:45", "Chapa": "0001",
+        "Nome": "ANTONIO CARLOS FERREIRA"})
+    total = 0.0
+    for i, ((code, desc, _f, _g, unit, _n, price, kind), qty, billed) in enumerate(
+            zip([items[5], items[6], items[7]], [10.0, 4.0, 2.0], [4.0, 0.0, 0.0]), 1):
+        total += qty * price
+        demo.add(V, "PEDIDOI", **{"Numero do Pedido": "000103", "Item do Pedido": i, "Codigo do Item": code,
+                                  "Descricao do Item": desc, "Quantidade": qty, "Quantidade Faturada": billed,
+                                  "Preco Unitario": price, "Tipo do Item": kind, "Unidade Fiscal": unit,
+                                  "Preco Unitario Tabela": price, "Preco Total": round(qty * price, 2),
+                                  "Tributacao de ICMS": "T", "Aliquota de ICMS": 18.0, "Codigo da Tabela": "00001",
+                                  "Taxa Desconto Unitario": 0.0, "Valor Desconto Unitario": 0.0, "CFO": "5117",
+                                  "Tipo Tributacao": "000", "CSOSN": "102"})
+    demo.add(V, "PEDIDOC", **{
+        "Numero do Pedido": "000103", "Codigo da Empresa": "0001", "Nome Fantasia Empresa": "FERRAGENS BOA VISTA",
+        "Data de Emissao": "2026-11-20", "Data de Entrega": "2026-12-30", "Tipo": "C", "Codigo": "0036",
+        "Nome Fantasia EmitDest": "MARCENARIA OESTE", "Razao Social": "MARCENARIA OESTE MOVEIS SOB MEDIDA LTDA",
+        "Cidade": "STA BÁRBARA D'OESTE", "UF": "SP", "Codigo do Representante": "0001",
+        "Nome Fantasia Represent": "BALCAO MATRIZ", "Condicao de Pagamento": "01", "Descricao CondPagto": "A VISTA",
+        "Tipo de Pagamento": "V", "Forma de Pagamento": "DN", "Codigo da Destinacao": "006",
+        "Descricao da Destinacao": "SIMPLES REMESSA ENTR", "CFO": "5117", "Codigo da Transportadora": "0004",
+        "Valor Mercadoria": round(total, 2), "Valor Nota Fiscal": round(total, 2), "Situacao do Pedido": "ABERTO",
+        "Codigo da Tabela": "00001", "Sistema Gerador": "QU"})
 
 
 # Items of the note-calculation example (LEIAME.md): code, description, kind, unit, price, ICMS,

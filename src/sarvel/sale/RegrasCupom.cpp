@@ -1,0 +1,982 @@
+#include "sarvel/sale/RegrasCupom.h"
+
+#include "sarvel/sale/PegaPreco.h"
+
+#include "sarvel/core/EEstoque.h"
+#include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/TChecaUsuario.h"
+#include "sarvel/core/TSys.h"
+#include "sarvel/core/U_CPR001.h"
+#include "sarvel/core/UGeraCodigoLanc.h"
+
+#include "kit/UMensagensTolm.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Table.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/os/Clock.h"
+#include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
+
+#include <QLocale>
+#include <QSet>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace sarvel {
+
+namespace {
+
+const QString CR = u"\r"_s;
+const QString CRLF = u"\r\n"_s;
+const QString ChaveFicha = u"Codigo da Empresa;Codigo do Item;Ano Referencia;Mes Referencia"_s;
+// The largest quantity a line holds ("###,##0.000" on the screens and the ledger).
+constexpr double QuantidadeMaxima = 999999.999;
+constexpr int TentativasNumero = 51;
+
+// Item columns copied into a bar-code line.
+const char* const ColunasDoItem[] = {"Tipo do Item", "Descricao do Item", "Unidade Fiscal", "Tributacao de ICMS",
+                                     "Aliquota Reduzida BCICMS", "Aliquota de ICMS", "Tributacao de ISSQN",
+                                     "Aliquota de ISSQN", "Tipo Tributacao", "Comissao do Item", "Peso Liquido",
+                                     "Peso Embalagem", "Volumes", "Cofins_Aliquota", "Cofins_CST", "CSOSN",
+                                     "IPI_CST", "NCM", "PIS_Aliquota", "PIS_CST"};
+
+// Order line columns copied into a billed sale line.
+const char* const ColunasDoPedido[] = {
+    "Codigo do Item", "Tipo do Item", "Descricao do Item", "Codigo da Cor_Tecido", "Descricao da Cor_Tecido",
+    "Tamanho", "CFO", "Tipo Tributacao", "Unidade Fiscal", "Preco Unitario", "Taxa Desconto Unitario",
+    "Valor Desconto Unitario", "Preco Unitario Tabela", "Tributacao de IPI", "Aliquota de IPI", "Valor do IPI",
+    "Tributacao de ICMS", "Aliquota Reduzida BCICMS", "Aliquota de ICMS", "Valor do ICMS",
+    "ICMS_ST_Aliquota Reduzida", "ICMS_ST_Aliquota", "Tributacao de ISSQN", "Aliquota de ISSQN",
+    "Taxa Desconto Total", "Valor Desconto Total", "Peso Liquido", "Peso Embalagem", "Volumes",
+    "Comissao do Item", "Codigo da Tabela", "MVA", "Codigo MVA", "CSOSN"};
+
+void copiaColuna(db::DataSet& destino, const db::DataSet& origem, const QString& coluna)
+{
+    db::Field* de = origem.findField(coluna);
+    db::Field* para = destino.findField(coluna);
+    if (de != nullptr && para != nullptr) {
+        para->setValue(de->value());
+    }
+}
+
+void abre(db::DataSet& tabela)
+{
+    if (!tabela.isActive()) {
+        tabela.open();
+    }
+}
+
+QString str(const db::DataSet& t, const QString& campo)
+{
+    return t.fieldByName(campo).asString();
+}
+
+double num(const db::DataSet& t, const QString& campo)
+{
+    return t.fieldByName(campo).asFloat();
+}
+
+QString qtd(double valor)
+{
+    return text::formatFloat(u"###,##0.000"_s, valor);
+}
+
+// The text of a failed write, for the refusal.
+QString textoDe(const std::exception& erro)
+{
+    if (const auto* e = dynamic_cast<const EEstoque*>(&erro)) {
+        return e->mensagem();
+    }
+    if (const auto* e = dynamic_cast<const ERecusaVenda*>(&erro)) {
+        return e->mensagem();
+    }
+    if (const auto* e = dynamic_cast<const db::DbError*>(&erro)) {
+        if (e->kind() == db::ErrorKind::RecordLocked) {
+            return u"O registro está sendo utilizado por outro usuário."_s + CRLF
+                   + u"Operação não realizada, tente novamente !"_s;
+        }
+        return e->message();
+    }
+    return QString::fromUtf8(erro.what());
+}
+
+} // namespace
+
+TRegrasCupom::TRegrasCupom(TDM_Cupom& dm)
+    : m_dm(dm)
+{
+    m_dm.FCupom = this;
+}
+
+TRegrasCupom::~TRegrasCupom()
+{
+    if (m_dm.FCupom == this) {
+        m_dm.FCupom = nullptr;
+    }
+}
+
+void TRegrasCupom::setTipoDestinacao(TTipoDestinacao tipo)
+{
+    const TTipoDestinacao antigo = m_tipo;
+    m_tipo = tipo;
+    PaginaEntrada = tipo == TTipoDestinacao::tdTroca;
+    db::Table& cab = *m_dm.FaturaC;
+    if (cab.isActive() && cab.isEditing()) {
+        // Joins the destination handler's write: its lines were just taken back under the old
+        // movement and move again under the new one.
+        db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s, u"N_ESTOQUE"_s});
+        if (antigo == TTipoDestinacao::tdTroca && tipo != TTipoDestinacao::tdTroca) {
+            excluiLinhas(*m_dm.Faturaid, u"E"_s, false);
+        }
+        if (antigo == TTipoDestinacao::tdOrcamento) {
+            const QDateTime agora = os::Clock::now();
+            cab.fieldByName(u"Data de Emissao"_s).setAsDate(agora.date());
+            cab.fieldByName(u"Data de Saida"_s).setAsDate(agora.date());
+            cab.fieldByName(u"Hora de Saida"_s).setAsString(agora.time().toString(u"hh:mm"_s));
+        }
+        db::Table& linhas = *m_dm.FaturaI;
+        if (linhas.isActive()) {
+            for (linhas.first(); !linhas.eof(); linhas.next()) {
+                m_dm.Atualiza_Estoque(linhas, TTipoOperacao::toInserir, tipoMovimento());
+            }
+        }
+        escrita.commit();
+        OldDestinacao = str(cab, u"Codigo da Destinacao"_s);
+    }
+    if (aoMudarTipo) {
+        aoMudarTipo(antigo, tipo);
+    }
+}
+
+db::Table& TRegrasCupom::TabelaItensFatura() const
+{
+    if (m_tipo == TTipoDestinacao::tdTroca && PaginaEntrada) {
+        return *m_dm.Faturaid;
+    }
+    return *m_dm.FaturaI;
+}
+
+QString TRegrasCupom::tipoMovimento() const
+{
+    return str(*m_dm.FaturaC, u"Tipo Movimento Estoque"_s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// New header
+
+bool TRegrasCupom::GravaNovoCabecalho()
+{
+    db::Table& c = *m_dm.FaturaC;
+    abre(c);
+    if (c.isEditing()) {
+        c.cancel();
+    }
+    for (int tentativa = 0; tentativa < TentativasNumero; ++tentativa) {
+        // Another station's last number counts.
+        c.refresh();
+        NLancto = TCodLancto::Proximo_Codigo_Lanc(u"Fatura"_s);
+        if (NLancto.isEmpty()) {
+            return false;
+        }
+        const QDateTime agora = os::Clock::now();
+        c.append();
+        c.fieldByName(u"Numero da OF"_s).setAsString(NLancto);
+        c.fieldByName(u"Codigo da Empresa"_s).setAsString(Param.Codigo_Empresa);
+        c.fieldByName(u"Data de Emissao"_s).setAsDate(agora.date());
+        c.fieldByName(u"Data de Saida"_s).setAsDate(agora.date());
+        c.fieldByName(u"Hora de Saida"_s).setAsString(agora.time().toString(u"hh:mm"_s));
+        c.fieldByName(u"Sistema Gerador"_s).setAsString(u"BA"_s);
+        c.fieldByName(u"Origem do Pedido"_s).setAsString(u"BALCAO"_s);
+        CarimbaUsuario(c);
+        if (m_dm.LockRecord(c, TTipoNaveg::tnSalvar, false)) {
+            return true;
+        }
+        const bool outraEstacao = m_dm.FalhouPorChaveDuplicada();
+        c.cancel();
+        if (!outraEstacao) {
+            break;
+        }
+    }
+    NLancto.clear();
+    throw ERecusaVenda(u"Não foi possível obter o número da venda !"_s);
+}
+
+void TRegrasCupom::EscreveTermos()
+{
+    db::Table& cab = *m_dm.FaturaC;
+    if (!cab.isEditing()) {
+        cab.edit();
+    }
+    const QString pedido = str(cab, u"Numero do Pedido"_s);
+    db::Table& cabPedido = *m_dm.PedidoC;
+    abre(cabPedido);
+    if (!pedido.isEmpty() && cabPedido.locate(u"Numero do Pedido"_s, pedido)) {
+        for (const QString& coluna : {u"Condicao de Pagamento"_s, u"Codigo da Destinacao"_s, u"Forma de Pagamento"_s,
+                                      u"Codigo da Transportadora"_s, u"Codigo da Tabela"_s}) {
+            cab.fieldByName(coluna).setValue(cabPedido.fieldByName(coluna).value());
+        }
+        return;
+    }
+    if (str(cab, u"Condicao de Pagamento"_s).isEmpty()) {
+        cab.fieldByName(u"Condicao de Pagamento"_s).setAsString(Param.Codigo_Cond_Pagto);
+    }
+    cab.fieldByName(u"Codigo da Destinacao"_s).setAsString(Param.Codigo_Destinacao);
+    cab.fieldByName(u"Forma de Pagamento"_s).setAsString(Param.Codigo_Forma_Pagto);
+    cab.fieldByName(u"Codigo da Transportadora"_s).setAsString(Param.Codigo_Transportadora);
+    cab.fieldByName(u"Codigo da Tabela"_s).setAsString(Param.Tabela_Preco);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bar-code line
+
+bool TRegrasCupom::LeLeitura(const QString& texto, double& quantidade, QString& codigo)
+{
+    quantidade = 1;
+    codigo = texto.trimmed();
+    const qsizetype asterisco = texto.indexOf(u'*');
+    if (asterisco < 0) {
+        return true;
+    }
+    codigo = texto.mid(asterisco + 1).trimmed();
+    bool ok = false;
+    const double lida = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(texto.left(asterisco).trimmed(), &ok);
+    // A negative quantity would add stock on a sale; above the column's range it cannot be kept.
+    if (!ok || !std::isfinite(lida) || lida <= 0 || lida > QuantidadeMaxima) {
+        return false;
+    }
+    quantidade = lida;
+    return true;
+}
+
+double TRegrasCupom::proximoItem(db::Table& linhas) const
+{
+    if (linhas.isEmpty()) {
+        return 1;
+    }
+    linhas.last();
+    return linhas.fieldByName(u"Item da OF"_s).asInteger() + 1;
+}
+
+void TRegrasCupom::linhaDoItem(db::Table& linha, db::Table& item, double quantidade)
+{
+    linha.fieldByName(u"Codigo do Item"_s).setAsString(str(item, u"Codigo do Item"_s));
+    for (const char* coluna : ColunasDoItem) {
+        copiaColuna(linha, item, QString::fromLatin1(coluna));
+    }
+    linha.fieldByName(u"Quantidade"_s).setAsFloat(quantidade);
+    if (db::Field* f = linha.findField(u"Tributacao de IPI"_s)) {
+        f->setAsString(u"O"_s);
+    }
+    if (db::Field* f = linha.findField(u"Aliquota de IPI"_s)) {
+        f->setAsFloat(0);
+    }
+}
+
+void TRegrasCupom::escreveItemNaoGravado(db::Table& linha) noexcept
+{
+    try {
+        if (linha.isEditing()) {
+            linha.cancel();
+        }
+    } catch (...) {
+    }
+}
+
+void TRegrasCupom::Adiciona_Item(const QString& leitura)
+{
+    double quantidade = 1;
+    QString codigo;
+    if (!LeLeitura(leitura, quantidade, codigo)) {
+        throw ERecusaVenda(u"Quantidade informada com erros."_s);
+    }
+    db::Table& cab = *m_dm.FaturaC;
+    db::Table& linhas = TabelaItensFatura();
+    const bool entrada = &linhas == m_dm.Faturaid;
+    db::Table& itens = *m_dm.Itens;
+    abre(linhas);
+    abre(itens);
+
+    const int numero = int(proximoItem(linhas));
+    if (codigo.isEmpty() || !itens.locate(u"Codigo de Barras"_s, codigo)) {
+        throw ERecusaVenda(u"Item não Encontrado!"_s + CR + u"Tente novamente a leitura !"_s);
+    }
+    if (str(itens, u"Inativo"_s) == u"S"_s) {
+        throw ERecusaVenda(u"Item Inativo!"_s + CR + u"Tente novamente a leitura !"_s);
+    }
+    const QString item = str(itens, u"Codigo do Item"_s);
+
+    if (m_tipo == TTipoDestinacao::tdConsignado) {
+        db::Table& clientes = *m_dm.Destinat;
+        abre(clientes);
+        const QString cliente = str(cab, u"Codigo"_s);
+        if (clientes.locate(u"Codigo"_s, cliente) && str(clientes, u"Tipo"_s) == u"F"_s) {
+            db::Table& marcas = *m_dm.Marcas;
+            abre(marcas);
+            const bool achou = marcas.locate(u"Codigo da Marca"_s, str(itens, u"Codigo da Marca"_s));
+            const QString fornecedor = achou ? str(marcas, u"Codigo_Fornecedor_Marca"_s) : QString();
+            marcas.close();
+            if (achou && fornecedor != cliente) {
+                throw ERecusaVenda(u"A Marca desse produto não se refere a esse fornecedor !"_s);
+            }
+        }
+    }
+
+    linhas.append();
+    try {
+        linhas.fieldByName(u"Item da OF"_s).setAsInteger(numero);
+        linhaDoItem(linhas, itens, quantidade);
+        PegaPreco(u"Novo"_s, linhas);
+        if (!(num(linhas, u"Preco Unitario Tabela"_s) > 0)) {
+            throw ERecusaVenda(u"Item sem Tabela de Preço !"_s);
+        }
+        const double produto = num(linhas, u"Preco Unitario"_s) * quantidade;
+        linhas.fieldByName(u"Preco Total"_s)
+            .setAsFloat(Param.Forma_Calcular == u"A"_s ? text::roundHalfAwayFromZero(produto, 2)
+                                                       : TruncaDecimais(2, produto));
+
+        const QString empresa = str(cab, u"Codigo da Empresa"_s);
+        if (!entrada && str(cab, u"Tipo Movimento Estoque"_s) == u"S"_s
+            && str(cab, u"Atualiza Estoque"_s) == u"S"_s) {
+            db::Table& ficha = *m_dm.Sdestq;
+            abre(ficha);
+            if (ficha.locate(ChaveFicha, {empresa, item, AnoAtual(), MesAtual()})) {
+                const double saldo = TruncaDecimais(3, num(ficha, u"Saldo Atual"_s) - quantidade);
+                if (saldo < 0 && Param.Bloqueia_Estoque_Negativo == u"S"_s) {
+                    throw ERecusaVenda(u"Estoque insuficiente em "_s + qtd(saldo) + u"Item "_s + item + u" - "_s
+                                       + str(itens, u"Descricao do Item"_s) + u", Verificar !"_s + CRLF
+                                       + u"Saida não permitida."_s);
+                }
+            } else if (!m_dm.Cria_Ficha(empresa, item, false, false)) {
+                // No line is kept whose stock did not move.
+                throw ERecusaVenda(u"Não foi possível criar a ficha desse item tente criar pelo sistema retaguarda !"_s
+                                   + CRLF + u"Se o erro persistir entre em contato com o suporte Tolm"_s);
+            }
+        }
+
+        const QString instalacao = Sys.Codigo_Cliente;
+        if (!entrada && (instalacao == u"7330"_s || instalacao == u"7334"_s)) {
+            const double fator = num(itens, u"Fator Conversao Embalagem"_s);
+            if (fator > 0) {
+                const double razao = quantidade / fator;
+                if (std::fabs(razao - std::round(razao)) > 1e-9) {
+                    throw ERecusaVenda(u"Quantidade informada não completa a embalagem"_s + CRLF + CRLF
+                                       + u"Quantidade sugerida "_s
+                                       + text::formatFloat(u",0.00"_s, fator * std::trunc(razao) + fator));
+                }
+            }
+        }
+
+        db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s, u"N_ESTOQUE"_s});
+        m_dm.Atualiza_Estoque(linhas, TTipoOperacao::toInserir, entrada ? u"E"_s : tipoMovimento());
+        linhas.post();
+        escrita.commit();
+    } catch (const std::exception& erro) {
+        escreveItemNaoGravado(linhas);
+        throw ERecusaVenda(textoDe(erro));
+    }
+    SomaTotais();
+    if (Param.Agrupa_Itens == u"S"_s) {
+        AgrupaItens();
+    }
+    linhas.locate(u"Codigo do Item"_s, item);
+}
+
+void TRegrasCupom::IniciaAlteracao(db::Table& linhas)
+{
+    FQUANT = num(linhas, u"Quantidade"_s);
+    db::Field* custo = linhas.findField(u"Custo Medio Unitario"_s);
+    FCTTOTAL = TruncaDecimais(2, (custo != nullptr ? custo->asFloat() : 0.0) * FQUANT);
+}
+
+void TRegrasCupom::FimAlteracao()
+{
+    FQUANT = 0;
+    FCTTOTAL = 0;
+}
+
+void TRegrasCupom::GravaLinha(db::Table& linhas)
+{
+    const bool entrada = &linhas == m_dm.Faturaid;
+    const bool alteracao = linhas.state() == db::DataSetState::Edit;
+    try {
+        db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s, u"N_ESTOQUE"_s});
+        m_dm.Atualiza_Estoque(linhas, alteracao ? TTipoOperacao::toAlterar : TTipoOperacao::toInserir,
+                              entrada ? u"E"_s : tipoMovimento());
+        linhas.post();
+        // The order follows its line, whatever the destination moves.
+        const QString pedido = entrada ? QString() : str(linhas, u"Numero Pedido_Orcamento"_s);
+        if (!pedido.isEmpty()) {
+            DirecaoPedido = TDirecaoPedido::dpFaturar;
+            AtualizaPedido(linhas);
+            AtualizaSituacaoPedido(pedido);
+        }
+        escrita.commit();
+    } catch (const std::exception& erro) {
+        escreveItemNaoGravado(linhas);
+        throw ERecusaVenda(textoDe(erro));
+    }
+    SomaTotais();
+}
+
+void TRegrasCupom::RepriceLinhas()
+{
+    db::Table& linhas = TabelaItensFatura();
+    abre(linhas);
+    try {
+        db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s});
+        for (linhas.first(); !linhas.eof(); linhas.next()) {
+            linhas.edit();
+            PegaPreco(u"Altera"_s, linhas);
+            linhas.post();
+        }
+        escrita.commit();
+    } catch (const std::exception& erro) {
+        escreveItemNaoGravado(linhas);
+        throw ERecusaVenda(textoDe(erro));
+    }
+    SomaTotais();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cancel, merge, renumber, totals
+
+void TRegrasCupom::CancelaItem()
+{
+    db::Table& linhas = TabelaItensFatura();
+    const bool entrada = &linhas == m_dm.Faturaid;
+    abre(linhas);
+    if (linhas.isEmpty() || linhas.fieldByName(u"Item da OF"_s).asInteger() == 0) {
+        throw ERecusaVenda(u"Não existem itens a ser cancelados !"_s);
+    }
+    try {
+        db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s, u"N_ESTOQUE"_s});
+        if (entrada) {
+            m_dm.Atualiza_Estoque(linhas, TTipoOperacao::toExcluir, u"E"_s);
+        } else {
+            DirecaoPedido = TDirecaoPedido::dpDevolver;
+            m_dm.Atualiza_Estoque(linhas, TTipoOperacao::toExcluir, tipoMovimento());
+            const QString pedido = str(linhas, u"Numero Pedido_Orcamento"_s);
+            if (!pedido.isEmpty()) {
+                AtualizaPedido(linhas);
+                AtualizaSituacaoPedido(pedido);
+            }
+        }
+        linhas.remove();
+        escrita.commit();
+    } catch (const std::exception& erro) {
+        DirecaoPedido = TDirecaoPedido::dpFaturar;
+        throw ERecusaVenda(textoDe(erro));
+    }
+    DirecaoPedido = TDirecaoPedido::dpFaturar;
+    SomaTotais();
+    RenumeraItens();
+    db::Table& cab = *m_dm.FaturaC;
+    if (!cab.isEditing()) {
+        cab.edit();
+    }
+    for (const QString& coluna : {u"Taxa de Desconto"_s, u"Valor do Desconto"_s, u"Valor Desconto"_s}) {
+        if (db::Field* f = cab.findField(coluna)) {
+            f->setAsFloat(0);
+        }
+    }
+}
+
+bool TRegrasCupom::AgrupaItens()
+{
+    db::Table& linhas = TabelaItensFatura();
+    abre(linhas);
+    struct Linha
+    {
+        int item;
+        QString codigo;
+        QString preco;
+        double quantidade;
+        double total;
+    };
+    std::vector<Linha> foto;
+    for (linhas.first(); !linhas.eof(); linhas.next()) {
+        foto.push_back({linhas.fieldByName(u"Item da OF"_s).asInteger(), str(linhas, u"Codigo do Item"_s),
+                        str(linhas, u"Preco Unitario"_s), num(linhas, u"Quantidade"_s), num(linhas, u"Preco Total"_s)});
+    }
+    bool agrupou = false;
+    QSet<int> removidas;
+    linhas.disableControls();
+    try {
+        db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s});
+        for (size_t i = 0; i < foto.size(); ++i) {
+            if (removidas.contains(foto[i].item)) {
+                continue;
+            }
+            double quantidade = 0;
+            double total = 0;
+            std::vector<int> iguais;
+            for (size_t j = 0; j < foto.size(); ++j) {
+                if (!removidas.contains(foto[j].item) && foto[j].codigo == foto[i].codigo
+                    && foto[j].preco == foto[i].preco) {
+                    quantidade += foto[j].quantidade;
+                    total += foto[j].total;
+                    if (j != i) {
+                        iguais.push_back(foto[j].item);
+                    }
+                }
+            }
+            if (iguais.empty()) {
+                continue;
+            }
+            if (!linhas.locate(u"Item da OF"_s, foto[i].item)) {
+                continue;
+            }
+            linhas.edit();
+            linhas.fieldByName(u"Quantidade"_s).setAsFloat(quantidade);
+            linhas.fieldByName(u"Preco Total"_s).setAsFloat(text::roundHalfAwayFromZero(total, 2));
+            linhas.post();
+            for (int outro : iguais) {
+                if (linhas.locate(u"Item da OF"_s, outro)) {
+                    linhas.remove();
+                }
+                removidas.insert(outro);
+            }
+            agrupou = true;
+        }
+        escrita.commit();
+    } catch (const std::exception& erro) {
+        linhas.enableControls();
+        throw ERecusaVenda(textoDe(erro));
+    }
+    linhas.close();
+    linhas.open();
+    linhas.enableControls();
+    if (agrupou) {
+        RenumeraItens();
+    }
+    return agrupou;
+}
+
+void TRegrasCupom::RenumeraItens()
+{
+    db::Table& linhas = TabelaItensFatura();
+    abre(linhas);
+    // Keys are renumbered in order, so no number is taken twice: each line only moves down.
+    try {
+        db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s});
+        int n = 0;
+        for (linhas.first(); !linhas.eof(); linhas.next()) {
+            ++n;
+            if (linhas.fieldByName(u"Item da OF"_s).asInteger() != n) {
+                linhas.edit();
+                linhas.fieldByName(u"Item da OF"_s).setAsInteger(n);
+                linhas.post();
+            }
+        }
+        escrita.commit();
+    } catch (const std::exception& erro) {
+        throw ERecusaVenda(textoDe(erro));
+    }
+}
+
+void TRegrasCupom::SomaTotais()
+{
+    db::Table& linhas = TabelaItensFatura();
+    abre(linhas);
+    double mercadoria = 0;
+    double servico = 0;
+    const db::Bookmark posicao = linhas.bookmark();
+    for (linhas.first(); !linhas.eof(); linhas.next()) {
+        (str(linhas, u"Tipo do Item"_s) == u"C"_s ? servico : mercadoria) += num(linhas, u"Preco Total"_s);
+    }
+    if (posicao.isValid()) {
+        linhas.gotoBookmark(posicao);
+    }
+    db::Table& cab = *m_dm.FaturaC;
+    if (!cab.isEditing()) {
+        cab.edit();
+    }
+    cab.fieldByName(u"Valor Mercadoria"_s).setAsFloat(text::roundHalfAwayFromZero(mercadoria, 2));
+    cab.fieldByName(u"Valor Servico"_s).setAsFloat(text::roundHalfAwayFromZero(servico, 2));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Open orders
+
+void TRegrasCupom::AtualizaPedido(db::DataSet& linha)
+{
+    const QString pedido = str(linha, u"Numero Pedido_Orcamento"_s);
+    const int itemPedido = linha.fieldByName(u"Item Pedido_Orcamento"_s).asInteger();
+    db::Table& cabPedido = *m_dm.PedidoC;
+    db::Table& itens = *m_dm.PedidoI;
+    abre(cabPedido);
+    abre(itens);
+    if (!cabPedido.locate(u"Numero do Pedido"_s, pedido)
+        || !itens.locate(u"Numero do Pedido;Item do Pedido"_s, {pedido, itemPedido})) {
+        return;
+    }
+    if (!itens.isEditing()) {
+        itens.edit();
+    }
+    const double faturada = num(itens, u"Quantidade Faturada"_s);
+    const double quantidade = num(linha, u"Quantidade"_s);
+    if (DirecaoPedido == TDirecaoPedido::dpDevolver) {
+        if (faturada > 0) {
+            itens.fieldByName(u"Quantidade Faturada"_s).setAsFloat(TruncaDecimais(3, faturada - quantidade + 1e-9));
+        }
+    } else {
+        itens.fieldByName(u"Quantidade Faturada"_s)
+            .setAsFloat(TruncaDecimais(3, faturada - FQUANT + quantidade + 1e-9));
+    }
+    itens.post();
+}
+
+void TRegrasCupom::AtualizaSituacaoPedido(const QString& pedido)
+{
+    db::Table& cabPedido = *m_dm.PedidoC;
+    db::Table& itens = *m_dm.PedidoI;
+    abre(cabPedido);
+    abre(itens);
+    if (pedido.isEmpty() || !cabPedido.locate(u"Numero do Pedido"_s, pedido)) {
+        return;
+    }
+    int linhas = 0;
+    int completas = 0;
+    for (itens.first(); !itens.eof(); itens.next()) {
+        ++linhas;
+        const double faturada = num(itens, u"Quantidade Faturada"_s);
+        if (faturada > 0 && num(itens, u"Quantidade"_s) - faturada <= 0) {
+            ++completas;
+        }
+    }
+    if (!cabPedido.isEditing()) {
+        cabPedido.edit();
+    }
+    if (linhas > 0) {
+        cabPedido.fieldByName(u"Situacao do Pedido"_s)
+            .setAsString(completas == linhas ? u"FATURADO"_s : u"ABERTO"_s);
+    }
+    cabPedido.post();
+}
+
+void TRegrasCupom::FaturaItensPedido()
+{
+    db::Table& cabPedido = *m_dm.PedidoC;
+    db::Table& itensPedido = *m_dm.PedidoI;
+    db::Table& linhas = *m_dm.FaturaI;
+    abre(cabPedido);
+    abre(itensPedido);
+    abre(linhas);
+    if (!cabPedido.locate(u"Numero do Pedido"_s, PedidoFaturado)) {
+        return;
+    }
+    std::vector<int> itensDoPedido;
+    for (itensPedido.first(); !itensPedido.eof(); itensPedido.next()) {
+        itensDoPedido.push_back(itensPedido.fieldByName(u"Item do Pedido"_s).asInteger());
+    }
+    const QString pedido = PedidoFaturado;
+    const bool atualizaEstoque = str(*m_dm.FaturaC, u"Atualiza Estoque"_s) == u"S"_s;
+    for (int itemPedido : itensDoPedido) {
+        cabPedido.locate(u"Numero do Pedido"_s, pedido);
+        if (!itensPedido.locate(u"Item do Pedido"_s, itemPedido)) {
+            continue;
+        }
+        const double faturada = num(itensPedido, u"Quantidade Faturada"_s);
+        if (faturada < 0) {
+            continue;
+        }
+        double pendente = TruncaDecimais(3, num(itensPedido, u"Quantidade"_s) - faturada + 1e-9);
+        if (pendente <= 0) {
+            continue;
+        }
+        const QString item = str(itensPedido, u"Codigo do Item"_s);
+        db::Table& ficha = *m_dm.Sdestq;
+        ficha.close();
+        ficha.open();
+        const bool temFicha = ficha.locate(ChaveFicha, {Param.Codigo_Empresa, item, AnoAtual(), MesAtual()});
+        const double saldo = temFicha ? num(ficha, u"Saldo Atual"_s) : 0.0;
+        const double disponivel = (saldo > 0 ? saldo : 0.0) + FQUANT - pendente;
+        if (disponivel < 0 && atualizaEstoque) {
+            QString texto = u"Item: "_s + item + u" - "_s + str(itensPedido, u"Descricao do Item"_s) + CRLF + CRLF
+                            + u"Estoque insuficiente em "_s + qtd(disponivel) + u", Verificar !"_s + CRLF + CRLF
+                            + u"Quantidade Pedida "_s + qtd(pendente);
+            if (Param.Bloqueia_Estoque_Negativo == u"S"_s) {
+                if (-pendente >= disponivel) {
+                    Avisos << texto + CRLF + u"Saida não permitida."_s;
+                    continue;
+                }
+                pendente = saldo;
+                texto += CRLF + u"Faturado Parcial: "_s + qtd(pendente);
+            }
+            Avisos << texto;
+        }
+
+        const int numero = int(proximoItem(linhas));
+        linhas.append();
+        try {
+            linhas.fieldByName(u"Item da OF"_s).setAsInteger(numero);
+            linhas.fieldByName(u"Numero Pedido_Orcamento"_s).setAsString(str(cabPedido, u"Numero do Pedido"_s));
+            linhas.fieldByName(u"Item Pedido_Orcamento"_s).setAsInteger(itemPedido);
+            for (const char* coluna : ColunasDoPedido) {
+                copiaColuna(linhas, itensPedido, QString::fromLatin1(coluna));
+            }
+            linhas.fieldByName(u"Quantidade"_s).setAsFloat(pendente);
+            linhas.fieldByName(u"Preco Total"_s)
+                .setAsFloat(text::roundHalfAwayFromZero(num(itensPedido, u"Preco Total"_s), 2));
+            const double descontoUnitario = num(itensPedido, u"Valor Desconto Unitario"_s);
+            if (descontoUnitario > 0) {
+                db::Field* tipoDesconto = linhas.findField(u"Tipo Desconto Item"_s);
+                linhas.fieldByName(u"Valor Desconto Item"_s)
+                    .setAsFloat(tipoDesconto != nullptr && tipoDesconto->asString() == u"U"_s
+                                    ? text::roundHalfAwayFromZero(pendente * descontoUnitario, 2)
+                                    : num(itensPedido, u"Valor Desconto Item"_s));
+            }
+            db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s, u"N_ESTOQUE"_s});
+            linhas.post();
+            m_dm.Atualiza_Estoque(linhas, TTipoOperacao::toInserir, u"S"_s);
+            DirecaoPedido = TDirecaoPedido::dpFaturar;
+            AtualizaPedido(linhas);
+            escrita.commit();
+        } catch (const std::exception& erro) {
+            escreveItemNaoGravado(linhas);
+            throw ERecusaVenda(textoDe(erro));
+        }
+    }
+    try {
+        db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s});
+        AtualizaSituacaoPedido(pedido);
+        escrita.commit();
+    } catch (const std::exception& erro) {
+        throw ERecusaVenda(textoDe(erro));
+    }
+    SomaTotais();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Abort
+
+void TRegrasCupom::excluiLinhas(db::Table& linhas, const QString& movimento, bool devolvePedido)
+{
+    abre(linhas);
+    QSet<QString> pedidos;
+    linhas.first();
+    while (!linhas.isEmpty()) {
+        linhas.first();
+        if (linhas.eof()) {
+            break;
+        }
+        m_dm.Atualiza_Estoque(linhas, TTipoOperacao::toExcluir, movimento);
+        const QString pedido = devolvePedido ? str(linhas, u"Numero Pedido_Orcamento"_s) : QString();
+        if (!pedido.isEmpty()) {
+            AtualizaPedido(linhas);
+            pedidos.insert(pedido);
+        }
+        linhas.remove();
+    }
+    for (const QString& pedido : pedidos) {
+        AtualizaSituacaoPedido(pedido);
+    }
+}
+
+void TRegrasCupom::AbortaVenda()
+{
+    db::Table& cab = *m_dm.FaturaC;
+    if (!cab.isActive() || cab.isEmpty() || str(cab, u"Numero da OF"_s).isEmpty()) {
+        return;
+    }
+    const QString numero = str(cab, u"Numero da OF"_s);
+    DirecaoPedido = TDirecaoPedido::dpDevolver;
+    try {
+        db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s, u"N_ESTOQUE"_s});
+        excluiLinhas(*m_dm.FaturaI, tipoMovimento(), true);
+        excluiLinhas(*m_dm.Faturaid, u"E"_s, false);
+        for (db::Table* detalhe : {m_dm.FaturaV, m_dm.FaturaCC, m_dm.FaturaIC}) {
+            abre(*detalhe);
+            while (!detalhe->isEmpty()) {
+                detalhe->first();
+                detalhe->remove();
+            }
+        }
+        if (cab.isEditing()) {
+            cab.cancel();
+        }
+        if (!cab.locate(u"Numero da OF"_s, numero)) {
+            throw ERecusaVenda(u"Venda "_s + numero + u" não encontrada."_s);
+        }
+        cab.remove();
+        escrita.commit();
+    } catch (const std::exception& erro) {
+        DirecaoPedido = TDirecaoPedido::dpFaturar;
+        throw ERecusaVenda(u"A venda não foi abortada."_s + CRLF + textoDe(erro));
+    }
+    DirecaoPedido = TDirecaoPedido::dpFaturar;
+    NLancto.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks
+
+QString TRegrasCupom::ConfereCfop() const
+{
+    const db::Table& cab = *m_dm.FaturaC;
+    db::Table& empresas = *m_dm.Empresas;
+    abre(empresas);
+    QString ufEmpresa = u"??"_s;
+    if (empresas.locate(u"Codigo da Empresa"_s, str(cab, u"Codigo da Empresa"_s))) {
+        ufEmpresa = str(empresas, u"UF Empresa"_s);
+    }
+    if (str(cab, u"Codigo"_s) == str(cab, u"Codigo da Empresa"_s)) {
+        return {};
+    }
+    const QString cfo = str(cab, u"CFO"_s);
+    const QString ufCliente = str(cab, u"UF"_s);
+    auto texto = [&](const QString& sentido, const QString& relacao) {
+        return u"O Estado \""_s + ufCliente + u"\""_s + sentido + u"\""_s + cfo + u"\""_s + relacao + u"\""_s
+               + ufEmpresa + u"\" !"_s;
+    };
+    const QString origem = u" de origem usado para o CFOP "_s;
+    const QString destino = u" de destino usado para o CFOP "_s;
+    const QString diferente = u" é diferente da sua Empresa "_s;
+    const QString igual = u" é igual a sua Empresa "_s;
+    if (cfo.startsWith(u'1') && ufCliente != ufEmpresa) {
+        return texto(origem, diferente);
+    }
+    if (cfo.startsWith(u'5') && ufCliente != ufEmpresa) {
+        return texto(destino, diferente);
+    }
+    if (cfo.startsWith(u'2') && ufCliente == ufEmpresa) {
+        return texto(origem, igual);
+    }
+    if (cfo.startsWith(u'6') && ufCliente == ufEmpresa) {
+        return texto(destino, igual);
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Client payment rules
+
+namespace {
+
+// Whole days from the issue date to the client's fixed day of the next month.
+int diasAteDiaFixo(const QDate& emissao, const QString& dia)
+{
+    const QDate ultimo = TDM_Cupom::Ultimo_Dia_Data(emissao);
+    return int(emissao.daysTo(ultimo.addDays(dia.toInt())));
+}
+
+bool formaAVista(const QString& forma)
+{
+    for (const QString& codigo : {u"DN"_s, u"CT"_s, u"CD"_s, u"CL"_s, u"TC"_s}) {
+        if (codigo.contains(forma)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool RegraPagamentoCliente = false;
+
+bool TRegrasCupom::PegaCondicaoeFormaPagamento(const QString& tipo, const QString& codigo)
+{
+    db::Table& cab = *m_dm.FaturaC;
+    db::Table& clientes = *m_dm.Destinat;
+    abre(clientes);
+    if (Param.Utiliza_CP_e_FP_Cliente != u"S"_s || str(cab, u"Tipo Movimento Estoque"_s) != u"S"_s
+        || !str(cab, u"Descricao da Destinacao"_s).contains(u"VEND"_s) || !clientes.locate(u"Codigo"_s, codigo)
+        || str(clientes, u"CondPagto Cliente"_s).isEmpty()) {
+        return false;
+    }
+    if (!cab.isEditing()) {
+        cab.edit();
+    }
+    const QString condicao = str(clientes, u"CondPagto Cliente"_s);
+    const QString dia = str(clientes, u"Dia_Vencimento_Notinha"_s);
+    const bool diaFixo = str(clientes, u"Tipo Assistencia"_s) == u"RECEBEDIAFIXO"_s && !dia.isEmpty();
+    const QDate emissao = cab.fieldByName(u"Data de Emissao"_s).asDate();
+    if (tipo == u"PEGAR"_s) {
+        cab.fieldByName(u"Condicao de Pagamento"_s).setAsString(condicao);
+        const QString forma = str(clientes, u"Forma Pagamento Cliente"_s);
+        if (!forma.isEmpty()) {
+            cab.fieldByName(u"Forma de Pagamento"_s).setAsString(forma);
+        }
+        if (diaFixo) {
+            cab.fieldByName(u"Composicao de Dias"_s).setAsString(QString::number(diasAteDiaFixo(emissao, dia)));
+        }
+    } else if (tipo == u"VERIFICAR"_s) {
+        if (str(cab, u"Condicao de Pagamento"_s) == condicao && diaFixo) {
+            cab.fieldByName(u"Composicao de Dias"_s).setAsString(QString::number(diasAteDiaFixo(emissao, dia)));
+        }
+    }
+    return Param.Utiliza_CP_e_FP_Cliente == u"S"_s && Sys.Nivel_Usuario == u"P"_s;
+}
+
+QString TRegrasCupom::LiberaCondicaoeFormaPagamento() const
+{
+    const db::Table& cab = *m_dm.FaturaC;
+    db::Table& clientes = *m_dm.Destinat;
+    db::Table& condicoes = *m_dm.CondPgto;
+    db::Table& parcelas = *m_dm.FaturaV;
+    abre(clientes);
+    abre(condicoes);
+    abre(parcelas);
+    const QString codigo = str(cab, u"Codigo"_s);
+    if (!clientes.locate(u"Codigo"_s, codigo)) {
+        return u"Pessoa não cadastrada, "_s + codigo + CRLF + u"LiberaCondicaoeFormaPagamento !"_s;
+    }
+    const QString condCliente = str(clientes, u"CondPagto Cliente"_s);
+    if (!condicoes.locate(u"Condicao de Pagamento"_s, condCliente)) {
+        return u"Condição Pagto não cadastrada, "_s + condCliente + CRLF + u"LiberaCondicaoeFormaPagamento !"_s;
+    }
+    const QString tipoC = str(condicoes, u"Tipo de Pagamento"_s);
+    const QString tipoH = str(cab, u"Tipo de Pagamento"_s);
+    const QString condH = str(cab, u"Condicao de Pagamento"_s);
+    parcelas.first();
+    const QString formaV = parcelas.isEmpty() ? QString() : str(parcelas, u"Forma de Pagamento"_s);
+    const QString formaCliente = str(clientes, u"Forma Pagamento Cliente"_s);
+    if (condH == condCliente && tipoH != tipoC) {
+        return u"Cliente com condição de pagamento ["_s + condCliente + u","_s + tipoC + u"] pré-definida !"_s;
+    }
+    if (condH != condCliente) {
+        if (tipoC == u"P"_s && tipoH == u"P"_s) {
+            return u"Cliente com condição de pagamento ["_s + condCliente + u"] pré-definida !"_s;
+        }
+        if (tipoC == u"P"_s && tipoH == u"O"_s) {
+            return u"Cliente com permissão de venda a Prazo,"_s + CRLF + u" caso contrário só a Vista !"_s;
+        }
+        if (tipoC == u"V"_s && tipoH != u"V"_s) {
+            return u"Cliente com permissão de venda somente a Vista !"_s;
+        }
+    }
+    if (tipoC == u"P"_s && tipoH == u"V"_s && !formaAVista(formaV)) {
+        return u"Cliente com permissão de venda a Vista para forma de pagamento [DN/CT/CD/CL/TC] !"_s;
+    }
+    if (tipoC == u"V"_s && tipoH == u"V"_s && formaV != formaCliente && !formaAVista(formaV)) {
+        return u"Cliente com permissão de venda a Vista para forma de pagamento [DN/CT/CD/CL] !"_s;
+    }
+    if (tipoC == u"P"_s && tipoH == u"P"_s) {
+        const QString dia = str(clientes, u"Dia_Vencimento_Notinha"_s);
+        if (str(clientes, u"Tipo Assistencia"_s) == u"RECEBEDIAFIXO"_s && !dia.isEmpty()) {
+            const int dias = diasAteDiaFixo(cab.fieldByName(u"Data de Emissao"_s).asDate(), dia);
+            if (dias != str(cab, u"Composicao de Dias"_s).toInt()) {
+                return u"Composição de Dias fora da permissão de venda para o Cliente ["_s + QString::number(dias)
+                       + u"] !"_s;
+            }
+        }
+        if (formaV != formaCliente) {
+            return u"Cliente com permissão de venda para forma de pagamento ["_s + formaCliente + u"] !"_s;
+        }
+    }
+    return {};
+}
+
+void TRegrasCupom::MostraAvisos()
+{
+    const QStringList avisos = Avisos;
+    Avisos.clear();
+    for (const QString& aviso : avisos) {
+        kit::TMensagens::MSG_Atencao(aviso);
+    }
+    m_dm.MostraAvisosEstoque();
+}
+
+} // namespace sarvel

@@ -1,0 +1,961 @@
+#include "sarvel/sale/TFCupom.h"
+
+#include "sarvel/sale/TfrmAlteraPreco.h"
+#include "sarvel/sale/TfrmPedidosAbertos.h"
+
+#include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/TDados.h"
+#include "sarvel/core/TSys.h"
+#include "sarvel/core/U_CPR001.h"
+
+#include "kit/RotinasComuns.h"
+#include "kit/UMensagensTolm.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLabel.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/WaitCursor.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QIntValidator>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace sarvel {
+
+QPointer<TFCupom> FCupom;
+
+ChamadasCupom& chamadasCupom()
+{
+    static ChamadasCupom chamadas;
+    return chamadas;
+}
+
+namespace {
+
+const QString CRLF = u"\r\n"_s;
+const QString TextoVendaEmUso = u"Impossível alterar venda! O registro está sendo utilizado por outro usuário."_s;
+
+QString str(const db::DataSet& t, const QString& campo)
+{
+    return t.fieldByName(campo).asString();
+}
+
+// The action table of the states: on/off per state; "=" keeps the previous flags.
+enum Gate : char { Off = 0, On = 1, Keep = 2 };
+
+struct LinhaPortao
+{
+    const char* acao;
+    Gate estados[5];
+};
+
+// actExportaNFE, actEditarCliente, actImprimir, actVencimentos, actAlterar and actAlteraPreco
+// have conditions of their own (SetStatusBotoes).
+const LinhaPortao Portoes[] = {
+    {"actNovaVenda", {On, Off, Off, Off, On}},          {"actAbortaVenda", {Off, On, Off, On, Off}},
+    {"actIncluiItem", {Off, On, On, Off, Off}},         {"actExcluiItem", {Off, On, On, On, Off}},
+    {"actTotalizar", {Off, On, On, On, Off}},           {"actSair", {On, Off, Off, Off, On}},
+    {"actConsultarTabela", {On, On, On, Off, On}},      {"actLocalizarVenda", {On, Off, Off, Off, On}},
+    {"actVoltar", {Off, Off, On, Off, Off}},            {"actFaturaPedido", {Off, Off, Off, On, Keep}},
+    {"actPaginaItens", {Off, Keep, Keep, Keep, Keep}},
+};
+
+void liga(QAction* acao, bool ligada)
+{
+    acao->setVisible(ligada);
+    acao->setEnabled(ligada);
+}
+
+QString imagem(const QString& nome)
+{
+    return DiretorioSistema() + u"Imagens/"_s + nome;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+TFCancelarItem::TFCancelarItem(int item, db::Table& linhas, QWidget* parent)
+    : QDialog(parent), m_linhas(linhas)
+{
+    setObjectName(u"FCancelarItem"_s);
+    setWindowTitle(u"Cancelar Item"_s);
+    edtCodigoItem = new QLineEdit(QString::number(item), this);
+    edtCodigoItem->setObjectName(u"edtCodigoItem"_s);
+    edtCodigoItem->setValidator(new QIntValidator(0, 999, edtCodigoItem));
+    auto* ok = new QPushButton(u"&OK"_s, this);
+    ok->setObjectName(u"btnOK"_s);
+    ok->setDefault(true);
+    auto* cancelar = new QPushButton(u"&Cancelar"_s, this);
+    cancelar->setObjectName(u"btnCancelar"_s);
+    cancelar->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    auto* campos = new QFormLayout;
+    campos->addRow(u"Nº do Item:"_s, edtCodigoItem);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(ok);
+    botoes->addWidget(cancelar);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(campos);
+    raiz->addLayout(botoes);
+    edtCodigoItem->setFocus();
+}
+
+void TFCancelarItem::btnOKClick()
+{
+    const int item = FormataTexto(QString::number(edtCodigoItem->text().toInt()), 3, u"N"_s).toInt();
+    if (!m_linhas.locate(u"Item da OF"_s, item)) {
+        kit::TMensagens::MSG_Erro(u"Item não existe !"_s);
+        return;
+    }
+    accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TFCupom::TFCupom(QWidget* parent)
+    : QWidget(parent), m_regras(std::make_unique<TRegrasCupom>(*DM_Cupom))
+{
+    setObjectName(u"FCupom"_s);
+    setWindowTitle(u"Sarvel"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    criaTela();
+    criaAcoes();
+    m_regras->aoMudarTipo = [this](TTipoDestinacao, TTipoDestinacao novo) {
+        liga(acao(u"actPaginaItens"_s), novo == TTipoDestinacao::tdTroca);
+        AtualizaPaginaItens();
+    };
+    FCupom = this;
+}
+
+TFCupom::~TFCupom()
+{
+    if (FCupom == this) {
+        FCupom = nullptr;
+    }
+}
+
+QAction* TFCupom::acao(const QString& nome) const
+{
+    return m_acoes->action(nome);
+}
+
+void TFCupom::criaTela()
+{
+    db::Table* c = DM_Cupom->FaturaC;
+    auto* cabecalho = new QGridLayout;
+    const std::pair<const char*, const char*> rotulos[] = {
+        {"Nº OF", "Numero da OF"},       {"Hora", "Hora de Saida"},
+        {"Data", "Data de Emissao"},     {"Nº Pedido", "Numero do Pedido"},
+        {"&Operação", "Descricao da Destinacao"}, {"&Vendedor", "Nome Fantasia Represent"},
+        {"&Tab. Preço", "Codigo da Tabela"},     {"Cond. Pagto", "Condicao de Pagamento"},
+        {"Cli&ente", "Razao Social"},    {"Cidade", "Cidade"},
+    };
+    int n = 0;
+    for (const auto& [titulo, campo] : rotulos) {
+        auto* rotulo = new ui::DBLabel(this);
+        rotulo->setObjectName(u"lbl_"_s + QString::fromUtf8(campo).remove(u' '));
+        rotulo->setDataField(c, QString::fromUtf8(campo));
+        m_rotulos << rotulo;
+        cabecalho->addWidget(new QLabel(QString::fromUtf8(titulo).remove(u'&'), this), n / 4, (n % 4) * 2);
+        cabecalho->addWidget(rotulo, n / 4, (n % 4) * 2 + 1);
+        ++n;
+    }
+
+    m_gradeSaida = new ui::DBGrid(this);
+    m_gradeSaida->setObjectName(u"grdItensSaida"_s);
+    m_gradeEntrada = new ui::DBGrid(this);
+    m_gradeEntrada->setObjectName(u"grdItensEntrada"_s);
+    m_paginas = new QStackedWidget(this);
+    m_paginas->setObjectName(u"cxPageControl2"_s);
+    m_paginas->addWidget(m_gradeSaida);
+    m_paginas->addWidget(m_gradeEntrada);
+    m_lblItens = new QLabel(u"Itens Saída"_s, this);
+    m_imgItens = new QLabel(this);
+
+    cxedtCodBarras = new QLineEdit(this);
+    cxedtCodBarras->setObjectName(u"cxedtCodBarras"_s);
+    cxedtCodBarras->setReadOnly(true);
+    auto* rotuloBarras = new QLabel(u"Para informar a quantidade digite qtd*Codigo &Barras (Alt+B)"_s, this);
+    rotuloBarras->setBuddy(cxedtCodBarras);
+    connect(cxedtCodBarras, &QLineEdit::returnPressed, this, [this] { LeCodigoBarras(); });
+
+    auto* itens = new QHBoxLayout;
+    itens->addWidget(m_imgItens);
+    itens->addWidget(m_lblItens);
+    itens->addStretch();
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(cabecalho);
+    raiz->addLayout(itens);
+    raiz->addWidget(m_paginas, 1);
+    raiz->addWidget(rotuloBarras);
+    raiz->addWidget(cxedtCodBarras);
+}
+
+void TFCupom::criaAcoes()
+{
+    m_acoes = new ui::ActionList(this);
+    struct Acao
+    {
+        const char* nome;
+        const char* titulo;
+        QKeySequence tecla;
+        std::function<void()> faz;
+    };
+    const Acao acoes[] = {
+        {"actNovaVenda", "Nova Venda (F1)", QKeySequence(Qt::Key_F1), [this] { actNovaVendaExecute(); }},
+        {"actAbortaVenda", "Aborta Venda (F3)", QKeySequence(Qt::Key_F3), [this] { actAbortaVendaExecute(); }},
+        {"actLocalizarVenda", "Localizar Venda (F6)", QKeySequence(Qt::Key_F6), [this] { actLocalizarVendaExecute(); }},
+        {"actAlterar", "Alterar (F8)", QKeySequence(Qt::Key_F8), [this] { actAlterarExecute(); }},
+        {"actVoltar", "Voltar (F9)", QKeySequence(Qt::Key_F9), [this] { actVoltarExecute(); }},
+        {"actImprimir", "Imprimir (Ctrl+P)", QKeySequence(Qt::CTRL | Qt::Key_P),
+         [this] { naoDisponivel(u"A impressão do romaneio"_s); }},
+        {"actTotalizar", "Totalizar (F7)", QKeySequence(Qt::Key_F7), [this] { actTotalizarExecute(); }},
+        {"actIncluiItem", "Novo Item (Ins)", QKeySequence(Qt::Key_Insert), [this] { actIncluiItemExecute(); }},
+        {"actAlterarItem", "Alterar Item", QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { actAlterarItemExecute(); }},
+        {"actExcluiItem", "Cancelar Item (Ctrl+Del)", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+         [this] { actExcluiItemExecute(); }},
+        {"actConsultarTabela", "Consultar Tabela (F5)", QKeySequence(Qt::Key_F5), [this] { actConsultarTabelaExecute(); }},
+        {"actEditarCliente", "Dados Cliente (F11)", QKeySequence(Qt::Key_F11),
+         [this] { naoDisponivel(u"Os dados do cliente"_s); }},
+        {"actVencimentos", "Vencimentos (Ctrl+V)", QKeySequence(Qt::CTRL | Qt::Key_V),
+         [this] { naoDisponivel(u"A tela de vencimentos"_s); }},
+        {"actExportaNFE", "Exporta NFE", QKeySequence(Qt::CTRL | Qt::Key_E),
+         [this] { naoDisponivel(u"A exportação da NF-e"_s); }},
+        {"actAlteraPreco", "Alterar Preco (F4)", QKeySequence(Qt::Key_F4),
+         [this] {
+             TfrmAlteraPreco dialogo(*m_regras, this);
+             ui::ModalRunner::exec(dialogo);
+         }},
+        {"actPaginaItens", "Itens Entrada (F4)", QKeySequence(Qt::Key_F4), [this] { actPaginaItensExecute(); }},
+        {"actFaturaPedido", "Fatura Pedido (F8)", QKeySequence(Qt::Key_F8), [this] { actFaturaPedidoExecute(); }},
+        {"actSair", "Sair (Alt+F4)", QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); }},
+    };
+    for (const Acao& a : acoes) {
+        m_acoes->add(QString::fromLatin1(a.nome), QString::fromUtf8(a.titulo), QString(), a.tecla, a.faz);
+    }
+    auto* botoes = new QHBoxLayout;
+    for (QAction* a : m_acoes->actions()) {
+        auto* botao = new QPushButton(a->text(), this);
+        botao->setObjectName(u"btn_"_s + a->objectName());
+        botao->setFocusPolicy(Qt::NoFocus);
+        botao->setVisible(a->isVisible());
+        connect(botao, &QPushButton::clicked, a, &QAction::trigger);
+        connect(a, &QAction::changed, botao, [botao, a] {
+            botao->setText(a->text());
+            botao->setVisible(a->isVisible());
+            botao->setEnabled(a->isEnabled());
+        });
+        botoes->addWidget(botao);
+    }
+    botoes->addStretch();
+    static_cast<QVBoxLayout*>(layout())->insertLayout(0, botoes);
+    SetStatusBotoes(TStatusBotoes::tInicial);
+}
+
+void TFCupom::SetStatusBotoes(TStatusBotoes status)
+{
+    m_status = status;
+    const int e = int(status);
+    for (const LinhaPortao& p : Portoes) {
+        if (p.estados[e] != Keep) {
+            liga(acao(QString::fromLatin1(p.acao)), p.estados[e] == On);
+        }
+    }
+    const db::Table& c = *DM_Cupom->FaturaC;
+    const bool temCabecalho = c.isActive() && !c.isEmpty();
+    auto campo = [&](const char* nome) { return temCabecalho ? str(c, QString::fromUtf8(nome)) : QString(); };
+    const bool temNumero = !campo("Numero da OF").isEmpty();
+    using T = TStatusBotoes;
+    liga(acao(u"actExportaNFE"_s), (status == T::tInicial || status == T::tPedidoLocalizado
+                                    || status == T::tVendaLocalizada) && ExportaNFE);
+    liga(acao(u"actEditarCliente"_s),
+         (status == T::tNovaVenda || status == T::tAlterar) && campo("Nome Fantasia EmitDest") == u"DIVERSOS"_s);
+    bool imprime = false;
+    if (status == T::tVendaLocalizada) {
+        imprime = (Param.Bloqueia_Imp_Suspende == u"N"_s || Param.Bloqueia_Imp_Suspende == u"P"_s)
+                      ? temNumero
+                      : !campo("Numero Nota Gerada").isEmpty();
+    }
+    liga(acao(u"actImprimir"_s), imprime);
+    liga(acao(u"actVencimentos"_s), status == T::tVendaLocalizada && temNumero);
+    liga(acao(u"actAlterar"_s),
+         status == T::tVendaLocalizada && temNumero && !campo("Docto Nota Gerada").contains(u"NF"_s));
+    if (status == T::tAlterar) {
+        if (campo("Descricao da Destinacao").toUpper().contains(u"ORCAMENTO"_s)) {
+            liga(acao(u"actAlteraPreco"_s), true);
+        }
+    } else {
+        liga(acao(u"actAlteraPreco"_s), false);
+    }
+}
+
+void TFCupom::naoDisponivel(const QString& tela)
+{
+    kit::TMensagens::MSG_Informacao(tela + u" ainda não está disponível nesta versão."_s);
+}
+
+void TFCupom::abreTabelas()
+{
+    TDM_Cupom& dm = *DM_Cupom;
+    for (db::Table* t : {dm.Empresas, dm.Destin, dm.TbPrCab, dm.Tbprite, dm.Transpor, dm.Destinat, dm.Represen,
+                         dm.CondPgto, dm.TpPagto, dm.Cidades, dm.Estados, dm.FaturaC, dm.FaturaCC, dm.FaturaIC,
+                         dm.Faturaid, dm.FaturaI, dm.FaturaV, dm.tbParametroBalcao, dm.Itens, dm.Iten_Com,
+                         dm.Estqprm, dm.Sdestq, dm.Unidades, dm.PedidoC, dm.PedidoI, dm.PedidoV}) {
+        if (!t->isActive()) {
+            t->open();
+        }
+    }
+}
+
+void TFCupom::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_mostrado) {
+        return;
+    }
+    m_mostrado = true;
+    ui::WaitCursor ampulheta;
+    try {
+        SetStatusBotoes(TStatusBotoes::tInicial);
+        BloqueiaCabecalho(true);
+        abreTabelas();
+        m_gradeSaida->setDataSet(DM_Cupom->FaturaI);
+        m_gradeEntrada->setDataSet(DM_Cupom->Faturaid);
+        for (ui::DBGrid* g : {m_gradeSaida, m_gradeEntrada}) {
+            g->setColumnCaption(u"Item da OF"_s, u"Item"_s);
+            g->setColumnCaption(u"Codigo do Item"_s, u"Codigo"_s);
+            g->setColumnCaption(u"Descricao do Item"_s, u"Descrição"_s);
+            g->setColumnCaption(u"Quantidade"_s, u"Qtd"_s);
+            g->setColumnCaption(u"Unidade Fiscal"_s, u"Un"_s);
+            g->setColumnCaption(u"Preco Unitario"_s, u"Vr. Unitário"_s);
+            g->setColumnCaption(u"Preco Total"_s, u"Vr. Total"_s);
+            g->setColumnCaption(u"Tributacao de ICMS"_s, u"T"_s);
+            g->setColumnCaption(u"Valor do ICMS"_s, u"%"_s);
+            g->setFooterSummary(u"Preco Total"_s, ui::DBGrid::Summary::Sum, u"###,###,##0.00"_s);
+            g->setFooterSummary(u"Quantidade"_s, ui::DBGrid::Summary::Sum, u"###,###,##0.000"_s);
+        }
+        // Only the sale's columns are shown, in the grid's order.
+        const QStringList colunasSaida = {u"Item da OF"_s, u"Codigo do Item"_s, u"Descricao do Item"_s,
+                                          u"Quantidade"_s, u"Peso Liquido"_s, u"Unidade Fiscal"_s,
+                                          u"Preco Unitario"_s, u"Preco Total"_s, u"Tributacao de ICMS"_s,
+                                          u"Valor do ICMS"_s, u"Tamanho"_s};
+        for (ui::DBGrid* g : {m_gradeSaida, m_gradeEntrada}) {
+            const db::DataSet& linhas = *g->dataSet();
+            for (int i = 0; i < linhas.fieldCount(); ++i) {
+                const QString nome = linhas.field(i).fieldName();
+                const bool mostra = colunasSaida.contains(nome)
+                                    && (g == m_gradeSaida || (nome != u"Peso Liquido"_s && nome != u"Tamanho"_s));
+                g->setColumnHidden(nome, !mostra);
+            }
+            g->setEditable(false);
+        }
+        m_gradeSaida->setColumnCaption(u"Peso Liquido"_s, u"Peso/Un"_s);
+        m_gradeSaida->setColumnCaption(u"Tamanho"_s, u"EP"_s);
+        DM_Cupom->FaturaC->append();
+        AtualizaPaginaItens();
+        ExportaNFE = Param.Exporta_NFE == u"S"_s;
+        liga(acao(u"actExportaNFE"_s), ExportaNFE);
+        Represen.clear();
+    } catch (const std::exception& erro) {
+        kit::TMensagens::MSG_Erro(kit::TextoDaExcecao(erro));
+        for (const QString& nome : {u"actNovaVenda"_s, u"actLocalizarVenda"_s, u"actExportaNFE"_s}) {
+            acao(nome)->setEnabled(false);
+        }
+    }
+}
+
+void TFCupom::BloqueiaCabecalho(bool bloqueia)
+{
+    Q_UNUSED(bloqueia);
+    cxedtCodBarras->setReadOnly(bloqueia);
+}
+
+void TFCupom::AtualizaPaginaItens()
+{
+    const bool entrada = m_regras->TipoDestinacao() == TTipoDestinacao::tdTroca && m_regras->PaginaEntrada;
+    m_paginas->setCurrentIndex(entrada ? 1 : 0);
+    acao(u"actPaginaItens"_s)->setText(entrada ? u"Itens Saída (F4)"_s : u"Itens Entrada (F4)"_s);
+    m_lblItens->setText(entrada ? u"Itens Entrada"_s : u"Itens Saída"_s);
+    const QString arquivo = imagem(entrada ? u"ItensEntrada.bmp"_s : u"ItensSaida.bmp"_s);
+    m_imgItens->setPixmap(QFile::exists(arquivo) ? QPixmap(arquivo) : QPixmap());
+}
+
+void TFCupom::LimpaVenda()
+{
+    SetStatusBotoes(TStatusBotoes::tInicial);
+    db::Table& c = *DM_Cupom->FaturaC;
+    if (c.isEditing()) {
+        c.cancel();
+    }
+    c.append();
+    BloqueiaCabecalho(true);
+    m_regras->PaginaEntrada = false;
+    m_regras->PedidoFaturado.clear();
+    AtualizaPaginaItens();
+}
+
+void TFCupom::falhaNovaVenda(const QString& mensagem)
+{
+    if (!mensagem.isEmpty()) {
+        kit::TMensagens::MSG_Erro(mensagem);
+    }
+    db::Table& c = *DM_Cupom->FaturaC;
+    if (!m_regras->NLancto.isEmpty()) {
+        try {
+            m_regras->AbortaVenda();
+        } catch (const ERecusaVenda& e) {
+            kit::TMensagens::MSG_Erro(e.mensagem());
+        }
+    } else if (c.isEditing()) {
+        c.cancel();
+    }
+    LimpaVenda();
+}
+
+// ---------------------------------------------------------------------------------------------
+// New sale
+
+void TFCupom::actNovaVendaExecute()
+{
+    if (!acao(u"actNovaVenda"_s)->isVisible()) {
+        return;
+    }
+    TDM_Cupom& dm = *DM_Cupom;
+    db::Table& c = *dm.FaturaC;
+    m_regras->NLancto.clear();
+    m_regras->PedidoFaturado.clear();
+    RegraPagamentoCliente = false;
+    try {
+        ui::WaitCursor ampulheta;
+        abreTabelas();
+        if (!m_regras->GravaNovoCabecalho()) {
+            falhaNovaVenda({});
+            return;
+        }
+        if (!dm.LockRecord(c, TTipoNaveg::tnEditar, true)) {
+            kit::TMensagens::MSG_Erro(TextoVendaEmUso);
+            m_regras->NLancto.clear();
+            falhaNovaVenda({});
+            return;
+        }
+        // Seller.
+        Represen.clear();
+        const bool vendedor = chamadasCupom().checaVendedor
+                                  ? chamadasCupom().checaVendedor(*this)
+                                  : (c.fieldByName(u"Codigo do Representante"_s).setAsString(Param.Codigo_Vendedor), true);
+        if (vendedor) {
+            Represen = codVendedor = str(c, u"Codigo do Representante"_s);
+            NomeVendedor = str(c, u"Nome Fantasia Represent"_s);
+        }
+        if (Represen.isEmpty()) {
+            falhaNovaVenda({});
+            return;
+        }
+        // Client.
+        bool cliente = false;
+        if (chamadasCupom().checaCliente) {
+            cliente = chamadasCupom().checaCliente(*this);
+        } else {
+            db::Table& d = *dm.Destinat;
+            if (d.locate(u"Codigo"_s, Param.Codigo_Cliente)) {
+                for (const QString& coluna : {u"Codigo"_s, u"Razao Social"_s, u"Nome Fantasia EmitDest"_s,
+                                              u"Cidade"_s, u"UF"_s, u"Endereco"_s, u"Bairro"_s, u"CEP"_s, u"Telefone"_s}) {
+                    db::Field* de = d.findField(coluna);
+                    db::Field* para = c.findField(coluna);
+                    if (de != nullptr && para != nullptr) {
+                        para->setValue(de->value());
+                    }
+                }
+                cliente = true;
+            }
+        }
+        if (!cliente || str(c, u"Codigo"_s).isEmpty()) {
+            falhaNovaVenda({});
+            return;
+        }
+        if (Param.Utiliza_Entr_Futura == u"S"_s) {
+            const QString pedido = escolhePedido(u"Existem pedidos abertos para essa pessoa !"_s);
+            if (!pedido.isEmpty()) {
+                c.fieldByName(u"Numero do Pedido"_s).setAsString(pedido);
+                m_regras->PedidoFaturado = pedido;
+                c.fieldByName(u"Codigo da Empresa"_s).setAsString(Param.Codigo_Empresa);
+                c.fieldByName(u"Sistema Gerador"_s).setAsString(u"BA"_s);
+                c.fieldByName(u"Origem do Pedido"_s).setAsString(u"BALCAO"_s);
+            }
+        }
+        m_regras->EscreveTermos();
+        const TStatusBotoes novo =
+            str(c, u"Numero do Pedido"_s).isEmpty() ? TStatusBotoes::tNovaVenda : TStatusBotoes::tPedidoLocalizado;
+        if (!m_regras->PedidoFaturado.isEmpty()) {
+            // A line that cannot be billed ends the billing; the lines billed before it stay.
+            try {
+                m_regras->FaturaItensPedido();
+            } catch (const ERecusaVenda& e) {
+                kit::TMensagens::MSG_Erro(e.mensagem());
+            }
+        }
+        SetStatusBotoes(novo);
+        RegraPagamentoCliente = m_regras->PegaCondicaoeFormaPagamento(u"PEGAR"_s, str(c, u"Codigo"_s));
+        BloqueiaCabecalho(false);
+        m_regras->OldDestinacao = str(c, u"Codigo da Destinacao"_s);
+        if (str(c, u"Razao Social"_s) != u"DIVERSOS"_s && !checaCidade()) {
+            falhaNovaVenda({});
+            return;
+        }
+        m_regras->MostraAvisos();
+        cxedtCodBarras->setFocus();
+    } catch (const ERecusaVenda& e) {
+        falhaNovaVenda(e.mensagem());
+    } catch (const std::exception& e) {
+        falhaNovaVenda(kit::TextoDaExcecao(e));
+    }
+}
+
+bool TFCupom::checaCidade()
+{
+    db::Table& c = *DM_Cupom->FaturaC;
+    bool escolhida = false;
+    for (;;) {
+        TDados dados(TPathDirBDE::N_CADASTRO,
+                     u"select Cidades.\"Cidade\" from \":N_CADASTRO:Cidades\" Cidades "
+                     u"where (Cidades.\"Cidade\" = :pCidade) and (Cidades.\"Uf\" = :pUf)"_s,
+                     {{u"pCidade"_s, str(c, u"Cidade"_s)}, {u"pUf"_s, str(c, u"UF"_s)}});
+        dados.Qry().open();
+        if (!dados.Qry().isEmpty()) {
+            break;
+        }
+        kit::TMensagens::MSG_Erro(u"A Cidade do cliente - "_s + str(c, u"Cidade"_s) + CRLF
+                                  + u"Está diferente no cadastro de Cidades!"_s + CRLF + u" Corrigir antes de continuar!"_s);
+        QString cidade;
+        QString uf;
+        if (!chamadasCupom().escolheCidade) {
+            naoDisponivel(u"O cadastro de cidades"_s);
+            return false;
+        }
+        // Cancelling the city registration ends the new sale.
+        if (!chamadasCupom().escolheCidade(*this, cidade, uf)) {
+            return false;
+        }
+        c.fieldByName(u"Cidade"_s).setAsString(cidade);
+        c.fieldByName(u"UF"_s).setAsString(uf);
+        escolhida = true;
+    }
+    db::Table& d = *DM_Cupom->Destinat;
+    if (escolhida && d.locate(u"Codigo"_s, str(c, u"Codigo"_s))) {
+        if (!DM_Cupom->LockRecord(d, TTipoNaveg::tnEditar, true)) {
+            return false;
+        }
+        d.fieldByName(u"Cidade"_s).setAsString(str(c, u"Cidade"_s));
+        d.fieldByName(u"UF"_s).setAsString(str(c, u"UF"_s));
+        return DM_Cupom->LockRecord(d, TTipoNaveg::tnSalvar, true);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Abort, find, alter, back, totalise
+
+void TFCupom::actAbortaVendaExecute()
+{
+    if (!acao(u"actAbortaVenda"_s)->isVisible()) {
+        return;
+    }
+    db::Table& c = *DM_Cupom->FaturaC;
+    const QString nota = str(c, u"Numero Nota Gerada"_s);
+    if (!nota.isEmpty()) {
+        kit::TMensagens::MSG_Conf_Geral(u"Operação já gerou o Romaneio "_s + nota + CRLF
+                                        + u"! Finalizar Romaneio ou Suspender !"_s);
+        return;
+    }
+    if (!kit::TMensagens::MSG_Conf_Geral(u"Deseja realmente abortar a venda?"_s)) {
+        return;
+    }
+    try {
+        ui::WaitCursor ampulheta;
+        m_regras->AbortaVenda();
+        m_regras->MostraAvisos();
+        LimpaVenda();
+    } catch (const ERecusaVenda& e) {
+        kit::TMensagens::MSG_Erro(e.mensagem());
+    }
+}
+
+void TFCupom::actLocalizarVendaExecute()
+{
+    if (!chamadasCupom().consultaVenda) {
+        naoDisponivel(u"A consulta de vendas"_s);
+        return;
+    }
+    const QString numero = chamadasCupom().consultaVenda(*this);
+    if (numero.isEmpty()) {
+        return;
+    }
+    db::Table& c = *DM_Cupom->FaturaC;
+    if (c.isEditing()) {
+        c.cancel();
+    }
+    if (c.locate(u"Numero da OF"_s, numero)) {
+        SetStatusBotoes(TStatusBotoes::tVendaLocalizada);
+        const TTipoDestinacao tipo =
+            TipoDestinacaoDe(str(c, u"Descricao da Destinacao"_s), str(c, u"Tipo Movimento Estoque"_s));
+        m_regras->setTipoDestinacao(tipo);
+    }
+}
+
+void TFCupom::actAlterarExecute()
+{
+    db::Table& c = *DM_Cupom->FaturaC;
+    const QString nota = str(c, u"Numero Nota Gerada"_s);
+    if (!nota.isEmpty()) {
+        QString texto = u"Esta Ordem de Faturamento já foi Emitida !"_s + CRLF + u"Nota Fiscal Nº "_s + nota + CRLF;
+        if (Param.Bloqueia_Reemissao_NF != u"S"_s) {
+            kit::TMensagens::MSG_Erro(texto + u"Utiliza-la apenas p/ reemitir a mesma Nota Fiscal Ok !"_s);
+        } else {
+            kit::TMensagens::MSG_Erro(texto + u"Reemissäo da Nota Fiscal Bloqueada !"_s + CRLF);
+            if (!DM_Cupom->Libera_Bloqueio({})) {
+                return;
+            }
+        }
+    }
+    if (!DM_Cupom->LockRecord(c, TTipoNaveg::tnEditar, true)) {
+        kit::TMensagens::MSG_Erro(TextoVendaEmUso);
+        return;
+    }
+    RegraPagamentoCliente = m_regras->PegaCondicaoeFormaPagamento(u"VERIFICAR"_s, str(c, u"Codigo"_s));
+    SetStatusBotoes(TStatusBotoes::tAlterar);
+    BloqueiaCabecalho(false);
+    m_regras->OldDestinacao = str(c, u"Codigo da Destinacao"_s);
+}
+
+void TFCupom::actVoltarExecute()
+{
+    if (!kit::TMensagens::MSG_Conf_Geral(u"Finalizar Alterações ?"_s)) {
+        return;
+    }
+    db::Table& c = *DM_Cupom->FaturaC;
+    const QString numero = str(c, u"Numero da OF"_s);
+    if (!DM_Cupom->LockRecord(c, TTipoNaveg::tnSalvar, true)) {
+        return;
+    }
+    c.locate(u"Numero da OF"_s, numero);
+    SetStatusBotoes(TStatusBotoes::tVendaLocalizada);
+    BloqueiaCabecalho(true);
+}
+
+bool TFCupom::ConfereCfopVendedor()
+{
+    const QString texto = m_regras->ConfereCfop();
+    if (!texto.isEmpty()) {
+        kit::TMensagens::MSG_Erro(texto);
+        return false;
+    }
+    return true;
+}
+
+void TFCupom::actTotalizarExecute()
+{
+    TDM_Cupom& dm = *DM_Cupom;
+    db::Table& c = *dm.FaturaC;
+    dm.LockRecord(c, TTipoNaveg::tnSalvar, true);
+    if (!dm.LockRecord(c, TTipoNaveg::tnEditar, true)) {
+        kit::TMensagens::MSG_Erro(TextoVendaEmUso);
+        return;
+    }
+    if (dm.FaturaI->isEmpty() && dm.Faturaid->isEmpty()) {
+        kit::TMensagens::MSG_Atencao(u"Não foram inseridos itens de Entrada ou de Saída !"_s);
+        return;
+    }
+    m_regras->SomaTotais();
+    if (!ConfereCfopVendedor()) {
+        return;
+    }
+    if (!chamadasCupom().fechamento) {
+        naoDisponivel(u"A tela de fechamento"_s);
+        return;
+    }
+    if (chamadasCupom().fechamento(*this)) {
+        LimpaVenda();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lines
+
+void TFCupom::LeCodigoBarras()
+{
+    if (!acao(u"actIncluiItem"_s)->isVisible() || cxedtCodBarras->text().isEmpty()) {
+        return;
+    }
+    const QString leitura = cxedtCodBarras->text();
+    cxedtCodBarras->clear();
+    if (Param.Utiliza_Codigo_Barras != u"S"_s) {
+        kit::TMensagens::MSG_Informacao(u"Parâmetro Código de Barras não configurado!"_s);
+        return;
+    }
+    if (m_regras->TabelaItensFatura().isEmpty() && !ConfereCfopVendedor()) {
+        return;
+    }
+    try {
+        ui::WaitCursor ampulheta;
+        m_regras->Adiciona_Item(leitura);
+    } catch (const ERecusaVenda& e) {
+        if (!e.mensagem().isEmpty()) {
+            kit::TMensagens::MSG_Erro(e.mensagem());
+        }
+    }
+    m_regras->MostraAvisos();
+    cxedtCodBarras->setFocus();
+}
+
+void TFCupom::IncluiItens(const QString& codigo)
+{
+    if (!chamadasCupom().dialogoItem) {
+        naoDisponivel(u"A tela de itens"_s);
+        return;
+    }
+    db::Table& linhas = m_regras->TabelaItensFatura();
+    for (;;) {
+        int numero = 1;
+        if (!linhas.isEmpty()) {
+            linhas.last();
+            numero = linhas.fieldByName(u"Item da OF"_s).asInteger() + 1;
+        }
+        linhas.append();
+        QString item;
+        try {
+            linhas.fieldByName(u"Item da OF"_s).setAsInteger(numero);
+            linhas.fieldByName(u"Quantidade"_s).setAsFloat(1);
+            if (!codigo.isEmpty()) {
+                linhas.fieldByName(u"Codigo do Item"_s).setAsString(codigo);
+            }
+            if (!chamadasCupom().dialogoItem(*this, linhas, !codigo.isEmpty())) {
+                linhas.cancel();
+                break;
+            }
+            item = str(linhas, u"Codigo do Item"_s);
+            m_regras->GravaLinha(linhas);
+            if (Param.Agrupa_Itens == u"S"_s) {
+                m_regras->AgrupaItens();
+            }
+            linhas.locate(u"Codigo do Item"_s, item);
+        } catch (const ERecusaVenda& e) {
+            if (linhas.isEditing()) {
+                linhas.cancel();
+            }
+            kit::TMensagens::MSG_Erro(e.mensagem());
+            break;
+        } catch (const std::exception& e) {
+            if (linhas.isEditing()) {
+                linhas.cancel();
+            }
+            kit::TMensagens::MSG_Erro(kit::TextoDaExcecao(e));
+            break;
+        }
+        m_regras->MostraAvisos();
+        if (!codigo.isEmpty()) {
+            break;
+        }
+    }
+    m_regras->MostraAvisos();
+    cxedtCodBarras->setFocus();
+}
+
+void TFCupom::actIncluiItemExecute()
+{
+    if (m_regras->TabelaItensFatura().isEmpty() && !ConfereCfopVendedor()) {
+        return;
+    }
+    IncluiItens({});
+}
+
+void TFCupom::actAlterarItemExecute()
+{
+    if (acao(u"actNovaVenda"_s)->isVisible()) {
+        return;
+    }
+    if (!chamadasCupom().dialogoItem) {
+        naoDisponivel(u"A tela de itens"_s);
+        return;
+    }
+    db::Table& linhas = m_regras->TabelaItensFatura();
+    if (linhas.isEmpty()) {
+        return;
+    }
+    try {
+        m_regras->IniciaAlteracao(linhas);
+        if (!DM_Cupom->LockRecord(linhas, TTipoNaveg::tnEditar, true)) {
+            m_regras->FimAlteracao();
+            return;
+        }
+        if (chamadasCupom().dialogoItem(*this, linhas, false)) {
+            m_regras->GravaLinha(linhas);
+        } else {
+            linhas.cancel();
+        }
+    } catch (const ERecusaVenda& e) {
+        kit::TMensagens::MSG_Erro(e.mensagem());
+    } catch (const std::exception& e) {
+        if (linhas.isEditing()) {
+            linhas.cancel();
+        }
+        kit::TMensagens::MSG_Erro(kit::TextoDaExcecao(e));
+    }
+    m_regras->FimAlteracao();
+    m_regras->MostraAvisos();
+    cxedtCodBarras->setFocus();
+}
+
+void TFCupom::actExcluiItemExecute()
+{
+    if (!acao(u"actExcluiItem"_s)->isVisible()) {
+        kit::TMensagens::MSG_Erro(u"Não existem Venda em aberto !"_s);
+        return;
+    }
+    db::Table& linhas = m_regras->TabelaItensFatura();
+    const int item = linhas.isEmpty() ? 0 : linhas.fieldByName(u"Item da OF"_s).asInteger();
+    if (item == 0) {
+        kit::TMensagens::MSG_Erro(u"Não existem itens a ser cancelados !"_s);
+        return;
+    }
+    TFCancelarItem dialogo(item, linhas, this);
+    if (ui::ModalRunner::exec(dialogo) != QDialog::Accepted) {
+        return;
+    }
+    try {
+        ui::WaitCursor ampulheta;
+        m_regras->CancelaItem();
+    } catch (const ERecusaVenda& e) {
+        kit::TMensagens::MSG_Erro(e.mensagem());
+    }
+    m_regras->MostraAvisos();
+    cxedtCodBarras->setFocus();
+}
+
+void TFCupom::actConsultarTabelaExecute()
+{
+    if (!chamadasCupom().consultaProduto) {
+        naoDisponivel(u"A consulta de produtos"_s);
+        return;
+    }
+    const bool vendaAberta = !acao(u"actNovaVenda"_s)->isVisible();
+    for (;;) {
+        const QString item = chamadasCupom().consultaProduto(*this);
+        if (item.isEmpty()) {
+            break;
+        }
+        if (vendaAberta) {
+            IncluiItens(item);
+        }
+    }
+}
+
+void TFCupom::actPaginaItensExecute()
+{
+    m_regras->PaginaEntrada = !m_regras->PaginaEntrada;
+    AtualizaPaginaItens();
+}
+
+QString TFCupom::escolhePedido(const QString& aviso)
+{
+    const db::Table& c = *DM_Cupom->FaturaC;
+    TfrmPedidosAbertos dialogo(this);
+    dialogo.setCodigo(str(c, u"Codigo"_s));
+    dialogo.setNome(str(c, u"Razao Social"_s));
+    if (!dialogo.Seleciona()) {
+        return {};
+    }
+    if (!aviso.isEmpty()) {
+        kit::TMensagens::MSG_Atencao(aviso);
+    }
+    ui::ModalRunner::exec(dialogo);
+    return dialogo.Pedido_Selecionado;
+}
+
+void TFCupom::actFaturaPedidoExecute()
+{
+    const QString pedido = escolhePedido({});
+    if (pedido.isEmpty()) {
+        return;
+    }
+    m_regras->PedidoFaturado = pedido;
+    try {
+        ui::WaitCursor ampulheta;
+        m_regras->FaturaItensPedido();
+    } catch (const ERecusaVenda& e) {
+        kit::TMensagens::MSG_Erro(e.mensagem());
+    }
+    m_regras->MostraAvisos();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing
+
+bool TFCupom::FormCloseQuery()
+{
+    db::Table& c = *DM_Cupom->FaturaC;
+    if (m_status == TStatusBotoes::tAlterar) {
+        if (kit::TMensagens::MSG_Conf_Geral(u"Finalizar Alterações ?"_s)) {
+            DM_Cupom->LockRecord(c, TTipoNaveg::tnSalvar, true);
+            SetStatusBotoes(TStatusBotoes::tVendaLocalizada);
+            return true;
+        }
+    }
+    if (acao(u"actNovaVenda"_s)->isVisible()) {
+        return true;
+    }
+    if (!str(c, u"Numero da OF"_s).isEmpty()
+        && !kit::TMensagens::MSG_Conf_Geral(u"Deseja realmente fechar a venda sem finalizá-la?"_s)) {
+        return false;
+    }
+    // The stored lines keep their header.
+    DM_Cupom->LockRecord(c, TTipoNaveg::tnSalvar, true);
+    return true;
+}
+
+void TFCupom::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    try {
+        db::Table& c = *DM_Cupom->FaturaC;
+        if (c.isEditing()) {
+            c.cancel();
+        }
+    } catch (const std::exception& e) {
+        kit::TMensagens::MSG_Erro(kit::TextoDaExcecao(e));
+    }
+    event->accept();
+    if (FCupom == this) {
+        FCupom = nullptr;
+    }
+}
+
+void TFCupom::keyPressEvent(QKeyEvent* event)
+{
+    if (NavegaEnterEsc(this, *event)) {
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace sarvel

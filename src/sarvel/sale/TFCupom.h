@@ -1,0 +1,152 @@
+#pragma once
+
+#include "sarvel/sale/RegrasCupom.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+
+namespace ui {
+class ActionList;
+class DBGrid;
+class DBLabel;
+class StatusPanelBar;
+} // namespace ui
+
+namespace sarvel {
+
+// State of the sale screen.
+enum class TStatusBotoes { tInicial, tNovaVenda, tAlterar, tPedidoLocalizado, tVendaLocalizada };
+
+class TFCupom;
+
+// The dialogs of other units that the sale screen opens. Each is a call point filled by the unit
+// that builds the dialog (the start-up registers them); an empty one says that the step is not
+// available in this version, except the seller and the client, which then take the company's
+// default seller and client.
+struct ChamadasCupom
+{
+    // Seller dialog of a new sale: true with the header's seller written.
+    std::function<bool(TFCupom&)> checaVendedor;
+    // Client dialog of a new sale (and Alt+C): true with the header's client columns written.
+    std::function<bool(TFCupom&)> checaCliente;
+    // Item dialog over the line in insert or edit (TabelaItens): true for OK.
+    std::function<bool(TFCupom&, db::Table& linha, bool itemSelecionado)> dialogoItem;
+    // Product query: the chosen item code, empty when closed with cancel.
+    std::function<QString(TFCupom&)> consultaProduto;
+    // Sales query: the chosen sale's number, empty when none was chosen.
+    std::function<QString(TFCupom&)> consultaVenda;
+    // Closing screen: true when it closed the sale.
+    std::function<bool(TFCupom&)> fechamento;
+    // City registration in selection mode: true with the chosen city and UF.
+    std::function<bool(TFCupom&, QString& cidade, QString& uf)> escolheCidade;
+};
+ChamadasCupom& chamadasCupom();
+
+// The line to cancel: shows its number; OK confirms.
+class TFCancelarItem : public QDialog
+{
+    Q_OBJECT
+public:
+    TFCancelarItem(int item, db::Table& linhas, QWidget* parent = nullptr);
+    QLineEdit* edtCodigoItem = nullptr;
+    // Positions the line table on the typed line; "Item não existe !" keeps the dialog open.
+    void btnOKClick();
+
+private:
+    db::Table& m_linhas;
+};
+
+// The counter-sale screen: a child window of the main window, one sale at a time. The screen
+// holds the sale's rules (TRegrasCupom), which are the data module's sale screen while it is
+// open; it shows their refusals and warnings and keeps the actions to the state.
+//
+// States (SetStatusBotoes): tInicial (an empty header row in insert), tNovaVenda and
+// tPedidoLocalizado (a stored header held in edit, lines stored one by one), tAlterar (a located
+// sale held in edit), tVendaLocalizada (a located sale in browse).
+//
+// Errors: every action catches its own failures and shows them by MSG_Erro; a failed new sale
+// undoes everything it stored (lines, stock, order quantities, header).
+class TFCupom : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TFCupom(QWidget* parent = nullptr);
+    ~TFCupom() override;
+
+    TRegrasCupom& regras() { return *m_regras; }
+    TStatusBotoes StatusVenda() const { return m_status; }
+    void SetStatusBotoes(TStatusBotoes status);
+    ui::ActionList* acoes() const { return m_acoes; }
+    QAction* acao(const QString& nome) const;
+    QLineEdit* edtCodBarras() const { return cxedtCodBarras; }
+    ui::DBGrid* gradeSaida() const { return m_gradeSaida; }
+
+    QString Represen;
+    QString codVendedor;
+    QString NomeVendedor;
+    bool ExportaNFE = false;
+
+    // The actions (also reachable through their keys).
+    void actNovaVendaExecute();
+    void actAbortaVendaExecute();
+    void actLocalizarVendaExecute();
+    void actAlterarExecute();
+    void actVoltarExecute();
+    void actTotalizarExecute();
+    void actIncluiItemExecute();
+    void actAlterarItemExecute();
+    void actExcluiItemExecute();
+    void actConsultarTabelaExecute();
+    void actPaginaItensExecute();
+    void actFaturaPedidoExecute();
+    // Enter in the bar-code edit.
+    void LeCodigoBarras();
+    // Whether the screen may close now (asks when a sale is open).
+    bool FormCloseQuery();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void criaTela();
+    void criaAcoes();
+    void abreTabelas();
+    void LimpaVenda();
+    void BloqueiaCabecalho(bool bloqueia);
+    void AtualizaPaginaItens();
+    void IncluiItens(const QString& codigo);
+    bool checaCidade();
+    bool ConfereCfopVendedor();
+    void naoDisponivel(const QString& tela);
+    void falhaNovaVenda(const QString& mensagem);
+    // The open orders dialog for the header's client: the chosen order, empty for none.
+    QString escolhePedido(const QString& aviso);
+
+    std::unique_ptr<TRegrasCupom> m_regras;
+    TStatusBotoes m_status = TStatusBotoes::tInicial;
+    ui::ActionList* m_acoes = nullptr;
+    ui::DBGrid* m_gradeSaida = nullptr;
+    ui::DBGrid* m_gradeEntrada = nullptr;
+    QStackedWidget* m_paginas = nullptr;
+    QLabel* m_lblItens = nullptr;
+    QLabel* m_imgItens = nullptr;
+    QLineEdit* cxedtCodBarras = nullptr;
+    QList<ui::DBLabel*> m_rotulos;
+    bool m_mostrado = false;
+};
+
+// The open sale screen, or null.
+extern QPointer<TFCupom> FCupom;
+
+} // namespace sarvel

@@ -1,0 +1,590 @@
+#include "sarvel/sale/RegrasCupom.h"
+
+#include "sarvel/core/SarvelFixture.h"
+
+#include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/TSys.h"
+
+#include "platform/db/Query.h"
+#include "platform/db/SqliteSession.h"
+#include "platform/db/Table.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using sarveltest::SarvelTest;
+using namespace sarvel;
+
+namespace {
+
+const QString ChaveFicha = u"Codigo da Empresa;Codigo do Item;Ano Referencia;Mes Referencia"_s;
+const QString CRLF = u"\r\n"_s;
+
+// Items of the tests: code, bar code, price of table 00001 (none when 0), balance and cost total
+// of March 2021 in company 0001 (no month row when the balance is negative), inactive, packaging.
+struct ItemTeste
+{
+    const char* codigo;
+    const char* barras;
+    double preco;
+    double saldo;
+    double custoTotal;
+    const char* inativo;
+    double embalagem;
+};
+
+const ItemTeste ItensTeste[] = {
+    {"9000000001", "7890000000011", 10.00, 2, 10.00, "N", 1},
+    {"9000000002", "7890000000028", 0.3351, 100, 20.00, "N", 1},
+    {"9000000003", "7890000000035", 4.00, 10, 20.00, "S", 1},
+    {"9000000004", "7890000000042", 0, 10, 20.00, "N", 1},
+    {"9000000005", "7890000000059", 5.00, 100, 300.00, "N", 12},
+    {"9000000006", "7890000000066", 7.00, 50, 150.00, "N", 1},
+};
+
+struct Ficha
+{
+    double saldo;
+    double custoTotal;
+};
+
+// A sale of company 0001 on 15/03/2021 under destination 001 (sale, moving stock out) with the
+// test items and their month rows.
+class RegrasCupomTest : public SarvelTest
+{
+protected:
+    void SetUp() override
+    {
+        SarvelTest::SetUp();
+        m_dm->CarregaParametrosEmpresa(u"0001"_s);
+        Param.Pega_Preco_Tabela_Cpagto = u"N"_s;
+        Param.Utiliza_TabPreco_Cliente = u"N"_s;
+        Param.Utiliza_TabPreco_Repres = u"N"_s;
+        Param.Forma_Calcular = u"N"_s;
+        Param.Agrupa_Itens = u"N"_s;
+        Param.Bloqueia_Estoque_Negativo = u"S"_s;
+        Sys.Codigo_Cliente = u"7300"_s;
+        for (const ItemTeste& i : ItensTeste) {
+            executa(u"INSERT INTO N_ESTOQUE.ITENS (\"Codigo do Item\", \"Codigo de Barras\", \"Inativo\", "
+                    u"\"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", \"Fator Conversao Embalagem\") "
+                    u"VALUES (:c, :b, :i, 'P', :d, 'UN', :f)"_s,
+                    {{u"c"_s, s(i.codigo)}, {u"b"_s, s(i.barras)}, {u"i"_s, s(i.inativo)},
+                     {u"d"_s, u"ITEM "_s + s(i.codigo)}, {u"f"_s, i.embalagem}});
+            if (i.preco > 0) {
+                executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00001', :c, :p, 'N')"_s,
+                        {{u"c"_s, s(i.codigo)}, {u"p"_s, i.preco}});
+            }
+            executa(u"INSERT INTO N_ESTOQUE.ESTQPRM (\"Codigo da Empresa\", \"Codigo do Item\") VALUES ('0001', :c)"_s,
+                    {{u"c"_s, s(i.codigo)}});
+            executa(u"INSERT INTO N_ESTOQUE.SDESTQ (\"Codigo da Empresa\", \"Codigo do Item\", \"Ano Referencia\", "
+                    u"\"Mes Referencia\", \"Saldo Atual\", \"Custo Total Atual\", \"Ultimo Custo Atual\") "
+                    u"VALUES ('0001', :c, '2021', '03', :s, :t, :u)"_s,
+                    {{u"c"_s, s(i.codigo)}, {u"s"_s, i.saldo}, {u"t"_s, i.custoTotal}, {u"u"_s, i.custoTotal / i.saldo}});
+        }
+        m_regras = std::make_unique<TRegrasCupom>(*m_dm);
+    }
+
+    void TearDown() override
+    {
+        m_regras.reset();
+        Param = TParametrosBalcao();
+        Sys = TSys();
+        SarvelTest::TearDown();
+    }
+
+    static QString s(const char* texto) { return QString::fromUtf8(texto); }
+    void executa(const QString& sql, const db::Params& p = {}) { m_dm->sessao().execute(sql, p); }
+
+    QVariant valor(const QString& sql, const db::Params& p = {})
+    {
+        db::Query q(m_dm->sessao(), sql);
+        for (auto it = p.cbegin(); it != p.cend(); ++it) {
+            q.setParam(it.key(), it.value());
+        }
+        q.open();
+        return q.isEmpty() ? QVariant() : q.field(0).value();
+    }
+    int conta(const QString& sql) { return valor(sql).toInt(); }
+
+    Ficha ficha(const QString& item)
+    {
+        db::Query q(m_dm->sessao(), u"SELECT \"Saldo Atual\", \"Custo Total Atual\" FROM N_ESTOQUE.SDESTQ "
+                                    u"WHERE \"Codigo da Empresa\"='0001' AND \"Codigo do Item\"=:c "
+                                    u"AND \"Ano Referencia\"='2021' AND \"Mes Referencia\"='03'"_s);
+        q.setParam(u"c"_s, item);
+        q.open();
+        return {q.field(0).asFloat(), q.field(1).asFloat()};
+    }
+
+    // A new sale: stored header with its number, in edit with the parameters' terms.
+    void novaVenda(const QString& destino = {})
+    {
+        ASSERT_TRUE(m_regras->GravaNovoCabecalho());
+        db::Table& c = *m_dm->FaturaC;
+        c.edit();
+        c.fieldByName(u"Codigo"_s).setAsString(u"0004"_s);
+        m_regras->EscreveTermos();
+        if (!destino.isEmpty()) {
+            c.fieldByName(u"Codigo da Destinacao"_s).setAsString(destino);
+        }
+        m_dm->FaturaI->open();
+        m_dm->Faturaid->open();
+    }
+
+    // The text of a refused reading; empty when it was accepted.
+    QString le(const QString& leitura)
+    {
+        try {
+            m_regras->Adiciona_Item(leitura);
+            return {};
+        } catch (const ERecusaVenda& e) {
+            return e.mensagem().isEmpty() ? u"(silenciosa)"_s : e.mensagem();
+        }
+    }
+
+    int linhas() { return m_dm->FaturaI->recordCount(); }
+    QString numero() const { return m_regras->NLancto; }
+
+    std::unique_ptr<TRegrasCupom> m_regras;
+};
+
+} // namespace
+
+TEST_F(RegrasCupomTest, LeituraDoCodigoDeBarras)
+{
+    struct Caso
+    {
+        const char* leitura;
+        bool aceita;
+        double quantidade;
+        const char* codigo;
+    };
+    const Caso casos[] = {
+        {"3*789", true, 3, "789"},       {"789", true, 1, "789"},         {"0*789", false, 0, ""},
+        {"x*789", false, 0, ""},         {"-2*789", false, 0, ""},        {"1e12*789", false, 0, ""},
+        {"1,5*789", true, 1.5, "789"},   {"*789", false, 0, ""},
+    };
+    for (const Caso& c : casos) {
+        double q = 0;
+        QString codigo;
+        EXPECT_EQ(TRegrasCupom::LeLeitura(s(c.leitura), q, codigo), c.aceita) << c.leitura;
+        if (c.aceita) {
+            EXPECT_DOUBLE_EQ(q, c.quantidade) << c.leitura;
+            EXPECT_EQ(codigo, s(c.codigo)) << c.leitura;
+        }
+    }
+}
+
+TEST_F(RegrasCupomTest, LinhaPorCodigoDeBarras)
+{
+    novaVenda();
+    struct Caso
+    {
+        const char* leitura;
+        QString recusa;
+        int linhas;
+    };
+    const Caso casos[] = {
+        {"3*7890000000066", {}, 1},
+        {"7890000000066", {}, 2},
+        {"0*7890000000066", u"Quantidade informada com erros."_s, 2},
+        {"x*7890000000066", u"Quantidade informada com erros."_s, 2},
+        {"-2*7890000000066", u"Quantidade informada com erros."_s, 2},
+        {"1e12*7890000000066", u"Quantidade informada com erros."_s, 2},
+        {"7890000000035", u"Item Inativo!\rTente novamente a leitura !"_s, 2},
+        {"7890000000042", u"Item sem Tabela de Preço !"_s, 2},
+        {"7899999999999", u"Item não Encontrado!\rTente novamente a leitura !"_s, 2},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(le(s(c.leitura)), c.recusa) << c.leitura;
+        EXPECT_EQ(linhas(), c.linhas) << c.leitura;
+        EXPECT_FALSE(m_dm->FaturaI->isEditing()) << c.leitura;
+    }
+    // 3 + 1 units out of 50; header totals from the lines.
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 46);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).custoTotal, 150 - 3 * 3.0 - 3.0);
+    EXPECT_DOUBLE_EQ(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), 28.00);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAI WHERE \"Numero da OF\"='"_s + numero() + u"'"_s), 2);
+    m_dm->FaturaI->first();
+    EXPECT_EQ(m_dm->FaturaI->fieldByName(u"Descricao do Item"_s).asString(), u"ITEM 9000000006"_s);
+    EXPECT_EQ(m_dm->FaturaI->fieldByName(u"Tributacao de IPI"_s).asString(), u"O"_s);
+}
+
+TEST_F(RegrasCupomTest, FormaDeCalcularArredondaOuCorta)
+{
+    for (const auto& [forma, total] : {std::pair{"A", 1.01}, std::pair{"N", 1.00}}) {
+        Param.Forma_Calcular = s(forma);
+        novaVenda();
+        EXPECT_EQ(le(u"3*7890000000028"_s), QString());
+        m_dm->FaturaI->last();
+        EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Preco Total"_s).asFloat(), total) << forma;
+        m_regras->AbortaVenda();
+    }
+}
+
+TEST_F(RegrasCupomTest, SaldoInsuficiente)
+{
+    novaVenda();
+    EXPECT_EQ(le(u"3*7890000000011"_s), u"Estoque insuficiente em -1,000Item 9000000001 - ITEM 9000000001, Verificar !"_s
+                                             + CRLF + u"Saida não permitida."_s);
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000001"_s).saldo, 2);
+
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    EXPECT_EQ(le(u"3*7890000000011"_s), QString());
+    EXPECT_EQ(linhas(), 1);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000001"_s).saldo, -1);
+}
+
+TEST_F(RegrasCupomTest, EmbalagemIncompletaNaInstalacao7330)
+{
+    Sys.Codigo_Cliente = u"7330"_s;
+    novaVenda();
+    EXPECT_EQ(le(u"20*7890000000059"_s),
+              u"Quantidade informada não completa a embalagem"_s + CRLF + CRLF + u"Quantidade sugerida 24,00"_s);
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_EQ(le(u"24*7890000000059"_s), QString());
+    EXPECT_EQ(linhas(), 1);
+}
+
+TEST_F(RegrasCupomTest, FichaPresaPorOutraEstacaoRecusaALeitura)
+{
+    novaVenda();
+    db::SqliteSession outra(raiz());
+    db::Table presa(outra, u":N_ESTOQUE:SDESTQ"_s);
+    presa.open();
+    ASSERT_TRUE(presa.locate(ChaveFicha, {u"0001"_s, u"9000000006"_s, u"2021"_s, u"03"_s}));
+    presa.edit();
+    EXPECT_EQ(le(u"7890000000066"_s), u"Estoque do Item 9000000006"_s + CRLF + u"em uso por outra estação."_s + CRLF
+                                          + u"Operação não realizada, tente novamente !"_s);
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAI"_s), 0);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50);
+    presa.cancel();
+}
+
+TEST_F(RegrasCupomTest, AgrupaECancelaLinha)
+{
+    Param.Agrupa_Itens = u"S"_s;
+    novaVenda();
+    EXPECT_EQ(le(u"2*7890000000066"_s), QString());
+    EXPECT_EQ(le(u"7890000000028"_s), QString());
+    EXPECT_EQ(le(u"3*7890000000066"_s), QString());
+    ASSERT_EQ(linhas(), 2);
+    db::Table& i = *m_dm->FaturaI;
+    i.first();
+    EXPECT_EQ(i.fieldByName(u"Item da OF"_s).asInteger(), 1);
+    EXPECT_EQ(i.fieldByName(u"Codigo do Item"_s).asString(), u"9000000006"_s);
+    EXPECT_DOUBLE_EQ(i.fieldByName(u"Quantidade"_s).asFloat(), 5);
+    EXPECT_DOUBLE_EQ(i.fieldByName(u"Preco Total"_s).asFloat(), 35);
+    i.next();
+    EXPECT_EQ(i.fieldByName(u"Item da OF"_s).asInteger(), 2);
+    // Merging moves no stock: the five units went out line by line.
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 45);
+
+    // Cancel line 2 of 3.
+    Param.Agrupa_Itens = u"N"_s;
+    EXPECT_EQ(le(u"7890000000059"_s), QString());
+    m_dm->FaturaC->fieldByName(u"Taxa de Desconto"_s).setAsFloat(5);
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 2));
+    m_regras->CancelaItem();
+    EXPECT_DOUBLE_EQ(ficha(u"9000000002"_s).saldo, 100);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000002"_s).custoTotal, 20);
+    ASSERT_EQ(linhas(), 2);
+    QStringList vistos;
+    for (i.first(); !i.eof(); i.next()) {
+        vistos << QString::number(i.fieldByName(u"Item da OF"_s).asInteger()) + u":"_s
+                      + i.fieldByName(u"Codigo do Item"_s).asString();
+    }
+    EXPECT_EQ(vistos, QStringList({u"1:9000000006"_s, u"2:9000000005"_s}));
+    EXPECT_DOUBLE_EQ(m_dm->FaturaC->fieldByName(u"Taxa de Desconto"_s).asFloat(), 0);
+    EXPECT_DOUBLE_EQ(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), 40);
+}
+
+TEST_F(RegrasCupomTest, PrecosDiferentesNaoAgrupam)
+{
+    Param.Agrupa_Itens = u"S"_s;
+    novaVenda();
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    executa(u"UPDATE N_VENDAS.TBPRITE SET \"Preco Unitario\" = 8 WHERE \"Codigo do Item\" = '9000000006'"_s);
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    EXPECT_EQ(linhas(), 2);
+}
+
+TEST_F(RegrasCupomTest, FaturaPedidoCancelaEAborta)
+{
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Situacao do Pedido\", "
+            u"\"Condicao de Pagamento\", \"Codigo da Destinacao\", \"Forma de Pagamento\", "
+            u"\"Codigo da Transportadora\", \"Codigo da Tabela\") "
+            u"VALUES ('009001', '0004', 'ABERTO', '03', '001', 'NP', '0004', '00001')"_s);
+    executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
+            u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
+            u"\"Preco Total\") VALUES ('009001', 1, '9000000001', 'P', 'ITEM 1', 10, 4, 10, 100.004), "
+            u"('009001', 2, '9000000006', 'P', 'ITEM 6', 2, 2, 7, 14)"_s);
+    ASSERT_TRUE(m_regras->GravaNovoCabecalho());
+    db::Table& c = *m_dm->FaturaC;
+    c.edit();
+    c.fieldByName(u"Numero do Pedido"_s).setAsString(u"009001"_s);
+    m_regras->EscreveTermos();
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"03"_s);
+    EXPECT_EQ(c.fieldByName(u"Forma de Pagamento"_s).asString(), u"NP"_s);
+    m_dm->FaturaI->open();
+    m_regras->PedidoFaturado = u"009001"_s;
+    m_regras->FaturaItensPedido();
+
+    // 6 pending of 10 with 2 on hand: billed, with the warning queued for after the write.
+    ASSERT_EQ(linhas(), 1);
+    db::Table& i = *m_dm->FaturaI;
+    i.first();
+    EXPECT_DOUBLE_EQ(i.fieldByName(u"Quantidade"_s).asFloat(), 6);
+    EXPECT_DOUBLE_EQ(i.fieldByName(u"Preco Total"_s).asFloat(), 100.00);
+    EXPECT_EQ(i.fieldByName(u"Numero Pedido_Orcamento"_s).asString(), u"009001"_s);
+    EXPECT_EQ(i.fieldByName(u"Item Pedido_Orcamento"_s).asInteger(), 1);
+    ASSERT_EQ(m_regras->Avisos.size(), 1);
+    EXPECT_EQ(m_regras->Avisos.first(), u"Item: 9000000001 - ITEM 1"_s + CRLF + CRLF + u"Estoque insuficiente em -4,000"_s
+                                            + u", Verificar !"_s + CRLF + CRLF + u"Quantidade Pedida 6,000"_s);
+    m_regras->Avisos.clear();
+    const QString faturada = u"SELECT \"Quantidade Faturada\" FROM N_VENDAS.PEDIDOI WHERE \"Numero do Pedido\"='009001' "
+                             u"AND \"Item do Pedido\"=1"_s;
+    const QString situacao = u"SELECT \"Situacao do Pedido\" FROM N_VENDAS.PEDIDOC WHERE \"Numero do Pedido\"='009001'"_s;
+    EXPECT_DOUBLE_EQ(valor(faturada).toDouble(), 10);
+    EXPECT_EQ(valor(situacao).toString(), u"FATURADO"_s);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000001"_s).saldo, -4);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000001"_s).custoTotal, -20);
+
+    // Cancelling the line gives the quantity back and reopens the order.
+    i.first();
+    m_regras->CancelaItem();
+    EXPECT_DOUBLE_EQ(valor(faturada).toDouble(), 4);
+    EXPECT_EQ(valor(situacao).toString(), u"ABERTO"_s);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000001"_s).saldo, 2);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000001"_s).custoTotal, 10);
+
+    // Billed again, plus a reading; the abort undoes everything.
+    m_regras->FaturaItensPedido();
+    m_regras->Avisos.clear();
+    EXPECT_EQ(le(u"2*7890000000066"_s), QString());
+    executa(u"INSERT INTO N_VENDAS.FATURAV (\"Numero da OF\") VALUES (:n)"_s, {{u"n"_s, numero()}});
+    executa(u"INSERT INTO N_VENDAS.FATURACC (\"Numero da OF\") VALUES (:n)"_s, {{u"n"_s, numero()}});
+    m_dm->FaturaV->close();
+    m_dm->FaturaCC->close();
+    EXPECT_DOUBLE_EQ(valor(faturada).toDouble(), 10);
+    m_regras->AbortaVenda();
+    for (const char* tabela : {"FATURAC", "FATURAI", "FATURAV", "FATURACC", "FATURAIC", "FATURAID"}) {
+        EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS."_s + s(tabela)), 0) << tabela;
+    }
+    EXPECT_DOUBLE_EQ(valor(faturada).toDouble(), 4);
+    EXPECT_EQ(valor(situacao).toString(), u"ABERTO"_s);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000001"_s).saldo, 2);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000001"_s).custoTotal, 10);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).custoTotal, 150);
+}
+
+TEST_F(RegrasCupomTest, AbortaRecusadaComLinhaPresaNaoMudaNada)
+{
+    novaVenda();
+    EXPECT_EQ(le(u"2*7890000000066"_s), QString());
+    db::SqliteSession outra(raiz());
+    db::Table presa(outra, u":N_ESTOQUE:SDESTQ"_s);
+    presa.open();
+    ASSERT_TRUE(presa.locate(ChaveFicha, {u"0001"_s, u"9000000006"_s, u"2021"_s, u"03"_s}));
+    presa.edit();
+    EXPECT_THROW(m_regras->AbortaVenda(), ERecusaVenda);
+    presa.cancel();
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 1);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAI"_s), 1);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 48);
+}
+
+TEST_F(RegrasCupomTest, EstoquePorTipoDeOperacao)
+{
+    struct Caso
+    {
+        const char* destino;
+        double saldo;
+    };
+    // 001 sale out; 004 return in; 003 quote moves nothing; 005 consignment out.
+    const Caso casos[] = {{"001", 48}, {"004", 52}, {"003", 50}, {"005", 48}};
+    for (const Caso& c : casos) {
+        novaVenda(s(c.destino));
+        EXPECT_EQ(le(u"2*7890000000066"_s), QString()) << c.destino;
+        EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, c.saldo) << c.destino;
+        m_regras->AbortaVenda();
+        EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50) << c.destino;
+    }
+}
+
+TEST_F(RegrasCupomTest, TrocaDeDestinacaoMoveAsLinhas)
+{
+    novaVenda();
+    EXPECT_EQ(le(u"2*7890000000066"_s), QString());
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 48);
+    m_dm->FaturaC->fieldByName(u"Codigo da Destinacao"_s).setAsString(u"004"_s);
+    EXPECT_EQ(m_regras->TipoDestinacao(), TTipoDestinacao::tdDevolucao);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 52);
+    m_dm->FaturaC->fieldByName(u"Codigo da Destinacao"_s).setAsString(u"003"_s);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50);
+}
+
+TEST_F(RegrasCupomTest, NumeroDaVenda)
+{
+    ASSERT_TRUE(m_regras->GravaNovoCabecalho());
+    const QString primeiro = numero();
+    m_dm->FaturaC->refresh();
+    // Another station stores the next number first: the sale takes the one after.
+    db::SqliteSession outra(raiz());
+    const QString seguinte = QString::number(primeiro.toInt() + 1).rightJustified(6, u'0');
+    outra.execute(u"INSERT INTO N_VENDAS.FATURAC (\"Numero da OF\") VALUES (:n)"_s, {{u"n"_s, seguinte}});
+    ASSERT_TRUE(m_regras->GravaNovoCabecalho());
+    EXPECT_EQ(numero(), QString::number(primeiro.toInt() + 2).rightJustified(6, u'0'));
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Sistema Gerador"_s).asString(), u"BA"_s);
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Origem do Pedido"_s).asString(), u"BALCAO"_s);
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Hora de Saida"_s).asString(), u"09:30"_s);
+
+    // An exhausted generator: nothing stored.
+    executa(u"INSERT INTO N_VENDAS.FATURAC (\"Numero da OF\") VALUES ('Z99999')"_s);
+    const int antes = conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s);
+    esperaMensagem(u"Fim dos códigos disponíveis!"_s);
+    EXPECT_FALSE(m_regras->GravaNovoCabecalho());
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), antes);
+}
+
+TEST_F(RegrasCupomTest, ConfereCfop)
+{
+    novaVenda();
+    db::Table& c = *m_dm->FaturaC;
+    executa(u"UPDATE N_CADASTRO.EMPRESAS SET \"UF Empresa\" = 'SP' WHERE \"Codigo da Empresa\" = '0001'"_s);
+    m_dm->Empresas->close();
+    struct Caso
+    {
+        const char* cfo;
+        const char* uf;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"5102", "MG", "O Estado \"MG\" de destino usado para o CFOP \"5102\" é diferente da sua Empresa \"SP\" !"},
+        {"1202", "RJ", "O Estado \"RJ\" de origem usado para o CFOP \"1202\" é diferente da sua Empresa \"SP\" !"},
+        {"2202", "SP", "O Estado \"SP\" de origem usado para o CFOP \"2202\" é igual a sua Empresa \"SP\" !"},
+        {"6102", "SP", "O Estado \"SP\" de destino usado para o CFOP \"6102\" é igual a sua Empresa \"SP\" !"},
+        {"5102", "SP", ""},
+        {"6102", "MG", ""},
+    };
+    for (const Caso& caso : casos) {
+        c.fieldByName(u"CFO"_s).setAsString(s(caso.cfo));
+        c.fieldByName(u"UF"_s).setAsString(s(caso.uf));
+        EXPECT_EQ(m_regras->ConfereCfop(), s(caso.texto)) << caso.cfo << caso.uf;
+    }
+    // A client whose code is the company's skips the check.
+    c.fieldByName(u"CFO"_s).setAsString(u"5102"_s);
+    c.fieldByName(u"UF"_s).setAsString(u"MG"_s);
+    c.fieldByName(u"Codigo"_s).setAsString(u"0001"_s);
+    EXPECT_EQ(m_regras->ConfereCfop(), QString());
+}
+
+TEST_F(RegrasCupomTest, PegaCondicaoDoCliente)
+{
+    Param.Utiliza_CP_e_FP_Cliente = u"S"_s;
+    executa(u"UPDATE N_CADASTRO.DESTINAT SET \"CondPagto Cliente\" = '03', \"Forma Pagamento Cliente\" = 'BL', "
+            u"\"Tipo Assistencia\" = 'RECEBEDIAFIXO', \"Dia_Vencimento_Notinha\" = '10' WHERE \"Codigo\" = '0004'"_s);
+    m_dm->Destinat->close();
+    novaVenda();
+    db::Table& c = *m_dm->FaturaC;
+    // 15/03/2021 to 31/03 + 10 days = 26 days.
+    Sys.Nivel_Usuario = u"N"_s;
+    EXPECT_FALSE(m_regras->PegaCondicaoeFormaPagamento(u"PEGAR"_s, u"0004"_s));
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"03"_s);
+    EXPECT_EQ(c.fieldByName(u"Forma de Pagamento"_s).asString(), u"BL"_s);
+    EXPECT_EQ(c.fieldByName(u"Composicao de Dias"_s).asString(), u"26"_s);
+    Sys.Nivel_Usuario = u"P"_s;
+    EXPECT_TRUE(m_regras->PegaCondicaoeFormaPagamento(u"PEGAR"_s, u"0004"_s));
+    // A destination that is not a sale leaves the header alone.
+    c.fieldByName(u"Codigo da Destinacao"_s).setAsString(u"003"_s);
+    c.fieldByName(u"Condicao de Pagamento"_s).setAsString(u"01"_s);
+    EXPECT_FALSE(m_regras->PegaCondicaoeFormaPagamento(u"PEGAR"_s, u"0004"_s));
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
+}
+
+TEST_F(RegrasCupomTest, LiberaCondicaoDoCliente)
+{
+    novaVenda();
+    db::Table& c = *m_dm->FaturaC;
+    struct Caso
+    {
+        const char* nome;
+        const char* condCliente;
+        const char* formaCliente;
+        const char* diaFixo;
+        const char* condCab;
+        const char* tipoCab;
+        const char* composicao;
+        const char* formaParcela;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"1 mesma condicao, outro tipo", "03", "BL", "", "03", "V", "", "BL",
+         u"Cliente com condição de pagamento [03,P] pré-definida !"_s},
+        {"2 prazo por outro prazo", "03", "BL", "", "02", "P", "", "BL",
+         u"Cliente com condição de pagamento [03] pré-definida !"_s},
+        {"2 prazo por outros", "03", "BL", "", "08", "O", "", "BL",
+         u"Cliente com permissão de venda a Prazo,\r\n caso contrário só a Vista !"_s},
+        {"2 a vista por prazo", "01", "DN", "", "02", "P", "", "DN",
+         u"Cliente com permissão de venda somente a Vista !"_s},
+        {"3 prazo vendendo a vista em boleto", "03", "BL", "", "01", "V", "", "BL",
+         u"Cliente com permissão de venda a Vista para forma de pagamento [DN/CT/CD/CL/TC] !"_s},
+        {"3 prazo vendendo a vista em dinheiro", "03", "BL", "", "01", "V", "", "DN", {}},
+        {"4 a vista em boleto", "01", "DN", "", "01", "V", "", "BL",
+         u"Cliente com permissão de venda a Vista para forma de pagamento [DN/CT/CD/CL] !"_s},
+        {"5 composicao fora do dia fixo", "03", "BL", "10", "03", "P", "30", "BL",
+         u"Composição de Dias fora da permissão de venda para o Cliente [26] !"_s},
+        {"5 forma diferente", "03", "BL", "10", "03", "P", "26", "NP",
+         u"Cliente com permissão de venda para forma de pagamento [BL] !"_s},
+        {"5 tudo certo", "03", "BL", "10", "03", "P", "26", "BL", {}},
+    };
+    executa(u"INSERT INTO N_VENDAS.FATURAV (\"Numero da OF\", \"Forma de Pagamento\") VALUES (:n, 'BL')"_s,
+            {{u"n"_s, numero()}});
+    for (const Caso& caso : casos) {
+        executa(u"UPDATE N_CADASTRO.DESTINAT SET \"CondPagto Cliente\" = :c, \"Forma Pagamento Cliente\" = :f, "
+                u"\"Tipo Assistencia\" = 'RECEBEDIAFIXO', \"Dia_Vencimento_Notinha\" = :d WHERE \"Codigo\" = '0004'"_s,
+                {{u"c"_s, s(caso.condCliente)}, {u"f"_s, s(caso.formaCliente)}, {u"d"_s, s(caso.diaFixo)}});
+        executa(u"UPDATE N_VENDAS.FATURAV SET \"Forma de Pagamento\" = :f"_s, {{u"f"_s, s(caso.formaParcela)}});
+        m_dm->Destinat->close();
+        m_dm->FaturaV->close();
+        c.fieldByName(u"Condicao de Pagamento"_s).setAsString(s(caso.condCab));
+        c.fieldByName(u"Tipo de Pagamento"_s).setAsString(s(caso.tipoCab));
+        c.fieldByName(u"Composicao de Dias"_s).setAsString(s(caso.composicao));
+        EXPECT_EQ(m_regras->LiberaCondicaoeFormaPagamento(), caso.texto) << caso.nome;
+    }
+}
+
+TEST_F(RegrasCupomTest, AlteracaoDeLinhaFaturadaAtualizaOPedido)
+{
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Situacao do Pedido\", "
+            u"\"Codigo da Destinacao\") VALUES ('009001', '0004', 'ABERTO', '001')"_s);
+    executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
+            u"\"Tipo do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Total\") "
+            u"VALUES ('009001', 1, '9000000006', 'P', 10, 4, 70)"_s);
+    novaVenda();
+    m_regras->PedidoFaturado = u"009001"_s;
+    m_regras->FaturaItensPedido();
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 44);
+    // Under a destination that moves no stock the order still follows the line: 10 - 6 + 5.
+    m_dm->FaturaC->fieldByName(u"Codigo da Destinacao"_s).setAsString(u"003"_s);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50);
+    db::Table& i = *m_dm->FaturaI;
+    i.first();
+    m_regras->IniciaAlteracao(i);
+    i.edit();
+    i.fieldByName(u"Quantidade"_s).setAsFloat(5);
+    m_regras->GravaLinha(i);
+    m_regras->FimAlteracao();
+    EXPECT_DOUBLE_EQ(valor(u"SELECT \"Quantidade Faturada\" FROM N_VENDAS.PEDIDOI WHERE \"Numero do Pedido\"='009001'"_s)
+                         .toDouble(),
+                     9);
+    EXPECT_EQ(valor(u"SELECT \"Situacao do Pedido\" FROM N_VENDAS.PEDIDOC WHERE \"Numero do Pedido\"='009001'"_s)
+                  .toString(),
+              u"ABERTO"_s);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50);
+}

@@ -1,0 +1,303 @@
+#include "sarvel/sale/TFCupom.h"
+#include "sarvel/sale/TfrmAlteraPreco.h"
+#include "sarvel/sale/TfrmPedidosAbertos.h"
+
+#include "sarvel/core/SarvelFixture.h"
+
+#include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/TSys.h"
+
+#include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqliteSession.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Snapshot.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using sarveltest::SarvelTest;
+using namespace sarvel;
+
+namespace {
+
+// The sale screen on the demo tree, company 0001, its default seller and client, without the
+// dialogs of other units (their call points empty).
+class TFCupomTest : public SarvelTest
+{
+protected:
+    void SetUp() override
+    {
+        SarvelTest::SetUp();
+        m_dm->CarregaParametrosEmpresa(u"0001"_s);
+        Param.Pega_Preco_Tabela_Cpagto = u"N"_s;
+        Param.Agrupa_Itens = u"N"_s;
+        Param.Codigo_Cliente = u"0004"_s;
+        chamadasCupom() = ChamadasCupom();
+        executa(u"INSERT INTO N_ESTOQUE.ITENS (\"Codigo do Item\", \"Codigo de Barras\", \"Inativo\", \"Tipo do Item\", "
+                u"\"Descricao do Item\") VALUES ('9000000006', '7890000000066', 'N', 'P', 'ITEM 6')"_s);
+        executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00001', '9000000006', 7.00, 'N')"_s);
+        executa(u"INSERT INTO N_ESTOQUE.ESTQPRM (\"Codigo da Empresa\", \"Codigo do Item\") VALUES ('0001', '9000000006')"_s);
+        executa(u"INSERT INTO N_ESTOQUE.SDESTQ (\"Codigo da Empresa\", \"Codigo do Item\", \"Ano Referencia\", "
+                u"\"Mes Referencia\", \"Saldo Atual\", \"Custo Total Atual\", \"Ultimo Custo Atual\") "
+                u"VALUES ('0001', '9000000006', '2021', '03', 50, 150, 3)"_s);
+        m_tela = new TFCupom;
+        m_tela->show();
+    }
+
+    void TearDown() override
+    {
+        delete m_tela.data();
+        chamadasCupom() = ChamadasCupom();
+        Param = TParametrosBalcao();
+        SarvelTest::TearDown();
+    }
+
+    void executa(const QString& sql) { m_dm->sessao().execute(sql); }
+    int conta(const QString& sql)
+    {
+        db::Query q(m_dm->sessao(), sql);
+        q.open();
+        return q.field(0).asInteger();
+    }
+    double saldo()
+    {
+        db::Query q(m_dm->sessao(), u"SELECT \"Saldo Atual\" FROM N_ESTOQUE.SDESTQ WHERE \"Codigo do Item\"='9000000006' "
+                                    u"AND \"Ano Referencia\"='2021' AND \"Mes Referencia\"='03'"_s);
+        q.open();
+        return q.field(0).asFloat();
+    }
+    bool ligada(const char* acao) { return m_tela->acao(QString::fromLatin1(acao))->isVisible(); }
+    void le(const QString& leitura)
+    {
+        m_tela->edtCodBarras()->setText(leitura);
+        m_tela->LeCodigoBarras();
+    }
+
+    QPointer<TFCupom> m_tela;
+};
+
+} // namespace
+
+TEST_F(TFCupomTest, PortoesPorEstado)
+{
+    struct Caso
+    {
+        TStatusBotoes estado;
+        QList<bool> esperado; // NovaVenda, AbortaVenda, IncluiItem, ExcluiItem, Totalizar, Sair, ConsultarTabela,
+                              // LocalizarVenda, Voltar, FaturaPedido
+    };
+    using T = TStatusBotoes;
+    const Caso casos[] = {
+        {T::tInicial, {true, false, false, false, false, true, true, true, false, false}},
+        {T::tNovaVenda, {false, true, true, true, true, false, true, false, false, false}},
+        {T::tAlterar, {false, false, true, true, true, false, true, false, true, false}},
+        {T::tPedidoLocalizado, {false, true, false, true, true, false, false, false, false, true}},
+        {T::tVendaLocalizada, {true, false, false, false, false, true, true, true, false, true}},
+    };
+    const char* nomes[] = {"actNovaVenda",  "actAbortaVenda",     "actIncluiItem",     "actExcluiItem",
+                           "actTotalizar",  "actSair",            "actConsultarTabela", "actLocalizarVenda",
+                           "actVoltar",     "actFaturaPedido"};
+    for (const Caso& c : casos) {
+        m_tela->SetStatusBotoes(c.estado);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(ligada(nomes[i]), c.esperado[i]) << int(c.estado) << nomes[i];
+            EXPECT_EQ(m_tela->acao(QString::fromLatin1(nomes[i]))->isEnabled(), c.esperado[i]) << nomes[i];
+        }
+        // Without a located sale, the print, due dates and alter actions stay off.
+        EXPECT_FALSE(ligada("actImprimir"));
+        EXPECT_FALSE(ligada("actAlterar"));
+        EXPECT_FALSE(ligada("actVencimentos"));
+        EXPECT_FALSE(ligada("actPaginaItens"));
+    }
+}
+
+TEST_F(TFCupomTest, VendaPeloTecladoCancelaLinhaEAborta)
+{
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda) << mostradas().join(u'|').toStdString();
+    db::Table& c = *m_dm->FaturaC;
+    EXPECT_EQ(c.fieldByName(u"Codigo"_s).asString(), u"0004"_s);
+    EXPECT_EQ(c.fieldByName(u"Codigo do Representante"_s).asString(), Param.Codigo_Vendedor);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 1);
+
+    le(u"3*7890000000066"_s);
+    le(u"7890000000066"_s);
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 2);
+    EXPECT_DOUBLE_EQ(saldo(), 46);
+    EXPECT_TRUE(m_tela->edtCodBarras()->text().isEmpty());
+
+    m_script.expect(u"FCancelarItem"_s).press(u"&OK"_s);
+    QTest::keyClick(m_tela, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 1);
+
+    m_script.expect(u"Mensagens"_s, u"Deseja realmente abortar a venda?"_s).press(u"&Sim"_s);
+    QTest::keyClick(m_tela, Qt::Key_F3);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 0);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAI"_s), 0);
+    EXPECT_DOUBLE_EQ(saldo(), 50);
+}
+
+TEST_F(TFCupomTest, CancelarClienteNaoDeixaCabecalho)
+{
+    chamadasCupom().checaCliente = [](TFCupom&) { return false; };
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 0);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURACC"_s), 0);
+
+    chamadasCupom().checaCliente = {};
+    chamadasCupom().checaVendedor = [](TFCupom&) { return false; };
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 0);
+}
+
+TEST_F(TFCupomTest, CabecalhoPresoPorOutraEstacaoRecusaAlterar)
+{
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda);
+    const QString numero = m_dm->FaturaC->fieldByName(u"Numero da OF"_s).asString();
+    // The open sale's header is held: another station cannot edit it.
+    db::SqliteSession outra(raiz());
+    db::Table cab(outra, u":N_VENDAS:FATURAC"_s);
+    cab.open();
+    ASSERT_TRUE(cab.locate(u"Numero da OF"_s, numero));
+    EXPECT_THROW(cab.edit(), std::exception);
+}
+
+namespace {
+
+// An open future-delivery order of client 0004: line 1 of 10 units with 4 billed, line 2 billed.
+void pedidoAberto(db::SqliteSession& sessao)
+{
+    sessao.execute(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Codigo da Empresa\", "
+                   u"\"Situacao do Pedido\", \"Descricao da Destinacao\", \"Condicao de Pagamento\", "
+                   u"\"Codigo da Destinacao\", \"Forma de Pagamento\", \"Codigo da Transportadora\", \"Codigo da Tabela\") "
+                   u"VALUES ('009001', '0004', '0001', 'ABERTO', 'SIMPLES REMESSA ENTR', '01', '006', 'DN', '0004', '00001'), "
+                   u"('009002', '0004', '0001', 'FATURADO', 'SIMPLES REMESSA ENTR', '01', '006', 'DN', '0004', '00001'), "
+                   u"('009003', '0009', '0001', 'ABERTO', 'SIMPLES REMESSA ENTR', '01', '006', 'DN', '0004', '00001')"_s);
+    sessao.execute(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
+                   u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
+                   u"\"Preco Total\") VALUES ('009001', 1, '9000000006', 'P', 'ITEM 6', 10, 4, 7, 70), "
+                   u"('009001', 2, '9000000006', 'P', 'ITEM 6', 3, 3, 7, 21), "
+                   u"('009003', 1, '9000000006', 'P', 'ITEM 6', 5, 0, 7, 35)"_s);
+}
+
+} // namespace
+
+TEST_F(TFCupomTest, PedidosAbertosDoCliente)
+{
+    pedidoAberto(m_dm->sessao());
+    TfrmPedidosAbertos dialogo;
+    dialogo.setCodigo(u"0005"_s);
+    EXPECT_FALSE(dialogo.Seleciona());
+    dialogo.setCodigo(u"0004"_s);
+    ASSERT_TRUE(dialogo.Seleciona());
+    EXPECT_EQ(dialogo.cdsPedidosAbertos().recordCount(), 1);
+    EXPECT_EQ(dialogo.cdsPedidosAbertos().fieldByName(u"Sequencia"_s).asString(), u"0001"_s);
+    EXPECT_EQ(dialogo.cdsPedidosAbertos().fieldByName(u"NumeroDoPedido"_s).asString(), u"009001"_s);
+    // Only the pending line, with its pending quantity.
+    EXPECT_EQ(dialogo.cdsItensPedido().recordCount(), 1);
+    EXPECT_DOUBLE_EQ(dialogo.cdsItensPedido().fieldByName(u"Quantidade Pendente"_s).asFloat(), 6);
+    dialogo.cxOKClick();
+    EXPECT_EQ(dialogo.Pedido_Selecionado, u"009001"_s);
+}
+
+TEST_F(TFCupomTest, NovaVendaFaturaPedidoECancelarLinhaDevolve)
+{
+    pedidoAberto(m_dm->sessao());
+    Param.Utiliza_Entr_Futura = u"S"_s;
+    m_script.expect(u"Mensagens"_s, u"Existem pedidos abertos para essa pessoa !"_s).press(u"&Ok"_s);
+    m_script.expect(u"frmPedidosAbertos"_s).press(u"&OK"_s);
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tPedidoLocalizado) << mostradas().join(u'|').toStdString();
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Codigo da Destinacao"_s).asString(), u"006"_s);
+    ASSERT_EQ(m_dm->FaturaI->recordCount(), 1);
+    EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Quantidade"_s).asFloat(), 6);
+    EXPECT_DOUBLE_EQ(saldo(), 44);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.PEDIDOC WHERE \"Situacao do Pedido\"='FATURADO'"_s), 2);
+
+    m_script.expect(u"FCancelarItem"_s).fill(u"edtCodigoItem"_s, u"7"_s).press(u"&OK"_s);
+    m_script.expect(u"Mensagens"_s, u"Item não existe !"_s).press(u"&Ok"_s);
+    m_script.expect(u"FCancelarItem"_s).press(u"&Cancelar"_s);
+    QTest::keyClick(m_tela, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 1);
+
+    m_script.expect(u"FCancelarItem"_s).fill(u"edtCodigoItem"_s, u"1"_s).press(u"&OK"_s);
+    QTest::keyClick(m_tela, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 0);
+    EXPECT_DOUBLE_EQ(saldo(), 50);
+    EXPECT_EQ(conta(u"SELECT \"Quantidade Faturada\" FROM N_VENDAS.PEDIDOI WHERE \"Numero do Pedido\"='009001' "
+                    u"AND \"Item do Pedido\"=1"_s), 4);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.PEDIDOC WHERE \"Situacao do Pedido\"='FATURADO'"_s), 1);
+}
+
+TEST_F(TFCupomTest, FalhaDaNovaVendaDepoisDoFaturamentoDesfazTudo)
+{
+    pedidoAberto(m_dm->sessao());
+    Param.Utiliza_Entr_Futura = u"S"_s;
+    executa(u"UPDATE N_CADASTRO.DESTINAT SET \"Cidade\" = 'LUGAR NENHUM' WHERE \"Codigo\" = '0004'"_s);
+    m_dm->Destinat->close();
+    chamadasCupom().escolheCidade = [](TFCupom&, QString&, QString&) { return false; };
+    m_script.expect(u"Mensagens"_s, u"Existem pedidos abertos para essa pessoa !"_s).press(u"&Ok"_s);
+    m_script.expect(u"frmPedidosAbertos"_s).press(u"&OK"_s);
+    m_script.expect(u"Mensagens"_s, u"A Cidade do cliente - LUGAR NENHUM"_s).press(u"&Ok"_s);
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tInicial);
+    for (const char* tabela : {"FATURAC", "FATURAI", "FATURAV", "FATURACC", "FATURAIC", "FATURAID"}) {
+        EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS."_s + QString::fromLatin1(tabela)), 0) << tabela;
+    }
+    EXPECT_DOUBLE_EQ(saldo(), 50);
+    EXPECT_EQ(conta(u"SELECT \"Quantidade Faturada\" FROM N_VENDAS.PEDIDOI WHERE \"Numero do Pedido\"='009001' "
+                    u"AND \"Item do Pedido\"=1"_s), 4);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.PEDIDOC WHERE \"Situacao do Pedido\"='ABERTO' "
+                    u"AND \"Numero do Pedido\"='009001'"_s), 1);
+}
+
+// TOLM_SNAPSHOT_DIR names a folder: the screen with a sale of two lines is written there as
+// TFCupom.png.
+TEST_F(TFCupomTest, SnapshotComVenda)
+{
+    const QString pasta = qEnvironmentVariable("TOLM_SNAPSHOT_DIR");
+    if (pasta.isEmpty()) {
+        GTEST_SKIP() << "TOLM_SNAPSHOT_DIR not set";
+    }
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    le(u"3*7890000000066"_s);
+    le(u"7890000000066"_s);
+    m_tela->resize(1100, 600);
+    EXPECT_TRUE(ui::gravaSnapshot(*m_tela, pasta + u"/TFCupom.png"_s));
+}
+
+TEST_F(TFCupomTest, AlteraPrecoRepreceEOCancelarRestaura)
+{
+    executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00002', '9000000006', 6.30, 'N')"_s);
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    le(u"2*7890000000066"_s);
+    db::Table& c = *m_dm->FaturaC;
+    {
+        TfrmAlteraPreco dialogo(m_tela->regras());
+        dialogo.cxDBcbTabPreco->setCurrentIndex(dialogo.cxDBcbTabPreco->findData(u"00002"_s));
+        dialogo.cbCondPgto->setCurrentIndex(dialogo.cbCondPgto->findData(u"03"_s));
+        EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00002"_s);
+        dialogo.reject();
+    }
+    EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00001"_s);
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
+    m_dm->FaturaI->first();
+    EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Preco Unitario"_s).asFloat(), 7.00);
+    {
+        TfrmAlteraPreco dialogo(m_tela->regras());
+        dialogo.cxDBcbTabPreco->setCurrentIndex(dialogo.cxDBcbTabPreco->findData(u"00002"_s));
+        dialogo.Btn_OkClick();
+    }
+    EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00002"_s);
+    m_dm->FaturaI->first();
+    EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Preco Unitario"_s).asFloat(), 6.30);
+    EXPECT_DOUBLE_EQ(c.fieldByName(u"Valor Mercadoria"_s).asFloat(), 12.60);
+}
