@@ -17,6 +17,8 @@
 #include "sarvel/sale/U_CPP003.h"
 #include "sarvel/sale/U_CPP005.h"
 #include "sarvel/sale/PesquisasVenda.h"
+#include "sarvel/sale/TFConsultaVenda.h"
+#include "sarvel/sale/TFCupom.h"
 
 #include "kit/Janelas.h"
 #include "kit/Programa.h"
@@ -26,6 +28,7 @@
 #include "platform/os/Processes.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/ui/ErrorReporter.h"
+#include "platform/db/Table.h"
 #include "platform/ui/ModalRunner.h"
 
 #include <QApplication>
@@ -61,6 +64,36 @@ QString EscolheDrive(const QString& argumento)
     }
     kit::TMensagens::MSG_Erro(u"Não foi encontrado o diretório X:\\"_s);
     return {};
+}
+
+// The sale screen opens the dialogs of the other units through these call points.
+void ligaChamadasCupom(TfrmChecaRepresentante& vendedor, TFChecaCliente& cliente, TFItem& item)
+{
+    ChamadasCupom& c = chamadasCupom();
+    c.checaVendedor = [&vendedor](TFCupom&) { return ui::ModalRunner::exec(vendedor) == QDialog::Accepted; };
+    c.checaCliente = [&cliente, &vendedor](TFCupom&) {
+        cliente.codVendedor = DM_Cupom->FaturaC->fieldByName(u"Codigo do Representante"_s).asString();
+        cliente.NomeVendedor = DM_Cupom->FaturaC->fieldByName(u"Nome Fantasia Represent"_s).asString();
+        return ui::ModalRunner::exec(cliente) == QDialog::Accepted;
+    };
+    c.dialogoItem = [&item](TFCupom&, db::Table& linha, bool itemSelecionado) {
+        item.setTabelaItens(&linha);
+        item.ItemSelecionado = itemSelecionado;
+        return ui::ModalRunner::exec(item) == QDialog::Accepted;
+    };
+    c.consultaProduto = [](TFCupom&) {
+        return ConsultaProdutos(DM_Cupom->FaturaC->fieldByName(u"Codigo da Tabela"_s).asString());
+    };
+    c.consultaVenda = [](TFCupom&) {
+        QString numero;
+        MostraFormModal([&numero] {
+            auto* consulta = new TFConsultaVenda;
+            QObject::connect(consulta, &QDialog::accepted, consulta, [consulta, &numero] { numero = consulta->NumOf(); });
+            return static_cast<QDialog*>(consulta);
+        });
+        return numero;
+    };
+    c.escolheCidade = [](TFCupom&, QString& cidade, QString& uf) { return EscolheCidade && EscolheCidade(cidade, uf); };
 }
 
 int ExecutaSarvel(const QStringList& argumentos)
@@ -141,6 +174,7 @@ int ExecutaSarvel(const QStringList& argumentos)
     FItem = item.get();
     kit::registraJanela(u"FItem"_s, item.get());
     splash->posicao(80);
+    ligaChamadasCupom(checaRepresentante, checaCliente, *item);
     splash->posicao(100);
     os::Clock::waitProcessingEvents(1000);
     splash.reset();
