@@ -11,6 +11,7 @@
 #include "quintor/orders/RegrasPedido.h"
 
 #include <QDate>
+#include <QFile>
 
 using namespace quintor;
 using quintortest::QuintorTest;
@@ -311,6 +312,25 @@ TEST_F(RegrasPedidoTest, ClienteDoPedido)
     EXPECT_EQ(c.fieldByName(u("RAZAO_SOCIAL")).asString(), u("LOJA AZUL"));
     EXPECT_FALSE(s.hasSteps());
     c.cancel();
+}
+
+} // namespace
+
+namespace {
+
+// The shipped demo data loads without a failed statement and gives the order screen what its
+// walk-through needs.
+TEST_F(QuintorTest, DadosDeDemonstracaoCarregam)
+{
+    inicia();
+    const QString arquivo = pasta() + u("/DEMO.sql");
+    QFile::copy(qEnvironmentVariable("TOLM_SOURCE_DIR") + u("/resources/quintor/Dados/DEMO.sql"), arquivo);
+    m_dm->RunScriptSql(arquivo);
+    EXPECT_FALSE(QFile::exists(arquivo + u(".falhas")));
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 3);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000002'")).toInt(), 3);
+    EXPECT_EQ(escalar(u("SELECT CODIGO_DO_ITEM FROM EST_ITENS WHERE CODIGO_DE_BARRAS = '7891000000014'")).toString(), u("0000000001"));
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM CAD_DESTINAT")).toInt(), 10);
 }
 
 } // namespace
