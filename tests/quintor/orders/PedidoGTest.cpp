@@ -15,11 +15,14 @@
 #include "quintor/orders/U_CPP001.h"
 #include "quintor/orders/UConsultaVenda.h"
 #include "quintor/orders/UDialogosPedido.h"
+#include "quintor/orders/U_AlteraPreco.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 
 using namespace quintor;
@@ -287,6 +290,134 @@ TEST_F(PedidoGTest, ConsultaPorNivelERepresentante)
     Sys().Nivel_Usuario = u("S");
     TFConsultaVenda f;
     EXPECT_EQ(f.consulta().recordCount(), 3);
+}
+
+} // namespace
+
+namespace {
+
+class PedidoAbertoTest : public PedidoGTest
+{
+protected:
+    void SetUp() override
+    {
+        PedidoGTest::SetUp();
+        exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, "
+               "CODIGO_DO_REPRESENTANTE, CODIGO_DA_TABELA, VALOR_MERCADORIA) "
+               "VALUES (1, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001', '00001', 159.45)"));
+        exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
+               "PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (1, '000002', 1, '0000010000', 3, 39.90, 39.90, 119.70)"));
+        exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
+               "PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (2, '000002', 2, '0000020000', 3, 13.25, 13.25, 39.75)"));
+        exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, "
+               "CODIGO_DO_REPRESENTANTE) VALUES (2, '000003', 'Z999', '0001', 'CANCELADO', CURRENT_DATE, '0001')"));
+    }
+};
+
+// F4 with table 00002: line 1 re-priced, line 2 missing from the table: "Não" ends the walk with
+// that line unchanged, and the merchandise value follows the lines.
+TEST_F(PedidoAbertoTest, AlteraPrecoPelaTabelaNova)
+{
+    TfrmPedidoG tela;
+    tela.setAgend_Numero_da_Of(u("000002"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tPedidoLocalizado);
+    pressiona(tela, Qt::Key_F8);
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
+    {
+        ui::ModalScript s;
+        s.expect(u("FAlteraPreco")).fill(u("cxEdt_TbPreco"), u("00002")).run([](QDialog& d) {
+            static_cast<TFAlteraPreco&>(d).BitBtn_OkClick();
+        });
+        s.expect(u("Mensagens"), u("O Item [0000020000] näo consta na Tabela de Preço [00002]!")).press(u("&Não"));
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F4);
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    }
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    EXPECT_EQ(c.fieldByName(u("CODIGO_DA_TABELA")).asString(), u("00002"));
+    EXPECT_EQ(c.fieldByName(u("VALOR_MERCADORIA")).asCurrency().units(), 1747500);  // 135,00 + 39,75
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+    ui::ScriptScope scope(s);
+    pressiona(tela, Qt::Key_F9);
+    EXPECT_EQ(escalar(u("SELECT PRECO_TOTAL FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000002' AND ITEM_DO_PEDIDO = 1")).toDouble(), 135.0);
+    EXPECT_EQ(escalar(u("SELECT PRECO_TOTAL FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000002' AND ITEM_DO_PEDIDO = 2")).toDouble(), 39.75);
+    EXPECT_EQ(escalar(u("SELECT VALOR_MERCADORIA FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000002'")).toDouble(), 174.75);
+}
+
+TEST_F(PedidoAbertoTest, DialogosDoPedido)
+{
+    TfrmPedidoG tela;
+    tela.setAgend_Numero_da_Of(u("000002"));
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    db::Table& g = m_dm->ibctbVEN_PedidoG();
+    c.edit();
+    // Price table: empty code, unknown code (header unchanged), a known code.
+    {
+        TFAlteraPreco f(c);
+        EXPECT_EQ(f.cxEdt_TbPreco()->text(), u("00001"));
+        EXPECT_EQ(f.descricao()->text(), u("TABELA 1"));
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Informe a tabela !")).press(u("&Ok"));
+        s.expect(u("Mensagens"), u("Erro Leitura no Cadastro p/ Tabela de Preço Padrão !")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        f.cxEdt_TbPreco()->clear();
+        f.BitBtn_OkClick();
+        EXPECT_EQ(f.cxEdt_TbPreco()->text(), u("00001"));
+        f.cxEdt_TbPreco()->setText(u("99999"));
+        f.BitBtn_OkClick();
+        EXPECT_EQ(c.fieldByName(u("CODIGO_DA_TABELA")).asString(), u("00001"));
+        EXPECT_EQ(f.result(), 0);
+        EXPECT_FALSE(s.hasSteps());
+    }
+    // Observation: a stored text of 300 characters shows whole, with a negative counter.
+    {
+        c.fieldByName(u("OBSERVACAO_DO_PEDIDO")).setAsString(QString(300, QLatin1Char('x')));
+        TfrmObsPedido f(c);
+        EXPECT_EQ(f.memo()->toPlainText().size(), 300);
+        EXPECT_EQ(f.contador()->text(), u("Restam -45 caracteres"));
+        f.memo()->setPlainText(u("ENTREGAR PELA MANHA"));
+        f.cxBtnOKClick();
+        EXPECT_EQ(c.fieldByName(u("OBSERVACAO_DO_PEDIDO")).asString(), u("ENTREGAR PELA MANHA"));
+    }
+    c.cancel();
+    // Cancel item: a missing line, a fraction, letters: "Item não existe !"; line 2 found.
+    {
+        TFCancelarItem f(g, u("000002"));
+        ui::ModalScript s;
+        for (int i = 0; i < 3; ++i)
+            s.expect(u("Mensagens"), u("Item não existe !")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        for (const char* texto : {"4", "1,5", "a"}) {
+            f.edtCodigoItem()->setText(u(texto));
+            f.btnOKClick();
+            EXPECT_EQ(f.result(), 0) << texto;
+        }
+        f.edtCodigoItem()->setText(u("2"));
+        f.btnOKClick();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(g.fieldByName(u("ITEM_DO_PEDIDO")).asInteger(), 2);
+        EXPECT_FALSE(s.hasSteps());
+    }
+}
+
+// A cancelled order: altering and deleting both show its status before the release.
+TEST_F(PedidoAbertoTest, ExcluirPedidoCanceladoPedeLiberacao)
+{
+    Sys().Nivel_Usuario = u("S");  // a supervisor releases at once
+    TfrmPedidoG tela;
+    tela.setAgend_Numero_da_Of(u("000003"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tPedidoLocalizado);
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("Pedido [CANCELADO] !")).press(u("&Ok"));
+    s.expect(u("Mensagens"), u("Excluir permanentemente o pedido ?")).press(u("&Sim"));
+    ui::ScriptScope scope(s);
+    pressiona(tela, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(linhas(u("000003")), 0);
+    EXPECT_EQ(linhas(u("000002")), 3);
 }
 
 } // namespace
