@@ -19,7 +19,8 @@ struct ResultadoConfirmacoes
 // blanks between the fields) marks the exported order with those three values "IMPORTADO",
 // through one UPDATE with bound values. A file whose lines all matched is deleted; one with an
 // unknown order, a malformed line or a bad date keeps the file (the other lines still apply);
-// an unreadable file is kept and skipped. Empty lines are ignored.
+// an unreadable file is kept and skipped. Empty lines are ignored. An order whose row another
+// station holds (being altered) counts as not yet confirmed: its file is kept.
 // Errors: a database failure raises DbError (what was marked stays marked).
 ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QString& pasta);
 

@@ -9,6 +9,7 @@
 #include "platform/db/TransactionGuard.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/ModalRunner.h"
+#include "quintor/core/Confirmacoes.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPR001.h"
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
@@ -418,6 +420,27 @@ TEST_F(PedidoAbertoTest, ExcluirPedidoCanceladoPedeLiberacao)
     EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
     EXPECT_EQ(linhas(u("000003")), 0);
     EXPECT_EQ(linhas(u("000002")), 3);
+}
+
+} // namespace
+
+namespace {
+
+// A confirmation file naming an order that another station holds keeps the file and leaves the
+// order as it is; the other lines still apply.
+TEST_F(PedidoAbertoTest, ConfirmacaoDePedidoPresoMantemArquivo)
+{
+    exec(u("UPDATE VEN_PEDIDOC SET CGC = '11.111.111/0001-11', DATA_DE_EMISSAO = '2026-03-02'"));
+    QDir().mkpath(pasta() + u("/conf"));
+    escreve(pasta() + u("/conf/LOG001.txt"), u("000002;11.111.111/0001-11;02/03/2026\r\n000003;11.111.111/0001-11;02/03/2026\r\n"));
+    db::FbConnection outra(m_dm->IBCConnection().settings());
+    db::TransactionGuard guarda(outra);
+    outra.execute(u("UPDATE VEN_PEDIDOC SET OBSERVACAO_DO_PEDIDO = 'EM ALTERACAO' WHERE NUMERO_DO_PEDIDO = '000002'"));
+    const ResultadoConfirmacoes r = ProcessaConfirmacoes(m_dm->IBCConnection(), pasta() + u("/conf"));
+    EXPECT_EQ(r.pedidos, QStringList{u("Pedido 000003 de 02/03/2026")});
+    EXPECT_EQ(r.arquivosMantidos.size(), 1);
+    guarda.rollback();
+    EXPECT_EQ(escalar(u("SELECT SITUACAO_DO_PEDIDO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000002'")).toString(), u("ABERTO"));
 }
 
 } // namespace
