@@ -280,8 +280,21 @@ void TfrmPedidoG::FechaPedido()
 
 void TfrmPedidoG::actNovaVendaExecute()
 {
+    novaVenda({});
+}
+
+void TfrmPedidoG::setAgend_Cliente(const QString& codigo)
+{
+    m_agendCliente = codigo;
+    novaVenda(codigo);
+}
+
+void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
+{
     if (!m_acoes->action(QStringLiteral("actNovaVenda"))->isVisible())
         return;
+    const bool agendado = cliente.has_value();
+    const QString erroGravar = agendado ? s("Erro ao gerar Nota Fiscal. Tente Novamente!") : s("Erro ao se gerar Nota Fiscal. Tente Novamente!");
     ui::WaitCursor cursor;
     db::Table& c = cab();
     try {
@@ -289,19 +302,22 @@ void TfrmPedidoG::actNovaVendaExecute()
         abreTabelas(true);
         c.append();
         // Destination.
-        QString destinacao = LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("DESTINACAO"));
-        if (Sys().Sys_Cod_Cliente == QLatin1String("7323"))
-            destinacao.clear();
-        if (destinacao.isEmpty() && Sys().Sys_Cod_Cliente != QLatin1String("7323"))
+        const bool i7323 = Sys().Sys_Cod_Cliente == QLatin1String("7323");
+        QString destinacao = i7323 ? QString() : LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("DESTINACAO"));
+        if (destinacao.isEmpty() && (agendado || !i7323))
             destinacao = Parametros().CODIGO_DESTINACAO;
         if (!destinacao.isEmpty())
             c.fieldByName(QStringLiteral("CODIGO_DA_DESTINACAO")).setAsString(destinacao);
         // Representative.
         c.fieldByName(QStringLiteral("CODIGO_DO_REPRESENTANTE")).setAsString(Sys().Cod_Representante);
         if (c.fieldByName(QStringLiteral("CODIGO_DO_REPRESENTANTE")).asString().isEmpty())
-            throw std::runtime_error(s("Código do representante não informado \r\nno cadastro do usuário !").toStdString());
-        // Customer.
-        {
+            throw std::runtime_error((agendado ? s("Representante não informado !")
+                                               : s("Código do representante não informado \r\nno cadastro do usuário !")).toStdString());
+        // Customer: the dialog, or straight the given customer.
+        if (agendado) {
+            if (!ChecaClientePedido(c, *cliente, Parametros().CODIGO_TRANSPORTADORA))
+                throw FalhaSilenciosa{};
+        } else {
             TFChecaCliente dialogo(c, Parametros().CODIGO_TRANSPORTADORA, this);
             if (ui::ModalRunner::exec(dialogo) != QDialog::Accepted)
                 throw FalhaSilenciosa{};
@@ -312,6 +328,9 @@ void TfrmPedidoG::actNovaVendaExecute()
         c.fieldByName(QStringLiteral("FORMA_DE_PAGAMENTO")).setAsString(Parametros().CODIGO_FORMA_PAGTO);
         c.fieldByName(QStringLiteral("CODIGO_DA_TABELA")).setAsString(LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("TABELA_DE_PRECO")));
         c.fieldByName(QStringLiteral("SISTEMA_GERADOR")).setAsString(QStringLiteral("BA"));
+        // No payment condition yet (a fresh row has none: nothing for its handler to look up).
+        if (agendado && !c.fieldByName(QStringLiteral("CONDICAO_DE_PAGAMENTO")).isNull())
+            c.fieldByName(QStringLiteral("CONDICAO_DE_PAGAMENTO")).clear();
         const QDate hoje = QDate::currentDate();
         c.fieldByName(QStringLiteral("DATA_DE_EMISSAO")).setAsDate(hoje);
         c.fieldByName(QStringLiteral("DATA_INCLUSAO")).setAsDate(hoje);
@@ -331,13 +350,13 @@ void TfrmPedidoG::actNovaVendaExecute()
         c.fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).setAsString(numero);
         TDM_Cupom& dm = *DM_Cupom();
         if (!dm.LockRecordII(c, TTipoNaveg::tnSalvar)) {
-            kit::TMensagens::MSG_Erro(s("Erro ao se gerar Nota Fiscal. Tente Novamente!"));
+            kit::TMensagens::MSG_Erro(erroGravar);
             throw FalhaSilenciosa{};
         }
         LimpaDetalhesPedido(numero);
         itens().refresh();
         if (!dm.LockRecordII(c, TTipoNaveg::tnEditar)) {
-            kit::TMensagens::MSG_Erro(s("Erro ao se gerar Nota Fiscal. Tente Novamente!"));
+            kit::TMensagens::MSG_Erro(erroGravar);
             FechaPedido();
             return;
         }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 
@@ -45,6 +47,9 @@ public:
     ui::ActionList* acoes() const { return m_acoes; }
     QLineEdit* cxedtCodBarras() const { return m_codBarras; }
 
+    // Starts a new order for this customer without the customer dialog (as F1, "ABERTO", bar-code
+    // box editable).
+    void setAgend_Cliente(const QString& codigo);
     // Opens the order with this number (tPedidoLocalizado), or "Of não localizada".
     void setAgend_Numero_da_Of(const QString& numero);
 
@@ -81,6 +86,7 @@ private:
     void naoDisponivel(const QString& oque);
     bool temItens() const;
     void atualizaRotulos();
+    void novaVenda(const std::optional<QString>& cliente);
 
     ui::ActionList* m_acoes;
     ui::DBGrid* m_grade;
@@ -90,6 +96,7 @@ private:
     TTipoDestinacao m_tipoDestinacao = TTipoDestinacao::tdVenda;
     bool m_exportaNFE = false;
     bool m_fechado = false;
+    QString m_agendCliente;
 };
 
 } // namespace quintor

@@ -444,3 +444,36 @@ TEST_F(PedidoAbertoTest, ConfirmacaoDePedidoPresoMantemArquivo)
 }
 
 } // namespace
+
+namespace {
+
+// An order started for a given customer (the credit query): no customer dialog, "ABERTO", the
+// bar-code box ready; a refused customer leaves no order.
+TEST_F(PedidoGTest, NovaVendaParaClienteAgendado)
+{
+    TfrmPedidoG tela;
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Cliente não localizado !")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        tela.setAgend_Cliente(u("Q000"));
+        EXPECT_FALSE(s.hasSteps());
+    }
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 0);
+    tela.setAgend_Cliente(u("Z999"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    EXPECT_EQ(c.fieldByName(u("CODIGO")).asString(), u("Z999"));
+    EXPECT_EQ(c.fieldByName(u("SITUACAO_DO_PEDIDO")).asString(), u("ABERTO"));
+    EXPECT_FALSE(tela.cxedtCodBarras()->isReadOnly());
+    codigoBarras(tela, u("7891234567895"));
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 1);
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("fechar a venda sem finalizá-la")).press(u("&Sim"));
+    ui::ScriptScope scope(s);
+    EXPECT_TRUE(tela.FormCloseQuery());
+    EXPECT_EQ(linhas(u("000001")), 0);
+}
+
+} // namespace
