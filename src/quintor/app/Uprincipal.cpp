@@ -17,6 +17,7 @@
 #include "quintor/core/UConfMail.h"
 #include "quintor/core/USobre.h"
 #include "quintor/core/U_CPR001.h"
+#include "quintor/orders/U_CPP001.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -62,7 +63,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
         }
         naoDisponivel(QStringLiteral("Importar dados"));
     }, QStyle::SP_ArrowDown);
-    QAction* venda = acao("actVenda", "Venda", abre(QStringLiteral("Venda")), QStyle::SP_FileDialogNewFolder);
+    QAction* venda = acao("actVenda", "Venda", [this] { actVendaExecute(); }, QStyle::SP_FileDialogNewFolder);
     QAction* envia = acao("actEnviarPedido", "Enviar Pedido", abre(QStringLiteral("Enviar Pedido")), QStyle::SP_ArrowUp);
     QAction* credito = acao("actConsCredito", "Histórico", abre(QStringLiteral("Histórico")), QStyle::SP_FileDialogDetailedView);
     QAction* produtos = acao("actConsProduto", "Produtos", abre(QStringLiteral("Produtos")), QStyle::SP_FileDialogContentsView);
@@ -152,6 +153,25 @@ bool TfrmPrincipal::importadorAberto()
         }
     }
     return false;
+}
+
+void TfrmPrincipal::actVendaExecute()
+{
+    if (importadorAberto()) {
+        return;
+    }
+    for (QMdiSubWindow* janela : mdiArea()->subWindowList()) {
+        QWidget* form = janela->widget();
+        if (form && form->objectName() == QLatin1String("frmEnviaPedido")) {
+            kit::TMensagens::MSG_Atencao(QStringLiteral("Feche a janela de Enviar Pedido antes abrir Venda !"));
+            return;
+        }
+        if (form && form->objectName() == QLatin1String("frmClientes")) {
+            kit::TMensagens::MSG_Atencao(QStringLiteral("Feche a janela de Clientes antes abrir Venda !"));
+            return;
+        }
+    }
+    AbreFormMDI(m_frmPedidoG, [] { return new TfrmPedidoG; }, 1);
 }
 
 void TfrmPrincipal::naoDisponivel(const QString& janela)

@@ -69,6 +69,8 @@ protected:
 private:
     void FormShow();
     void naoDisponivel(const QString& janela);
+    void actVendaExecute();
+    QPointer<QWidget> m_frmPedidoG;
 
     ui::ActionList* m_acoes;
     QMenu* m_popup;

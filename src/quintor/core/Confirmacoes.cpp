@@ -1,5 +1,6 @@
 #include "quintor/core/Confirmacoes.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/FbConnection.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Parse.h"
@@ -66,11 +67,21 @@ ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QStr
                                    {QStringLiteral("pNumero"), campos.at(0)},
                                    {QStringLiteral("pCgc"), campos.at(1)},
                                    {QStringLiteral("pData"), *data}};
-            const qint64 marcados = conexao.execute(
-                QStringLiteral("UPDATE VEN_PEDIDOC SET SITUACAO_DO_PEDIDO = :pSituacao "
-                               "WHERE NUMERO_DO_PEDIDO = :pNumero AND COALESCE(CGC, '') = :pCgc AND DATA_DE_EMISSAO = :pData "
-                               "AND SITUACAO_DO_PEDIDO IS DISTINCT FROM :pSituacao"),
-                chave);
+            qint64 marcados = 0;
+            try {
+                marcados = conexao.execute(
+                    QStringLiteral("UPDATE VEN_PEDIDOC SET SITUACAO_DO_PEDIDO = :pSituacao "
+                                   "WHERE NUMERO_DO_PEDIDO = :pNumero AND COALESCE(CGC, '') = :pCgc AND DATA_DE_EMISSAO = :pData "
+                                   "AND SITUACAO_DO_PEDIDO IS DISTINCT FROM :pSituacao"),
+                    chave);
+            } catch (const db::DbError& e) {
+                if (e.kind() != db::ErrorKind::RecordLocked) {
+                    throw;
+                }
+                // An order held by a station (under alteration): not confirmed yet, the file stays.
+                todos = false;
+                continue;
+            }
             if (marcados > 0) {
                 resultado.pedidos.append(QStringLiteral("Pedido ") + campos.at(0) + QStringLiteral(" de ") + campos.at(2));
                 continue;

@@ -21,7 +21,8 @@ struct ResultadoConfirmacoes
 // values "IMPORTADO", through one UPDATE with bound values. A file whose lines all matched is
 // deleted; only a line that really fails (an unknown order, a malformed line or a bad date)
 // keeps the file (the other lines still apply); an unreadable file is kept and skipped. Empty
-// lines are ignored.
+// lines are ignored. An order whose row another station holds (being altered) counts as not yet
+// confirmed: its file is kept.
 // Errors: a database failure raises DbError (what was marked stays marked).
 ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QString& pasta);
 

@@ -270,3 +270,35 @@ TEST_F(QuintorTest, FaixaEmPortugues)
         EXPECT_NE(acao->text(), QStringLiteral("About"));
     }
 }
+
+// Venda opens the order screen once; the customer registration open refuses it.
+TEST_F(QuintorTest, VendaAbreTelaDePedidosERecusas)
+{
+    inicia();
+    dadosBasicos();
+    TfrmPrincipal principal;
+    principal.show();
+    QPointer<QWidget> frmClientes;
+    principal.AbreFormMDI(frmClientes, [] {
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("frmClientes"));
+        w->setWindowTitle(QStringLiteral("Clientes"));
+        return w;
+    }, 0);
+    {
+        ui::ModalScript s;
+        s.expect(QStringLiteral("Mensagens"), QStringLiteral("Feche a janela de Clientes antes abrir Venda !")).press(QStringLiteral("&Ok"));
+        ui::ScriptScope scope(s);
+        principal.acoes()->action(QStringLiteral("actVenda"))->trigger();
+        EXPECT_FALSE(s.hasSteps());
+    }
+    principal.barraBotoes()->DelButton(frmClientes);
+    principal.subWindowOf(frmClientes)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    principal.acoes()->action(QStringLiteral("actVenda"))->trigger();
+    principal.acoes()->action(QStringLiteral("actVenda"))->trigger();
+    int pedidos = 0;
+    for (QMdiSubWindow* w : principal.mdiArea()->subWindowList())
+        pedidos += w->widget() && w->widget()->objectName() == QLatin1String("frmPedidoG");
+    EXPECT_EQ(pedidos, 1);
+}

@@ -1,0 +1,470 @@
+#include "quintor/orders/RegrasPedido.h"
+
+#include "kit/UMensagensTolm.h"
+#include "platform/db/DbError.h"
+#include "platform/db/FbConnection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Parse.h"
+#include "quintor/core/TDados.h"
+#include "quintor/core/U_CPR001.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <array>
+#include <stdexcept>
+
+namespace quintor {
+
+namespace {
+
+QString s(const char* texto) { return QString::fromUtf8(texto); }
+
+db::Params um(const QString& nome, const QVariant& valor) { return {{nome, valor}}; }
+
+} // namespace
+
+// --- states -----------------------------------------------------------------------------------------
+
+std::optional<bool> AcaoNoEstado(const QString& acao, TStatusBotoes estado, const CondicoesAcoes& c)
+{
+    const int e = int(estado);  // tInicial, tNovaVenda, tAlterar, tPedidoLocalizado
+    auto linha = [e](bool i, bool n, bool a, bool l) { return std::optional<bool>(std::array<bool, 4>{i, n, a, l}[size_t(e)]); };
+    if (acao == QLatin1String("actNovaVenda") || acao == QLatin1String("actLocalizarVenda") || acao == QLatin1String("actSair"))
+        return linha(true, false, false, true);
+    if (acao == QLatin1String("actConsultarTabela"))
+        return linha(true, true, true, true);
+    if (acao == QLatin1String("actExportaNFE"))
+        return linha(c.exportaNFE, false, false, c.exportaNFE);
+    if (acao == QLatin1String("actIncluiItem") || acao == QLatin1String("actExcluiItem") || acao == QLatin1String("actTotalizar")
+        || acao == QLatin1String("actObsPedido"))
+        return linha(false, true, true, false);
+    if (acao == QLatin1String("actAlterarItem"))
+        return linha(false, false, c.temItens, false);
+    if (acao == QLatin1String("actAbortaVenda"))
+        return linha(false, true, false, false);
+    if (acao == QLatin1String("actEditarCliente"))
+        return linha(false, !c.clienteDiversos, !c.clienteDiversos, false);
+    if (acao == QLatin1String("actImprimir") || acao == QLatin1String("actVencimentos") || acao == QLatin1String("actAlterar"))
+        return linha(false, false, false, true);
+    if (acao == QLatin1String("actExcluir")) {
+        if (estado == TStatusBotoes::tAlterar)
+            return std::nullopt;
+        return linha(false, false, false, true);
+    }
+    if (acao == QLatin1String("actVoltar") || acao == QLatin1String("actAlteraPreco"))
+        return linha(false, false, true, false);
+    return false;
+}
+
+// --- bar-code line ------------------------------------------------------------------------------------
+
+std::optional<EntradaCodigoBarras> LeEntradaCodigoBarras(const QString& texto)
+{
+    EntradaCodigoBarras entrada;
+    const int asterisco = texto.indexOf(QLatin1Char('*'));
+    if (asterisco < 0) {
+        entrada.codigo = texto.trimmed();
+        return entrada;
+    }
+    const std::optional<double> quantidade = text::parseNumber(texto.left(asterisco));
+    if (!quantidade || *quantidade == 0)
+        return std::nullopt;
+    entrada.quantidade = *quantidade;
+    entrada.codigo = texto.mid(asterisco + 1).trimmed();
+    return entrada;
+}
+
+QString PegaCodigoRaiz(const QString& codigo)
+{
+    return codigo.left(6) + QStringLiteral("0000");
+}
+
+std::optional<double> PrecoDaTabela(const QString& tabela, const QString& codigoItem)
+{
+    db::Query q(TDados::conexao(),
+                QStringLiteral("SELECT VEN_TBPRITE.PRECO_UNITARIO FROM VEN_TBPRITE WHERE (VEN_TBPRITE.CODIGO_DA_TABELA = :pTabela) "
+                               "AND (VEN_TBPRITE.CODIGO_DO_ITEM = :pItem)"));
+    q.setParam(QStringLiteral("pTabela"), tabela);
+    q.setParam(QStringLiteral("pItem"), codigoItem);
+    q.open();
+    if (q.eof())
+        return std::nullopt;
+    return q.fieldByName(QStringLiteral("PRECO_UNITARIO")).asFloat();
+}
+
+double Pega_Preco(const QString& tabela, const QString& codigoItem, const QString& codigoGrade, const QString& codEmpresa)
+{
+    QString codigo = codigoItem;
+    if (!codigoGrade.trimmed().isEmpty())
+        codigo = PegaCodigoRaiz(codigo);
+    if (codEmpresa == QLatin1String("7325"))
+        codigo = PegaCodigoRaiz(codigo);
+    return PrecoDaTabela(tabela, codigo).value_or(0.0);
+}
+
+text::Currency TotalLinha(double preco, double descontoUnitario, double quantidade)
+{
+    // Money figures carry four places: take them exactly before multiplying.
+    const text::Currency liquido = text::Currency(preco) - text::Currency(descontoUnitario);
+    const double total = liquido.toDouble() * quantidade;
+    return text::Currency(text::truncate(total, 2));
+}
+
+std::optional<QVariantMap> MontaLinhaCodigoBarras(const EntradaCodigoBarras& entrada, const QString& tabela,
+                                                  const QString& codEmpresa, QString* erro)
+{
+    static const char* const colunas[] = {
+        "CODIGO_DO_ITEM", "TIPO_DO_ITEM", "DESCRICAO_DO_ITEM", "UNIDADE_FISCAL", "TRIBUTACAO_DE_IPI", "ALIQUOTA_DE_IPI",
+        "TRIBUTACAO_DE_ICMS", "ALIQUOTA_REDUZIDA_BCICMS", "ALIQUOTA_DE_ICMS", "TRIBUTACAO_DE_ISSQN", "ALIQUOTA_DE_ISSQN",
+        "TIPO_TRIBUTACAO", "COMISSAO_DO_ITEM", "CODIGO_DA_GRADE", "CODIGO_DA_COR_TECIDO", "REFERENCIA"};
+    db::Query item(TDados::conexao(),
+                   QStringLiteral("SELECT * FROM EST_ITENS WHERE EST_ITENS.CODIGO_DE_BARRAS = :pBarras"));
+    item.setParam(QStringLiteral("pBarras"), entrada.codigo);
+    item.open();
+    if (entrada.codigo.isEmpty() || item.eof()) {
+        if (erro)
+            *erro = s("Item não Encontrado !\rTente novamente a leitura !");
+        return std::nullopt;
+    }
+    QVariantMap linha;
+    for (const char* c : colunas) {
+        const QString nome = QString::fromLatin1(c);
+        linha.insert(nome, item.fieldByName(nome).value());
+    }
+    const QString codigo = item.fieldByName(QStringLiteral("CODIGO_DO_ITEM")).asString();
+    double preco = 0;
+    if (const std::optional<double> exato = PrecoDaTabela(tabela, codigo))
+        preco = *exato;
+    else
+        preco = Pega_Preco(tabela, codigo, item.fieldByName(QStringLiteral("CODIGO_DA_GRADE")).asString(), codEmpresa);
+    linha.insert(QStringLiteral("QUANTIDADE"), entrada.quantidade);
+    linha.insert(QStringLiteral("PRECO_UNITARIO_TABELA"), preco);
+    linha.insert(QStringLiteral("PRECO_UNITARIO"), preco);
+    linha.insert(QStringLiteral("PRECO_TOTAL"), TotalLinha(preco, 0, entrada.quantidade).toDouble());
+    return linha;
+}
+
+int ProximoItem(db::DataSet& itens)
+{
+    if (itens.isEmpty())
+        return 1;
+    const db::Bookmark marca = itens.bookmark();
+    itens.last();
+    const int ultimo = itens.fieldByName(QStringLiteral("ITEM_DO_PEDIDO")).asInteger();
+    itens.gotoBookmark(marca);
+    return ultimo + 1;
+}
+
+void GravaLinha(db::Table& itens, const QString& numero, int item, const QVariantMap& colunas)
+{
+    itens.append();
+    try {
+        itens.fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).setAsString(numero);
+        itens.fieldByName(QStringLiteral("ITEM_DO_PEDIDO")).setAsInteger(item);
+        for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
+            itens.fieldByName(it.key()).setValue(it.value());
+        itens.post();
+    } catch (...) {
+        if (itens.isEditing())
+            itens.cancel();
+        throw;
+    }
+}
+
+bool RecalculaPrecos(const QString& tabela, db::Table& itens)
+{
+    for (itens.first(); !itens.eof(); itens.next()) {
+        const QString item = itens.fieldByName(QStringLiteral("CODIGO_DO_ITEM")).asString();
+        const std::optional<double> preco = PrecoDaTabela(tabela, item);
+        if (!preco) {
+            const bool continua = kit::TMensagens::MSG_Conf_Geral(
+                s("O Item [") + item + s("] näo consta na Tabela de Preço [") + tabela + s("]!") + s("\r\n")
+                + s("Valor do Item näo foi alterado, Anote e Verifique !") + s("\r\n") + s("Continuar a alteraçäo nos outros Itens ?"));
+            if (!continua)
+                return false;
+            continue;
+        }
+        if (*preco <= 0) {
+            kit::TMensagens::MSG_Erro(s("O Item [") + item + s("] está sem valor na Tabela de Preço [") + tabela + s("]!") + s("\r\n")
+                                      + s("Valor do Item näo foi alterado, Anote e Verifique !"));
+            continue;
+        }
+        const double taxa = itens.fieldByName(QStringLiteral("TAXA_DESCONTO_UNITARIO")).asFloat();
+        const double desconto = taxa > 0 ? text::truncate(*preco * taxa / 100.0, 2) : 0.0;
+        itens.edit();
+        try {
+            itens.fieldByName(QStringLiteral("PRECO_UNITARIO_TABELA")).setAsFloat(*preco);
+            itens.fieldByName(QStringLiteral("PRECO_UNITARIO")).setAsFloat(*preco);
+            itens.fieldByName(QStringLiteral("VALOR_DESCONTO_UNITARIO")).setAsFloat(desconto);
+            itens.fieldByName(QStringLiteral("PRECO_TOTAL"))
+                .setAsCurrency(TotalLinha(*preco, desconto, itens.fieldByName(QStringLiteral("QUANTIDADE")).asFloat()));
+            itens.post();
+        } catch (...) {
+            if (itens.isEditing())
+                itens.cancel();
+            throw;
+        }
+    }
+    return true;
+}
+
+text::Currency SomaValorMercadoria(db::DataSet& itens)
+{
+    text::Currency soma;
+    if (!itens.isActive() || itens.isEmpty())
+        return soma;
+    itens.disableControls();
+    const db::Bookmark marca = itens.bookmark();
+    try {
+        for (itens.first(); !itens.eof(); itens.next()) {
+            if (itens.fieldByName(QStringLiteral("TIPO_DO_ITEM")).asString() != QLatin1String("C"))
+                soma = soma + itens.fieldByName(QStringLiteral("PRECO_TOTAL")).asCurrency();
+        }
+    } catch (...) {
+        itens.gotoBookmark(marca);
+        itens.enableControls();
+        throw;
+    }
+    itens.gotoBookmark(marca);
+    itens.enableControls();
+    return soma;
+}
+
+// --- CFOP against the state ---------------------------------------------------------------------------
+
+QString UfEmpresa(const QString& codigoEmpresa)
+{
+    db::Query q(TDados::conexao(),
+                QStringLiteral("SELECT CAD_EMPRESAS.UF_EMPRESA FROM CAD_EMPRESAS WHERE CAD_EMPRESAS.CODIGO_DA_EMPRESA = :pEmpresa"));
+    q.setParam(QStringLiteral("pEmpresa"), codigoEmpresa);
+    q.open();
+    if (q.eof())
+        return QStringLiteral("??");
+    return q.fieldByName(QStringLiteral("UF_EMPRESA")).asString();
+}
+
+QString MensagemCfopUF(const QString& cfo, const QString& ufCliente, const QString& ufEmpresa, bool clienteEhEmpresa)
+{
+    if (clienteEhEmpresa)
+        return {};
+    const QChar primeiro = cfo.isEmpty() ? QChar() : cfo.at(0);
+    QString meio1;
+    QString meio2;
+    bool recusa = false;
+    if (primeiro == QLatin1Char('1') || primeiro == QLatin1Char('5')) {
+        recusa = ufCliente != ufEmpresa;
+        meio1 = primeiro == QLatin1Char('1') ? s(" de origem usado para o CFOP ") : s(" de destino usado para o CFOP ");
+        meio2 = s(" é diferente da sua Empresa ");
+    } else if (primeiro == QLatin1Char('2') || primeiro == QLatin1Char('6')) {
+        recusa = ufCliente == ufEmpresa;
+        meio1 = primeiro == QLatin1Char('2') ? s(" de origem usado para o CFOP ") : s(" de destino usado para o CFOP ");
+        meio2 = s(" é igual a sua Empresa ");
+    }
+    if (!recusa)
+        return {};
+    const QString q = QStringLiteral("\"");
+    return QStringLiteral("O Estado ") + q + ufCliente + q + meio1 + q + cfo + q + meio2 + q + ufEmpresa + q + QStringLiteral(" !");
+}
+
+QString MensagemCfopUF(const db::DataSet& cabecalho)
+{
+    const QString empresa = cabecalho.fieldByName(QStringLiteral("CODIGO_DA_EMPRESA")).asString();
+    const QString cliente = cabecalho.fieldByName(QStringLiteral("CODIGO")).asString();
+    return MensagemCfopUF(cabecalho.fieldByName(QStringLiteral("CFO")).asString(),
+                          cabecalho.fieldByName(QStringLiteral("UF")).asString(), UfEmpresa(empresa), cliente == empresa);
+}
+
+// --- whole orders -------------------------------------------------------------------------------------
+
+QString ProximoNumeroPedido()
+{
+    const QString maior = TDados::GetMax(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("NUMERO_DO_PEDIDO"));
+    if (maior.isEmpty())
+        return {};
+    return FormataTexto(maior, 6, QLatin1Char('N'));
+}
+
+namespace {
+
+const char* const tabelasDetalhe[] = {"VEN_PEDLOTE", "VEN_PEDIDOD", "VEN_PEDIDOV", "VEN_PEDIDOG"};
+
+void apagaDe(db::Connection& conexao, const QString& tabela, const QString& numero)
+{
+    conexao.execute(QStringLiteral("DELETE FROM %1 WHERE (%1.NUMERO_DO_PEDIDO = :pNumero)").arg(tabela),
+                    um(QStringLiteral("pNumero"), numero));
+}
+
+} // namespace
+
+void ApagaPedido(const QString& numero)
+{
+    db::Connection& conexao = TDados::conexao();
+    db::TransactionGuard guarda(conexao);
+    for (const char* t : tabelasDetalhe)
+        apagaDe(conexao, QString::fromLatin1(t), numero);
+    apagaDe(conexao, QStringLiteral("VEN_PEDIDOC"), numero);
+    guarda.commit();
+}
+
+void LimpaDetalhesPedido(const QString& numero)
+{
+    db::Connection& conexao = TDados::conexao();
+    db::TransactionGuard guarda(conexao);
+    for (const char* t : tabelasDetalhe)
+        apagaDe(conexao, QString::fromLatin1(t), numero);
+    conexao.execute(QStringLiteral("DELETE FROM VEN_PEDIDOG WHERE (VEN_PEDIDOG.CODIGO_DO_ITEM IS NULL) OR (VEN_PEDIDOG.CODIGO_DO_ITEM = '')"));
+    guarda.commit();
+}
+
+namespace {
+
+// Inserts the current row of `origem` into `tabela`, column by column, with the given overrides.
+void insereCopia(db::Connection& conexao, const QString& tabela, const db::Query& origem, const QVariantMap& troca)
+{
+    QStringList nomes;
+    QStringList marcadores;
+    db::Params valores;
+    for (int i = 0; i < origem.fieldCount(); ++i) {
+        const QString nome = origem.field(i).fieldName();
+        const QString marcador = QStringLiteral("p%1").arg(i);
+        nomes << nome;
+        marcadores << QLatin1Char(':') + marcador;
+        valores.insert(marcador, troca.contains(nome) ? troca.value(nome) : origem.field(i).value());
+    }
+    conexao.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, nomes.join(QLatin1Char(',')), marcadores.join(QLatin1Char(','))),
+                    valores);
+}
+
+} // namespace
+
+QString CopiaPedido(const QString& numero)
+{
+    db::Connection& conexao = TDados::conexao();
+    db::TransactionGuard guarda(conexao);
+    db::Query cab(conexao, QStringLiteral("SELECT * FROM VEN_PEDIDOC WHERE VEN_PEDIDOC.NUMERO_DO_PEDIDO = :pNumero"));
+    cab.setParam(QStringLiteral("pNumero"), numero);
+    cab.open();
+    if (cab.eof())
+        throw db::DbError(db::ErrorKind::Other, s("Pedido ") + numero + s(" não localizado !"));
+    const QString novo = ProximoNumeroPedido();
+    if (novo.isEmpty())
+        throw db::DbError(db::ErrorKind::Other, s("Não foi possível obter o número do novo pedido !"));
+    const QDate hoje = QDate::currentDate();
+    QVariantMap troca;
+    troca.insert(QStringLiteral("ID"), ProximoGenerator(QStringLiteral("GEN_VEN_PEDIDOC_ID"), 1));
+    troca.insert(QStringLiteral("NUMERO_DO_PEDIDO"), novo);
+    troca.insert(QStringLiteral("DATA_DE_EMISSAO"), hoje);
+    troca.insert(QStringLiteral("DATA_INCLUSAO"), hoje);
+    troca.insert(QStringLiteral("HORA_INCLUSAO"), QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    troca.insert(QStringLiteral("SITUACAO_DO_PEDIDO"), QStringLiteral("ABERTO"));
+    troca.insert(QStringLiteral("DATA_DE_ENTREGA"), QVariant());
+    troca.insert(QStringLiteral("NUMERO_NOTA_GERADA_ULTIMA"), QVariant());
+    troca.insert(QStringLiteral("SELECAO"), QVariant());
+    insereCopia(conexao, QStringLiteral("VEN_PEDIDOC"), cab, troca);
+    cab.close();
+
+    // Rows someone left under the new number are not the copy's.
+    for (const char* t : tabelasDetalhe)
+        apagaDe(conexao, QString::fromLatin1(t), novo);
+    db::Query itens(conexao, QStringLiteral("SELECT * FROM VEN_PEDIDOG WHERE VEN_PEDIDOG.NUMERO_DO_PEDIDO = :pNumero ORDER BY VEN_PEDIDOG.ITEM_DO_PEDIDO"));
+    itens.setParam(QStringLiteral("pNumero"), numero);
+    for (itens.open(); !itens.eof(); itens.next()) {
+        QVariantMap trocaItem;
+        trocaItem.insert(QStringLiteral("ID"), ProximoGenerator(QStringLiteral("GEN_VEN_PEDIDOG_ID"), 1));
+        trocaItem.insert(QStringLiteral("NUMERO_DO_PEDIDO"), novo);
+        insereCopia(conexao, QStringLiteral("VEN_PEDIDOG"), itens, trocaItem);
+    }
+    itens.close();
+    guarda.commit();
+    return novo;
+}
+
+// --- customer -------------------------------------------------------------------------------------------
+
+std::optional<QString> ChecaClientePedido(db::DataSet& cabecalho, const QString& codigo, const QString& codigoTransportadora)
+{
+    try {
+        db::Connection& conexao = TDados::conexao();
+        db::Query cli(conexao, QStringLiteral("SELECT * FROM CAD_DESTINAT WHERE (CAD_DESTINAT.CODIGO = :pCodigo)"));
+        cli.setParam(QStringLiteral("pCodigo"), codigo);
+        cli.open();
+        if (cli.eof()) {
+            kit::TMensagens::MSG_Erro(s("Cliente não localizado !"));
+            return std::nullopt;
+        }
+        auto c = [&cli](const char* nome) { return cli.fieldByName(QString::fromLatin1(nome)).value(); };
+        if (cli.fieldByName(QStringLiteral("INATIVO")).asString() == QLatin1String("S")
+            && !kit::TMensagens::MSG_Conf_Geral(s("Cliente inativo, deseja efetuar esta venda ?")))
+            return std::nullopt;
+        const QString armazenado = cli.fieldByName(QStringLiteral("CODIGO")).asString();
+
+        db::Query end(conexao, QStringLiteral("SELECT * FROM CAD_END_COB WHERE (CAD_END_COB.CODIGO = :pCodigo)"));
+        end.setParam(QStringLiteral("pCodigo"), codigo);
+        end.open();
+        QVariantMap endereco;
+        if (!end.eof()) {
+            for (const char* nome : {"ENDERECO_DE_ENTREGA", "BAIRRO_DE_ENTREGA", "CEP_DE_ENTREGA", "CIDADE_DE_ENTREGA", "UF_DE_ENTREGA",
+                                     "ENDERECO_DE_COBRANCA", "BAIRRO_DE_COBRANCA", "CEP_DE_COBRANCA", "CIDADE_DE_COBRANCA", "UF_DE_COBRANCA"})
+                endereco.insert(QString::fromLatin1(nome), end.fieldByName(QString::fromLatin1(nome)).value());
+        }
+        end.close();
+
+        db::Query msg(conexao, QStringLiteral("SELECT CAD_DESTMSG.OBSERVACOES FROM CAD_DESTMSG WHERE (CAD_DESTMSG.CODIGO = :pCodigo)"));
+        msg.setParam(QStringLiteral("pCodigo"), armazenado);
+        msg.open();
+        if (!msg.eof()) {
+            const QString nota = msg.fieldByName(QStringLiteral("OBSERVACOES")).asString();
+            msg.close();
+            if (!nota.trimmed().isEmpty())
+                kit::TMensagens::MSG_Atencao(nota);
+        }
+
+        auto poe = [&cabecalho](const char* nome, const QVariant& v) { cabecalho.fieldByName(QString::fromLatin1(nome)).setValue(v); };
+        poe("CODIGO", armazenado);
+        poe("TIPO", c("TIPO"));
+        poe("NOME_FANTASIA_EMITDEST", c("NOME_FANTASIA_EMITDEST"));
+        poe("TIPO_PESSOA", c("TIPO_PESSOA"));
+        const QString consumidor = cli.fieldByName(QStringLiteral("CONSUMIDOR_FINAL")).asString();
+        poe("CONSUMIDOR_FINAL", consumidor.isEmpty() ? QStringLiteral("N") : consumidor);
+        poe("RAZAO_SOCIAL", c("RAZAO_SOCIAL"));
+        poe("SITUACAO_DO_CLIENTE", c("SITUACAO_DO_CLIENTE"));
+        for (const char* nome : {"CIDADE", "UF", "CGC", "IE", "ENDERECO", "CEP", "BAIRRO", "TELEFONE"})
+            poe(nome, c(nome));
+        poe("CODIGO_DA_TRANSPORTADORA",
+            codigoTransportadora.isEmpty() ? c("CODIGO_DA_TRANSPORTADORA") : QVariant(codigoTransportadora));
+        for (const char* grupo : {"ENTREGA", "COBRANCA"}) {
+            const QString g = QString::fromLatin1(grupo);
+            const QString rua = endereco.value(QStringLiteral("ENDERECO_DE_") + g).toString();
+            if (!rua.trimmed().isEmpty()) {
+                for (const char* parte : {"ENDERECO_DE_", "BAIRRO_DE_", "CEP_DE_", "CIDADE_DE_", "UF_DE_"}) {
+                    const QString col = QString::fromLatin1(parte) + g;
+                    cabecalho.fieldByName(col).setValue(endereco.value(col));
+                }
+            } else {
+                cabecalho.fieldByName(QStringLiteral("ENDERECO_DE_") + g).setAsString(QStringLiteral("O MESMO"));
+            }
+        }
+        return armazenado;
+    } catch (const std::exception& e) {
+        const QString texto = QString::fromUtf8(e.what());
+        if (!texto.isEmpty())
+            kit::TMensagens::MSG_Erro(texto);
+        return std::nullopt;
+    }
+}
+
+bool CidadeCadastrada(const QString& cidade, const QString& uf)
+{
+    db::Query q(TDados::conexao(),
+                QStringLiteral("SELECT CAD_CIDADES.CIDADE FROM CAD_CIDADES WHERE (CAD_CIDADES.CIDADE = :pCidade) AND (CAD_CIDADES.UF = :pUf)"));
+    q.setParam(QStringLiteral("pCidade"), cidade);
+    q.setParam(QStringLiteral("pUf"), uf);
+    q.open();
+    return !q.eof();
+}
+
+} // namespace quintor

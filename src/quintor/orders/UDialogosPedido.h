@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace db { class DataSet; }
+
+namespace quintor {
+
+// The customer of an order ("Cliente"): a code typed in `cxEdt_Clientes`; OK runs
+// ChecaClientePedido on the header and closes with OK once the customer is taken. A refused
+// customer leaves the dialog open with the header's customer back in the box. The pick by name
+// and F1's customer search come with the registrations.
+class TFChecaCliente : public QDialog
+{
+    Q_OBJECT
+public:
+    TFChecaCliente(db::DataSet& cabecalho, const QString& codigoTransportadora, QWidget* parent = nullptr);
+    void BitBtn_OkClick();
+    QLineEdit* codigo() const { return m_codigo; }
+
+private:
+    db::DataSet& m_cabecalho;
+    QString m_transportadora;
+    QLineEdit* m_codigo;
+};
+
+// "Cancelar Item": the number of the line to cancel; OK moves the item table to that line of the
+// order and closes with OK, "Item não existe !" otherwise (the dialog stays open).
+class TFCancelarItem : public QDialog
+{
+    Q_OBJECT
+public:
+    TFCancelarItem(db::DataSet& itens, const QString& numeroPedido, QWidget* parent = nullptr);
+    QLineEdit* edtCodigoItem() const { return m_item; }
+    void btnOKClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    db::DataSet& m_itens;
+    QString m_numero;
+    QLineEdit* m_item;
+    QPushButton* m_ok;
+    QPushButton* m_cancelar;
+};
+
+// "Observação Pedido": the order's observation, at most 255 characters typed; OK writes it into
+// the header (not posted), Cancel leaves the header as it was.
+class TfrmObsPedido : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmObsPedido(db::DataSet& cabecalho, QWidget* parent = nullptr);
+    QPlainTextEdit* memo() const { return m_memo; }
+    QLabel* contador() const { return m_contador; }
+    void cxBtnOKClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void atualizaContador();
+    db::DataSet& m_cabecalho;
+    QPlainTextEdit* m_memo;
+    QLabel* m_contador;
+};
+
+} // namespace quintor

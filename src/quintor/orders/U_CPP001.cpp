@@ -1,0 +1,704 @@
+#include "quintor/orders/U_CPP001.h"
+
+#include "kit/UMensagensTolm.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/DBDateEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBTextEdit.h"
+#include "platform/ui/EnterEscNavigator.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/WaitCursor.h"
+#include "quintor/core/TParametros.h"
+#include "quintor/core/TSys.h"
+#include "quintor/core/U_CPM001.h"
+#include "quintor/core/U_CPR001.h"
+#include "quintor/orders/RegrasPedido.h"
+#include "quintor/orders/UConsultaVenda.h"
+#include "quintor/orders/UDialogosPedido.h"
+#include "quintor/orders/U_AlteraPreco.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace quintor {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+void mostraErro(const std::exception& e)
+{
+    const QString texto = QString::fromUtf8(e.what());
+    if (!texto.isEmpty())
+        kit::TMensagens::MSG_Erro(texto);
+}
+
+// A step that ends the action without a message (its message, if any, was shown already).
+struct FalhaSilenciosa
+{
+};
+
+struct Campo
+{
+    const char* campo;
+    const char* rotulo;
+};
+
+} // namespace
+
+TfrmPedidoG::TfrmPedidoG(QWidget* parent)
+    : QWidget(parent)
+    , m_acoes(new ui::ActionList(this))
+    , m_grade(new ui::DBGrid(this))
+    , m_codBarras(new QLineEdit(this))
+    , m_resumo(new QLabel(this))
+{
+    setObjectName(QStringLiteral("frmPedidoG"));
+    setWindowTitle(QStringLiteral("Pedidos"));
+    TDM_Cupom& dm = *DM_Cupom();
+
+    // Actions in list order: the first enabled one takes a shared key (Ctrl+Del).
+    struct Acao
+    {
+        const char* nome;
+        const char* legenda;
+        QKeySequence tecla;
+        void (TfrmPedidoG::*handler)();
+    };
+    const Acao acoes[] = {
+        {"actNovaVenda", "Nova Venda (F1)", QKeySequence(Qt::Key_F1), &TfrmPedidoG::actNovaVendaExecute},
+        {"actLocalizarVenda", "Localizar Venda (F6)", QKeySequence(Qt::Key_F6), &TfrmPedidoG::actLocalizarVendaExecute},
+        {"actAbortaVenda", "Aborta Venda (F3)", QKeySequence(Qt::Key_F3), &TfrmPedidoG::actAbortaVendaExecute},
+        {"actIncluiItem", "Novo Item (Ins)", QKeySequence(Qt::Key_Insert), nullptr},
+        {"actExcluiItem", "Cancelar Item (Ctrl+Del)", QKeySequence(Qt::CTRL | Qt::Key_Delete), &TfrmPedidoG::actExcluiItemExecute},
+        {"actAlterarItem", "Alterar Item", QKeySequence(Qt::CTRL | Qt::Key_Insert), nullptr},
+        {"actConsultarTabela", "Consultar Tabela (F5)", QKeySequence(Qt::Key_F5), nullptr},
+        {"actTotalizar", "Totalizar (F7)", QKeySequence(Qt::Key_F7), &TfrmPedidoG::actTotalizarExecute},
+        {"actEditarCliente", "Dados Cliente (F11)", QKeySequence(Qt::Key_F11), nullptr},
+        {"actAlterar", "Alterar (F8)", QKeySequence(Qt::Key_F8), &TfrmPedidoG::actAlterarExecute},
+        {"actVoltar", "Voltar (F9)", QKeySequence(Qt::Key_F9), &TfrmPedidoG::actVoltarExecute},
+        {"actAlteraPreco", "Alterar Preço (F4)", QKeySequence(Qt::Key_F4), &TfrmPedidoG::actAlteraPrecoExecute},
+        {"actObsPedido", "Obs. Pedido (F10)", QKeySequence(Qt::Key_F10), &TfrmPedidoG::actObsPedidoExecute},
+        {"actImprimir", "Imprimir (Ctrl+P)", QKeySequence(Qt::CTRL | Qt::Key_P), nullptr},
+        {"actVencimentos", "Vencimentos (Ctrl+V)", QKeySequence(Qt::CTRL | Qt::Key_V), nullptr},
+        {"actExcluir", "Excluir venda (Ctrl+Del)", QKeySequence(Qt::CTRL | Qt::Key_Delete), &TfrmPedidoG::actExcluirExecute},
+        {"actExportaNFE", "Exporta NFE", QKeySequence(Qt::CTRL | Qt::Key_E), nullptr},
+        {"actSair", "Sair (Alt+F4)", QKeySequence(Qt::ALT | Qt::Key_F4), nullptr},
+    };
+    auto* barra = new QVBoxLayout;
+    for (const Acao& a : acoes) {
+        const QString legenda = s(a.legenda);
+        std::function<void()> f;
+        if (a.handler) {
+            f = [this, h = a.handler] { (this->*h)(); };
+        } else if (QLatin1String(a.nome) == QLatin1String("actSair")) {
+            f = [this] { close(); };
+        } else {
+            f = [this, legenda] { naoDisponivel(legenda); };
+        }
+        QAction* acao = m_acoes->add(QString::fromLatin1(a.nome), legenda, legenda, a.tecla, f);
+        auto* botao = new QPushButton(legenda, this);
+        botao->setObjectName(QStringLiteral("btn_") + QString::fromLatin1(a.nome));
+        botao->setFocusPolicy(Qt::NoFocus);
+        connect(botao, &QPushButton::clicked, acao, &QAction::trigger);
+        connect(acao, &QAction::changed, botao, [botao, acao] {
+            botao->setVisible(acao->isVisible());
+            botao->setEnabled(acao->isEnabled());
+        });
+        barra->addWidget(botao);
+    }
+    barra->addStretch();
+
+    // Header in two tab pages.
+    db::Table& c = dm.ibctbVEN_PedidoC();
+    auto* paginas = new QTabWidget(this);
+    paginas->setObjectName(QStringLiteral("PageControl"));
+    auto pagina = [&](const QString& titulo, std::initializer_list<Campo> campos) {
+        auto* p = new QWidget(paginas);
+        auto* f = new QFormLayout(p);
+        for (const Campo& cp : campos) {
+            const QString nome = QString::fromLatin1(cp.campo);
+            QWidget* editor = nullptr;
+            if (nome.startsWith(QLatin1String("DATA_"))) {
+                auto* d = new ui::DBDateEdit(p);
+                d->setDataField(&c, nome);
+                editor = d;
+            } else {
+                auto* t = new ui::DBTextEdit(p);
+                t->setDataField(&c, nome);
+                t->setUpperCase(true);
+                editor = t;
+            }
+            editor->setObjectName(QStringLiteral("cxDB") + nome);
+            auto* rotulo = new QLabel(s(cp.rotulo), p);
+            rotulo->setBuddy(editor);
+            f->addRow(rotulo, editor);
+        }
+        paginas->addTab(p, titulo);
+    };
+    pagina(s("Informações"), {{"NUMERO_DO_PEDIDO", "Nº Pedido"}, {"DATA_DE_EMISSAO", "Emissão"}, {"DATA_DE_ENTREGA", "&Entrega"},
+                              {"CODIGO", "Cliente"}, {"RAZAO_SOCIAL", "Razão social"}, {"CODIGO_DA_DESTINACAO", "Destinação"},
+                              {"CFO", "CFOP"}, {"CODIGO_DA_TABELA", "Tabela"}, {"SITUACAO_DO_PEDIDO", "Status"}});
+    pagina(s("Endereços"), {{"ENDERECO", "Endereço"}, {"BAIRRO", "Bairro"}, {"CIDADE", "Cidade"}, {"UF", "UF"},
+                            {"ENDERECO_DE_ENTREGA", "Entrega"}, {"ENDERECO_DE_COBRANCA", "Cobrança"}});
+
+    m_grade->setObjectName(QStringLiteral("cxGrid1"));
+    m_grade->setDataSet(&dm.ibctbVEN_PedidoG());
+    m_codBarras->setObjectName(QStringLiteral("cxedtCodBarras"));
+    m_codBarras->setToolTip(QStringLiteral("Cod. Barras (Alt+B)"));
+    auto* rotuloBarras = new QLabel(QStringLiteral("Para informar a quantidade digite qtd * Codigo Barras "), this);
+    rotuloBarras->setBuddy(m_codBarras);
+    auto* altB = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_B), this);
+    connect(altB, &QShortcut::activated, m_codBarras, [this] { m_codBarras->setFocus(); });
+    m_resumo->setObjectName(QStringLiteral("lblResumo"));
+
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(paginas);
+    direita->addWidget(m_grade, 1);
+    direita->addWidget(m_resumo);
+    direita->addWidget(rotuloBarras);
+    direita->addWidget(m_codBarras);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(barra);
+    layout->addLayout(direita, 1);
+    new ui::EnterEscNavigator(this);
+    // Installed after the navigator, so the bar-code box sees Enter before it moves the focus.
+    qApp->installEventFilter(this);
+
+    dm.tipoDestinacaoPedido = [this]() -> std::optional<TTipoDestinacao> { return m_tipoDestinacao; };
+    dm.defineTipoDestinacaoPedido = [this](TTipoDestinacao t) { m_tipoDestinacao = t; };
+
+    // FormShow.
+    m_exportaNFE = LeIni(QStringLiteral("EXPNFE"), QStringLiteral("EXPORTA")) == QLatin1String("S");
+    SetStatusBotoes(TStatusBotoes::tInicial);
+    HabilitaEdicao(this, false);
+    m_codBarras->setReadOnly(true);
+    for (db::Table* t : {&dm.ibctbItens(), &dm.ibctbDestinat(), &dm.ibctbEST_TpGrade()}) {
+        try {
+            if (!t->isActive())
+                t->open();
+        } catch (const std::exception& e) {
+            mostraErro(e);
+        }
+    }
+}
+
+TfrmPedidoG::~TfrmPedidoG()
+{
+    if (TDM_Cupom* dm = DM_Cupom()) {
+        dm->tipoDestinacaoPedido = nullptr;
+        dm->defineTipoDestinacaoPedido = nullptr;
+    }
+}
+
+db::Table& TfrmPedidoG::cab() const { return DM_Cupom()->ibctbVEN_PedidoC(); }
+db::Table& TfrmPedidoG::itens() const { return DM_Cupom()->ibctbVEN_PedidoG(); }
+
+bool TfrmPedidoG::temItens() const
+{
+    return itens().isActive() && !itens().isEmpty();
+}
+
+void TfrmPedidoG::SetStatusBotoes(TStatusBotoes estado)
+{
+    m_status = estado;
+    CondicoesAcoes c;
+    c.exportaNFE = m_exportaNFE;
+    c.temItens = temItens();
+    c.clienteDiversos = cab().isActive() && cab().fieldByName(QStringLiteral("NOME_FANTASIA_EMITDEST")).asString() == QLatin1String("DIVERSOS");
+    for (QAction* a : m_acoes->actions()) {
+        if (const std::optional<bool> liga = AcaoNoEstado(a->objectName(), estado, c)) {
+            a->setVisible(*liga);
+            a->setEnabled(*liga);
+        }
+    }
+    atualizaRotulos();
+}
+
+void TfrmPedidoG::atualizaRotulos()
+{
+    if (!cab().isActive() || cab().isEmpty()) {
+        m_resumo->clear();
+        return;
+    }
+    m_resumo->setText(s("Itens: %1   Valor mercadoria: %2")
+                          .arg(itens().isActive() ? itens().recordCount() : 0)
+                          .arg(cab().fieldByName(QStringLiteral("VALOR_MERCADORIA")).asCurrency().toString()));
+}
+
+void TfrmPedidoG::naoDisponivel(const QString& oque)
+{
+    kit::TMensagens::MSG_Informacao(s("A janela \"") + oque + s("\" ainda não está disponível nesta versão."));
+}
+
+void TfrmPedidoG::abreTabelas(bool comLotes)
+{
+    TDM_Cupom& dm = *DM_Cupom();
+    QList<db::Table*> tabelas = {&dm.ibctbVEN_PedidoC(), &dm.ibctbVEN_PedidoG(), &dm.ibctbVEN_PedidoV()};
+    if (comLotes)
+        tabelas << &dm.tabela(QStringLiteral("ibctbVEN_PedidoD"));
+    for (db::Table* t : tabelas) {
+        if (!t->isActive())
+            t->open();
+    }
+}
+
+void TfrmPedidoG::fechaTabelas()
+{
+    TDM_Cupom& dm = *DM_Cupom();
+    for (const char* nome : {"ibctbVEN_PedidoG", "ibctbVEN_PedidoV", "ibctbVEN_PedidoD", "ibctbVEN_PedidoC"}) {
+        db::Table& t = dm.tabela(QString::fromLatin1(nome));
+        if (t.isEditing())
+            t.cancel();
+        t.close();
+    }
+}
+
+void TfrmPedidoG::FechaPedido()
+{
+    fechaTabelas();
+    SetStatusBotoes(TStatusBotoes::tInicial);
+    HabilitaEdicao(this, false);
+    m_codBarras->setReadOnly(true);
+    m_codBarras->clear();
+}
+
+// --- new order --------------------------------------------------------------------------------------
+
+void TfrmPedidoG::actNovaVendaExecute()
+{
+    novaVenda({});
+}
+
+void TfrmPedidoG::setAgend_Cliente(const QString& codigo)
+{
+    m_agendCliente = codigo;
+    novaVenda(codigo);
+}
+
+void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
+{
+    if (!m_acoes->action(QStringLiteral("actNovaVenda"))->isVisible())
+        return;
+    const bool agendado = cliente.has_value();
+    const QString erroGravar = agendado ? s("Erro ao gerar Nota Fiscal. Tente Novamente!") : s("Erro ao se gerar Nota Fiscal. Tente Novamente!");
+    ui::WaitCursor cursor;
+    db::Table& c = cab();
+    try {
+        fechaTabelas();
+        abreTabelas(true);
+        c.append();
+        // Destination.
+        const bool i7323 = Sys().Sys_Cod_Cliente == QLatin1String("7323");
+        QString destinacao = i7323 ? QString() : LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("DESTINACAO"));
+        if (destinacao.isEmpty() && (agendado || !i7323))
+            destinacao = Parametros().CODIGO_DESTINACAO;
+        if (!destinacao.isEmpty())
+            c.fieldByName(QStringLiteral("CODIGO_DA_DESTINACAO")).setAsString(destinacao);
+        // Representative.
+        c.fieldByName(QStringLiteral("CODIGO_DO_REPRESENTANTE")).setAsString(Sys().Cod_Representante);
+        if (c.fieldByName(QStringLiteral("CODIGO_DO_REPRESENTANTE")).asString().isEmpty())
+            throw std::runtime_error((agendado ? s("Representante não informado !")
+                                               : s("Código do representante não informado \r\nno cadastro do usuário !")).toStdString());
+        // Customer: the dialog, or straight the given customer.
+        if (agendado) {
+            if (!ChecaClientePedido(c, *cliente, Parametros().CODIGO_TRANSPORTADORA))
+                throw FalhaSilenciosa{};
+        } else {
+            TFChecaCliente dialogo(c, Parametros().CODIGO_TRANSPORTADORA, this);
+            if (ui::ModalRunner::exec(dialogo) != QDialog::Accepted)
+                throw FalhaSilenciosa{};
+        }
+        if (c.fieldByName(QStringLiteral("CODIGO")).asString().isEmpty())
+            throw FalhaSilenciosa{};
+        c.fieldByName(QStringLiteral("CODIGO_DA_EMPRESA")).setAsString(Parametros().CODIGO_EMPRESA);
+        c.fieldByName(QStringLiteral("FORMA_DE_PAGAMENTO")).setAsString(Parametros().CODIGO_FORMA_PAGTO);
+        c.fieldByName(QStringLiteral("CODIGO_DA_TABELA")).setAsString(LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("TABELA_DE_PRECO")));
+        c.fieldByName(QStringLiteral("SISTEMA_GERADOR")).setAsString(QStringLiteral("BA"));
+        // No payment condition yet (a fresh row has none: nothing for its handler to look up).
+        if (agendado && !c.fieldByName(QStringLiteral("CONDICAO_DE_PAGAMENTO")).isNull())
+            c.fieldByName(QStringLiteral("CONDICAO_DE_PAGAMENTO")).clear();
+        const QDate hoje = QDate::currentDate();
+        c.fieldByName(QStringLiteral("DATA_DE_EMISSAO")).setAsDate(hoje);
+        c.fieldByName(QStringLiteral("DATA_INCLUSAO")).setAsDate(hoje);
+        c.fieldByName(QStringLiteral("HORA_INCLUSAO")).setAsString(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+        c.fieldByName(QStringLiteral("SITUACAO_DO_PEDIDO")).setAsString(QStringLiteral("ABERTO"));
+        // City check: the city search comes with the registrations; without it the order is abandoned.
+        if (c.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString() != QLatin1String("DIVERSOS")
+            && !CidadeCadastrada(c.fieldByName(QStringLiteral("CIDADE")).asString(), c.fieldByName(QStringLiteral("UF")).asString())) {
+            kit::TMensagens::MSG_Erro(s("A Cidade do cliente - ") + c.fieldByName(QStringLiteral("CIDADE")).asString() + s("\r\n")
+                                      + s("Está diferente no cadastro de Cidades!") + s("\r\n") + s(" Corrigir antes de continuar!"));
+            naoDisponivel(s("Pesquisa de Cidades"));
+            throw FalhaSilenciosa{};
+        }
+        const QString numero = ProximoNumeroPedido();
+        if (numero.isEmpty())
+            throw FalhaSilenciosa{};
+        c.fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).setAsString(numero);
+        TDM_Cupom& dm = *DM_Cupom();
+        if (!dm.LockRecordII(c, TTipoNaveg::tnSalvar)) {
+            kit::TMensagens::MSG_Erro(erroGravar);
+            throw FalhaSilenciosa{};
+        }
+        LimpaDetalhesPedido(numero);
+        itens().refresh();
+        if (!dm.LockRecordII(c, TTipoNaveg::tnEditar)) {
+            kit::TMensagens::MSG_Erro(erroGravar);
+            FechaPedido();
+            return;
+        }
+        SetStatusBotoes(TStatusBotoes::tNovaVenda);
+        HabilitaEdicao(this, true);
+        m_codBarras->setReadOnly(false);
+        m_codBarras->setFocus();
+    } catch (const FalhaSilenciosa&) {
+        FechaPedido();
+    } catch (const std::exception& e) {
+        mostraErro(e);
+        FechaPedido();
+    }
+}
+
+void TfrmPedidoG::actAbortaVendaExecute()
+{
+    if (!m_acoes->action(QStringLiteral("actAbortaVenda"))->isVisible())
+        return;
+    if (!kit::TMensagens::MSG_Conf_Geral(s("Deseja realmente abortar a venda?")))
+        return;
+    try {
+        const QString numero = cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString();
+        if (cab().isEditing())
+            cab().cancel();
+        if (!numero.isEmpty())
+            ApagaPedido(numero);
+        FechaPedido();
+    } catch (const std::exception& e) {
+        mostraErro(e);
+    }
+}
+
+// --- opening an order -------------------------------------------------------------------------------
+
+bool TfrmPedidoG::localizaPedido(const QString& numero)
+{
+    fechaTabelas();
+    abreTabelas(true);
+    if (numero.isEmpty() || !cab().locate(QStringLiteral("NUMERO_DO_PEDIDO"), QVariantList{numero}))
+        return false;
+    SetStatusBotoes(TStatusBotoes::tPedidoLocalizado);
+    m_tipoDestinacao = TipoDestinacaoDe(cab().fieldByName(QStringLiteral("DESCRICAO_DA_DESTINACAO")).asString());
+    atualizaRotulos();
+    return true;
+}
+
+void TfrmPedidoG::setAgend_Numero_da_Of(const QString& numero)
+{
+    try {
+        if (!localizaPedido(numero)) {
+            kit::TMensagens::MSG_Erro(s("Of não localizada"));
+            FechaPedido();
+        }
+    } catch (const std::exception& e) {
+        mostraErro(e);
+        FechaPedido();
+    }
+}
+
+void TfrmPedidoG::actLocalizarVendaExecute()
+{
+    QString numero;
+    {
+        TFConsultaVenda dialogo(this);
+        if (ui::ModalRunner::exec(dialogo) != QDialog::Accepted)
+            return;
+        numero = dialogo.Num_Pedido();
+    }
+    try {
+        if (!localizaPedido(numero))
+            FechaPedido();
+    } catch (const std::exception& e) {
+        mostraErro(e);
+        FechaPedido();
+    }
+}
+
+// --- items ------------------------------------------------------------------------------------------
+
+bool TfrmPedidoG::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_codBarras && event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && tecla->modifiers() == Qt::NoModifier) {
+            if (m_acoes->action(QStringLiteral("actIncluiItem"))->isVisible() && !m_codBarras->text().isEmpty()
+                && (temItens() || ChecaCfopUF())) {
+                LancaCodigoBarras();
+                return true;
+            }
+            if (!m_codBarras->text().isEmpty()) {
+                m_codBarras->clear();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmPedidoG::LancaCodigoBarras()
+{
+    ui::WaitCursor cursor;
+    const QString texto = m_codBarras->text();
+    m_codBarras->clear();
+    m_codBarras->setFocus();
+    const std::optional<EntradaCodigoBarras> entrada = LeEntradaCodigoBarras(texto);
+    if (!entrada) {
+        kit::TMensagens::MSG_Erro(s("Quantidade informada com erros."));
+        return;
+    }
+    try {
+        QString erro;
+        const std::optional<QVariantMap> linha = MontaLinhaCodigoBarras(
+            *entrada, cab().fieldByName(QStringLiteral("CODIGO_DA_TABELA")).asString(), Sys().Cod_Empresa, &erro);
+        if (!linha) {
+            kit::TMensagens::MSG_Erro(erro);
+            return;
+        }
+        GravaLinha(itens(), cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString(), ProximoItem(itens()), *linha);
+        AtualizaValorMercadoria();
+    } catch (const std::exception& e) {
+        mostraErro(e);
+    }
+    SetStatusBotoes(m_status);
+}
+
+void TfrmPedidoG::AtualizaValorMercadoria()
+{
+    const text::Currency soma = SomaValorMercadoria(itens());
+    if (DM_Cupom()->LockRecordII(cab(), TTipoNaveg::tnEditar))
+        cab().fieldByName(QStringLiteral("VALOR_MERCADORIA")).setAsCurrency(soma);
+    atualizaRotulos();
+}
+
+bool TfrmPedidoG::ChecaCfopUF()
+{
+    const QString mensagem = MensagemCfopUF(cab());
+    if (mensagem.isEmpty())
+        return true;
+    kit::TMensagens::MSG_Erro(mensagem);
+    return false;
+}
+
+void TfrmPedidoG::actExcluiItemExecute()
+{
+    ui::WaitCursor cursor;
+    try {
+        if (!m_acoes->action(QStringLiteral("actExcluiItem"))->isVisible())
+            throw std::runtime_error(s("Não existem Venda em aberto !").toStdString());
+        if (!temItens() || itens().fieldByName(QStringLiteral("ITEM_DO_PEDIDO")).asInteger() == 0)
+            throw std::runtime_error(s("Não existem itens a ser cancelados !").toStdString());
+        TFCancelarItem dialogo(itens(), cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString(), this);
+        dialogo.edtCodigoItem()->setText(itens().fieldByName(QStringLiteral("ITEM_DO_PEDIDO")).asString());
+        if (ui::ModalRunner::exec(dialogo) != QDialog::Accepted)
+            return;
+        itens().remove();
+        AtualizaValorMercadoria();
+        for (const char* coluna : {"TAXA_DE_DESCONTO", "VALOR_DO_DESCONTO", "VALOR_DESCONTO"})
+            cab().fieldByName(QString::fromLatin1(coluna)).setAsFloat(0);
+        SetStatusBotoes(m_status);
+    } catch (const std::exception& e) {
+        mostraErro(e);
+    }
+    m_codBarras->setFocus();
+}
+
+// --- altering, ending, deleting -------------------------------------------------------------------
+
+bool TfrmPedidoG::CanChangeAndPrint()
+{
+    const QString situacao = cab().fieldByName(QStringLiteral("SITUACAO_DO_PEDIDO")).asString();
+    if (situacao != QLatin1String("CANCELADO") && situacao != QLatin1String("FATURADO"))
+        return true;
+    kit::TMensagens::MSG_Atencao(QStringLiteral("Pedido [") + situacao + QStringLiteral("] !"));
+    return AutorizaSupervisor();
+}
+
+void TfrmPedidoG::actAlterarExecute()
+{
+    try {
+        if (Sys().Sys_Cod_Cliente == QLatin1String("7322")
+            && cab().fieldByName(QStringLiteral("SITUACAO_DO_PEDIDO")).asString() == QLatin1String("IMPORTADO") && !AutorizaSupervisor()) {
+            kit::TMensagens::MSG_Erro(s("Impossível alterar venda! O pedido já foi importado pela empresa!\r\nSolicite permissão ao supervisor do sistema."));
+            return;
+        }
+        if (!CanChangeAndPrint())
+            return;
+        if (DM_Cupom()->LockRecordII(cab(), TTipoNaveg::tnEditar)) {
+            SetStatusBotoes(TStatusBotoes::tAlterar);
+            HabilitaEdicao(this, true);
+            m_codBarras->setReadOnly(false);
+            m_codBarras->setFocus();
+        } else {
+            kit::TMensagens::MSG_Erro(s("Impossível alterar venda! O registro está sendo utilizado por outro usuário."));
+        }
+    } catch (const std::exception& e) {
+        mostraErro(e);
+    }
+}
+
+void TfrmPedidoG::actVoltarExecute()
+{
+    if (!kit::TMensagens::MSG_Conf_Geral(s("Finalizar Alterações ?")))
+        return;
+    try {
+        if (!DM_Cupom()->LockRecordII(cab(), TTipoNaveg::tnSalvar))
+            return;
+        FechaPedido();
+    } catch (const std::exception& e) {
+        mostraErro(e);
+    }
+}
+
+void TfrmPedidoG::actExcluirExecute()
+{
+    // An invoiced or cancelled order needs the same release as altering it.
+    if (Sys().Sys_Cod_Cliente == QLatin1String("7322")
+        && cab().fieldByName(QStringLiteral("SITUACAO_DO_PEDIDO")).asString() == QLatin1String("IMPORTADO") && !AutorizaSupervisor())
+        return;
+    if (!CanChangeAndPrint())
+        return;
+    if (!kit::TMensagens::MSG_Conf_Geral(s("Excluir permanentemente o pedido ?")))
+        return;
+    try {
+        const QString numero = cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString();
+        if (cab().isEditing())
+            cab().cancel();
+        ApagaPedido(numero);
+        FechaPedido();
+    } catch (const std::exception& e) {
+        mostraErro(e);
+    }
+}
+
+void TfrmPedidoG::actAlteraPrecoExecute()
+{
+    if (cab().fieldByName(QStringLiteral("SITUACAO_DO_PEDIDO")).asString() != QLatin1String("ABERTO")) {
+        kit::TMensagens::MSG_Erro(s("Mudança de Preços somente Pedido em ABERTO !"));
+        return;
+    }
+    {
+        TFAlteraPreco dialogo(cab(), this);
+        if (ui::ModalRunner::exec(dialogo) != QDialog::Accepted)
+            return;
+    }
+    try {
+        RecalculaPrecos(cab().fieldByName(QStringLiteral("CODIGO_DA_TABELA")).asString(), itens());
+    } catch (const std::exception& e) {
+        mostraErro(e);
+    }
+    AtualizaValorMercadoria();
+}
+
+void TfrmPedidoG::actObsPedidoExecute()
+{
+    TfrmObsPedido dialogo(cab(), this);
+    ui::ModalRunner::exec(dialogo);
+}
+
+void TfrmPedidoG::actTotalizarExecute()
+{
+    if (!m_acoes->action(QStringLiteral("actTotalizar"))->isVisible())
+        return;
+    db::Table& c = cab();
+    if (!temItens()) {
+        kit::TMensagens::MSG_Atencao(s("Não foram inseridos itens de Entrada ou de Saída !"));
+        return;
+    }
+    if (c.fieldByName(QStringLiteral("DATA_DE_ENTREGA")).isNull()) {
+        kit::TMensagens::MSG_Atencao(s("Informe a data de Entrega !"));
+        if (QWidget* w = findChild<QWidget*>(QStringLiteral("cxDBDATA_DE_ENTREGA")))
+            w->setFocus();
+        return;
+    }
+    if (c.fieldByName(QStringLiteral("CODIGO_DA_DESTINACAO")).asString().isEmpty()) {
+        kit::TMensagens::MSG_Atencao(s("Informe a Destinação !"));
+        if (QWidget* w = findChild<QWidget*>(QStringLiteral("cxDBCODIGO_DA_DESTINACAO")))
+            w->setFocus();
+        return;
+    }
+    const QString fmt = QStringLiteral("dd/MM/yyyy");
+    if (c.fieldByName(QStringLiteral("DATA_DE_EMISSAO")).asDate().toString(fmt) == c.fieldByName(QStringLiteral("DATA_DE_ENTREGA")).asDate().toString(fmt)
+        && !kit::TMensagens::MSG_Conf_Geral(s("Data de Entrega igual a data de emissão\r\nConfirma totalizar ?")))
+        return;
+    try {
+        ui::WaitCursor cursor;
+        AtualizaValorMercadoria();
+        if (!ChecaCfopUF())
+            return;
+    } catch (const std::exception& e) {
+        mostraErro(e);
+        return;
+    }
+    naoDisponivel(s("Totalizar (F7)"));
+}
+
+// --- closing ----------------------------------------------------------------------------------------
+
+bool TfrmPedidoG::FormCloseQuery()
+{
+    try {
+        if (m_status == TStatusBotoes::tAlterar) {
+            if (kit::TMensagens::MSG_Conf_Geral(s("Finalizar Alterações ?"))) {
+                if (!DM_Cupom()->LockRecordII(cab(), TTipoNaveg::tnSalvar))
+                    return false;
+                SetStatusBotoes(TStatusBotoes::tPedidoLocalizado);
+                return true;
+            }
+            if (!kit::TMensagens::MSG_Conf_Geral(s("Deseja realmente fechar a venda sem finalizá-la?")))
+                return false;
+            // The altered order is kept as it was stored: only the header's pending edit goes.
+            if (cab().isEditing())
+                cab().cancel();
+            FechaPedido();
+            return true;
+        }
+        if (m_status == TStatusBotoes::tNovaVenda && cab().isActive()
+            && !cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString().isEmpty()) {
+            if (!kit::TMensagens::MSG_Conf_Geral(s("Deseja realmente fechar a venda sem finalizá-la?")))
+                return false;
+            const QString numero = cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString();
+            if (cab().isEditing())
+                cab().cancel();
+            ApagaPedido(numero);
+            FechaPedido();
+        }
+    } catch (const std::exception& e) {
+        mostraErro(e);
+        return false;
+    }
+    return true;
+}
+
+void TfrmPedidoG::closeEvent(QCloseEvent* event)
+{
+    if (!m_fechado && !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    m_fechado = true;
+    fechaTabelas();
+    event->accept();
+}
+
+} // namespace quintor

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "quintor/core/UTipos.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+namespace db { class Table; }
+namespace ui {
+class ActionList;
+class DBGrid;
+}
+
+namespace quintor {
+
+// The order screen "Pedidos": one order at a time on the data module's order tables (header
+// ibctbVEN_PedidoC in edit state while an order is entered or altered, its lines posted one by
+// one), a vertical bar of actions, the item grid and the bar-code box ("qtd*codigo").
+//
+// States (SetStatusBotoes, table in AcaoNoEstado): tInicial, tNovaVenda, tAlterar,
+// tPedidoLocalizado. Ctrl+Del belongs to two actions: cancelling a line (listed first) while an
+// order is edited and deleting the order while it is only shown.
+//
+// Every handler shows its own failures (TMensagens) and leaves no write transaction open while a
+// message is shown. Aborting, closing without finishing and deleting remove the order and all its
+// detail rows in one transaction.
+//
+// Calls not in this version (they answer "ainda não está disponível"): item dialog (Ins, Ctrl+Ins),
+// product query (F5), totals (F7 after its gates), customer data (F11), due dates (Ctrl+V),
+// printing (Ctrl+P), the city search of the city check.
+class TfrmPedidoG : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmPedidoG(QWidget* parent = nullptr);
+    ~TfrmPedidoG() override;
+
+    TStatusBotoes StatusVenda() const { return m_status; }
+    void SetStatusBotoes(TStatusBotoes estado);
+    TTipoDestinacao TipoDestinacao() const { return m_tipoDestinacao; }
+    void setTipoDestinacao(TTipoDestinacao tipo) { m_tipoDestinacao = tipo; }
+    ui::ActionList* acoes() const { return m_acoes; }
+    QLineEdit* cxedtCodBarras() const { return m_codBarras; }
+
+    // Starts a new order for this customer without the customer dialog (as F1, "ABERTO", bar-code
+    // box editable).
+    void setAgend_Cliente(const QString& codigo);
+    // Opens the order with this number (tPedidoLocalizado), or "Of não localizada".
+    void setAgend_Numero_da_Of(const QString& numero);
+
+    // Action handlers.
+    void actNovaVendaExecute();
+    void actAbortaVendaExecute();
+    void actLocalizarVendaExecute();
+    void actExcluiItemExecute();
+    void actAlterarExecute();
+    void actVoltarExecute();
+    void actExcluirExecute();
+    void actAlteraPrecoExecute();
+    void actObsPedidoExecute();
+    void actTotalizarExecute();
+    void LancaCodigoBarras();
+
+    void FechaPedido();
+    void AtualizaValorMercadoria();
+    bool ChecaCfopUF();
+    bool CanChangeAndPrint();
+    // The close question; true when the window may close.
+    bool FormCloseQuery();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    db::Table& cab() const;
+    db::Table& itens() const;
+    void abreTabelas(bool comLotes);
+    void fechaTabelas();
+    bool localizaPedido(const QString& numero);
+    void naoDisponivel(const QString& oque);
+    bool temItens() const;
+    void atualizaRotulos();
+    void novaVenda(const std::optional<QString>& cliente);
+
+    ui::ActionList* m_acoes;
+    ui::DBGrid* m_grade;
+    QLineEdit* m_codBarras;
+    QLabel* m_resumo;
+    TStatusBotoes m_status = TStatusBotoes::tInicial;
+    TTipoDestinacao m_tipoDestinacao = TTipoDestinacao::tdVenda;
+    bool m_exportaNFE = false;
+    bool m_fechado = false;
+    QString m_agendCliente;
+};
+
+} // namespace quintor

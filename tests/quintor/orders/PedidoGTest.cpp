@@ -1,0 +1,479 @@
+// The order screen on a real Firebird database, driven through its actions and the modal seam.
+
+#include "../core/QuintorFixture.h"
+
+#include "platform/db/FbConnection.h"
+#include "platform/db/Query.h"
+#include "platform/text/Currency.h"
+#include "platform/db/Table.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/ModalRunner.h"
+#include "quintor/core/Confirmacoes.h"
+#include "quintor/core/TParametros.h"
+#include "quintor/core/TSys.h"
+#include "quintor/core/U_CPR001.h"
+#include "quintor/orders/U_CPP001.h"
+#include "quintor/orders/UConsultaVenda.h"
+#include "quintor/orders/UDialogosPedido.h"
+#include "quintor/orders/U_AlteraPreco.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+
+using namespace quintor;
+using quintortest::QuintorTest;
+
+namespace {
+
+QString u(const char* t) { return QString::fromUtf8(t); }
+
+class PedidoGTest : public QuintorTest
+{
+protected:
+    void SetUp() override
+    {
+        QuintorTest::SetUp();
+        inicia();
+        dadosBasicos();
+        exec(u("UPDATE CAD_EMPRESAS SET UF_EMPRESA = 'SC'"));
+        exec(u("INSERT INTO VEN_DESTIN (ID, CODIGO_DA_DESTINACAO, DESCRICAO_DA_DESTINACAO, CFO, UTILIZA_BALCAO) VALUES (1, '001', 'VENDA', '5101', 'S')"));
+        exec(u("INSERT INTO VEN_TBPRCAB (ID, CODIGO_DA_TABELA, DESCRICAO_DA_TABELA, ATIVA, USA_TLMK) VALUES (1, '00001', 'TABELA 1', 'S', 'S')"));
+        exec(u("INSERT INTO VEN_TBPRCAB (ID, CODIGO_DA_TABELA, DESCRICAO_DA_TABELA, ATIVA, USA_TLMK) VALUES (2, '00002', 'TABELA 2', 'S', 'S')"));
+        exec(u("INSERT INTO VEN_TRANSPOR (ID, CODIGO_DA_TRANSPORTADORA, NOME_FANTASIA_TRANSPORT) VALUES (1, '0001', 'RAPIDO')"));
+        exec(u("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, INATIVO, CODIGO_DA_TRANSPORTADORA) "
+               "VALUES (1, 'Z999', 'LOJA AZUL', 'AZUL', 'JOINVILLE', 'SC', 'N', '0001')"));
+        exec(u("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, INATIVO, CODIGO_DA_TRANSPORTADORA) "
+               "VALUES (2, 'Z998', 'LOJA PARANA', 'PARANA', 'CURITIBA', 'PR', 'N', '0001')"));
+        exec(u("INSERT INTO CAD_CIDADES (ID, CIDADE, UF) VALUES (1, 'JOINVILLE', 'SC')"));
+        exec(u("INSERT INTO CAD_CIDADES (ID, CIDADE, UF) VALUES (2, 'CURITIBA', 'PR')"));
+        exec(u("INSERT INTO EST_ITENS (ID, CODIGO_DO_ITEM, DESCRICAO_DO_ITEM, TIPO_DO_ITEM, CODIGO_DE_BARRAS) "
+               "VALUES (1, '0000010000', 'CAMISA', 'P', '7891234567895')"));
+        exec(u("INSERT INTO EST_ITENS (ID, CODIGO_DO_ITEM, DESCRICAO_DO_ITEM, TIPO_DO_ITEM, CODIGO_DE_BARRAS, UNIDADE_FISCAL) "
+               "VALUES (2, '0000020000', 'TECIDO', 'P', '7891234567901', 'KG')"));
+        exec(u("INSERT INTO VEN_TBPRITE (ID, CODIGO_DA_TABELA, CODIGO_DO_ITEM, PRECO_UNITARIO) VALUES (1, '00001', '0000010000', 39.90)"));
+        exec(u("INSERT INTO VEN_TBPRITE (ID, CODIGO_DA_TABELA, CODIGO_DO_ITEM, PRECO_UNITARIO) VALUES (2, '00001', '0000020000', 12.99)"));
+        exec(u("INSERT INTO VEN_TBPRITE (ID, CODIGO_DA_TABELA, CODIGO_DO_ITEM, PRECO_UNITARIO) VALUES (3, '00002', '0000010000', 45.00)"));
+        for (const char* t : {"ibctbDestin", "ibctbTbPrCab", "ibctbTranspor"})
+        {
+            m_dm->tabela(u(t)).close();
+            m_dm->tabela(u(t)).open();
+        }
+        Sys().Cod_Empresa = u("0001");
+        Sys().Cod_Representante = u("0001");
+        Sys().Nivel_Usuario = u("N");
+        m_dm->CarregaParametros();
+        GravaIni(u("PARAMETROS"), u("TABELA_DE_PRECO"), u("00001"));
+    }
+
+    void codigoBarras(TfrmPedidoG& tela, const QString& texto)
+    {
+        tela.cxedtCodBarras()->setText(texto);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(tela.cxedtCodBarras(), &enter);
+    }
+
+    // F1 for a customer, answered through the customer dialog.
+    void novaVenda(TfrmPedidoG& tela, const QString& cliente)
+    {
+        ui::ModalScript s;
+        s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), cliente).run([](QDialog& d) {
+            static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+        });
+        ui::ScriptScope scope(s);
+        tela.actNovaVendaExecute();
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    }
+
+    int linhas(const QString& numero)
+    {
+        int total = 0;
+        for (const char* t : {"VEN_PEDIDOC", "VEN_PEDIDOG", "VEN_PEDIDOV", "VEN_PEDIDOD", "VEN_PEDLOTE"})
+            total += escalar(u("SELECT COUNT(*) FROM %1 WHERE NUMERO_DO_PEDIDO = :n").arg(u(t)), {{u("n"), numero}}).toInt();
+        return total;
+    }
+
+    void pressiona(TfrmPedidoG& tela, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        QKeyEvent ev(QEvent::KeyPress, tecla, mod);
+        tela.acoes()->dispatch(ev);
+    }
+};
+
+TEST_F(PedidoGTest, NovaVendaCodigoBarrasCancelaItemEAborta)
+{
+    TfrmPedidoG tela;
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    novaVenda(tela, u("Z999"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    EXPECT_EQ(c.fieldByName(u("NUMERO_DO_PEDIDO")).asString(), u("000001"));
+    EXPECT_EQ(c.fieldByName(u("CODIGO_DA_TABELA")).asString(), u("00001"));
+    EXPECT_EQ(c.fieldByName(u("SITUACAO_DO_PEDIDO")).asString(), u("ABERTO"));
+    EXPECT_EQ(c.fieldByName(u("CODIGO_DO_REPRESENTANTE")).asString(), u("0001"));
+    EXPECT_EQ(c.fieldByName(u("SISTEMA_GERADOR")).asString(), u("BA"));
+    EXPECT_TRUE(c.isEditing());
+
+    codigoBarras(tela, u("3*7891234567895"));
+    codigoBarras(tela, u("1,5*7891234567901"));
+    codigoBarras(tela, u("1,3*7891234567901"));
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 3);
+    // 119,70 + 19,48 + 16,88
+    EXPECT_EQ(c.fieldByName(u("VALOR_MERCADORIA")).asCurrency().units(), 1560600);
+
+    // Bad input: a message and nothing added.
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Quantidade informada com erros.")).press(u("&Ok"));
+        s.expect(u("Mensagens"), u("Item não Encontrado")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        codigoBarras(tela, u("ab*7891234567895"));
+        codigoBarras(tela, u("2*0000"));
+        EXPECT_FALSE(s.hasSteps());
+    }
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 3);
+    EXPECT_TRUE(tela.cxedtCodBarras()->text().isEmpty());
+
+    // Ctrl+Del while entering cancels a line (line 2), not the order.
+    {
+        ui::ModalScript s;
+        s.expect(u("FCancelarItem")).fill(u("edtCodigoItem"), u("2")).run([](QDialog& d) {
+            static_cast<TFCancelarItem&>(d).btnOKClick();
+        });
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_FALSE(s.hasSteps());
+    }
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 2);
+    EXPECT_EQ(c.fieldByName(u("VALOR_MERCADORIA")).asCurrency().units(), 1365800);  // 119,70 + 16,88
+
+    // F7's gates: delivery date first.
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Informe a data de Entrega !")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        tela.actTotalizarExecute();
+        EXPECT_FALSE(s.hasSteps());
+    }
+
+    // F3 leaves no row in any order table.
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Deseja realmente abortar a venda?")).press(u("&Sim"));
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F3);
+        EXPECT_FALSE(s.hasSteps());
+    }
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(linhas(u("000001")), 0);
+}
+
+TEST_F(PedidoGTest, EstadoDoClienteDiferenteRecusaPrimeiroItem)
+{
+    TfrmPedidoG tela;
+    novaVenda(tela, u("Z998"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("O Estado \"PR\" de destino usado para o CFOP \"5101\" é diferente da sua Empresa \"SC\" !")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        codigoBarras(tela, u("7891234567895"));
+        EXPECT_FALSE(s.hasSteps());
+    }
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 0);
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("fechar a venda sem finalizá-la")).press(u("&Sim"));
+    ui::ScriptScope scope(s);
+    EXPECT_TRUE(tela.FormCloseQuery());
+    EXPECT_EQ(linhas(u("000001")), 0);
+}
+
+TEST_F(PedidoGTest, SemRepresentanteOuClienteCanceladoNaoCriaPedido)
+{
+    TfrmPedidoG tela;
+    {
+        ui::ModalScript s;
+        s.expect(u("FChecaCliente")).press(u("&Cancelar"));
+        ui::ScriptScope scope(s);
+        tela.actNovaVendaExecute();
+        EXPECT_FALSE(s.hasSteps());
+    }
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    Sys().Cod_Representante.clear();
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Código do representante não informado")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        tela.actNovaVendaExecute();
+        EXPECT_FALSE(s.hasSteps());
+    }
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 0);
+}
+
+// A second connection holding the order: F8 says so at once and the screen stays on the shown order.
+TEST_F(PedidoGTest, AlterarPedidoPresoEmOutraConexao)
+{
+    exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, "
+           "CODIGO_DO_REPRESENTANTE) VALUES (1, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001')"));
+    TfrmPedidoG tela;
+    {
+        ui::ModalScript s;
+        s.expect(u("FConsultaVenda")).run([](QDialog& d) {
+            auto& f = static_cast<TFConsultaVenda&>(d);
+            EXPECT_EQ(f.consulta().recordCount(), 1);
+            f.act_OkExecute();
+        });
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F6);
+        EXPECT_FALSE(s.hasSteps());
+    }
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tPedidoLocalizado);
+    db::FbConnection outra(m_dm->IBCConnection().settings());
+    {
+        db::TransactionGuard guarda(outra);
+        outra.execute(u("UPDATE VEN_PEDIDOC SET OBSERVACAO_DO_PEDIDO = 'OUTRA' WHERE NUMERO_DO_PEDIDO = '000002'"));
+        ui::ModalScript s;
+        s.expect(u("Mensagens")).press(u("&Ok"));
+        s.expect(u("Mensagens"), u("O registro está sendo utilizado por outro usuário.")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F8);
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tPedidoLocalizado);
+        guarda.commit();
+    }
+    pressiona(tela, Qt::Key_F8);
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoC().fieldByName(u("OBSERVACAO_DO_PEDIDO")).asString(), u("OUTRA"));
+    // Ctrl+Del while altering an order without lines cancels items, not the order.
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Não existem itens a ser cancelados !")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_FALSE(s.hasSteps());
+    }
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+    ui::ScriptScope scope(s);
+    pressiona(tela, Qt::Key_F9);
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(linhas(u("000002")), 1);
+}
+
+TEST_F(PedidoGTest, ConsultaPorNivelERepresentante)
+{
+    const QDate hoje = QDate::currentDate();
+    const ConsultaVendas normal = SqlConsultaVendas(hoje, hoje, u("0001"), u("N"), false, u("0001"));
+    EXPECT_TRUE(normal.sql.contains(u("NUMERO_NOTA_GERADA_ULTIMA IS NULL")));
+    EXPECT_EQ(normal.params.value(u("pRepresentante")).toString(), u("0001"));
+    const ConsultaVendas varios = SqlConsultaVendas(hoje, hoje, u("0001"), u("N"), true, u("0001"));
+    EXPECT_FALSE(varios.params.contains(u("pRepresentante")));
+    const ConsultaVendas supervisor = SqlConsultaVendas(hoje, hoje, u("0001"), u("S"), false, u("0001"));
+    EXPECT_FALSE(supervisor.sql.contains(u("NUMERO_NOTA_GERADA_ULTIMA IS NULL")));
+
+    exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO_DA_EMPRESA, DATA_INCLUSAO, CODIGO_DO_REPRESENTANTE, "
+           "NUMERO_NOTA_GERADA_ULTIMA) VALUES (1, '000001', '0001', CURRENT_DATE, '0001', '001234')"));
+    exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO_DA_EMPRESA, DATA_INCLUSAO, CODIGO_DO_REPRESENTANTE) "
+           "VALUES (2, '000002', '0001', CURRENT_DATE, '0001')"));
+    exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO_DA_EMPRESA, DATA_INCLUSAO, CODIGO_DO_REPRESENTANTE) "
+           "VALUES (3, '000003', '0001', CURRENT_DATE, '0002')"));
+    {
+        TFConsultaVenda f;
+        EXPECT_EQ(f.consulta().recordCount(), 1);  // own order without a note
+    }
+    Sys().Nivel_Usuario = u("S");
+    TFConsultaVenda f;
+    EXPECT_EQ(f.consulta().recordCount(), 3);
+}
+
+} // namespace
+
+namespace {
+
+class PedidoAbertoTest : public PedidoGTest
+{
+protected:
+    void SetUp() override
+    {
+        PedidoGTest::SetUp();
+        exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, "
+               "CODIGO_DO_REPRESENTANTE, CODIGO_DA_TABELA, VALOR_MERCADORIA) "
+               "VALUES (1, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001', '00001', 159.45)"));
+        exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
+               "PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (1, '000002', 1, '0000010000', 3, 39.90, 39.90, 119.70)"));
+        exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
+               "PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (2, '000002', 2, '0000020000', 3, 13.25, 13.25, 39.75)"));
+        exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, "
+               "CODIGO_DO_REPRESENTANTE) VALUES (2, '000003', 'Z999', '0001', 'CANCELADO', CURRENT_DATE, '0001')"));
+    }
+};
+
+// F4 with table 00002: line 1 re-priced, line 2 missing from the table: "Não" ends the walk with
+// that line unchanged, and the merchandise value follows the lines.
+TEST_F(PedidoAbertoTest, AlteraPrecoPelaTabelaNova)
+{
+    TfrmPedidoG tela;
+    tela.setAgend_Numero_da_Of(u("000002"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tPedidoLocalizado);
+    pressiona(tela, Qt::Key_F8);
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
+    {
+        ui::ModalScript s;
+        s.expect(u("FAlteraPreco")).fill(u("cxEdt_TbPreco"), u("00002")).run([](QDialog& d) {
+            static_cast<TFAlteraPreco&>(d).BitBtn_OkClick();
+        });
+        s.expect(u("Mensagens"), u("O Item [0000020000] näo consta na Tabela de Preço [00002]!")).press(u("&Não"));
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F4);
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    }
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    EXPECT_EQ(c.fieldByName(u("CODIGO_DA_TABELA")).asString(), u("00002"));
+    EXPECT_EQ(c.fieldByName(u("VALOR_MERCADORIA")).asCurrency().units(), 1747500);  // 135,00 + 39,75
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+    ui::ScriptScope scope(s);
+    pressiona(tela, Qt::Key_F9);
+    EXPECT_EQ(escalar(u("SELECT PRECO_TOTAL FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000002' AND ITEM_DO_PEDIDO = 1")).toDouble(), 135.0);
+    EXPECT_EQ(escalar(u("SELECT PRECO_TOTAL FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000002' AND ITEM_DO_PEDIDO = 2")).toDouble(), 39.75);
+    EXPECT_EQ(escalar(u("SELECT VALOR_MERCADORIA FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000002'")).toDouble(), 174.75);
+}
+
+TEST_F(PedidoAbertoTest, DialogosDoPedido)
+{
+    TfrmPedidoG tela;
+    tela.setAgend_Numero_da_Of(u("000002"));
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    db::Table& g = m_dm->ibctbVEN_PedidoG();
+    c.edit();
+    // Price table: empty code, unknown code (header unchanged), a known code.
+    {
+        TFAlteraPreco f(c);
+        EXPECT_EQ(f.cxEdt_TbPreco()->text(), u("00001"));
+        EXPECT_EQ(f.descricao()->text(), u("TABELA 1"));
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Informe a tabela !")).press(u("&Ok"));
+        s.expect(u("Mensagens"), u("Erro Leitura no Cadastro p/ Tabela de Preço Padrão !")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        f.cxEdt_TbPreco()->clear();
+        f.BitBtn_OkClick();
+        EXPECT_EQ(f.cxEdt_TbPreco()->text(), u("00001"));
+        f.cxEdt_TbPreco()->setText(u("99999"));
+        f.BitBtn_OkClick();
+        EXPECT_EQ(c.fieldByName(u("CODIGO_DA_TABELA")).asString(), u("00001"));
+        EXPECT_EQ(f.result(), 0);
+        EXPECT_FALSE(s.hasSteps());
+    }
+    // Observation: a stored text of 300 characters shows whole, with a negative counter.
+    {
+        c.fieldByName(u("OBSERVACAO_DO_PEDIDO")).setAsString(QString(300, QLatin1Char('x')));
+        TfrmObsPedido f(c);
+        EXPECT_EQ(f.memo()->toPlainText().size(), 300);
+        EXPECT_EQ(f.contador()->text(), u("Restam -45 caracteres"));
+        f.memo()->setPlainText(u("ENTREGAR PELA MANHA"));
+        f.cxBtnOKClick();
+        EXPECT_EQ(c.fieldByName(u("OBSERVACAO_DO_PEDIDO")).asString(), u("ENTREGAR PELA MANHA"));
+    }
+    c.cancel();
+    // Cancel item: a missing line, a fraction, letters: "Item não existe !"; line 2 found.
+    {
+        TFCancelarItem f(g, u("000002"));
+        ui::ModalScript s;
+        for (int i = 0; i < 3; ++i)
+            s.expect(u("Mensagens"), u("Item não existe !")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        for (const char* texto : {"4", "1,5", "a"}) {
+            f.edtCodigoItem()->setText(u(texto));
+            f.btnOKClick();
+            EXPECT_EQ(f.result(), 0) << texto;
+        }
+        f.edtCodigoItem()->setText(u("2"));
+        f.btnOKClick();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(g.fieldByName(u("ITEM_DO_PEDIDO")).asInteger(), 2);
+        EXPECT_FALSE(s.hasSteps());
+    }
+}
+
+// A cancelled order: altering and deleting both show its status before the release.
+TEST_F(PedidoAbertoTest, ExcluirPedidoCanceladoPedeLiberacao)
+{
+    Sys().Nivel_Usuario = u("S");  // a supervisor releases at once
+    TfrmPedidoG tela;
+    tela.setAgend_Numero_da_Of(u("000003"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tPedidoLocalizado);
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("Pedido [CANCELADO] !")).press(u("&Ok"));
+    s.expect(u("Mensagens"), u("Excluir permanentemente o pedido ?")).press(u("&Sim"));
+    ui::ScriptScope scope(s);
+    pressiona(tela, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(linhas(u("000003")), 0);
+    EXPECT_EQ(linhas(u("000002")), 3);
+}
+
+} // namespace
+
+namespace {
+
+// A confirmation file naming an order that another station holds keeps the file and leaves the
+// order as it is; the other lines still apply.
+TEST_F(PedidoAbertoTest, ConfirmacaoDePedidoPresoMantemArquivo)
+{
+    exec(u("UPDATE VEN_PEDIDOC SET CGC = '11.111.111/0001-11', DATA_DE_EMISSAO = '2026-03-02'"));
+    QDir().mkpath(pasta() + u("/conf"));
+    escreve(pasta() + u("/conf/LOG001.txt"), u("000002;11.111.111/0001-11;02/03/2026\r\n000003;11.111.111/0001-11;02/03/2026\r\n"));
+    db::FbConnection outra(m_dm->IBCConnection().settings());
+    db::TransactionGuard guarda(outra);
+    outra.execute(u("UPDATE VEN_PEDIDOC SET OBSERVACAO_DO_PEDIDO = 'EM ALTERACAO' WHERE NUMERO_DO_PEDIDO = '000002'"));
+    const ResultadoConfirmacoes r = ProcessaConfirmacoes(m_dm->IBCConnection(), pasta() + u("/conf"));
+    EXPECT_EQ(r.pedidos, QStringList{u("Pedido 000003 de 02/03/2026")});
+    EXPECT_EQ(r.arquivosMantidos.size(), 1);
+    guarda.rollback();
+    EXPECT_EQ(escalar(u("SELECT SITUACAO_DO_PEDIDO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000002'")).toString(), u("ABERTO"));
+}
+
+} // namespace
+
+namespace {
+
+// An order started for a given customer (the credit query): no customer dialog, "ABERTO", the
+// bar-code box ready; a refused customer leaves no order.
+TEST_F(PedidoGTest, NovaVendaParaClienteAgendado)
+{
+    TfrmPedidoG tela;
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Cliente não localizado !")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        tela.setAgend_Cliente(u("Q000"));
+        EXPECT_FALSE(s.hasSteps());
+    }
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 0);
+    tela.setAgend_Cliente(u("Z999"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    EXPECT_EQ(c.fieldByName(u("CODIGO")).asString(), u("Z999"));
+    EXPECT_EQ(c.fieldByName(u("SITUACAO_DO_PEDIDO")).asString(), u("ABERTO"));
+    EXPECT_FALSE(tela.cxedtCodBarras()->isReadOnly());
+    codigoBarras(tela, u("7891234567895"));
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 1);
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("fechar a venda sem finalizá-la")).press(u("&Sim"));
+    ui::ScriptScope scope(s);
+    EXPECT_TRUE(tela.FormCloseQuery());
+    EXPECT_EQ(linhas(u("000001")), 0);
+}
+
+} // namespace
