@@ -3,6 +3,7 @@
 #include "platform/ui/RibbonBar.h"
 #include "platform/ui/StatusPanelBar.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
@@ -48,7 +49,29 @@ QMdiSubWindow* MainWindowShell::addChild(QWidget* form, bool centre)
         centreChild(window);
     }
     m_mdiArea->setActiveSubWindow(window);
+    focusInto(form);
     return window;
+}
+
+void MainWindowShell::focusInto(QWidget* form)
+{
+    // The keys must reach the child's actions at once: the subwindow frame itself takes the focus
+    // when the form has chosen no control, so the form's first control in tab order gets it.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && (focus == form || form->isAncestorOf(focus))) {
+        return;
+    }
+    if (QWidget* escolhido = form->focusWidget()) {
+        escolhido->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* w = form->nextInFocusChain(); w != nullptr && w != form; w = w->nextInFocusChain()) {
+        if (form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    form->setFocus(Qt::OtherFocusReason);
 }
 
 QMdiSubWindow* MainWindowShell::subWindowOf(const QWidget* form) const
@@ -72,6 +95,7 @@ void MainWindowShell::showChild(QWidget* form)
     }
     window->show();
     m_mdiArea->setActiveSubWindow(window);
+    focusInto(form);
 }
 
 void MainWindowShell::centreChild(QMdiSubWindow* window)

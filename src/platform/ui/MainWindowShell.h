@@ -38,6 +38,9 @@ public:
     void centreChild(QMdiSubWindow* window);
 
 private:
+    // Gives the keyboard to the form's chosen control, or to its first control in tab order.
+    static void focusInto(QWidget* form);
+
     RibbonBar* m_ribbon;
     QMdiArea* m_mdiArea;
     QToolBar* m_taskBar;
