@@ -40,7 +40,13 @@ int ModalRunner::exec(QDialog& dialog)
     g_records.append(record);
 
     if (g_script == nullptr) {
+        QPointer<QWidget> anterior = QApplication::activeWindow();
         const int result = dialog.exec();
+        // The keyboard goes back to the window the dialog was opened from, also on desktops
+        // without a window manager to hand it back.
+        if (anterior && anterior->isVisible() && QApplication::activeWindow() != anterior) {
+            anterior->activateWindow();
+        }
         g_records[index].result = result;
         return result;
     }

@@ -19,6 +19,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WaitCursor.h"
 
+#include <QTimer>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFormLayout>
@@ -723,6 +724,9 @@ void TFCupom::LeCodigoBarras()
     }
     m_regras->MostraAvisos();
     cxedtCodBarras->setFocus();
+    // The grid rebuilds its rows after the new line is shown and takes the focus away with the
+    // rows it drops: the box takes it back once that is done, ready for the next reading.
+    QTimer::singleShot(0, cxedtCodBarras, [this] { cxedtCodBarras->setFocus(); });
 }
 
 void TFCupom::IncluiItens(const QString& codigo)
