@@ -12,6 +12,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/EnterEscNavigator.h"
+#include "platform/ui/FieldExitHandler.h"
 #include "platform/ui/StatusPanelBar.h"
 
 #include <QApplication>
@@ -81,11 +82,14 @@ TFChecaCliente::TFChecaCliente(QWidget* parent) : QDialog(parent)
     connect(BitBtn_Ok, &QPushButton::clicked, this, &TFChecaCliente::BitBtn_OkClick);
     connect(BitBtn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Where the focus goes decides whether leaving the code field shows the name.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
-        if (antes == cxEdt_Clientes && isVisible()) {
-            saiuDoCodigo(agora);
+    auto* saida = new ui::FieldExitHandler(this, [this](QWidget*, QWidget*) -> QWidget* {
+        if (isVisible()) {
+            saiuDoCodigo();
         }
+        return nullptr;
     });
+    saida->watch(cxEdt_Clientes);
+    saida->skipWhenGoingTo(BitBtn_Cancel);
 }
 
 void TFChecaCliente::showEvent(QShowEvent* event)
@@ -116,13 +120,10 @@ void TFChecaCliente::MostraCliente()
     }
 }
 
-void TFChecaCliente::saiuDoCodigo(QWidget* destino)
+void TFChecaCliente::saiuDoCodigo()
 {
-    // No lookup on the way to Cancel, nor while a message box of this dialog is up.
-    if (destino == BitBtn_Cancel || cxEdt_Clientes->text().isEmpty()) {
-        return;
-    }
-    if (destino && destino->window() != this) {
+    // The exit handler leaves out Cancel and a message box of this dialog.
+    if (cxEdt_Clientes->text().isEmpty()) {
         return;
     }
     MostraCliente();

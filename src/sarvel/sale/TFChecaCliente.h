@@ -52,7 +52,7 @@ private:
     void PesquisaCliente();
     void BitBtn_OkClick();
     void recusa(const QString& mensagem);
-    void saiuDoCodigo(QWidget* destino);
+    void saiuDoCodigo();
 };
 
 } // namespace sarvel
