@@ -10,6 +10,7 @@
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TSys.h"
+#include "sarvel/core/UGeraCodigo.h"
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
 
@@ -121,10 +122,14 @@ double piso(sarvel::TDM_Cupom& dm, const QString& numero, bool apaga)
                   "\"Valor\", \"Forma de Pagamento\") VALUES (:e, :n, :s, :q, 100, 'NP')"_s,
                   p);
     }
-    static int lanc = 900000;
+    QString lanc;
+    {
+        auto r = c.select(u"SELECT MAX(\"Numero do Lancamento\") FROM N_CTACOR.MOVCONT"_s);
+        lanc = r->next() && !r->value(0).isNull() ? sarvel::Codigo_Seguinte(r->value(0).toString(), 6) : u"000001"_s;
+    }
     c.execute(u"INSERT INTO N_CTACOR.MOVCONT (\"Numero do Lancamento\", \"Codigo da Conta\", \"Tipo do Documento\", "
               "\"Numero do Documento\", \"Valor\") VALUES (:l, '0009', 'PX', :n, 100)"_s,
-              {{u"l"_s, QString::number(++lanc)}, {u"n"_s, numero}});
+              {{u"l"_s, lanc}, {u"n"_s, numero}});
     if (c.execute(u"UPDATE N_CTACOR.SALDCONT SET \"Entradas\" = \"Entradas\" + 100 WHERE \"Codigo da Conta\" = '0009'"_s) == 0) {
         c.execute(u"INSERT INTO N_CTACOR.SALDCONT (\"Codigo da Conta\", \"Ano Referencia\", \"Mes Referencia\", \"Entradas\") "
                   "VALUES ('0009', '2021', '03', 100)"_s);
