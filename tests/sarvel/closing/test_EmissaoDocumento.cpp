@@ -14,9 +14,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 
+#include <cstdio>
 #include <functional>
 
 #include <sqlite3.h>
@@ -1101,5 +1106,111 @@ TEST_F(EmissaoTest, NoteOfCompany0002UsesItsOwnCounter)
     // The clerk's own account (0001) wins over the company's (0002).
     EXPECT_EQ(mov.value(u"Codigo da Conta"_s).toString(), u"0001"_s);
 }
+
+
+// ---------------------------------------------------------------------------------------------
+// A station killed in the middle of a registration.
+
+constexpr const char* VarArvore = "TOLM_TESTE_REGISTRO_ARVORE";
+constexpr const char* VarPonto = "TOLM_TESTE_REGISTRO_PONTO";
+
+// Stops the process for good at the point: the parent kills it there.
+[[noreturn]] void paraAqui()
+{
+    std::printf("PRONTO\n");
+    std::fflush(stdout);
+    for (;;) {
+        QThread::sleep(1);
+    }
+}
+
+// The station that registers the sale the parent wrote, and stops where it is told.
+TEST_F(EmissaoTest, EstacaoQueMorreProcessoFilho)
+{
+    const QString drives = qEnvironmentVariable(VarArvore);
+    if (drives.isEmpty()) {
+        GTEST_SKIP() << "só roda como processo filho";
+    }
+    const QString ponto = qEnvironmentVariable(VarPonto);
+    m_dm.reset();
+    os::setDriveMapFolder(drives);
+    m_dm = std::make_unique<sarvel::TDM_Cupom>();
+    m_dm->ConectaSessao(os::driveRoot(u'X'));
+    sarvel::Param = sarvel::TParametrosBalcao();
+    m_dm->CarregaParametrosEmpresa(u"0001"_s);
+    abreVenda(Sale);
+    int postsDaNota = 0;
+    if (ponto == u"linhas"_s) {
+        m_dm->NotaI->afterPost += [](db::DataSet&) { paraAqui(); };
+    } else if (ponto == u"caixa"_s) {
+        m_dm->MovCont->afterPost += [](db::DataSet&) { paraAqui(); };
+    } else if (ponto == u"commit"_s) {
+        // The note's second store (its cash mark) is the last write before the commit.
+        m_dm->NotaC->afterPost += [&](db::DataSet&) {
+            if (++postsDaNota == 2) {
+                paraAqui();
+            }
+        };
+    }
+    escolheRomaneio();
+    ASSERT_TRUE(m_emissao.EmiteDocumento());
+    paraAqui();
+}
+
+class EstacaoMorta : public EmissaoTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(EstacaoMorta, NextSessionSeesTheTreeBeforeOrTheWholeRegistration)
+{
+    const QString ponto = QString::fromLatin1(GetParam());
+    criaVenda(cabecalho(), parcelasAVista());
+    SetUpBruto();
+    const QString antes = m_bruto->retrato();
+
+    auto temporaria = std::make_unique<QTemporaryDir>();
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(VarArvore), m_dir.path() + u"/drives"_s);
+    env.insert(QString::fromLatin1(VarPonto), ponto);
+    env.insert(u"TMPDIR"_s, temporaria->path());
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    filho.setProcessEnvironment(env);
+    filho.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=EmissaoTest.EstacaoQueMorreProcessoFilho"_s});
+    ASSERT_TRUE(filho.waitForStarted());
+    QByteArray saida;
+    while (!saida.contains("PRONTO\n") && filho.state() == QProcess::Running) {
+        filho.waitForReadyRead(60000);
+        saida += filho.readAllStandardOutput();
+    }
+    ASSERT_TRUE(saida.contains("PRONTO\n")) << saida.toStdString() << filho.readAllStandardError().toStdString();
+    filho.kill();
+    ASSERT_TRUE(filho.waitForFinished());
+    EXPECT_EQ(filho.exitStatus(), QProcess::CrashExit);
+    temporaria.reset();
+
+    // A new session on the tree.
+    m_dm.reset();
+    m_dm = std::make_unique<sarvel::TDM_Cupom>();
+    m_dm->ConectaSessao(raiz());
+    m_dm->CarregaParametrosEmpresa(u"0001"_s);
+    abreVenda(Sale);
+    if (ponto == u"depois"_s) {
+        EXPECT_EQ(conta(u"SELECT count(*) AS n FROM N_VENDAS.NOTAC"_s), 1);
+        EXPECT_EQ(conta(u"SELECT count(*) AS n FROM N_VENDAS.NOTAI"_s), 2);
+        EXPECT_EQ(conta(u"SELECT count(*) AS n FROM N_VENDAS.NOTAV"_s), 1);
+        EXPECT_EQ(conta(u"SELECT count(*) AS n FROM N_VENDAS.NOTAIC"_s), 2);
+        EXPECT_EQ(conta(u"SELECT count(*) AS n FROM N_CTACOR.MOVCONT"_s), 1);
+        EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Numero Nota Gerada"_s).asString(), u"000001"_s);
+        return;
+    }
+    EXPECT_EQ(m_bruto->retrato(), antes);
+    escolheRomaneio();
+    ASSERT_TRUE(m_emissao.EmiteDocumento());
+    EXPECT_EQ(m_emissao.NOTAFISC, u"000001"_s);
+    EXPECT_EQ(conta(u"SELECT count(*) AS n FROM N_CTACOR.MOVCONT"_s), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pontos, EstacaoMorta, ::testing::Values("linhas", "caixa", "commit", "depois"));
 
 } // namespace
