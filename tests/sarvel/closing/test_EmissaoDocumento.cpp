@@ -1213,4 +1213,65 @@ TEST_P(EstacaoMorta, NextSessionSeesTheTreeBeforeOrTheWholeRegistration)
 
 INSTANTIATE_TEST_SUITE_P(Pontos, EstacaoMorta, ::testing::Values("linhas", "caixa", "commit", "depois"));
 
+
+// ---------------------------------------------------------------------------------------------
+// Another station writing while a registration runs.
+
+constexpr const char* VarOutraEstacao = "TOLM_TESTE_OUTRA_ESTACAO";
+
+// The other station: one write of its own, which waits while the registration holds the files.
+TEST(OutraEstacao, ProcessoFilho)
+{
+    const QString raiz = qEnvironmentVariable(VarOutraEstacao);
+    if (raiz.isEmpty()) {
+        GTEST_SKIP() << "só roda como processo filho";
+    }
+    db::SqliteSession::Options opcoes;
+    opcoes.root = raiz;
+    opcoes.busyTimeoutMs = 60000;
+    db::SqliteSession sessao(opcoes);
+    std::printf("INICIO\n");
+    std::fflush(stdout);
+    sessao.execute(u"UPDATE \":N_CADASTRO:USUARIOS\" SET \"Nome\" = 'GRAVADO PELA OUTRA' WHERE \"Chapa\" = '0004'"_s);
+    std::printf("GRAVADO\n");
+    std::fflush(stdout);
+}
+
+TEST_F(EmissaoTest, AnotherStationsWriteWaitsOutTheRegistrationThenGoesThrough)
+{
+    criaVenda(cabecalho(), parcelasAVista());
+    SetUpBruto();
+    QProcess outra;
+    QByteArray saida;
+    bool gravouDurante = true;
+    m_dm->NotaI->afterPost += [&](db::DataSet&) {
+        if (outra.state() != QProcess::NotRunning) {
+            return;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(VarOutraEstacao), raiz());
+        outra.setProcessEnvironment(env);
+        outra.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=OutraEstacao.ProcessoFilho"_s});
+        outra.waitForStarted();
+        while (!saida.contains("INICIO\n") && outra.state() == QProcess::Running) {
+            outra.waitForReadyRead(60000);
+            saida += outra.readAllStandardOutput();
+        }
+        // Give its write the time to reach the files, which this registration holds.
+        outra.waitForReadyRead(300);
+        saida += outra.readAllStandardOutput();
+        gravouDurante = saida.contains("GRAVADO");
+    };
+    escolheRomaneio();
+    ASSERT_TRUE(m_emissao.EmiteDocumento());
+    ASSERT_TRUE(outra.waitForFinished(120000));
+    saida += outra.readAllStandardOutput();
+    EXPECT_EQ(outra.exitCode(), 0) << outra.readAllStandardError().toStdString();
+    EXPECT_FALSE(gravouDurante);
+    EXPECT_TRUE(saida.contains("GRAVADO\n"));
+    EXPECT_EQ(um(u"SELECT \"Nome\" FROM N_CADASTRO.USUARIOS WHERE \"Chapa\" = '0004'"_s).value(u"Nome"_s).toString(),
+              u"GRAVADO PELA OUTRA"_s);
+    EXPECT_EQ(conta(u"SELECT count(*) AS n FROM N_VENDAS.NOTAC"_s), 1);
+}
+
 } // namespace
