@@ -789,7 +789,10 @@ TEST_P(EmissaoFalha, RollsEverythingBackAndARetryWritesAWholeRegistration)
     }
     m_script.expect(u"Mensagens"_s, TEmissaoDocumento::MensagemNaoRegistrada).run(anota).press(u"&Ok"_s);
     const QString numeroAntes = m_emissao.NOTAFISC;
+    const QString modoAntes = m_emissao.ModoFinanceiro;
     EXPECT_FALSE(m_emissao.EmiteDocumento());
+    // The object's state is as before the registration, so the retry runs as the first did.
+    EXPECT_EQ(m_emissao.ModoFinanceiro, modoAntes);
     for (bool t : emTransacao) {
         EXPECT_FALSE(t);
     }
@@ -1043,6 +1046,17 @@ TEST_F(EmissaoTest, SuspendIsTheLastOptionAndIn7320OnlyForSales)
     EXPECT_FALSE(m_emissao.EmiteDocumento());
     EXPECT_EQ(opcoes, (QStringList{u"Romaneio"_s, u"Nota Fiscal"_s}));
     EXPECT_EQ(m_emissao.DocumentoEscolhido, u"SUSPENDE"_s);
+}
+
+TEST_F(EmissaoTest, LastIssueOnTheSaleDateIsAccepted)
+{
+    executa(u"UPDATE N_VENDAS.NUMERONF SET \"Data Ultima Emissao\" = '2021-03-15', \"Proximo Numero\" = 41"_s);
+    criaVenda(cabecalho(), parcelasAVista());
+    SetUpBruto();
+    escolheRomaneio(u"000041"_s);
+    ASSERT_TRUE(m_emissao.EmiteDocumento());
+    EXPECT_EQ(um(u"SELECT \"Proximo Numero\" FROM N_VENDAS.NUMERONF WHERE \"Codigo da Empresa\" = '0001' AND "
+                 u"\"Codigo do Documento\" = 'RO'"_s).value(u"Proximo Numero"_s).toInt(), 42);
 }
 
 TEST_F(EmissaoTest, NoteNumberEqualToTheSaleLeavesTheCounterAlone)
