@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -94,7 +95,7 @@ TfrmConsultaClientes::TfrmConsultaClientes(QWidget* parent)
     barra->addWidget(new QLabel(u"Cliente"_s, this));
     cbCliente = new QComboBox(this);
     cbCliente->setObjectName(u"cbCliente"_s);
-    cbCliente->setMinimumWidth(260);
+    cbCliente->setMinimumWidth(220);
     cbCliente->setMaxVisibleItems(20);
     barra->addWidget(cbCliente, 1);
     try {
@@ -236,7 +237,20 @@ TfrmConsultaClientes::TfrmConsultaClientes(QWidget* parent)
     legendasTitulos(gAVencer);
     paginas->addTab(gAVencer, u"Títulos a Vencer"_s);
     layout->addWidget(paginas, 1);
-    resize(820, 520);
+    // The pages by keyboard from anywhere in the window.
+    for (const auto& [tecla, passo] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                      std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto* atalho = new QShortcut(tecla, this);
+        atalho->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(atalho, &QShortcut::activated, this, [this, passo] {
+            paginas->setCurrentIndex((paginas->currentIndex() + passo + paginas->count()) % paginas->count());
+        });
+    }
+    resize(940, 520);
+    // The code is what the clerk types first.
+    edCodigo->setFocus();
     mostra();
 }
 
