@@ -1,5 +1,6 @@
 #include "sarvel/app/Inicializacao.h"
 
+#include "sarvel/closing/U_CPP010.h"
 #include "sarvel/core/DialogosVendaSarvel.h"
 #include "sarvel/core/PerfilSarvel.h"
 #include "sarvel/core/GatewaySarvel.h"
@@ -176,7 +177,13 @@ int ExecutaSarvel(const QStringList& argumentos)
     FItem = item.get();
     kit::registraJanela(u"FItem"_s, item.get());
     splash->posicao(80);
+    auto totaliza = std::make_unique<TFTotalizaCupom>(&principal);
+    kit::registraJanela(u"TFTotalizaCupom"_s, totaliza.get());
+    splash->posicao(90);
     ligaChamadasCupom(checaRepresentante, checaCliente, *item);
+    chamadasCupom().fechamento = [form = totaliza.get()](TFCupom&) {
+        return ui::ModalRunner::exec(*form) == QDialog::Accepted;
+    };
     splash->posicao(100);
     os::Clock::waitProcessingEvents(1000);
     splash.reset();
