@@ -388,6 +388,9 @@ void TFTotalizaCupom::status(const QString& texto)
 
 void TFTotalizaCupom::foca(QWidget* w)
 {
+    if (w == gdVencimentos) {
+        w = gdVencimentos->view();
+    }
     if (podeFocar(w)) {
         w->setFocus();
     }
@@ -1049,6 +1052,7 @@ void TFTotalizaCupom::actFecharExecute()
 bool TFTotalizaCupom::fecha()
 {
     db::Table& c = *m_dm.FaturaC;
+    m_falhouDocumento = false;
     const TTipoDestinacao tipo = tipoDestinacao();
     const bool vendaDevOrc = tipo == TTipoDestinacao::tdVenda || tipo == TTipoDestinacao::tdDevolucao
                              || tipo == TTipoDestinacao::tdOrcamento;
@@ -1112,8 +1116,8 @@ bool TFTotalizaCupom::fecha()
         return false;
     }
     // 10
+    bool gerados = false;
     if (tipo != TTipoDestinacao::tdDevolucao && valor(c, u"Valor Nota Fiscal"_s) > Currency()) {
-        bool gerados = false;
         if (m_vrVenctos.isZero()) {
             if (formaCartao(str(c, u"Forma de Pagamento"_s)) && !PegaDadosCartao()) {
                 return false;
@@ -1143,6 +1147,21 @@ bool TFTotalizaCupom::fecha()
             }
         }
     }
+    if (!fechaDepoisDosVencimentos(tipo)) {
+        // A close refused after this point leaves the sale as it found it: instalments generated
+        // by this close go again, to be generated afresh (with the emission date in force) next time.
+        if (gerados && !m_falhouDocumento) {
+            DeletaVencimentos();
+            SomaVencimentos();
+        }
+        return false;
+    }
+    return true;
+}
+
+bool TFTotalizaCupom::fechaDepoisDosVencimentos(TTipoDestinacao tipo)
+{
+    db::Table& c = *m_dm.FaturaC;
     // 11
     db::Table& v = *m_dm.FaturaV;
     if (!v.isEmpty()) {
@@ -1205,6 +1224,7 @@ bool TFTotalizaCupom::fecha()
         if (!EmiteDocumento()) {
             m_dm.LockRecord(c, TTipoNaveg::tnEditar, true);
             status({});
+            m_falhouDocumento = true;
             return false;
         }
     }

@@ -132,6 +132,7 @@ private:
     void act_FreteExecute();
     void actFecharExecute();
     bool fecha();
+    bool fechaDepoisDosVencimentos(TTipoDestinacao tipo);
     bool checaTetoDesconto();
 
     QWidget* saiDoCampo(QWidget* deixado, QWidget* agora);
@@ -172,6 +173,7 @@ private:
     QString m_formaAnterior;
     QVariant m_valorAoEntrar;
     QWidget* m_campoAoEntrar = nullptr;
+    bool m_falhouDocumento = false;
 };
 
 } // namespace sarvel
