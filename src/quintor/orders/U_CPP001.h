@@ -63,6 +63,8 @@ public:
     void actExcluirExecute();
     void actAlteraPrecoExecute();
     void actObsPedidoExecute();
+    void actEditarClienteExecute();
+    void actVencimentosExecute();
     void actTotalizarExecute();
     void LancaCodigoBarras();
 
