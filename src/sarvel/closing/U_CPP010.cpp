@@ -463,6 +463,7 @@ void TFTotalizaCupom::showEvent(QShowEvent* event)
             GeraDuplicata = f->asString();
         }
     }
+    m_emissao.GeraDuplicataDestino = GeraDuplicata;
     for (db::Table* t : {m_dm.P_Duplic, m_dm.P_Titulo, m_dm.Titulos, m_dm.PlContas}) {
         if (t != nullptr && !t->isActive()) {
             t->open();
@@ -978,8 +979,17 @@ void TFTotalizaCupom::actExcluirVencimentoExecute()
 
 bool TFTotalizaCupom::EmiteDocumento()
 {
-    kit::TMensagens::MSG_Informacao(u"Emissão do documento ainda não disponível nesta versão."_s);
-    return false;
+    // The document choice and the note's registration, in one transaction of their own.
+    m_emissao.TipoDestinacao = tipoDestinacao();
+    m_emissao.Status = [this](const QString& texto) { status(texto); };
+    m_emissao.MostraPainel = [this] {
+        pnl_Finaliza->setVisible(true);
+        repaint();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    const bool ok = m_emissao.EmiteDocumento();
+    DocumentoEscolhido = m_emissao.DocumentoEscolhido;
+    return ok;
 }
 
 bool TFTotalizaCupom::checaTetoDesconto()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sarvel/closing/CalculoNota.h"
+#include "sarvel/closing/EmissaoDocumento.h"
 #include "sarvel/core/U_CPM001.h"
 
 #include "platform/text/Currency.h"
@@ -101,6 +102,8 @@ public:
     QString NomeCartao() const { return m_nomeCartao; }
     QString NumeroCartao() const { return m_numeroCartao; }
     QString DocumentoEscolhido;
+    // The document step (choice, registration, cash book) of the close.
+    TEmissaoDocumento m_emissao;
     double AliquotaICMSEstado = 0;
     QString GeraDuplicata;
     QString TIT_ENTRADA;

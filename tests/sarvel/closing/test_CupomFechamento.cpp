@@ -83,7 +83,9 @@ TEST_F(CupomFechamento, F11EditaOsDadosDoClienteDiversosEF7AbreOFechamento)
             EXPECT_TRUE(d.windowTitle().startsWith(u"Totalizar: "_s));
         })
         .key(Qt::Key_F12);
-    m_script.expect(u"Mensagens"_s, u"Emissão do documento ainda não disponível nesta versão."_s).press(u"&Ok"_s);
+    // The document step: Romaneio chosen, its number refused: the close stops there.
+    m_script.expect(u"Mensagens"_s, u"Opções Impressão"_s).key(Qt::Key_Return);
+    m_script.expect(u"Mensagens"_s, u"Confirma Geração Nº"_s).press(u"&Não"_s);
     m_script.expect(u"FTotalizaCupom"_s).key(Qt::Key_F2);
     QTest::keyClick(m_tela, Qt::Key_F7);
     EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda);

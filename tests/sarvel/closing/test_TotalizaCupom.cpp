@@ -223,14 +223,18 @@ TEST_F(Totaliza, Passo9UsuarioEspecialEInformadoEOAcessoFicaRegistrado)
     c[u"Taxa de Desconto"_s] = 10.0;
     abre(c);
     m_script.expect(u"Mensagens"_s, u"Desconto máximo = 0,00%"_s).press(u"&Ok"_s);
-    m_script.expect(u"Mensagens"_s, u"Emissão do documento ainda não disponível nesta versão."_s).press(u"&Ok"_s);
+    // The document step: the first option of the list is taken (this fixture's company has no
+    // document scripts, so the sale is suspended), then the romaneio's print, not built yet,
+    // says so.
+    m_script.expect(u"Mensagens"_s, u"Opções Impressão"_s).key(Qt::Key_Return);
+    m_script.expect(u"Mensagens"_s, u"A impressão do romaneio ainda não está disponível nesta versão."_s).press(u"&Ok"_s);
     tecla("actFechar");
     QFile log(sarvel::ArquivoAcesso());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromLatin1(log.readAll()).contains(u"Fatura: 000001, Descto > 0,00%"_s));
-    // The document step failed: the header is back in edit and the screen stays.
-    EXPECT_TRUE(m_dm->FaturaC->isEditing());
-    EXPECT_EQ(m_form->result(), 0);
+    // The close went through the document step.
+    EXPECT_FALSE(m_dm->FaturaC->isEditing());
+    EXPECT_EQ(m_form->result(), QDialog::Accepted);
 }
 
 TEST_F(Totaliza, Passo9SupervisorLiberaComAutorizacao)
@@ -248,18 +252,22 @@ TEST_F(Totaliza, Passo9SupervisorLiberaComAutorizacao)
     EXPECT_EQ(parcelasGravadas(), 0);
 }
 
-TEST_F(Totaliza, SemVencimentosGeraNoFechamentoEParaNoDocumento)
+TEST_F(Totaliza, SemVencimentosGeraNoFechamento)
 {
     abre(venda());
-    m_script.expect(u"Mensagens"_s, u"Emissão do documento ainda não disponível nesta versão."_s).press(u"&Ok"_s);
+    // The document step: the first option of the list is taken (this fixture's company has no
+    // document scripts, so the sale is suspended), then the romaneio's print, not built yet,
+    // says so.
+    m_script.expect(u"Mensagens"_s, u"Opções Impressão"_s).key(Qt::Key_Return);
+    m_script.expect(u"Mensagens"_s, u"A impressão do romaneio ainda não está disponível nesta versão."_s).press(u"&Ok"_s);
     tecla("actFechar");
     EXPECT_EQ(parcelasGravadas(), 3);
     EXPECT_EQ(parcela(1, u"Valor"_s).toDouble(), 33.33);
     EXPECT_EQ(parcela(3, u"Valor"_s).toDouble(), 33.34);
     EXPECT_EQ(parcela(2, u"Data"_s).toDate(), QDate(2021, 5, 14));
-    EXPECT_TRUE(m_dm->FaturaC->isEditing());
-    EXPECT_EQ(m_form->result(), 0);
-    EXPECT_TRUE(m_form->isVisible());
+    EXPECT_FALSE(m_dm->FaturaC->isEditing());
+    EXPECT_EQ(m_form->result(), QDialog::Accepted);
+
 }
 
 TEST_F(Totaliza, Passo10NaoMantemVencimentosFeitosAntes)
@@ -368,7 +376,11 @@ TEST_F(Totaliza, DuasVendasSeguidasNaoLevamAEntradaNemOCartaoDaAnterior)
     criaVenda(c2, {LinhaVenda{.item = 1, .total = 100}});
     m_form->show();
     EXPECT_EQ(m_form->VR_ENTRADA(), Currency());
-    m_script.expect(u"Mensagens"_s, u"Emissão do documento"_s).press(u"&Ok"_s);
+    // The document step: the first option of the list is taken (this fixture's company has no
+    // document scripts, so the sale is suspended), then the romaneio's print, not built yet,
+    // says so.
+    m_script.expect(u"Mensagens"_s, u"Opções Impressão"_s).key(Qt::Key_Return);
+    m_script.expect(u"Mensagens"_s, u"A impressão do romaneio ainda não está disponível nesta versão."_s).press(u"&Ok"_s);
     tecla("actFechar");
     EXPECT_EQ(parcelasGravadas(u"000002"_s), 2);
     EXPECT_EQ(parcela(1, u"Valor"_s, u"000002"_s).toDouble(), 50.0);
