@@ -2,6 +2,7 @@
 
 #include "quintor/app/USplash.h"
 #include "quintor/app/Uprincipal.h"
+#include "quintor/core/DialogosVendaQuintor.h"
 #include "quintor/core/GatewayQuintor.h"
 #include "quintor/core/PerfilQuintor.h"
 #include "quintor/core/TChecaUsuario.h"
@@ -37,6 +38,7 @@ int ExecutaQuintor()
     QApplication::setApplicationDisplayName(QStringLiteral("Quintor"));
     kit::TFUsuarios::defineFabrica([]() { return std::make_unique<TChecaUsuario>(); });
     RegistraGatewayCadastro();
+    RegistraDialogosVenda();
 
     auto dm = std::make_unique<TDM_Cupom>([]() { return std::make_unique<TfrmAguarde>(); });
     if (!dm->conectado()) {

@@ -1,5 +1,6 @@
 #include "sarvel/app/Inicializacao.h"
 
+#include "sarvel/core/DialogosVendaSarvel.h"
 #include "sarvel/core/PerfilSarvel.h"
 #include "sarvel/core/GatewaySarvel.h"
 #include "sarvel/core/TChecaUsuario.h"
@@ -102,6 +103,7 @@ int ExecutaSarvel(const QStringList& argumentos)
     ui::defineMostraErro([](const QString& texto) { kit::TMensagens::MSG_Erro(texto); });
     RegistraChecaUsuario();
     RegistraGatewayCadastro();
+    RegistraDialogosVenda();
     os::SingleInstance instancia(u"Sarvel"_s);
     if (!instancia.tryAcquire()) {
         QMessageBox caixa(QMessageBox::Information, u"Sarvel"_s, u"Uma instância do Sarvel já se encontra aberta!"_s,
