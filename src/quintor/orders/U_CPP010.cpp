@@ -1,5 +1,6 @@
 #include "quintor/orders/U_CPP010.h"
 
+#include "kit/UDadosCartao.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -49,11 +50,7 @@ const char* const kColunasValores[] = {"VALOR_MERCADORIA",  "VALOR_MERCADORIA_LI
 
 TFTotalizaCupom::TrazerDadosCartao& TFTotalizaCupom::trazerDadosCartao()
 {
-    static TrazerDadosCartao f = [](QString& nome, QString& numero) {
-        nome.clear();
-        numero.clear();
-        return true;
-    };
+    static TrazerDadosCartao f = [](QString& nome, QString& numero) { return kit::TfrmDadosCartao::TrazerDados(nome, numero); };
     return f;
 }
 

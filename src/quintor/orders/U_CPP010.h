@@ -41,8 +41,8 @@ namespace quintor {
 // While it exists the dialog answers the data module's hooks formaPagtoComFoco and
 // habilitaVencimentos. Every handler shows its own failures; the dialog then stays open.
 //
-// Seams until their windows exist: the card dialog (trazerDadosCartao: true and empty data by
-// default) and the printing of the order (imprimePedido: nothing by default).
+// The card dialog (trazerDadosCartao: the kit's TfrmDadosCartao) and the printing of the order
+// (imprimePedido: nothing until the report runner is plugged in) are replaceable hooks.
 class TFTotalizaCupom : public QDialog
 {
     Q_OBJECT
