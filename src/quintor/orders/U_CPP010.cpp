@@ -72,6 +72,8 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     setWindowTitle(QStringLiteral("Totaliza"));
     TDM_Cupom& dm = *DM_Cupom();
     db::Table& c = cab();
+    // The instalments in their sequence.
+    vencimentos().setIndexFieldNames(L("SEQUENCIA"));
     for (db::Table* t : {&dm.ibctbCondPgto(), &dm.ibctbTpPagto(), &vencimentos()}) {
         if (!t->isActive()) {
             t->open();
@@ -146,7 +148,8 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     m_txDescto->setObjectName(QStringLiteral("TxDescto"));
     fv->addWidget(m_txDescto, 1, 2);
     fv->addWidget(new QLabel(QStringLiteral("Valor Desconto"), valores), 2, 0);
-    fv->addWidget(calc("VALOR_DESCONTO", "cxDBedtVALOR_DESCONTO"), 2, 1);
+    m_valorDesconto = calc("VALOR_DESCONTO", "cxDBedtVALOR_DESCONTO");
+    fv->addWidget(m_valorDesconto, 2, 1);
     auto* zerar = new QPushButton(QStringLiteral("Zerar Desconto"), valores);
     zerar->setObjectName(QStringLiteral("cxBtn_ZerarDesconto"));
     zerar->setAutoDefault(false);
@@ -163,7 +166,8 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     fv->addWidget(new QLabel(s("Acréscimo"), valores), 4, 0);
     fv->addWidget(calc("VALOR_DESPESAS_ACESSORIAS", "cxDBedtVALOR_DESPESAS_ACESSORIAS"), 4, 1);
     fv->addWidget(new QLabel(QStringLiteral("Seguro"), valores), 5, 0);
-    fv->addWidget(calc("VALOR_DO_SEGURO", "cxDBedtVALOR_DO_SEGURO"), 5, 1);
+    m_seguro = calc("VALOR_DO_SEGURO", "cxDBedtVALOR_DO_SEGURO");
+    fv->addWidget(m_seguro, 5, 1);
     rotuloValor("VALOR_BCICMS", "Base ICMS", 0, 3);
     rotuloValor("VALOR_ICMS", "ICMS", 1, 3);
     rotuloValor("VALOR_IPI", "IPI", 2, 3);
@@ -203,6 +207,8 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     m_opcoes->setObjectName(QStringLiteral("gbOpcoes"));
     m_grade->setObjectName(QStringLiteral("gdTotaliza"));
     m_grade->setDataSet(&vencimentos());
+    m_grade->setEditable(false);
+    m_grade->setNavigatorVisible(false);
     for (int i = 0; i < vencimentos().fieldCount(); ++i) {
         const QString nome = vencimentos().field(i).fieldName();
         static const QStringList mostradas = {L("SEQUENCIA"), L("NUMERO_DE_DIAS"), L("DATA"), L("VALOR"), L("OBSERVACAO")};
@@ -213,7 +219,6 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     m_grade->setColumnCaption(L("DATA"), QStringLiteral("Data"));
     m_grade->setColumnCaption(L("VALOR"), QStringLiteral("Valor"));
     m_grade->setColumnCaption(L("OBSERVACAO"), s("Observação"));
-    m_grade->view()->installEventFilter(this);
     connect(m_grade->view(), &QTableView::doubleClicked, this, [this] { EditaVencimento(); });
     auto* lo = new QVBoxLayout(m_opcoes);
     lo->addWidget(m_barraVencimentos);
@@ -237,6 +242,8 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     layout->addWidget(m_status);
     resize(900, 620);
     new ui::EnterEscNavigator(this);
+    // Installed after the navigator, so that the routes below are seen first.
+    qApp->installEventFilter(this);
 
     // Editors that move the totals, and the condition that enables count and composition.
     for (const char* col : {"TAXA_DE_DESCONTO", "VALOR_DESCONTO", "VALOR_DESPESAS_ACESSORIAS", "VALOR_DO_SEGURO"}) {
@@ -258,6 +265,7 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
 
 TFTotalizaCupom::~TFTotalizaCupom()
 {
+    qApp->removeEventFilter(this);
     if (TDM_Cupom* dm = DM_Cupom()) {
         dm->formaPagtoComFoco = nullptr;
         dm->habilitaVencimentos = nullptr;
@@ -581,8 +589,84 @@ void TFTotalizaCupom::actExcluirVencimentoExecute()
     }
 }
 
+bool TFTotalizaCupom::rotaDeTecla(const QKeyEvent& k)
+{
+    if (k.modifiers() != Qt::NoModifier && k.modifiers() != Qt::KeypadModifier) {
+        return false;
+    }
+    const bool enter = k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
+    const bool esc = k.key() == Qt::Key_Escape;
+    QWidget* foco = QApplication::focusWidget();
+    if ((!enter && !esc) || !foco || !isAncestorOf(foco) || ui::listaAberta(foco)) {
+        return false;
+    }
+    auto em = [foco](QWidget* w) { return w && (foco == w || w->isAncestorOf(foco)); };
+    auto vai = [](QWidget* w) {
+        if (w && w->isEnabled() && w->isVisible()) {
+            w->setFocus();
+            return true;
+        }
+        return false;
+    };
+    if (em(m_taxa)) {
+        if (enter) {
+            // The typed rate is written before the route is chosen.
+            if (auto* e = dynamic_cast<ui::DataEditor*>(m_taxa)) {
+                e->updateRecord();
+            }
+            return vai(cab().fieldByName(L("TAXA_DE_DESCONTO")).asFloat() > 0 ? m_seguro : m_valorDesconto);
+        }
+        return vai(m_condicao);
+    }
+    if (em(m_condicao)) {
+        return enter && vai(m_forma);
+    }
+    if (em(m_forma)) {
+        if (esc) {
+            return vai(m_condicao);
+        }
+        if (cab().fieldByName(L("TIPO_DE_PAGAMENTO")).asString() == QLatin1String("P")) {
+            return vai(m_parcelas) || vai(m_taxa);
+        }
+        return false;
+    }
+    if (em(m_parcelas)) {
+        return vai(enter ? m_composicao : m_forma);
+    }
+    if (em(m_composicao)) {
+        return vai(enter ? m_valorDesconto : m_parcelas);
+    }
+    return false;
+}
+
+bool TFTotalizaCupom::formaRecusada()
+{
+    const db::Table& c = cab();
+    if (!c.fieldByName(L("NOME_FANTASIA_EMITDEST")).asString().toUpper().contains(QLatin1String("DIVERSOS"))
+        || c.fieldByName(L("TIPO_DE_PAGAMENTO")).asString().toUpper() != QLatin1String("P")) {
+        return false;
+    }
+    kit::TMensagens::MSG_Erro(s("Para o cliente Diversos só pode ser realizada venda \"A Vista\" !"));
+    db::Field& condicao = cab().fieldByName(L("CONDICAO_DE_PAGAMENTO"));
+    condicao.setValue(condicao.oldValue());
+    return true;
+}
+
 bool TFTotalizaCupom::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_forma && event->type() == QEvent::MouseButtonPress) {
+        return formaRecusada();
+    }
+    if (event->type() == QEvent::KeyPress && isActiveWindow()) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (watched == m_forma && (k->key() == Qt::Key_F4 || (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier))
+                                   || k->key() == Qt::Key_Space)) {
+            return formaRecusada();
+        }
+        if (watched == QApplication::focusWidget() && !m_grade->isAncestorOf(QApplication::focusWidget()) && rotaDeTecla(*k)) {
+            return true;
+        }
+    }
     if (watched == m_grade->view() && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->modifiers() == Qt::NoModifier && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QWidget;
 
@@ -97,6 +98,11 @@ private:
     void focoGrade(bool temFoco);
     void focaControle(const QString& nome);
     bool instalacao(const char* codigo) const;
+    // Enter and Esc between the discount and payment editors; true when the key was taken.
+    bool rotaDeTecla(const QKeyEvent& tecla);
+    // The form combo of a "DIVERSOS" customer on a "P" condition: the message, the condition
+    // undone; true when refused.
+    bool formaRecusada();
 
     TTipoDestinacao m_tipo;
     Baldes m_baldes;
@@ -112,6 +118,8 @@ private:
     QWidget* m_parcelas;
     QWidget* m_composicao;
     QWidget* m_taxa;
+    QWidget* m_valorDesconto;
+    QWidget* m_seguro;
     QGroupBox* m_opcoes;
     QWidget* m_barraVencimentos;
     QLabel* m_txDescto;

@@ -542,6 +542,8 @@ TEST_F(TotalizaTest, ComplementoChequeParaDinheiroLimpaEBancoCompletado)
         s.expect(u("FComplemento")).run([&](QDialog& d) {
             auto& k = static_cast<TFComplemento&>(d);
             EXPECT_EQ(v.fieldByName(u("CIDADE")).asString(), u("BLUMENAU"));   // the company's
+            v.fieldByName(u("NUMERO_DE_DIAS")).setAsInteger(30);
+            EXPECT_EQ(v.fieldByName(u("DATA")).asDate(), QDate(2024, 2, 14));   // from the emission
             d.findChild<QLineEdit*>(u("cxDBedtCodigoBco"))->setText(u("1"));
             EXPECT_TRUE(k.cxDBedtCodigoBcoExit());
             EXPECT_EQ(v.fieldByName(u("CODIGO_BANCO")).asString(), u("001"));
