@@ -1,4 +1,5 @@
 #include "quintor/orders/U_CPP001.h"
+#include "quintor/orders/U_CPP010.h"
 
 #include "kit/UMensagensTolm.h"
 #include "kit/UVencimentos.h"
@@ -675,7 +676,9 @@ void TfrmPedidoG::actTotalizarExecute()
         mostraErro(e);
         return;
     }
-    naoDisponivel(s("Totalizar (F7)"));
+    TFTotalizaCupom totais(m_tipoDestinacao, this);
+    if (ui::ModalRunner::exec(totais) == QDialog::Accepted)
+        FechaPedido();
 }
 
 // --- closing ----------------------------------------------------------------------------------------
