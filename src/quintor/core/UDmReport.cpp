@@ -127,7 +127,32 @@ report::PreparedReport TDmReport::Prepara(const QString& aRelatorio)
         relatorio.setDataSet(QStringLiteral("dsPadrao"), m_padrao);
     }
     relatorio.setVariables(m_variaveis);
-    return relatorio.prepare();
+    // The order's details that nobody opened yet are opened for the run (under the header as it
+    // stands) and closed again.
+    QList<db::Table*> abertas;
+    if (m_dm.ibctbVEN_PedidoC().isActive()) {
+        for (db::Table* t : {&m_dm.ibctbVEN_PedidoG(), &m_dm.ibctbVEN_PedidoV(), &m_dm.tabela(QStringLiteral("ibctbVEN_PedidoD")),
+                             &m_dm.tabela(QStringLiteral("ibctbVEN_PedLote")), &m_dm.ibctbDestin()}) {
+            if (!t->isActive()) {
+                t->open();
+                abertas.append(t);
+            }
+        }
+    }
+    auto fecha = [&]() {
+        for (db::Table* t : abertas) {
+            t->close();
+        }
+    };
+    report::PreparedReport preparado;
+    try {
+        preparado = relatorio.prepare();
+    } catch (...) {
+        fecha();
+        throw;
+    }
+    fecha();
+    return preparado;
 }
 
 void TDmReport::Imprimir(const QString& aRelatorio)
