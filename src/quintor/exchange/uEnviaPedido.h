@@ -59,6 +59,7 @@ public:
     QListWidget* anexos() const { return m_anexos; }
     QTabWidget* paginas() const { return m_paginas; }
     db::MemTable* lista() const { return m_lista.get(); }
+    kit::TValida* FValida() const { return m_valida.get(); }
 
     void Pesquisar();
     // Ticks or unticks a row of the list (0-based).
