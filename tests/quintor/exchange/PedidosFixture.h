@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QWidget>
 
@@ -71,10 +72,15 @@ protected:
 
     void TearDown() override
     {
+        // Deleting a preview deletes its own pop-ups too: collect first, guarded.
+        QList<QPointer<QWidget>> previas;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName().startsWith(u("frx"))) {
-                delete w;
+                previas.append(w);
             }
+        }
+        for (const QPointer<QWidget>& w : previas) {
+            delete w.data();
         }
         quintor::defineDmReport(nullptr);
         m_dmReport.reset();
