@@ -4,6 +4,7 @@
 #include "platform/ui/StatusPanelBar.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
@@ -51,6 +52,15 @@ QMdiSubWindow* MainWindowShell::addChild(QWidget* form, bool centre)
     m_mdiArea->setActiveSubWindow(window);
     focusInto(form);
     return window;
+}
+
+void MainWindowShell::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && m_ribbon->entraPeloTeclado()) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindowShell::focusInto(QWidget* form)

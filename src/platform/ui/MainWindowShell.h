@@ -16,6 +16,9 @@ class StatusPanelBar;
 //
 // Child windows are MDI subwindows. addChild() wraps a form in a subwindow that deletes itself
 // and the form when closed (the form's close handlers run first and may refuse the close).
+//
+// F10 that no control or child window takes puts the keyboard on the ribbon (RibbonBar keyboard
+// mode): the arrows choose a button, Enter presses it, Esc goes back.
 class MainWindowShell : public QMainWindow
 {
     Q_OBJECT
@@ -36,6 +39,9 @@ public:
     void showChild(QWidget* form);
     // Centres the subwindow in the client area.
     void centreChild(QMdiSubWindow* window);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Gives the keyboard to the form's chosen control, or to its first control in tab order.

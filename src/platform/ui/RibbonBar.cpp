@@ -2,7 +2,10 @@
 
 #include "platform/ui/RibbonGroup.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -97,6 +100,95 @@ QList<RibbonGroup*> RibbonBar::groups(int page) const
 void RibbonBar::setTabsVisible(bool visible)
 {
     m_tabs->setVisible(visible);
+}
+
+QList<QToolButton*> RibbonBar::botoesUsaveis() const
+{
+    QList<QToolButton*> botoes;
+    QWidget* pagina = m_pages->currentWidget();
+    if (pagina == nullptr) {
+        return botoes;
+    }
+    for (RibbonGroup* grupo : pagina->findChildren<RibbonGroup*>(Qt::FindDirectChildrenOnly)) {
+        for (QToolButton* b : grupo->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+            if (b->isVisibleTo(this) && b->isEnabled()) {
+                botoes.append(b);
+            }
+        }
+    }
+    return botoes;
+}
+
+bool RibbonBar::entraPeloTeclado()
+{
+    const QList<QToolButton*> botoes = botoesUsaveis();
+    if (botoes.isEmpty()) {
+        return false;
+    }
+    QWidget* atual = QApplication::focusWidget();
+    if (atual == nullptr || !isAncestorOf(atual)) {
+        m_focoAnterior = atual;
+    }
+    for (QToolButton* b : findChildren<QToolButton*>()) {
+        b->removeEventFilter(this);
+        b->installEventFilter(this);
+    }
+    botoes.first()->setFocus(Qt::ShortcutFocusReason);
+    return true;
+}
+
+void RibbonBar::saiDoTeclado()
+{
+    if (m_focoAnterior) {
+        m_focoAnterior->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* foco = QApplication::focusWidget(); foco != nullptr && isAncestorOf(foco)) {
+        foco->clearFocus();
+    }
+    m_focoAnterior = nullptr;
+}
+
+bool RibbonBar::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* botao = qobject_cast<QToolButton*>(watched);
+    if (botao == nullptr || event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const int tecla = static_cast<QKeyEvent*>(event)->key();
+    const QList<QToolButton*> botoes = botoesUsaveis();
+    const int i = botoes.indexOf(botao);
+    switch (tecla) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (!botoes.isEmpty()) {
+            const int passo = (tecla == Qt::Key_Left || tecla == Qt::Key_Up) ? -1 : 1;
+            botoes.at((i + passo + botoes.size()) % botoes.size())->setFocus(Qt::ShortcutFocusReason);
+        }
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (m_tabs->count() > 1) {
+            const int passo = tecla == Qt::Key_PageUp ? -1 : 1;
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + passo + m_tabs->count()) % m_tabs->count());
+            if (const QList<QToolButton*> novos = botoesUsaveis(); !novos.isEmpty()) {
+                novos.first()->setFocus(Qt::ShortcutFocusReason);
+            }
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // The keyboard goes back first: the window the button opens takes it from there.
+        saiDoTeclado();
+        botao->click();
+        return true;
+    case Qt::Key_Escape:
+        saiDoTeclado();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
 } // namespace ui

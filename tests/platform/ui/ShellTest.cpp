@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,48 @@ TEST(Shell, ChildTakesTheKeyboardPastAPageControlWithItsTabsHidden)
     QWidget* foco = form->focusWidget();
     ASSERT_NE(foco, nullptr);
     EXPECT_EQ(foco, lista) << foco->metaObject()->className();
+}
+
+TEST(Shell, F10PutsTheKeyboardOnTheRibbonArrowsChooseEnterPressesEscReturns)
+{
+    ui::MainWindowShell shell;
+    const int page = shell.ribbon()->addPage(QStringLiteral("Menu"));
+    ui::RibbonGroup* group = shell.ribbon()->addGroup(page, QStringLiteral("Cadastros"));
+    QAction clientes(QStringLiteral("Clientes"), &shell);
+    QAction oculto(QStringLiteral("Oculto"), &shell);
+    QAction venda(QStringLiteral("Venda"), &shell);
+    group->addLargeButton(&clientes);
+    group->addLargeButton(&oculto);
+    group->addLargeButton(&venda);
+    oculto.setVisible(false);
+    int vendas = 0;
+    QObject::connect(&venda, &QAction::triggered, [&] { ++vendas; });
+    auto* form = new QWidget;
+    auto* editor = new QLineEdit(form);
+    (new QVBoxLayout(form))->addWidget(editor);
+    shell.resize(900, 600);
+    shell.show();
+    shell.addChild(form);
+    QApplication::setActiveWindow(&shell);
+    editor->setFocus();
+    ASSERT_TRUE(editor->hasFocus());
+
+    QTest::keyClick(editor, Qt::Key_F10);   // the editor does not take it: the window does
+    auto* foco = qobject_cast<QToolButton*>(QApplication::focusWidget());
+    ASSERT_NE(foco, nullptr);
+    EXPECT_EQ(foco->defaultAction(), &clientes);
+    QTest::keyClick(foco, Qt::Key_Right);   // the hidden button is skipped
+    foco = qobject_cast<QToolButton*>(QApplication::focusWidget());
+    ASSERT_NE(foco, nullptr);
+    EXPECT_EQ(foco->defaultAction(), &venda);
+    QTest::keyClick(foco, Qt::Key_Escape);
+    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_EQ(vendas, 0);
+
+    QTest::keyClick(editor, Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);   // wraps to the last
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(vendas, 1);
 }
 
 TEST(Shell, RibbonButtonsFollowTheirActions)
