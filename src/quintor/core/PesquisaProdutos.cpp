@@ -108,7 +108,7 @@ QString SqlPesquisaProdutos(int opcao, const FiltroProdutos& filtro)
                "EST_ITENS.CODIGO_DE_BARRAS, EST_ITENS.CODIGO_FORNECEDOR, EST_ITENS.DESCRICAO_DA_FAMILIA, "
                "EST_ITENS.OBSERVACAO, EST_ITENS.DESCRICAO_DO_GRUPO, EST_ITENS.REFERENCIA FROM EST_ITENS WHERE ")
         + filtro.tipo + filtro.inativo + QLatin1Char('(') + CampoPesquisaProdutos(opcao)
-        + QStringLiteral(" LIKE :pPadrao) ORDER BY EST_ITENS.DESCRICAO_DO_ITEM");
+        + QStringLiteral(" LIKE CAST(:pPadrao AS VARCHAR(2000))) ORDER BY EST_ITENS.DESCRICAO_DO_ITEM");
 }
 
 void PesquisaProdutos(db::MemTable& cdsItens, db::MemTable& cdsTbPrIte, int opcao, const QString& valor,

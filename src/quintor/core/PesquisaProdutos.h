@@ -19,7 +19,8 @@ QStringList OpcoesPesquisaProdutos();
 QString CampoPesquisaProdutos(int opcao);
 // The LIKE pattern of a typed value (ValorPesquisa): the value split into words at blanks and
 // commas (a part in double quotes stays one word), "%" before each word and after the last:
-// CAMISA AZUL -> %CAMISA%AZUL%. The pattern travels as a bound parameter, never quoted into SQL.
+// CAMISA AZUL -> %CAMISA%AZUL%. The pattern travels as a bound parameter (cast to a long text,
+// since the engine would type it as the searched column), never quoted into SQL.
 QString ValorPesquisa(const QString& valor);
 
 // What a caller puts before the search condition (each ends with " AND ").

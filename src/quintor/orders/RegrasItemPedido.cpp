@@ -526,21 +526,28 @@ void GravaGrade(db::MemTable& grade, db::Table& linhasPedido, const QString& num
         if (linhasPedido.state() == db::DataSetState::Edit || linhasPedido.state() == db::DataSetState::Insert) {
             linhasPedido.post();
         }
+        // The order's item numbers, then the line of each row's reference and colour deleted.
+        QList<int> numeros;
+        linhasPedido.first();
+        while (!linhasPedido.eof()) {
+            numeros.append(linhasPedido.fieldByName(QStringLiteral("ITEM_DO_PEDIDO")).asInteger());
+            linhasPedido.next();
+        }
         grade.first();
         while (!grade.eof()) {
             const QString referencia = grade.fieldByName(QStringLiteral("REFERENCIA")).asString();
             const QString cor = grade.fieldByName(QStringLiteral("CODIGO_DA_COR_TECIDO")).asString();
             if (linhasPedido.locate(QStringLiteral("NUMERO_DO_PEDIDO;REFERENCIA;CODIGO_DA_COR_TECIDO"),
                                     {numeroPedido, referencia, cor})) {
+                numeros.removeOne(linhasPedido.fieldByName(QStringLiteral("ITEM_DO_PEDIDO")).asInteger());
                 linhasPedido.remove();
             }
             grade.next();
         }
-
+        // The next number follows the highest one left.
         int item = 1;
-        if (!linhasPedido.isEmpty()) {
-            linhasPedido.last();
-            item = linhasPedido.fieldByName(QStringLiteral("ITEM_DO_PEDIDO")).asInteger() + 1;
+        for (int n : numeros) {
+            item = std::max(item, n + 1);
         }
 
         grade.first();
@@ -596,6 +603,7 @@ void GravaGrade(db::MemTable& grade, db::Table& linhasPedido, const QString& num
             linhasPedido.post();
         }
         guard.commit();
+        linhasPedido.refresh();
     } catch (...) {
         if (linhasPedido.isEditing()) {
             linhasPedido.cancel();

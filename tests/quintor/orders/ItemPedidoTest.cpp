@@ -366,6 +366,7 @@ TEST_F(ItemPedidoTest, OkDaGradeSubstituiNumeraEApagaCorZerada)
     linhaExistente(1, u("REF100"), u("01"), {3});
     linhaExistente(2, u("OUTRA"), u("09"), {1});
     linhaExistente(5, u("REF100"), u("02"), {2});
+    linhaExistente(7, u("OUTRA"), u("08"), {1});
     g.refresh();
     db::MemTable grade;
     CriaTabelaGrade(grade);
@@ -383,18 +384,19 @@ TEST_F(ItemPedidoTest, OkDaGradeSubstituiNumeraEApagaCorZerada)
     GravaGrade(grade, g, u("000001"), u("OBS"), true);
 
     auto rs = linhas();
-    ASSERT_EQ(rs.size(), 2);
+    ASSERT_EQ(rs.size(), 3);
     EXPECT_EQ(rs[0].item, 2);
     EXPECT_EQ(rs[0].referencia, u("OUTRA"));
-    EXPECT_EQ(rs[1].item, 6);   // after the highest number, although 5 was deleted
-    EXPECT_EQ(rs[1].cor, u("01"));
-    EXPECT_EQ(rs[1].quantidade, 7.0);
-    EXPECT_EQ(rs[1].total, 419.30);
-    EXPECT_EQ(rs[1].qtd1, 2);
-    EXPECT_EQ(rs[1].descricao, u("CAMISETA MANGA LONGA ALGODAO PENTEADO FIO 30"));
-    EXPECT_EQ(escalar(u("SELECT VALOR_DO_ICMS FROM VEN_PEDIDOG WHERE ITEM_DO_PEDIDO = 6")).toDouble(), 71.28);  // 71.281
-    EXPECT_EQ(escalar(u("SELECT OBSERVACAO_ITEM FROM VEN_PEDIDOG WHERE ITEM_DO_PEDIDO = 6")).toString(), u("OBS"));
-    EXPECT_TRUE(escalar(u("SELECT QTD2 FROM VEN_PEDIDOG WHERE ITEM_DO_PEDIDO = 6")).isNull());
+    EXPECT_EQ(rs[1].item, 7);
+    EXPECT_EQ(rs[2].item, 8);   // after the highest number, the deleted 1 and 5 not reused
+    EXPECT_EQ(rs[2].cor, u("01"));
+    EXPECT_EQ(rs[2].quantidade, 7.0);
+    EXPECT_EQ(rs[2].total, 419.30);
+    EXPECT_EQ(rs[2].qtd1, 2);
+    EXPECT_EQ(rs[2].descricao, u("CAMISETA MANGA LONGA ALGODAO PENTEADO FIO 30"));
+    EXPECT_EQ(escalar(u("SELECT VALOR_DO_ICMS FROM VEN_PEDIDOG WHERE ITEM_DO_PEDIDO = 8")).toDouble(), 71.28);  // 71.281
+    EXPECT_EQ(escalar(u("SELECT OBSERVACAO_ITEM FROM VEN_PEDIDOG WHERE ITEM_DO_PEDIDO = 8")).toString(), u("OBS"));
+    EXPECT_TRUE(escalar(u("SELECT QTD2 FROM VEN_PEDIDOG WHERE ITEM_DO_PEDIDO = 8")).isNull());
 }
 
 TEST_F(ItemPedidoTest, FalhaAoGravarAGradeDeixaAsLinhasAntigas)
