@@ -8,6 +8,8 @@
 #include "quintor/core/UAguarde.h"
 #include "quintor/core/ULogin.h"
 #include "quintor/core/U_CPM001.h"
+#include "quintor/orders/U_CPP005.h"
+#include "kit/Janelas.h"
 
 #include "kit/U_CPP013.h"
 #include "platform/db/Query.h"
@@ -63,7 +65,10 @@ int ExecutaQuintor()
         }
         // The report module, the closing and the item forms join here as they are built, each
         // registered with kit::registraJanela so that the lower layers reach it.
-        for (int p : {20, 30, 40, 45, 55, 70, 85, 100}) {
+        splash.posicao(20);
+        auto* frmItemG = new TfrmItemG(principal.get());
+        kit::registraJanela(QStringLiteral("TfrmItemG"), frmItemG);
+        for (int p : {30, 40, 45, 55, 70, 85, 100}) {
             splash.posicao(p);
         }
         os::Clock::waitProcessingEvents(1000);
