@@ -15,6 +15,7 @@
 #include "quintor/orders/UConsulta.h"
 
 #include <QFormLayout>
+#include <functional>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,14 +36,32 @@ QString qtd(int n)
     return QStringLiteral("QTD%1").arg(n);
 }
 
-// A whole-number cell editor with a lower bound.
+// A whole-number cell editor with a lower bound; Enter stores the cell and runs `aposEnter`
+// (the move to the next cell) once the editor is closed.
 class EditorInteiro : public QStyledItemDelegate
 {
 public:
-    EditorInteiro(int minimo, QObject* parent)
+    EditorInteiro(int minimo, QObject* parent, std::function<void()> aposEnter)
         : QStyledItemDelegate(parent)
         , m_minimo(minimo)
+        , m_aposEnter(std::move(aposEnter))
     {
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        auto* editor = qobject_cast<QWidget*>(objeto);
+        if (editor && evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                if (m_aposEnter) {
+                    QMetaObject::invokeMethod(parent(), m_aposEnter, Qt::QueuedConnection);
+                }
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(objeto, evento);
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
@@ -66,6 +85,7 @@ public:
 
 private:
     int m_minimo;
+    std::function<void()> m_aposEnter;
 };
 
 } // namespace
@@ -121,7 +141,7 @@ TfrmGradeItens::TfrmGradeItens(QWidget* parent)
         m_gdGrade->setColumnCaption(qtd(n), QString());
         m_gdGrade->setColumnWidth(qtd(n), 45);
         // Every size column takes quantities of 0 or more.
-        m_gdGrade->view()->setItemDelegateForColumn(m_gdGrade->columnOf(qtd(n)), new EditorInteiro(0, this));
+        m_gdGrade->view()->setItemDelegateForColumn(m_gdGrade->columnOf(qtd(n)), new EditorInteiro(0, this, [this] { proximaCelula(); }));
     }
     m_gdGrade->setColumnHidden(QStringLiteral("QUANTIDADE"), false);
     m_gdGrade->setColumnCaption(QStringLiteral("QUANTIDADE"), QStringLiteral("Qtd. Total"));

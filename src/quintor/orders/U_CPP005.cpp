@@ -257,7 +257,6 @@ TfrmItemG::TfrmItemG(QWidget* parent)
     for (QWidget* w : findChildren<QWidget*>()) {
         w->installEventFilter(this);
     }
-    m_status->trackFocusHints(this);
 }
 
 TfrmItemG::~TfrmItemG()
@@ -447,9 +446,8 @@ QWidget* TfrmItemG::aoSair(QWidget* deixado, QWidget* agora)
         if (!Edt_ReferenciaExit()) {
             return m_referencia;
         }
-        if (linha().fieldByName(QStringLiteral("EDITA_DESCRICAO_DO_ITEM")).asString() == QLatin1String("S")) {
-            m_descricao->setEditorReadOnly(false);
-        }
+        m_descricao->setEditorReadOnly(
+            linha().fieldByName(QStringLiteral("EDITA_DESCRICAO_DO_ITEM")).asString() != QLatin1String("S"));
         return nullptr;
     }
     if (deixado == m_descricao) {
@@ -563,6 +561,22 @@ void TfrmItemG::Btn_OkClick()
 
 bool TfrmItemG::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        // The hint of the entered control (Edt_ReferenciaEnter) and the description's rule
+        // (DBEdt_DescricaoEnter).
+        if (watched == m_referencia) {
+            m_status->setPanelText(0, QStringLiteral("Código do Item   Consulta[F1]"));
+        } else if (auto* botao = qobject_cast<QPushButton*>(watched)) {
+            m_status->setPanelText(0, QStringLiteral("  Confirma ") + botao->text());
+        } else if (auto* editor = dynamic_cast<ui::DataEditor*>(watched)) {
+            m_status->setPanelText(0, editor->dataFieldName());
+        }
+        if (watched == m_descricao && DM_Cupom()) {
+            m_descricao->setEditorReadOnly(
+                linha().fieldByName(QStringLiteral("EDITA_DESCRICAO_DO_ITEM")).asString() != QLatin1String("S"));
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress || !isVisible()) {
         return QDialog::eventFilter(watched, event);
     }

@@ -151,6 +151,32 @@ TEST_F(JanelasItemTest, CodigoDesconhecidoEUnidadeFracionada)
     EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
 }
 
+// The description is editable only for an item whose complement says so; the code's hint.
+TEST_F(JanelasItemTest, DescricaoEditavelPeloComplementoEDicaDoCodigo)
+{
+    TfrmItemG dialogo;
+    db::Table& g = novaLinha();
+    ui::ModalScript s;
+    s.expect(u("frmItemG")).run([&](QDialog&) {
+        dialogo.Edt_Referencia()->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogo.statusBar()->panelText(0), u("Código do Item   Consulta[F1]"));
+        digita(dialogo.Edt_Referencia(), u("0000000002"), dialogo.DBEdt_Descricao());
+        EXPECT_TRUE(dialogo.DBEdt_Descricao()->isReadOnly());
+        g.cancel();
+        novaLinha();
+        digita(dialogo.Edt_Referencia(), u("1000010101"), dialogo.DBEdt_Descricao());
+        EXPECT_FALSE(dialogo.DBEdt_Descricao()->isReadOnly());
+        dialogo.Btn_Ok()->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogo.statusBar()->panelText(0), u("  Confirma &OK"));
+        dialogo.reject();
+    });
+    ui::ScriptScope scope(s);
+    ui::ModalRunner::exec(dialogo);
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+}
+
 // F1 in the code opens the query; "CALCA", F2 (the value's Enter), Enter picks the item.
 TEST_F(JanelasItemTest, ConsultaPeloF1EscolheOItem)
 {
@@ -377,6 +403,35 @@ TEST_F(JanelasItemTest, GradeReferenciaDesconhecidaEDaRegra)
     });
     s.expect(u(""), u("Item não encontrado !")).press(u("&Ok"));
     s.expect(u(""), u("Item não encontrado ou não pertence a regra !")).press(u("&Ok"));
+    ui::ScriptScope scope(s);
+    ui::ModalRunner::exec(grade);
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Enter in the grid goes to the next size cell that takes a quantity, then to the next colour.
+TEST_F(JanelasItemTest, EnterNaGradePulaTamanhosBloqueados)
+{
+    Parametros().UTILIZA_GRADE = u("S");
+    TfrmGradeItens grade;
+    ui::ModalScript s;
+    s.expect(u("frmGradeItens")).run([&](QDialog& d) {
+        grade.edtReferencia()->setText(u("REF100"));
+        grade.CarregaReferencia();
+        ui::DBGrid* g = grade.gdGradeItens();
+        EXPECT_EQ(g->focusedFieldName(), u("QTD1"));
+        QStringList visitados;
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(g->view(), &enter);
+            visitados << g->focusedFieldName() + u("/") + grade.cdsGradeItens().fieldByName(u("CODIGO_DA_COR_TECIDO")).asString();
+        }
+        EXPECT_EQ(visitados, (QStringList{u("QTD3/01"), u("QTD4/01"), u("QTD1/02")}));
+        d.reject();
+    });
     ui::ScriptScope scope(s);
     ui::ModalRunner::exec(grade);
     EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
