@@ -330,7 +330,8 @@ TEST_F(QuintorTest, DadosDeDemonstracaoCarregam)
     EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 3);
     EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000002'")).toInt(), 3);
     EXPECT_EQ(escalar(u("SELECT CODIGO_DO_ITEM FROM EST_ITENS WHERE CODIGO_DE_BARRAS = '7891000000014'")).toString(), u("0000000001"));
-    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM CAD_DESTINAT")).toInt(), 10);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM CAD_DESTINAT")).toInt(), 12);  // two of them suppliers
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM EST_ITEN_COR WHERE CODIGO_DO_ITEM = '1001010101'")).toInt(), 3);
 }
 
 } // namespace
