@@ -114,6 +114,9 @@ TDM_Cupom::~TDM_Cupom()
         m_tabelas.clear();
         m_consultas.clear();
         m_conexoes.clear();
+        if (m_aposDesfazer) {
+            m_sessao->removeTransactionListener(m_aposDesfazer.get());
+        }
         m_sessao.reset();
     }
     if (DM_Cupom == this) {
@@ -128,11 +131,22 @@ void TDM_Cupom::ConectaSessao(const QString& raiz)
     m_conexoes.clear();
     m_porNome.clear();
     m_nomes.clear();
+    if (m_sessao && m_aposDesfazer) {
+        m_sessao->removeTransactionListener(m_aposDesfazer.get());
+    }
     m_sessao.reset();
     db::SqliteSession::Options opcoes;
     opcoes.root = raiz;
     opcoes.busyTimeoutMs = EsperaGravacaoMs();
     m_sessao = std::make_unique<db::SqliteSession>(opcoes);
+    struct AposDesfazer : db::TransactionListener
+    {
+        explicit AposDesfazer(TDM_Cupom& dm) : m_dm(dm) {}
+        void transactionRolledBack() override { m_dm.TransacaoDesfeita(); }
+        TDM_Cupom& m_dm;
+    };
+    m_aposDesfazer = std::make_unique<AposDesfazer>(*this);
+    m_sessao->addTransactionListener(m_aposDesfazer.get());
     for (const QString& alias : m_sessao->aliases()) {
         m_conexoes.insert(alias.toUpper(), std::shared_ptr<db::Connection>(m_sessao->onAlias(alias)));
     }
@@ -602,6 +616,13 @@ void TDM_Cupom::FaturaCCodigodaDestinacaoChange()
     FCupom->setTipoDestinacao(TipoDestinacaoDe(FaturaC->fieldByName(u"Descricao da Destinacao"_s).asString(),
                                                FaturaC->fieldByName(u"Tipo Movimento Estoque"_s).asString()));
     transacao.commit();
+}
+
+void TDM_Cupom::TransacaoDesfeita()
+{
+    // The warnings were about balances the rollback has taken back.
+    AvisosEstoque.clear();
+    m_emHandler = false;
 }
 
 void TDM_Cupom::formaPagtoMudou(db::Table& cabecalho, db::Table& parcelas)
