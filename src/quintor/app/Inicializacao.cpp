@@ -10,6 +10,8 @@
 #include "quintor/core/UDmReport.h"
 #include "quintor/core/ULogin.h"
 #include "quintor/core/U_CPM001.h"
+#include "quintor/orders/U_CPP005.h"
+#include "kit/Janelas.h"
 
 #include "kit/U_CPP013.h"
 #include "platform/db/Query.h"
@@ -69,7 +71,10 @@ int ExecutaQuintor()
         // registered with kit::registraJanela so that the lower layers reach it.
         dmReport = std::make_unique<TDmReport>(*dm);
         defineDmReport(dmReport.get());
-        for (int p : {20, 30, 40, 45, 55, 70, 85, 100}) {
+        splash.posicao(20);
+        auto* frmItemG = new TfrmItemG(principal.get());
+        kit::registraJanela(QStringLiteral("TfrmItemG"), frmItemG);
+        for (int p : {30, 40, 45, 55, 70, 85, 100}) {
             splash.posicao(p);
         }
         os::Clock::waitProcessingEvents(1000);

@@ -30,8 +30,7 @@ namespace quintor {
 // message is shown. Aborting, closing without finishing and deleting remove the order and all its
 // detail rows in one transaction.
 //
-// Calls not in this version (they answer "ainda não está disponível"): item dialog (Ins, Ctrl+Ins),
-// product query (F5), customer data (F11), due dates (Ctrl+V),
+// Calls not in this version (they answer "ainda não está disponível"):
 // printing (Ctrl+P), the city search of the city check.
 class TfrmPedidoG : public QWidget
 {
@@ -67,6 +66,12 @@ public:
     void actVencimentosExecute();
     void actTotalizarExecute();
     void LancaCodigoBarras();
+    // Lines through the item dialog (or the size-by-colour grid) and the product query
+    // (U_CPP001Itens.cpp).
+    void actIncluiItemExecute();
+    void IncluiItens(const QString& codigo = QString());
+    void actAlterarItemExecute();
+    void actConsultarTabelaExecute();
 
     void FechaPedido();
     void AtualizaValorMercadoria();
