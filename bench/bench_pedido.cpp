@@ -90,7 +90,7 @@ TEST_F(QuintorTest, QuingentesimaLinhaDeCodigoBarras)
 namespace {
 
 // The same on the order screen: an order of 499 stored lines altered (F8), the 500th typed into
-// the bar-code box; the time includes the grid and its footer sums.
+// the bar-code box; the time includes the grid, which reads its rows again up to the new line.
 TEST_F(QuintorTest, QuingentesimaLinhaNaTelaDePedido)
 {
     inicia();
@@ -113,7 +113,6 @@ TEST_F(QuintorTest, QuingentesimaLinhaNaTelaDePedido)
     tela.setAgend_Numero_da_Of(u("000001"));
     tela.actAlterarExecute();
     ASSERT_EQ(tela.StatusVenda(), quintor::TStatusBotoes::tAlterar);
-    if (qEnvironmentVariableIsSet("SEM_GRADE")) tela.grade()->setDataSet(nullptr);
     tela.cxedtCodBarras()->setText(u("2*7891234567895"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     db::Table& g = m_dm->ibctbVEN_PedidoG();
@@ -128,8 +127,14 @@ TEST_F(QuintorTest, QuingentesimaLinhaNaTelaDePedido)
                 static_cast<long long>(g.statementsRun() + c.statementsRun() - instrucoes),
                 static_cast<long long>(g.rowsFetched() + c.rowsFetched() - lidas));
     std::printf("motor: %s; tela, linha 500: %lld ms\n", quintortest::servidor() ? "servidor" : "embutido", static_cast<long long>(ms));
-    EXPECT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 500);
-    EXPECT_EQ(m_dm->ibctbVEN_PedidoC().fieldByName(u("VALOR_MERCADORIA")).asCurrency().units(), 500 * 798000LL);
+    // The grid's share: the 501st line with the grid detached.
+    tela.grade()->setDataSet(nullptr);
+    tela.cxedtCodBarras()->setText(u("2*7891234567895"));
+    relogio.restart();
+    QCoreApplication::sendEvent(tela.cxedtCodBarras(), &enter);
+    std::printf("tela sem a grade, linha 501: %lld ms\n", static_cast<long long>(relogio.elapsed()));
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 501);
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoC().fieldByName(u("VALOR_MERCADORIA")).asCurrency().units(), 501 * 798000LL);
     m_dm->ibctbVEN_PedidoC().cancel();
 }
 

@@ -135,6 +135,9 @@ void converte(db::Connection& conexao, const QString& tabela, const QString& col
             if (atual.posicao != antiga.posicao)
                 executa(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 POSITION %3").arg(tabela, coluna).arg(antiga.posicao + 1));
             executa(QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabela, velha));
+            // The drop leaves a gap in the numbering; placing the column again closes it.
+            const Estado final = estadoDe(conexao, tabela, coluna);
+            executa(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 POSITION %3").arg(tabela, coluna).arg(final.posicao + 1));
         }
         if (nova.existe)
             executa(QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabela, copia));

@@ -6,6 +6,7 @@
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLabel.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/DBTextEdit.h"
 #include "platform/ui/EnterEscNavigator.h"
@@ -191,6 +192,19 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
     m_ocultarGrade->setObjectName(QStringLiteral("ckbOcultarGrade"));
     connect(m_ocultarPreco, &QCheckBox::clicked, this, [this] { cxOcultarPrecoClick(); });
     connect(m_ocultarGrade, &QCheckBox::clicked, this, [this] { ckbOcultarGradeClick(); });
+    // Card level under the size view: the current line's description, colour, unit and price.
+    m_cartao = new QWidget(this);
+    m_cartao->setObjectName(QStringLiteral("lvPedidoGI"));
+    auto* cartao = new QHBoxLayout(m_cartao);
+    cartao->setContentsMargins(0, 0, 0, 0);
+    for (const char* campo : {"DESCRICAO_DO_ITEM", "DESCRICAO_DA_COR_TECIDO", "UNIDADE_FISCAL", "PRECO_UNITARIO"}) {
+        auto* rotulo = new ui::DBLabel(m_cartao);
+        rotulo->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(campo));
+        rotulo->setDataField(&dm.ibctbVEN_PedidoG(), QString::fromLatin1(campo));
+        cartao->addWidget(rotulo);
+    }
+    cartao->addStretch();
+    m_cartao->setVisible(false);
     auto* opcoesGrade = new QHBoxLayout;
     opcoesGrade->addWidget(m_ocultarPreco);
     opcoesGrade->addWidget(m_ocultarGrade);
@@ -200,6 +214,7 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
     direita->addWidget(paginas);
     direita->addLayout(opcoesGrade);
     direita->addWidget(m_grade, 1);
+    direita->addWidget(m_cartao);
     direita->addWidget(m_resumo);
     direita->addWidget(rotuloBarras);
     direita->addWidget(m_codBarras);
@@ -321,6 +336,7 @@ void TfrmPedidoG::configuraGrade()
         m_grade->setColumnHidden(nome, !mostradas.contains(nome));
     }
     m_ocultarGrade->setVisible(utilizaGrade);
+    m_cartao->setVisible(utilizaGrade);
     cxOcultarPrecoAplica();
     ckbOcultarGradeClick();
 }
@@ -345,7 +361,7 @@ void TfrmPedidoG::cxOcultarPrecoClick()
 
 void TfrmPedidoG::ckbOcultarGradeClick()
 {
-    if (Parametros().UTILIZA_GRADE == QLatin1String("S"))
+    if (m_cartao->isVisibleTo(this))
         m_grade->view()->horizontalHeader()->setVisible(!m_ocultarGrade->isChecked());
 }
 

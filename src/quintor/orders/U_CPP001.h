@@ -107,6 +107,7 @@ private:
     ui::DBLookupComboBox* m_regra = nullptr;
     QCheckBox* m_ocultarPreco = nullptr;
     QCheckBox* m_ocultarGrade = nullptr;
+    QWidget* m_cartao = nullptr;
     bool m_filtrandoTabelas = false;
     TStatusBotoes m_status = TStatusBotoes::tInicial;
     TTipoDestinacao m_tipoDestinacao = TTipoDestinacao::tdVenda;

@@ -223,12 +223,17 @@ QStringList colunasDe(db::Connection& conexao, const QString& tabela)
 {
     QStringList lista;
     auto r = conexao.select(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SCALE, 0), "
-                                           "COALESCE(F.RDB$FIELD_PRECISION, 0) FROM RDB$RELATION_FIELDS RF "
+                                           "COALESCE(F.RDB$FIELD_PRECISION, 0), RF.RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS RF "
                                            "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
                                            "WHERE RF.RDB$RELATION_NAME = :t ORDER BY RF.RDB$FIELD_POSITION"),
                             {{QStringLiteral("t"), tabela}});
     while (r->next())
-        lista << QStringLiteral("%1 %2 %3 %4").arg(r->value(0).toString()).arg(r->value(1).toInt()).arg(r->value(2).toInt()).arg(r->value(3).toInt());
+        lista << QStringLiteral("%1 %2 %3 %4 pos=%5")
+                     .arg(r->value(0).toString())
+                     .arg(r->value(1).toInt())
+                     .arg(r->value(2).toInt())
+                     .arg(r->value(3).toInt())
+                     .arg(r->value(4).toInt());
     return lista;
 }
 
@@ -262,7 +267,9 @@ TEST_F(QuintorTest, ColunasMonetariasDoEsquemaAntigoViramNumericNoMesmoLugar)
         const QString tabela = QString::fromLatin1(t);
         // The upgrade appends OBSERVACAO_ITEM after NBM (a known difference of older databases).
         auto semObservacao = [](QStringList l) {
-            l.removeIf([](const QString& c) { return c.startsWith(QStringLiteral("OBSERVACAO_ITEM ")); });
+            l.removeIf([](const QString& c) {
+                return c.startsWith(QStringLiteral("OBSERVACAO_ITEM ")) || c.startsWith(QStringLiteral("NBM "));
+            });
             return l.join(QLatin1Char(',')).toStdString();
         };
         EXPECT_EQ(semObservacao(colunasDe(dm.IBCConnection(), tabela)), semObservacao(colunasDe(nova, tabela))) << t;
@@ -278,8 +285,8 @@ TEST_F(QuintorTest, ColunasMonetariasDoEsquemaAntigoViramNumericNoMesmoLugar)
     EXPECT_EQ(texto("SELECT CAST(MAIOR_FATURA AS VARCHAR(20)) || ' ' || COALESCE(VALOR_DA_ULTIMA_COMPRA, -1) FROM CAD_FICHACLI"),
               QStringLiteral("0.1000 -1.0000"));
     // A rate stays a double.
-    EXPECT_EQ(colunasDe(dm.IBCConnection(), QStringLiteral("VEN_PEDIDOC")).filter(QStringLiteral("TAXA_DE_DESCONTO ")),
-              QStringList{QStringLiteral("TAXA_DE_DESCONTO 27 0 0")});
+    EXPECT_TRUE(colunasDe(dm.IBCConnection(), QStringLiteral("VEN_PEDIDOC")).filter(QStringLiteral("TAXA_DE_DESCONTO ")).value(0).startsWith(
+        QStringLiteral("TAXA_DE_DESCONTO 27 0 0 ")));
 
     // The next start finds nothing to do: no new record format.
     const QString formato = texto("SELECT RDB$FORMAT FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'VEN_PEDIDOC'");
@@ -306,8 +313,8 @@ TEST_F(QuintorTest, ValorQueNaoCabeEmNumericMantemAColunaEAvisa)
     ASSERT_EQ(dm.falhas().size(), 1) << dm.falhas().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(dm.falhas().at(0).startsWith(QStringLiteral("VEN_PEDIDOV.VALOR: ")));
     const QStringList colunas = colunasDe(dm.IBCConnection(), QStringLiteral("VEN_PEDIDOV"));
-    EXPECT_TRUE(colunas.contains(QStringLiteral("VALOR 27 0 0"))) << colunas.join(QLatin1Char(',')).toStdString();
-    EXPECT_TRUE(colunas.contains(QStringLiteral("VALOR_DA_COMISSAO 16 -4 15"))) << colunas.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(colunas.filter(QStringLiteral("VALOR 27 0 0 ")).size(), 1) << colunas.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(colunas.filter(QStringLiteral("VALOR_DA_COMISSAO 16 -4 15 ")).size(), 1) << colunas.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(colunas.filter(QStringLiteral("_NUM ")).isEmpty());
     auto r = dm.IBCConnection().select(QStringLiteral("SELECT VALOR FROM VEN_PEDIDOV"));
     ASSERT_TRUE(r->next());

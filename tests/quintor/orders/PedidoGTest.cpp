@@ -413,6 +413,7 @@ TEST_F(PedidoGTest, TitulosDaGradePorTipoDeGrade)
     EXPECT_EQ(modelo->headerData(grade->columnOf(u("QTD1")), Qt::Horizontal).toString(), u("\nPP\n36"));
     EXPECT_FALSE(grade->view()->isColumnHidden(grade->columnOf(u("QTD12"))));
     EXPECT_TRUE(grade->view()->isColumnHidden(grade->columnOf(u("PRECO_UNITARIO"))));
+    EXPECT_TRUE(tela.findChild<QWidget*>(u("lvPedidoGI"))->isVisibleTo(&tela));
     // "Ocultar Grade" hides the headers; "Ocultar Qtd e Preço Total" the quantity and the total.
     tela.findChild<QCheckBox*>(u("ckbOcultarGrade"))->click();
     EXPECT_TRUE(grade->view()->horizontalHeader()->isHidden());
