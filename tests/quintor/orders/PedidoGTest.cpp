@@ -382,6 +382,33 @@ TEST_F(PedidoGTest, TotalizarPassaPelasPortasNaOrdem)
     EXPECT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 1);
 }
 
+// City check: a customer whose city and state are not registered gets no order (the search that
+// would correct it is not in this version); "DIVERSOS" skips the check.
+TEST_F(PedidoGTest, CidadeForaDoCadastroENaoDiversos)
+{
+    exec(u("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, INATIVO, CODIGO_DA_TRANSPORTADORA) "
+           "VALUES (3, 'Z997', 'LOJA VERDE', 'VERDE', 'BLUMENAU', 'SC', 'N', '0001')"));
+    exec(u("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, INATIVO, CODIGO_DA_TRANSPORTADORA) "
+           "VALUES (4, 'Z996', 'DIVERSOS', 'DIVERSOS', 'NENHUMA', 'SC', 'N', '0001')"));
+    TfrmPedidoG tela;
+    {
+        ui::ModalScript s;
+        s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z997")).run([](QDialog& d) {
+            static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+        });
+        s.expect(u("Mensagens"), u("A Cidade do cliente - BLUMENAU")).press(u("&Ok"));
+        s.expect(u("Mensagens"), u("Pesquisa de Cidades")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        tela.actNovaVendaExecute();
+        EXPECT_FALSE(s.hasSteps());
+    }
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 0);
+    novaVenda(tela, u("Z996"));
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC WHERE CODIGO = 'Z996'")).toInt(), 1);
+}
+
 // With sizes, each size column lists its title in every grade, one line per grade type.
 TEST_F(PedidoGTest, TitulosDaGradePorTipoDeGrade)
 {
