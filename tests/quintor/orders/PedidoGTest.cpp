@@ -332,10 +332,13 @@ TEST_F(PedidoGTest, ProcessoQueSeguraPedidoMorreEF8Funciona)
 
     filho.kill();
     ASSERT_TRUE(filho.waitForFinished(30000));
-    // The server notices the closed socket and drops the attachment with its transaction.
+    // The server notices the closed socket and drops the attachment with its transaction: a
+    // connection of its own (a fresh view of the monitoring tables each time) waits for that.
     bool caiu = false;
-    for (int i = 0; i < 300 && !caiu; ++i) {
-        caiu = escalar(u("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PID = :pid"), {{u("pid"), pid}}).toInt() == 0;
+    for (int i = 0; i < 600 && !caiu; ++i) {
+        db::FbConnection olhar(m_dm->IBCConnection().settings());
+        auto r = olhar.select(u("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PID = :pid"), {{u("pid"), pid}});
+        caiu = r->next() && r->value(0).toInt() == 0;
         if (!caiu)
             QThread::msleep(100);
     }
