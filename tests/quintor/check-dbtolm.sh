@@ -114,6 +114,23 @@ upgrade() {
     if [ "${length:-0}" -lt 18 ]; then
         send "$db" "ALTER TABLE VEN_PEDIDOV ALTER COLUMN CPF TYPE VARCHAR(18)"
     fi
+    # Money columns still DOUBLE PRECISION (type 27) become NUMERIC(15,4) in their place: the
+    # list and the steps of ConverteColunasMonetarias (src/quintor/core/ValoresExatos.cpp).
+    local pair table column type pos
+    for pair in $(grep -o '{"[A-Z_]*", "[A-Z_]*"}' "$here/../../src/quintor/core/ValoresExatos.cpp" | tr -d '{}" ' | tr ',' '.'); do
+        table=${pair%.*}
+        column=${pair#*.}
+        type=$(rows "$db" "SELECT F.RDB\$FIELD_TYPE FROM RDB\$RELATION_FIELDS RF JOIN RDB\$FIELDS F ON F.RDB\$FIELD_NAME = RF.RDB\$FIELD_SOURCE WHERE RF.RDB\$RELATION_NAME = '$table' AND RF.RDB\$FIELD_NAME = '$column'")
+        [ "${type:-0}" -eq 27 ] || continue
+        send "$db" "ALTER TABLE $table ADD ${column}_NUM NUMERIC(15,4)"
+        send "$db" "UPDATE $table SET ${column}_NUM = $column"
+        send "$db" "ALTER TABLE $table ALTER COLUMN $column TO ${column}_DBL"
+        send "$db" "ALTER TABLE $table ALTER COLUMN ${column}_NUM TO $column"
+        pos=$(rows "$db" "SELECT COUNT(*) FROM RDB\$RELATION_FIELDS A JOIN RDB\$RELATION_FIELDS B ON B.RDB\$RELATION_NAME = A.RDB\$RELATION_NAME WHERE A.RDB\$RELATION_NAME = '$table' AND B.RDB\$FIELD_NAME = '${column}_DBL' AND A.RDB\$FIELD_POSITION < B.RDB\$FIELD_POSITION")
+        send "$db" "ALTER TABLE $table ALTER COLUMN $column POSITION $((pos + 1))"
+        send "$db" "ALTER TABLE $table DROP ${column}_DBL"
+        send "$db" "ALTER TABLE $table ALTER COLUMN $column POSITION $((pos + 1))"
+    done
 }
 
 # --- dumps of the schema, one line per object ---
@@ -237,7 +254,7 @@ runscript "$old" "$dados/DBTOLM-antigo.sql" && ok "DBTOLM-antigo.sql applies wit
 printf "INSERT INTO VEN_PEDLOTE (MES, NOME_MES) VALUES ('01', 'JANEIRO');\nINSERT INTO VEN_VEN_REGC (MES1) VALUES ('X');\n" >"$work/old-rows.sql"
 runscript "$old" "$work/old-rows.sql"
 upgrade "$old"
-expected_sent=33
+expected_sent=$((33 + 7 * 33))
 [ "${#sent[@]}" -eq "$expected_sent" ] && ok "older database: all $expected_sent upgrade actions sent" \
     || fail "older database: expected $expected_sent upgrade actions, sent ${#sent[@]}: ${sent[*]}"
 [ "$(rows "$old" "SELECT COUNT(*) FROM VEN_PEDLOTE")" -eq 0 ] && ok "VEN_PEDLOTE rebuilt empty" || fail "VEN_PEDLOTE kept rows without order"

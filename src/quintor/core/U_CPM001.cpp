@@ -1,4 +1,5 @@
 #include "quintor/core/U_CPM001.h"
+#include "quintor/core/ValoresExatos.h"
 
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
@@ -606,6 +607,8 @@ void TDM_Cupom::atualizaEsquema()
     if (tamanhoDeclarado(QStringLiteral("VEN_PEDIDOV"), QStringLiteral("CPF")) < 18) {
         comando(QStringLiteral("ALTER TABLE VEN_PEDIDOV ALTER COLUMN CPF TYPE VARCHAR(18)"));
     }
+    // Money columns of older databases: DOUBLE PRECISION to NUMERIC(15,4).
+    m_falhas.append(ConverteColunasMonetarias(*m_conexao));
 }
 
 void TDM_Cupom::mostraFalhas()

@@ -52,8 +52,8 @@ double NDecimal(int n, double valor);
 // rename it to its name, so that a creation cut short is built again at the next start; connect
 // with the settings of [DADOS] (empty Server: embedded engine); open CAD_EMPRESAS, VEN_DESTIN,
 // VEN_TBPRCAB, VEN_TRANSPOR and CAD_TPPAGTO; run Dados/DATAM.sql once (RunScriptSql), the
-// eighteen column probes of the upgrade, then the widening of VEN_PEDIDOV.CPF to 18. A failure
-// of creation, connection or opening shows "Não foi possível conectar ao Banco de Dados..." and
+// eighteen column probes of the upgrade, the widening of VEN_PEDIDOV.CPF to 18, then the money
+// columns to NUMERIC(15,4) (ConverteColunasMonetarias). A failure of creation, connection or opening shows "Não foi possível conectar ao Banco de Dados..." and
 // leaves the module disconnected (conectado() false): the program then ends.
 // Failed script statements and failed upgrade statements (after five attempts) are gathered in
 // falhas() and shown once, as one warning, at the end of the start-up.

@@ -159,6 +159,15 @@ int ProximoItem(db::DataSet& itens)
     return ultimo + 1;
 }
 
+int ProximoItem(const QString& numero)
+{
+    db::Query q(TDados::conexao(),
+                QStringLiteral("SELECT MAX(VEN_PEDIDOG.ITEM_DO_PEDIDO) FROM VEN_PEDIDOG WHERE VEN_PEDIDOG.NUMERO_DO_PEDIDO = :pNumero"));
+    q.setParam(QStringLiteral("pNumero"), numero);
+    q.open();
+    return (q.eof() ? 0 : q.field(0).asInteger()) + 1;
+}
+
 void GravaLinha(db::Table& itens, const QString& numero, int item, const QVariantMap& colunas)
 {
     itens.append();
@@ -232,6 +241,65 @@ text::Currency SomaValorMercadoria(db::DataSet& itens)
     itens.gotoBookmark(marca);
     itens.enableControls();
     return soma;
+}
+
+text::Currency SomaValorMercadoria(const QString& numero)
+{
+    db::Query q(TDados::conexao(),
+                QStringLiteral("SELECT SUM(VEN_PEDIDOG.PRECO_TOTAL) FROM VEN_PEDIDOG WHERE (VEN_PEDIDOG.NUMERO_DO_PEDIDO = :pNumero) "
+                               "AND (COALESCE(VEN_PEDIDOG.TIPO_DO_ITEM, '') <> 'C')"));
+    q.setParam(QStringLiteral("pNumero"), numero);
+    q.open();
+    return q.eof() ? text::Currency() : q.field(0).asCurrency();
+}
+
+TotaisItens SomaItens(const QString& numero)
+{
+    db::Query q(TDados::conexao(),
+                QStringLiteral("SELECT COUNT(*), SUM(VEN_PEDIDOG.QUANTIDADE), SUM(VEN_PEDIDOG.PRECO_TOTAL) FROM VEN_PEDIDOG "
+                               "WHERE VEN_PEDIDOG.NUMERO_DO_PEDIDO = :pNumero"));
+    q.setParam(QStringLiteral("pNumero"), numero);
+    q.open();
+    TotaisItens t;
+    if (!q.eof()) {
+        t.itens = int(q.field(0).asInteger());
+        t.quantidade = q.field(1).asFloat();
+        t.total = q.field(2).asCurrency();
+    }
+    return t;
+}
+
+// --- item grid ---------------------------------------------------------------------------------------
+
+QList<ColunaItens> ColunasGradeItens(bool utilizaGrade, db::DataSet* tiposGrade)
+{
+    if (!utilizaGrade) {
+        return {{QStringLiteral("ITEM_DO_PEDIDO"), s("Seq")},          {QStringLiteral("CODIGO_DO_ITEM"), s("Código")},
+                {QStringLiteral("REFERENCIA"), s("Referência")},       {QStringLiteral("CODIGO_DA_COR_TECIDO"), s("Cor")},
+                {QStringLiteral("DESCRICAO_DO_ITEM"), s("Item")},      {QStringLiteral("UNIDADE_FISCAL"), s("UF")},
+                {QStringLiteral("QUANTIDADE"), s("Qtd.")},             {QStringLiteral("PRECO_UNITARIO"), s("Pr. Unit.")},
+                {QStringLiteral("PRECO_TOTAL"), s("Pr. Total")}};
+    }
+    QString grade;
+    QStringList tamanhos(12);
+    if (tiposGrade && tiposGrade->isActive() && !tiposGrade->isEmpty()) {
+        const db::Bookmark marca = tiposGrade->bookmark();
+        for (tiposGrade->first(); !tiposGrade->eof(); tiposGrade->next()) {
+            grade += QLatin1Char('\n') + tiposGrade->fieldByName(QStringLiteral("CODIGO_DA_GRADE")).asString();
+            for (int n = 1; n <= 12; ++n)
+                tamanhos[n - 1] += QLatin1Char('\n') + tiposGrade->fieldByName(QStringLiteral("TITULO_GRADE%1").arg(n)).asString();
+        }
+        tiposGrade->gotoBookmark(marca);
+    }
+    QList<ColunaItens> colunas = {{QStringLiteral("ITEM_DO_PEDIDO"), s("Seq.")},
+                                  {QStringLiteral("REFERENCIA"), s("Refer.")},
+                                  {QStringLiteral("CODIGO_DA_COR_TECIDO"), s("Cor")},
+                                  {QStringLiteral("CODIGO_DA_GRADE"), grade}};
+    for (int n = 1; n <= 12; ++n)
+        colunas.append({QStringLiteral("QTD%1").arg(n), tamanhos[n - 1]});
+    colunas.append({QStringLiteral("QUANTIDADE"), s("Qtd.")});
+    colunas.append({QStringLiteral("PRECO_TOTAL"), s("Preço Total")});
+    return colunas;
 }
 
 // --- CFOP against the state ---------------------------------------------------------------------------

@@ -62,6 +62,9 @@ std::optional<QVariantMap> MontaLinhaCodigoBarras(const EntradaCodigoBarras& ent
                                                   const QString& codEmpresa, QString* erro);
 // The ITEM_DO_PEDIDO of the order's last line plus one (1 for an empty order).
 int ProximoItem(db::DataSet& itens);
+// The same for a stored order, asked of the engine in one statement (the screen's lines are
+// posted one by one, so the stored lines are the screen's).
+int ProximoItem(const QString& numero);
 // Appends and posts one line on the order's item table (a failure cancels it and is raised).
 void GravaLinha(db::Table& itens, const QString& numero, int item, const QVariantMap& colunas);
 
@@ -74,6 +77,34 @@ bool RecalculaPrecos(const QString& tabela, db::Table& itens);
 // Merchandise value: the sum of the lines' PRECO_TOTAL, except lines of TIPO_DO_ITEM "C", exact
 // to the cent. Walks the item table and leaves it on the row where it stood.
 text::Currency SomaValorMercadoria(db::DataSet& itens);
+// The same for a stored order, summed by the engine in one statement (exact: the column is
+// NUMERIC(15,4)); the cost does not grow with the number of lines read back.
+text::Currency SomaValorMercadoria(const QString& numero);
+
+// The footer of the item grid for a stored order: number of lines, sums of QUANTIDADE and
+// PRECO_TOTAL, in one statement.
+struct TotaisItens
+{
+    int itens = 0;
+    double quantidade = 0;
+    text::Currency total;
+};
+TotaisItens SomaItens(const QString& numero);
+
+// --- item grid ---------------------------------------------------------------------------------------
+
+struct ColunaItens
+{
+    QString campo;
+    QString titulo;
+};
+// The columns of the order's item grid, in the view's order. Without sizes (UTILIZA_GRADE not
+// "S"): "Seq", "Código", reference, "Cor", "Item", "UF", "Qtd.", "Pr. Unit.", "Pr. Total". With
+// sizes: "Seq.", "Refer.", "Cor", the grade code, QTD1 to QTD12, "Qtd.", "Preço Total"; the
+// grade-code and size captions start empty and get, for every row of the grade types (walked
+// from the first, left on the row where it stood), a line break and that row's
+// CODIGO_DA_GRADE or TITULO_GRADE1..12: each size column lists its title in every grade.
+QList<ColunaItens> ColunasGradeItens(bool utilizaGrade, db::DataSet* tiposGrade);
 
 // --- fiscal operation code against the state -------------------------------------------------------
 

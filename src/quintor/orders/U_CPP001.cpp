@@ -9,10 +9,13 @@
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLabel.h"
+#include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/DBTextEdit.h"
 #include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/text/Format.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPM001.h"
@@ -23,6 +26,9 @@
 #include "quintor/orders/U_AlteraPreco.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFormLayout>
@@ -135,6 +141,18 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
         for (const Campo& cp : campos) {
             const QString nome = QString::fromLatin1(cp.campo);
             QWidget* editor = nullptr;
+            if (nome == QLatin1String("CODIGO_DA_TABELA") || nome == QLatin1String("CODIGO_DA_REGRA")) {
+                auto* combo = new ui::DBLookupComboBox(p);
+                combo->setDataField(&c, nome);
+                const bool tabela = nome == QLatin1String("CODIGO_DA_TABELA");
+                combo->setListSource(tabela ? &dm.ibctbTbPrCab() : &dm.ibctbVEN_VEN_REGC(), nome,
+                                     tabela ? nome + QStringLiteral(";DESCRICAO_DA_TABELA") : nome);
+                combo->setObjectName(tabela ? QStringLiteral("cxDBcbTbPrCab") : QStringLiteral("cxDBcbVEN_VEN_REGC"));
+                auto* rotulo = new QLabel(s(cp.rotulo), p);
+                rotulo->setBuddy(combo);
+                f->addRow(rotulo, combo);
+                continue;
+            }
             if (nome.startsWith(QLatin1String("DATA_"))) {
                 auto* d = new ui::DBDateEdit(p);
                 d->setDataField(&c, nome);
@@ -154,7 +172,8 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
     };
     pagina(s("Informações"), {{"NUMERO_DO_PEDIDO", "Nº Pedido"}, {"DATA_DE_EMISSAO", "Emissão"}, {"DATA_DE_ENTREGA", "&Entrega"},
                               {"CODIGO", "Cliente"}, {"RAZAO_SOCIAL", "Razão social"}, {"CODIGO_DA_DESTINACAO", "Destinação"},
-                              {"CFO", "CFOP"}, {"CODIGO_DA_TABELA", "Tabela"}, {"SITUACAO_DO_PEDIDO", "Status"}});
+                              {"CFO", "CFOP"}, {"CODIGO_DA_TABELA", "Tabela"}, {"CODIGO_DA_REGRA", "Regra"},
+                              {"SITUACAO_DO_PEDIDO", "Status"}});
     pagina(s("Endereços"), {{"ENDERECO", "Endereço"}, {"BAIRRO", "Bairro"}, {"CIDADE", "Cidade"}, {"UF", "UF"},
                             {"ENDERECO_DE_ENTREGA", "Entrega"}, {"ENDERECO_DE_COBRANCA", "Cobrança"}});
 
@@ -167,10 +186,38 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
     auto* altB = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_B), this);
     connect(altB, &QShortcut::activated, m_codBarras, [this] { m_codBarras->setFocus(); });
     m_resumo->setObjectName(QStringLiteral("lblResumo"));
+    m_tabelaPreco = findChild<ui::DBLookupComboBox*>(QStringLiteral("cxDBcbTbPrCab"));
+    m_regra = findChild<ui::DBLookupComboBox*>(QStringLiteral("cxDBcbVEN_VEN_REGC"));
+    connect(m_tabelaPreco, &QComboBox::currentIndexChanged, this, [this] { cxDBcbTbPrCabPropertiesChange(); });
+    m_ocultarPreco = new QCheckBox(QStringLiteral("Ocultar Qtd e Preço Total"), this);
+    m_ocultarPreco->setObjectName(QStringLiteral("cxOcultarPreco"));
+    m_ocultarGrade = new QCheckBox(QStringLiteral("Ocultar Grade"), this);
+    m_ocultarGrade->setObjectName(QStringLiteral("ckbOcultarGrade"));
+    connect(m_ocultarPreco, &QCheckBox::clicked, this, [this] { cxOcultarPrecoClick(); });
+    connect(m_ocultarGrade, &QCheckBox::clicked, this, [this] { ckbOcultarGradeClick(); });
+    // Card level under the size view: the current line's description, colour, unit and price.
+    m_cartao = new QWidget(this);
+    m_cartao->setObjectName(QStringLiteral("lvPedidoGI"));
+    auto* cartao = new QHBoxLayout(m_cartao);
+    cartao->setContentsMargins(0, 0, 0, 0);
+    for (const char* campo : {"DESCRICAO_DO_ITEM", "DESCRICAO_DA_COR_TECIDO", "UNIDADE_FISCAL", "PRECO_UNITARIO"}) {
+        auto* rotulo = new ui::DBLabel(m_cartao);
+        rotulo->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(campo));
+        rotulo->setDataField(&dm.ibctbVEN_PedidoG(), QString::fromLatin1(campo));
+        cartao->addWidget(rotulo);
+    }
+    cartao->addStretch();
+    m_cartao->setVisible(false);
+    auto* opcoesGrade = new QHBoxLayout;
+    opcoesGrade->addWidget(m_ocultarPreco);
+    opcoesGrade->addWidget(m_ocultarGrade);
+    opcoesGrade->addStretch();
 
     auto* direita = new QVBoxLayout;
     direita->addWidget(paginas);
+    direita->addLayout(opcoesGrade);
     direita->addWidget(m_grade, 1);
+    direita->addWidget(m_cartao);
     direita->addWidget(m_resumo);
     direita->addWidget(rotuloBarras);
     direita->addWidget(m_codBarras);
@@ -186,10 +233,11 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
 
     // FormShow.
     m_exportaNFE = LeIni(QStringLiteral("EXPNFE"), QStringLiteral("EXPORTA")) == QLatin1String("S");
+    m_ocultarPreco->setChecked(LeIni(QStringLiteral("CONSULTA_ITENS"), QStringLiteral("OCULTA_PRECO")) == QLatin1String("Ativo"));
     SetStatusBotoes(TStatusBotoes::tInicial);
     HabilitaEdicao(this, false);
     m_codBarras->setReadOnly(true);
-    for (db::Table* t : {&dm.ibctbItens(), &dm.ibctbDestinat(), &dm.ibctbEST_TpGrade()}) {
+    for (db::Table* t : {&dm.ibctbItens(), &dm.ibctbDestinat(), &dm.ibctbEST_TpGrade(), &dm.ibctbVEN_VEN_REGC(), &dm.ibctbTbPrCab()}) {
         try {
             if (!t->isActive())
                 t->open();
@@ -197,6 +245,9 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
             mostraErro(e);
         }
     }
+    m_tabelaPreco->reloadList();
+    m_regra->reloadList();
+    habilitaRegra();
 }
 
 TfrmPedidoG::~TfrmPedidoG()
@@ -237,9 +288,19 @@ void TfrmPedidoG::atualizaRotulos()
         m_resumo->clear();
         return;
     }
-    m_resumo->setText(s("Itens: %1   Valor mercadoria: %2")
-                          .arg(itens().isActive() ? itens().recordCount() : 0)
-                          .arg(cab().fieldByName(QStringLiteral("VALOR_MERCADORIA")).asCurrency().toString()));
+    // The grid's footer: one aggregate statement, not a read of every line after each change.
+    TotaisItens t;
+    try {
+        t = SomaItens(cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString());
+    } catch (const std::exception&) {
+    }
+    QString texto = s("Itens: %1").arg(t.itens);
+    if (!m_ocultarPreco->isChecked())
+        texto += s("   Qtd.: %1   Pr. Total: %2")
+                     .arg(text::formatFloat(QStringLiteral(",0.00"), t.quantidade), text::formatCurrency(t.total, QStringLiteral(",0.00")));
+    texto += s("   Valor mercadoria: %1").arg(text::formatCurrency(cab().fieldByName(QStringLiteral("VALOR_MERCADORIA")).asCurrency(),
+                                                                    QStringLiteral(",0.00")));
+    m_resumo->setText(texto);
 }
 
 void TfrmPedidoG::naoDisponivel(const QString& oque)
@@ -257,6 +318,86 @@ void TfrmPedidoG::abreTabelas(bool comLotes)
         if (!t->isActive())
             t->open();
     }
+    configuraGrade();
+}
+
+// Item view or size view, by the company's UTILIZA_GRADE; captions, footers, hidden columns.
+void TfrmPedidoG::configuraGrade()
+{
+    db::Table& g = itens();
+    if (!g.isActive())
+        return;
+    const bool utilizaGrade = Parametros().UTILIZA_GRADE == QLatin1String("S");
+    const QList<ColunaItens> colunas = ColunasGradeItens(utilizaGrade, &DM_Cupom()->ibctbEST_TpGrade());
+    QStringList mostradas;
+    for (const ColunaItens& c : colunas) {
+        m_grade->setColumnCaption(c.campo, c.titulo);
+        mostradas << c.campo;
+    }
+    for (int i = 0; i < g.fieldCount(); ++i) {
+        const QString nome = g.field(i).fieldName();
+        m_grade->setColumnHidden(nome, !mostradas.contains(nome));
+    }
+    m_ocultarGrade->setVisible(utilizaGrade);
+    m_cartao->setVisible(utilizaGrade);
+    cxOcultarPrecoAplica();
+    ckbOcultarGradeClick();
+}
+
+void TfrmPedidoG::cxOcultarPrecoAplica()
+{
+    if (!itens().isActive())
+        return;
+    const bool oculta = m_ocultarPreco->isChecked();
+    m_grade->setColumnHidden(QStringLiteral("PRECO_TOTAL"), oculta);
+    if (Parametros().UTILIZA_GRADE == QLatin1String("S"))
+        m_grade->setColumnHidden(QStringLiteral("QUANTIDADE"), oculta);
+}
+
+void TfrmPedidoG::cxOcultarPrecoClick()
+{
+    cxOcultarPrecoAplica();
+    atualizaRotulos();
+    GravaIni(QStringLiteral("CONSULTA_ITENS"), QStringLiteral("OCULTA_PRECO"),
+             m_ocultarPreco->isChecked() ? QStringLiteral("Ativo") : QStringLiteral("Inativo"));
+}
+
+void TfrmPedidoG::ckbOcultarGradeClick()
+{
+    if (m_cartao->isVisibleTo(this))
+        m_grade->view()->horizontalHeader()->setVisible(!m_ocultarGrade->isChecked());
+}
+
+// The price tables' list keeps the active ones; the price rows are read whole.
+void TfrmPedidoG::cxDBcbTbPrCabPropertiesChange()
+{
+    if (m_filtrandoTabelas)
+        return;
+    m_filtrandoTabelas = true;
+    try {
+        TDM_Cupom& dm = *DM_Cupom();
+        dm.tabela(QStringLiteral("ibctbTbPrIte")).setFiltered(false);
+        dm.ibctbTbPrCab().setFilter(QStringLiteral("ATIVA = \"S\""));
+        dm.ibctbTbPrCab().setFiltered(true);
+        m_tabelaPreco->reloadList();
+    } catch (const std::exception& e) {
+        mostraErro(e);
+    }
+    m_filtrandoTabelas = false;
+}
+
+void TfrmPedidoG::habilitaRegra()
+{
+    // Sales rules are used by installation 7323 only.
+    m_regra->setEnabled(Sys().Sys_Cod_Cliente == QLatin1String("7323"));
+}
+
+bool TfrmPedidoG::RegraAlteravel()
+{
+    if (!temItens())
+        return true;
+    kit::TMensagens::MSG_Informacao(s("Alteração da regra não permitida, já existem referências no pedido !"));
+    return false;
 }
 
 void TfrmPedidoG::fechaTabelas()
@@ -442,6 +583,18 @@ void TfrmPedidoG::actLocalizarVendaExecute()
 
 bool TfrmPedidoG::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_regra && cab().isActive() && cab().isEditing()) {
+        // A rule is chosen only while the order has no lines: a choice by mouse, wheel or key
+        // is refused before the combo writes it. Moving on (Tab, Enter, Esc) stays free.
+        bool escolha = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel;
+        if (event->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(event)->key();
+            escolha = tecla != Qt::Key_Tab && tecla != Qt::Key_Backtab && tecla != Qt::Key_Return && tecla != Qt::Key_Enter
+                      && tecla != Qt::Key_Escape && tecla != Qt::Key_Shift && tecla != Qt::Key_Control && tecla != Qt::Key_Alt;
+        }
+        if (escolha && !RegraAlteravel())
+            return true;
+    }
     if (watched == m_codBarras && event->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(event);
         if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && tecla->modifiers() == Qt::NoModifier) {
@@ -478,7 +631,16 @@ void TfrmPedidoG::LancaCodigoBarras()
             kit::TMensagens::MSG_Erro(erro);
             return;
         }
-        GravaLinha(itens(), cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString(), ProximoItem(itens()), *linha);
+        const QString numero = cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString();
+        // The grid is told once, when the line is stored, not at each step of its entry.
+        itens().disableControls();
+        try {
+            GravaLinha(itens(), numero, ProximoItem(numero), *linha);
+        } catch (...) {
+            itens().enableControls();
+            throw;
+        }
+        itens().enableControls();
         AtualizaValorMercadoria();
     } catch (const std::exception& e) {
         mostraErro(e);
@@ -488,7 +650,7 @@ void TfrmPedidoG::LancaCodigoBarras()
 
 void TfrmPedidoG::AtualizaValorMercadoria()
 {
-    const text::Currency soma = SomaValorMercadoria(itens());
+    const text::Currency soma = SomaValorMercadoria(cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString());
     if (DM_Cupom()->LockRecordII(cab(), TTipoNaveg::tnEditar))
         cab().fieldByName(QStringLiteral("VALOR_MERCADORIA")).setAsCurrency(soma);
     atualizaRotulos();

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -14,6 +15,7 @@ namespace db { class Table; }
 namespace ui {
 class ActionList;
 class DBGrid;
+class DBLookupComboBox;
 }
 
 namespace quintor {
@@ -77,6 +79,12 @@ public:
     void AtualizaValorMercadoria();
     bool ChecaCfopUF();
     bool CanChangeAndPrint();
+    // The sales rule may change: the order has no lines (else the refusal is shown).
+    bool RegraAlteravel();
+    ui::DBGrid* grade() const { return m_grade; }
+    void cxOcultarPrecoClick();
+    void ckbOcultarGradeClick();
+    void cxDBcbTbPrCabPropertiesChange();
     // The close question; true when the window may close.
     bool FormCloseQuery();
 
@@ -94,11 +102,20 @@ private:
     bool temItens() const;
     void atualizaRotulos();
     void novaVenda(const std::optional<QString>& cliente);
+    void configuraGrade();
+    void cxOcultarPrecoAplica();
+    void habilitaRegra();
 
     ui::ActionList* m_acoes;
     ui::DBGrid* m_grade;
     QLineEdit* m_codBarras;
     QLabel* m_resumo;
+    ui::DBLookupComboBox* m_tabelaPreco = nullptr;
+    ui::DBLookupComboBox* m_regra = nullptr;
+    QCheckBox* m_ocultarPreco = nullptr;
+    QCheckBox* m_ocultarGrade = nullptr;
+    QWidget* m_cartao = nullptr;
+    bool m_filtrandoTabelas = false;
     TStatusBotoes m_status = TStatusBotoes::tInicial;
     TTipoDestinacao m_tipoDestinacao = TTipoDestinacao::tdVenda;
     bool m_exportaNFE = false;

@@ -198,3 +198,125 @@ TEST_F(QuintorTest, GrupoDoPasso3EnviaTudoEAvisaDoQueFalhou)
     q.open();
     EXPECT_EQ(q.field(0).size(), 300);
 }
+
+namespace {
+
+db::FbConnection::Settings criaBase(const QString& arquivo, const QString& script)
+{
+    db::FbConnection::CreateOptions opcoes;
+    opcoes.database = arquivo;
+    opcoes.server = qEnvironmentVariable("TOLM_FB_SERVER");
+    opcoes.lines = {QStringLiteral("USER 'SYSDBA'"), QStringLiteral("PASSWORD '%1'").arg(qEnvironmentVariable("TOLM_FB_PASSWORD")),
+                    QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
+    db::FbConnection::createDatabase(opcoes);
+    db::FbConnection::Settings s;
+    s.database = opcoes.database;
+    s.server = opcoes.server;
+    s.password = qEnvironmentVariable("TOLM_FB_PASSWORD");
+    db::FbConnection conexao(s);
+    EXPECT_EQ(db::FbScript::fromFile(qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/quintor/Dados/") + script).run(conexao), 0);
+    return s;
+}
+
+// "NOME tipo escala" of every column of a table, in position order.
+QStringList colunasDe(db::Connection& conexao, const QString& tabela)
+{
+    QStringList lista;
+    auto r = conexao.select(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SCALE, 0), "
+                                           "COALESCE(F.RDB$FIELD_PRECISION, 0), RF.RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS RF "
+                                           "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                           "WHERE RF.RDB$RELATION_NAME = :t ORDER BY RF.RDB$FIELD_POSITION"),
+                            {{QStringLiteral("t"), tabela}});
+    while (r->next())
+        lista << QStringLiteral("%1 %2 %3 %4 pos=%5")
+                     .arg(r->value(0).toString())
+                     .arg(r->value(1).toInt())
+                     .arg(r->value(2).toInt())
+                     .arg(r->value(3).toInt())
+                     .arg(r->value(4).toInt());
+    return lista;
+}
+
+} // namespace
+
+// An older database: money columns in DOUBLE PRECISION, two of them left half-way by a start-up
+// that was cut (a copy beside its double; the double renamed aside with its complete copy).
+TEST_F(QuintorTest, ColunasMonetariasDoEsquemaAntigoViramNumericNoMesmoLugar)
+{
+    {
+        db::FbConnection antiga(criaBase(dados(QStringLiteral("DBTOLM.FDB")), QStringLiteral("DBTOLM-antigo.sql")));
+        for (const char* sql : {
+                 "INSERT INTO VEN_TBPRITE (ID, CODIGO_DA_TABELA, CODIGO_DO_ITEM, PRECO_UNITARIO) VALUES (1, '00001', '0000020000', 12.99)",
+                 "INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, QUANTIDADE, PRECO_UNITARIO, PRECO_TOTAL) "
+                 "VALUES (1, '000001', 1, 1.5, 12.99, 19.48)",
+                 "INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, VALOR_MERCADORIA, TAXA_DE_DESCONTO) VALUES (1, '000001', 1234567.89, 2.5)",
+                 "INSERT INTO CAD_FICHACLI (ID, CODIGO, MAIOR_FATURA, VALOR_DA_ULTIMA_COMPRA) VALUES (1, 'Z999', 0.1, NULL)",
+                 "ALTER TABLE VEN_TBPRITE ADD PRECO_UNITARIO_NUM NUMERIC(15,4)",
+                 "UPDATE VEN_TBPRITE SET PRECO_UNITARIO_NUM = 99",
+                 "ALTER TABLE CAD_FICHACLI ALTER COLUMN MAIOR_FATURA TO MAIOR_FATURA_DBL",
+                 "ALTER TABLE CAD_FICHACLI ADD MAIOR_FATURA_NUM NUMERIC(15,4)",
+                 "UPDATE CAD_FICHACLI SET MAIOR_FATURA_NUM = MAIOR_FATURA_DBL"})
+            antiga.execute(QString::fromLatin1(sql));
+    }
+    db::FbConnection nova(criaBase(dados(QStringLiteral("NOVA.FDB")), QStringLiteral("DBTOLM.sql")));
+
+    quintor::TDM_Cupom& dm = inicia();
+    ASSERT_TRUE(dm.conectado());
+    EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+    for (const char* t : {"CAD_FICHACLI", "VEN_PEDIDOC", "VEN_PEDIDOG", "VEN_PEDIDOV", "VEN_PEDLOTE", "VEN_TABFRETE", "VEN_TBPRITE"}) {
+        const QString tabela = QString::fromLatin1(t);
+        // The upgrade appends OBSERVACAO_ITEM after NBM (a known difference of older databases).
+        auto semObservacao = [](QStringList l) {
+            l.removeIf([](const QString& c) {
+                return c.startsWith(QStringLiteral("OBSERVACAO_ITEM ")) || c.startsWith(QStringLiteral("NBM "));
+            });
+            return l.join(QLatin1Char(',')).toStdString();
+        };
+        EXPECT_EQ(semObservacao(colunasDe(dm.IBCConnection(), tabela)), semObservacao(colunasDe(nova, tabela))) << t;
+    }
+    auto texto = [&](const char* sql) {
+        auto r = dm.IBCConnection().select(QString::fromLatin1(sql));
+        return r->next() ? r->value(0).toString() : QStringLiteral("<nenhuma linha>");
+    };
+    EXPECT_EQ(texto("SELECT CAST(PRECO_UNITARIO AS VARCHAR(20)) FROM VEN_TBPRITE"), QStringLiteral("12.9900"));
+    EXPECT_EQ(texto("SELECT CAST(PRECO_TOTAL AS VARCHAR(20)) || ' ' || CAST(PRECO_UNITARIO AS VARCHAR(20)) FROM VEN_PEDIDOG"),
+              QStringLiteral("19.4800 12.9900"));
+    EXPECT_EQ(texto("SELECT CAST(VALOR_MERCADORIA AS VARCHAR(20)) FROM VEN_PEDIDOC"), QStringLiteral("1234567.8900"));
+    EXPECT_EQ(texto("SELECT CAST(MAIOR_FATURA AS VARCHAR(20)) || ' ' || COALESCE(VALOR_DA_ULTIMA_COMPRA, -1) FROM CAD_FICHACLI"),
+              QStringLiteral("0.1000 -1.0000"));
+    // A rate stays a double.
+    EXPECT_TRUE(colunasDe(dm.IBCConnection(), QStringLiteral("VEN_PEDIDOC")).filter(QStringLiteral("TAXA_DE_DESCONTO ")).value(0).startsWith(
+        QStringLiteral("TAXA_DE_DESCONTO 27 0 0 ")));
+
+    // The next start finds nothing to do: no new record format.
+    const QString formato = texto("SELECT RDB$FORMAT FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'VEN_PEDIDOC'");
+    finaliza();
+    quintor::TDM_Cupom& outra = inicia();
+    EXPECT_TRUE(outra.falhas().isEmpty()) << outra.falhas().join(QLatin1Char('\n')).toStdString();
+    auto r = outra.IBCConnection().select(QStringLiteral("SELECT RDB$FORMAT FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'VEN_PEDIDOC'"));
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->value(0).toString(), formato);
+}
+
+// A value too large for NUMERIC(15,4) keeps its column a double, with its data, and is reported.
+TEST_F(QuintorTest, ValorQueNaoCabeEmNumericMantemAColunaEAvisa)
+{
+    {
+        db::FbConnection antiga(criaBase(dados(QStringLiteral("DBTOLM.FDB")), QStringLiteral("DBTOLM-antigo.sql")));
+        antiga.execute(QStringLiteral("INSERT INTO VEN_PEDIDOV (ID, NUMERO_DO_PEDIDO, VALOR) VALUES (1, '000001', 1e20)"));
+    }
+    ui::ModalScript respostas;
+    respostas.expect(QStringLiteral("Mensagens"), QStringLiteral("VEN_PEDIDOV.VALOR")).press(QStringLiteral("&Ok"));
+    iniciaComScript(respostas);
+    quintor::TDM_Cupom& dm = *m_dm;
+    EXPECT_FALSE(respostas.hasSteps());
+    ASSERT_EQ(dm.falhas().size(), 1) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dm.falhas().at(0).startsWith(QStringLiteral("VEN_PEDIDOV.VALOR: ")));
+    const QStringList colunas = colunasDe(dm.IBCConnection(), QStringLiteral("VEN_PEDIDOV"));
+    EXPECT_EQ(colunas.filter(QStringLiteral("VALOR 27 0 0 ")).size(), 1) << colunas.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(colunas.filter(QStringLiteral("VALOR_DA_COMISSAO 16 -4 15 ")).size(), 1) << colunas.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(colunas.filter(QStringLiteral("_NUM ")).isEmpty());
+    auto r = dm.IBCConnection().select(QStringLiteral("SELECT VALOR FROM VEN_PEDIDOV"));
+    ASSERT_TRUE(r->next());
+    EXPECT_DOUBLE_EQ(r->value(0).toDouble(), 1e20);
+}

@@ -13,12 +13,21 @@
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPR001.h"
+#include "quintor/orders/RegrasPedido.h"
 #include "quintor/orders/U_CPP001.h"
 #include "quintor/orders/UConsultaVenda.h"
 #include "quintor/orders/UDialogosPedido.h"
 #include "quintor/orders/U_AlteraPreco.h"
 
 #include <QCoreApplication>
+#include <cstdio>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QProcess>
+#include <QTableView>
+#include <QThread>
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLookupComboBox.h"
 #include <QDate>
 #include <QDir>
 #include <QDateEdit>
@@ -266,6 +275,231 @@ TEST_F(PedidoGTest, AlterarPedidoPresoEmOutraConexao)
     pressiona(tela, Qt::Key_F9);
     EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
     EXPECT_EQ(linhas(u("000002")), 1);
+}
+
+// Run by the test below in a child process: holds the row of order 000002 on the server in an
+// open transaction until it is killed.
+TEST(PedidoPresoPorOutroProcesso, Filho)
+{
+    const QString base = qEnvironmentVariable("TOLM_PEDIDO_FILHO_BASE");
+    if (base.isEmpty())
+        GTEST_SKIP() << "run only as the child of PedidoGTest.ProcessoQueSeguraPedidoMorreEF8Funciona";
+    db::FbConnection::Settings s;
+    s.database = base;
+    s.server = qEnvironmentVariable("TOLM_FB_SERVER");
+    s.password = qEnvironmentVariable("TOLM_FB_PASSWORD");
+    db::FbConnection conexao(s);
+    conexao.beginTransaction();
+    conexao.execute(u("UPDATE VEN_PEDIDOC SET OBSERVACAO_DO_PEDIDO = 'FILHO' WHERE NUMERO_DO_PEDIDO = '000002'"));
+    std::printf("pronto\n");
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(60);
+}
+
+// A station that dies while holding an order (its process killed) does not keep the order: once
+// the server has dropped its attachment, F8 takes the order.
+TEST_F(PedidoGTest, ProcessoQueSeguraPedidoMorreEF8Funciona)
+{
+    if (!quintortest::servidor())
+        GTEST_SKIP() << "a process of its own holds the row only on the Firebird server";
+    exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, "
+           "CODIGO_DO_REPRESENTANTE) VALUES (1, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001')"));
+    QProcess filho;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(u("TOLM_PEDIDO_FILHO_BASE"), m_dm->IBCConnection().settings().database);
+    filho.setProcessEnvironment(ambiente);
+    filho.start(QCoreApplication::applicationFilePath(), {u("--gtest_filter=PedidoPresoPorOutroProcesso.Filho")});
+    ASSERT_TRUE(filho.waitForStarted());
+    bool pronto = false;
+    while (!pronto && filho.waitForReadyRead(30000))
+        pronto = filho.readAllStandardOutput().contains("pronto");
+    ASSERT_TRUE(pronto) << filho.readAllStandardError().toStdString();
+    const qint64 pid = filho.processId();
+
+    TfrmPedidoG tela;
+    tela.setAgend_Numero_da_Of(u("000002"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tPedidoLocalizado);
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens")).press(u("&Ok"));
+        s.expect(u("Mensagens"), u("O registro está sendo utilizado por outro usuário.")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F8);
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tPedidoLocalizado);
+    }
+
+    filho.kill();
+    ASSERT_TRUE(filho.waitForFinished(30000));
+    // The server notices the closed socket and drops the attachment with its transaction: a
+    // connection of its own (a fresh view of the monitoring tables each time) waits for that.
+    bool caiu = false;
+    for (int i = 0; i < 600 && !caiu; ++i) {
+        db::FbConnection olhar(m_dm->IBCConnection().settings());
+        auto r = olhar.select(u("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PID = :pid"), {{u("pid"), pid}});
+        caiu = r->next() && r->value(0).toInt() == 0;
+        if (!caiu)
+            QThread::msleep(100);
+    }
+    ASSERT_TRUE(caiu);
+    pressiona(tela, Qt::Key_F8);
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
+    EXPECT_TRUE(m_dm->ibctbVEN_PedidoC().fieldByName(u("OBSERVACAO_DO_PEDIDO")).isNull());
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+    ui::ScriptScope scope(s);
+    pressiona(tela, Qt::Key_F9);
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+}
+
+// F7's gates in their order; equal emission and delivery dates ask first, and "no" stops there.
+// (Installation 7323 starts an order without a destination when the settings name none.)
+TEST_F(PedidoGTest, TotalizarPassaPelasPortasNaOrdem)
+{
+    Sys().Sys_Cod_Cliente = u("7323");
+    TfrmPedidoG tela;
+    novaVenda(tela, u("Z999"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    ASSERT_TRUE(c.fieldByName(u("CODIGO_DA_DESTINACAO")).asString().isEmpty());
+    auto f7 = [&](const char* mensagem, const char* botao) {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u(mensagem)).press(u(botao));
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F7);
+        EXPECT_FALSE(s.hasSteps()) << mensagem;
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+        EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda) << mensagem;
+    };
+    f7("Não foram inseridos itens de Entrada ou de Saída !", "&Ok");
+    codigoBarras(tela, u("7891234567895"));
+    ASSERT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 1);
+    f7("Informe a data de Entrega !", "&Ok");
+    c.fieldByName(u("DATA_DE_ENTREGA")).setAsDate(c.fieldByName(u("DATA_DE_EMISSAO")).asDate());
+    f7("Informe a Destinação !", "&Ok");
+    c.fieldByName(u("CODIGO_DA_DESTINACAO")).setAsString(u("001"));
+    f7("Data de Entrega igual a data de emissão", "&Não");
+    // Nothing was stored or closed by the refused F7: the header is still under entry.
+    EXPECT_TRUE(c.isEditing());
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 1);
+}
+
+// City check: a customer whose city and state are not registered gets no order (the search that
+// would correct it is not in this version); "DIVERSOS" skips the check.
+TEST_F(PedidoGTest, CidadeForaDoCadastroENaoDiversos)
+{
+    exec(u("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, INATIVO, CODIGO_DA_TRANSPORTADORA) "
+           "VALUES (3, 'Z997', 'LOJA VERDE', 'VERDE', 'BLUMENAU', 'SC', 'N', '0001')"));
+    exec(u("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, INATIVO, CODIGO_DA_TRANSPORTADORA) "
+           "VALUES (4, 'Z996', 'DIVERSOS', 'DIVERSOS', 'NENHUMA', 'SC', 'N', '0001')"));
+    TfrmPedidoG tela;
+    {
+        ui::ModalScript s;
+        s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z997")).run([](QDialog& d) {
+            static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+        });
+        s.expect(u("Mensagens"), u("A Cidade do cliente - BLUMENAU")).press(u("&Ok"));
+        s.expect(u("Mensagens"), u("Pesquisa de Cidades")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        tela.actNovaVendaExecute();
+        EXPECT_FALSE(s.hasSteps());
+    }
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 0);
+    novaVenda(tela, u("Z996"));
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC WHERE CODIGO = 'Z996'")).toInt(), 1);
+}
+
+// With sizes, each size column lists its title in every grade, one line per grade type.
+TEST_F(PedidoGTest, TitulosDaGradePorTipoDeGrade)
+{
+    exec(u("INSERT INTO EST_TPGRADE (ID, CODIGO_DA_GRADE, TITULO_GRADE1, TITULO_GRADE2, TITULO_GRADE12) VALUES (1, 'A', 'PP', 'P', 'XG')"));
+    exec(u("INSERT INTO EST_TPGRADE (ID, CODIGO_DA_GRADE, TITULO_GRADE1, TITULO_GRADE2) VALUES (2, 'B', '36', '38')"));
+    m_dm->ibctbEST_TpGrade().close();
+    m_dm->ibctbEST_TpGrade().open();
+    const QList<ColunaItens> semGrade = ColunasGradeItens(false, &m_dm->ibctbEST_TpGrade());
+    ASSERT_EQ(semGrade.size(), 9);
+    EXPECT_EQ(semGrade.at(0).titulo, u("Seq"));
+    EXPECT_EQ(semGrade.at(8).campo, u("PRECO_TOTAL"));
+    const QList<ColunaItens> comGrade = ColunasGradeItens(true, &m_dm->ibctbEST_TpGrade());
+    ASSERT_EQ(comGrade.size(), 18);
+    EXPECT_EQ(comGrade.at(3).campo, u("CODIGO_DA_GRADE"));
+    EXPECT_EQ(comGrade.at(3).titulo, u("\nA\nB"));
+    EXPECT_EQ(comGrade.at(4).campo, u("QTD1"));
+    EXPECT_EQ(comGrade.at(4).titulo, u("\nPP\n36"));
+    EXPECT_EQ(comGrade.at(5).titulo, u("\nP\n38"));
+    EXPECT_EQ(comGrade.at(15).titulo, u("\nXG\n"));
+    EXPECT_EQ(comGrade.at(17).titulo, u("Preço Total"));
+
+    exec(u("UPDATE VEN_P_QUIWIN SET UTILIZA_GRADE = 'S'"));
+    m_dm->CarregaParametros();
+    TfrmPedidoG tela;
+    novaVenda(tela, u("Z999"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    ui::DBGrid* grade = tela.grade();
+    QAbstractItemModel* modelo = grade->view()->model();
+    EXPECT_EQ(modelo->headerData(grade->columnOf(u("QTD1")), Qt::Horizontal).toString(), u("\nPP\n36"));
+    EXPECT_FALSE(grade->view()->isColumnHidden(grade->columnOf(u("QTD12"))));
+    EXPECT_TRUE(grade->view()->isColumnHidden(grade->columnOf(u("PRECO_UNITARIO"))));
+    EXPECT_TRUE(tela.findChild<QWidget*>(u("lvPedidoGI"))->isVisibleTo(&tela));
+    // "Ocultar Grade" hides the headers; "Ocultar Qtd e Preço Total" the quantity and the total.
+    tela.findChild<QCheckBox*>(u("ckbOcultarGrade"))->click();
+    EXPECT_TRUE(grade->view()->horizontalHeader()->isHidden());
+    tela.findChild<QCheckBox*>(u("cxOcultarPreco"))->click();
+    EXPECT_TRUE(grade->view()->isColumnHidden(grade->columnOf(u("PRECO_TOTAL"))));
+    EXPECT_TRUE(grade->view()->isColumnHidden(grade->columnOf(u("QUANTIDADE"))));
+    EXPECT_EQ(LeIni(u("CONSULTA_ITENS"), u("OCULTA_PRECO")), u("Ativo"));
+}
+
+// The sales rule of an order with lines stays; the price-table list keeps the active tables.
+TEST_F(PedidoGTest, RegraDeVendaETabelaDePreco)
+{
+    exec(u("INSERT INTO VEN_VEN_REGC (ID, CODIGO_DA_REGRA, INATIVO) VALUES (1, 'R1', 'N')"));
+    exec(u("INSERT INTO VEN_VEN_REGC (ID, CODIGO_DA_REGRA, INATIVO) VALUES (2, 'R2', 'N')"));
+    exec(u("INSERT INTO VEN_TBPRCAB (ID, CODIGO_DA_TABELA, DESCRICAO_DA_TABELA, ATIVA, USA_TLMK) VALUES (3, '00003', 'VELHA', 'N', 'S')"));
+    exec(u("INSERT INTO VEN_TBPRCAB (ID, CODIGO_DA_TABELA, DESCRICAO_DA_TABELA, ATIVA, USA_TLMK) VALUES (4, '00004', 'BALCAO', 'S', 'N')"));
+    for (const char* t : {"ibctbVEN_VEN_REGC", "ibctbTbPrCab"}) {
+        m_dm->tabela(u(t)).close();
+        m_dm->tabela(u(t)).open();
+    }
+    Sys().Sys_Cod_Cliente = u("7323");
+    TfrmPedidoG tela;
+    auto* regra = tela.findChild<ui::DBLookupComboBox*>(u("cxDBcbVEN_VEN_REGC"));
+    auto* tabela = tela.findChild<ui::DBLookupComboBox*>(u("cxDBcbTbPrCab"));
+    ASSERT_TRUE(regra && tabela);
+    EXPECT_TRUE(regra->isEnabled());
+    novaVenda(tela, u("Z999"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    // Without lines the rule is free.
+    regra->setFocus();
+    QKeyEvent baixo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(regra, &baixo);
+    const QString escolhida = c.fieldByName(u("CODIGO_DA_REGRA")).asString();
+    EXPECT_FALSE(escolhida.isEmpty());
+    codigoBarras(tela, u("7891234567895"));
+    ASSERT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 1);
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Alteração da regra não permitida, já existem referências no pedido !")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        QKeyEvent outra(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(regra, &outra);
+        EXPECT_FALSE(s.hasSteps());
+    }
+    EXPECT_EQ(c.fieldByName(u("CODIGO_DA_REGRA")).asString(), escolhida);
+
+    // Changing the table: the list offers the active tables, also those not used by telemarketing.
+    tabela->setFocus();
+    QKeyEvent baixo2(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(tabela, &baixo2);
+    QStringList codigos;
+    for (int i = 0; i < tabela->count(); ++i)
+        codigos << tabela->itemData(i, Qt::UserRole + 1).toString();
+    EXPECT_TRUE(codigos.contains(u("00004"))) << codigos.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(codigos.contains(u("00003"))) << codigos.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(PedidoGTest, ConsultaPorNivelERepresentante)

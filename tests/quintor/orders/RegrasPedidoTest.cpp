@@ -225,6 +225,11 @@ TEST_F(RegrasPedidoTest, DezLinhasDeDezCentavosSomamUmReal)
     c.fieldByName(u("VALOR_MERCADORIA")).setAsCurrency(soma);
     c.post();
     EXPECT_EQ(escalar(u("SELECT VALOR_MERCADORIA FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000001'")).toDouble(), 1.0);
+    // Stored as an exact decimal, line by line and in the header.
+    EXPECT_EQ(escalar(u("SELECT CAST(VALOR_MERCADORIA AS VARCHAR(20)) FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000001'")).toString(),
+              u("1.0000"));
+    EXPECT_EQ(escalar(u("SELECT CAST(SUM(PRECO_TOTAL) AS VARCHAR(20)) FROM VEN_PEDIDOG WHERE TIPO_DO_ITEM <> 'C'")).toString(),
+              u("1.0000"));
 }
 
 TEST_F(RegrasPedidoTest, NumeroDoProximoPedido)
