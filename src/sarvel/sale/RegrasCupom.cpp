@@ -150,6 +150,66 @@ void TRegrasCupom::setTipoDestinacao(TTipoDestinacao tipo)
     }
 }
 
+QString TRegrasCupom::RecusaDestinacao(const QString& descricao)
+{
+    if (Param.Utiliza_Entr_Futura == u"S"_s && descricao.trimmed() == u"SIMPLES REMESSA ENTR.FUTURA"_s) {
+        return u"Destinação não permitida para essa operação!"_s;
+    }
+    return {};
+}
+
+void TRegrasCupom::TrocaDestinacao(const QString& novo)
+{
+    db::Table& cab = *m_dm.FaturaC;
+    if (novo == str(cab, u"Codigo da Destinacao"_s)) {
+        return;
+    }
+    const QString numero = str(cab, u"Numero da OF"_s);
+    const QString emUso = u"Impossível alterar venda! O registro está sendo utilizado por outro usuário."_s;
+    // What the operator typed before stays stored whatever becomes of the change.
+    if (!m_dm.LockRecord(cab, TTipoNaveg::tnSalvar, false)) {
+        throw ERecusaVenda(emUso);
+    }
+    const TTipoDestinacao tipoAntes = m_tipo;
+    const bool paginaAntes = PaginaEntrada;
+    const QString oldAntes = OldDestinacao;
+    QString falha;
+    try {
+        db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s, u"N_ESTOQUE"_s});
+        if (!m_dm.LockRecord(cab, TTipoNaveg::tnEditar, false)) {
+            throw ERecusaVenda(emUso);
+        }
+        cab.fieldByName(u"Codigo da Destinacao"_s).setAsString(novo);
+        cab.post();
+        escrita.commit();
+    } catch (const ERecusaVenda& e) {
+        falha = e.mensagem();
+    } catch (const std::exception& e) {
+        falha = textoDe(e);
+    }
+    if (!falha.isEmpty()) {
+        // The write was rolled back: the stored header has the old destination again.
+        if (cab.isEditing()) {
+            cab.cancel();
+        }
+        cab.locate(u"Numero da OF"_s, numero);
+        m_tipo = tipoAntes;
+        PaginaEntrada = paginaAntes;
+        OldDestinacao = oldAntes;
+        if (aoMudarTipo) {
+            aoMudarTipo(tipoAntes, tipoAntes);
+        }
+    } else {
+        cab.locate(u"Numero da OF"_s, numero);
+    }
+    if (!m_dm.LockRecord(cab, TTipoNaveg::tnEditar, false) && falha.isEmpty()) {
+        falha = emUso;
+    }
+    if (!falha.isEmpty()) {
+        throw ERecusaVenda(falha);
+    }
+}
+
 db::Table& TRegrasCupom::TabelaItensFatura() const
 {
     if (m_tipo == TTipoDestinacao::tdTroca && PaginaEntrada) {

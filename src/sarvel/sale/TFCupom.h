@@ -12,12 +12,16 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 
 namespace ui {
 class ActionList;
 class DBGrid;
 class DBLabel;
+class DBLookupComboBox;
+class FieldEditor;
 class StatusPanelBar;
 } // namespace ui
 
@@ -108,6 +112,10 @@ public:
     void actConsultarTabelaExecute();
     void actPaginaItensExecute();
     void actFaturaPedidoExecute();
+    // A destination chosen in the combo: asked, checked against the stock and changed as one write.
+    void cxDBcbDestinacaoClick(const QString& codigo);
+    ui::DBLookupComboBox* comboDestinacao() const { return cxDBcbDestinacao; }
+    QTabWidget* paginasCliente() const { return cxPageControl1; }
     // Enter in the bar-code edit.
     void LeCodigoBarras();
     // Whether the screen may close now (asks when a sale is open).
@@ -121,6 +129,13 @@ protected:
 private:
     void criaTela();
     void criaAcoes();
+    QWidget* paginaEndereco(const QString& tipo);
+    void escreveCidade(const QString& tipo, const QString& cidade, const QString& uf);
+    void act_cidadesExecute(const QString& tipo);
+    void btn_CondPgtoClick();
+    void act_clientesExecute();
+    // Stores the address row being edited (and keeps it in edit); false when it could not.
+    bool GravaEndereco();
     void abreTabelas();
     void LimpaVenda();
     void BloqueiaCabecalho(bool bloqueia);
@@ -143,6 +158,14 @@ private:
     QLabel* m_imgItens = nullptr;
     QLineEdit* cxedtCodBarras = nullptr;
     QList<ui::DBLabel*> m_rotulos;
+    ui::DBLookupComboBox* cxDBcbDestinacao = nullptr;
+    ui::DBLookupComboBox* cxDBcbVendedor = nullptr;
+    ui::DBLookupComboBox* cxDBcbTabPreco = nullptr;
+    QPushButton* btn_CondPgto = nullptr;
+    QTabWidget* cxPageControl1 = nullptr;
+    QList<ui::FieldEditor*> m_editoresCabecalho;
+    QList<ui::DBLookupComboBox*> m_combosCidade;
+    QList<QPushButton*> m_botoesCabecalho;
     bool m_mostrado = false;
 };
 
