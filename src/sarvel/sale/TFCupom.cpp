@@ -23,6 +23,8 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WaitCursor.h"
 
+#include <QAbstractItemDelegate>
+#include <QTableView>
 #include <QTimer>
 #include <QCloseEvent>
 #include <QFile>
@@ -153,6 +155,9 @@ TFCupom::TFCupom(QWidget* parent)
 
 TFCupom::~TFCupom()
 {
+    for (const auto& [tabela, id] : m_rolagens) {
+        tabela->afterScroll.remove(id);
+    }
     if (FCupom == this) {
         FCupom = nullptr;
     }
@@ -390,6 +395,28 @@ void TFCupom::act_clientesExecute()
     RegraPagamentoCliente = m_regras->PegaCondicaoeFormaPagamento(u"PEGAR"_s, str(c, u"Codigo"_s));
 }
 
+void TFCupom::DescricaoEditavel(ui::DBGrid& grade)
+{
+    const db::DataSet& linhas = *grade.dataSet();
+    bool editavel = false;
+    if (linhas.isActive() && !linhas.isEmpty() && !acao(u"actNovaVenda"_s)->isVisible()) {
+        db::Table& complemento = *DM_Cupom->Iten_Com;
+        if (!complemento.isActive()) {
+            complemento.open();
+        }
+        editavel = complemento.locate(u"Codigo do Item"_s, str(linhas, u"Codigo do Item"_s))
+                   && str(complemento, u"Edita Descricao do Item"_s) == u"S"_s;
+    }
+    grade.setColumnReadOnly(u"Descricao do Item"_s, !editavel);
+}
+
+void TFCupom::GravaDescricao(db::Table& linhas)
+{
+    if (linhas.isActive() && linhas.isEditing() && !DM_Cupom->LockRecord(linhas, TTipoNaveg::tnSalvar, true)) {
+        linhas.cancel();
+    }
+}
+
 void TFCupom::btn_CondPgtoClick()
 {
     TfrmConsultaCondPgto dialogo(this);
@@ -561,10 +588,38 @@ void TFCupom::showEvent(QShowEvent* event)
                                     && (g == m_gradeSaida || (nome != u"Peso Liquido"_s && nome != u"Tamanho"_s));
                 g->setColumnHidden(nome, !mostra);
             }
-            g->setEditable(false);
         }
         m_gradeSaida->setColumnCaption(u"Peso Liquido"_s, u"Peso/Un"_s);
         m_gradeSaida->setColumnCaption(u"Tamanho"_s, u"EP"_s);
+        // "EP": bold when set, and red for a promotional price.
+        m_gradeSaida->setColumnStyle(u"Tamanho"_s, [](const QVariant& valor) {
+            ui::DBGrid::CellLook aspecto;
+            const QString texto = valor.toString().trimmed();
+            aspecto.bold = !texto.isEmpty();
+            if (texto == u"S"_s) {
+                aspecto.colour = QColor(255, 89, 89);
+            }
+            return aspecto;
+        });
+        // Only the description may be typed in the grid, on the lines of items that allow it;
+        // a double click alters the line.
+        for (ui::DBGrid* g : {m_gradeSaida, m_gradeEntrada}) {
+            g->setEditable(true);
+            g->view()->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+            const db::DataSet& linhas = *g->dataSet();
+            for (int i = 0; i < linhas.fieldCount(); ++i) {
+                g->setColumnReadOnly(linhas.field(i).fieldName(), true);
+            }
+            connect(g->view(), &QAbstractItemView::doubleClicked, this, [this] { actAlterarItemExecute(); });
+            connect(g->view()->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+                    [this, g] { GravaDescricao(*static_cast<db::Table*>(g->dataSet())); });
+        }
+        m_rolagens.emplace_back(DM_Cupom->FaturaI, DM_Cupom->FaturaI->afterScroll.add([this](db::DataSet&) {
+                                    DescricaoEditavel(*m_gradeSaida);
+                                }));
+        m_rolagens.emplace_back(DM_Cupom->Faturaid, DM_Cupom->Faturaid->afterScroll.add([this](db::DataSet&) {
+                                    DescricaoEditavel(*m_gradeEntrada);
+                                }));
         DM_Cupom->FaturaC->append();
         AtualizaPaginaItens();
         ExportaNFE = Param.Exporta_NFE == u"S"_s;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -134,6 +135,9 @@ private:
     void act_cidadesExecute(const QString& tipo);
     void btn_CondPgtoClick();
     void act_clientesExecute();
+    // The description column of the grid is typed only on a line whose item allows it.
+    void DescricaoEditavel(ui::DBGrid& grade);
+    void GravaDescricao(db::Table& linhas);
     // Stores the address row being edited (and keeps it in edit); false when it could not.
     bool GravaEndereco();
     void abreTabelas();
@@ -166,6 +170,7 @@ private:
     QList<ui::FieldEditor*> m_editoresCabecalho;
     QList<ui::DBLookupComboBox*> m_combosCidade;
     QList<QPushButton*> m_botoesCabecalho;
+    std::vector<std::pair<db::Table*, int>> m_rolagens;
     bool m_mostrado = false;
 };
 

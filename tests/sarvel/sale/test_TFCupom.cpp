@@ -11,11 +11,15 @@
 #include "platform/db/Query.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/Snapshot.h"
 
 #include <QAction>
+#include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFont>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -389,4 +393,33 @@ TEST_F(TFCupomTest, CondicaoDePagamentoAVistaECreditoPassandoPeloCliente)
     QTest::mouseClick(m_tela->findChild<QPushButton*>(u"btn_CondPgto"_s), Qt::LeftButton);
     EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
     EXPECT_FALSE(m_script.hasSteps());
+}
+
+TEST_F(TFCupomTest, GradeDescricaoEditavelPorItemEEPEmDestaque)
+{
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda);
+    ui::DBGrid& grade = *m_tela->gradeSaida();
+    const QAbstractItemModel& modelo = *grade.view()->model();
+    const int descricao = grade.columnOf(u"Descricao do Item"_s);
+    const int ep = grade.columnOf(u"Tamanho"_s);
+    le(u"7890000000066"_s);
+    ASSERT_EQ(m_dm->FaturaI->recordCount(), 1);
+    EXPECT_FALSE(modelo.flags(modelo.index(0, descricao)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(modelo.flags(modelo.index(0, ep)) & Qt::ItemIsEditable);
+
+    executa(u"INSERT INTO N_ESTOQUE.ITEN_COM (\"Codigo do Item\", \"Edita Descricao do Item\") VALUES ('9000000006', 'S')"_s);
+    m_dm->Iten_Com->close();
+    m_dm->FaturaI->first();
+    m_dm->FaturaI->last();
+    EXPECT_TRUE(modelo.flags(modelo.index(0, descricao)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(modelo.flags(modelo.index(0, ep)) & Qt::ItemIsEditable);
+
+    db::Table& linhas = *m_dm->FaturaI;
+    linhas.edit();
+    linhas.fieldByName(u"Tamanho"_s).setAsString(u"S"_s);
+    linhas.post();
+    EXPECT_EQ(modelo.data(modelo.index(0, ep), Qt::ForegroundRole).value<QColor>(), QColor(255, 89, 89));
+    EXPECT_TRUE(modelo.data(modelo.index(0, ep), Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(modelo.data(modelo.index(0, descricao), Qt::FontRole).value<QFont>().bold());
 }
