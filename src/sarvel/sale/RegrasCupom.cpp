@@ -11,6 +11,8 @@
 
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Values.h"
 #include "platform/db/Table.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/os/Clock.h"
@@ -440,7 +442,9 @@ void TRegrasCupom::Adiciona_Item(const QString& leitura)
     if (Param.Agrupa_Itens == u"S"_s) {
         AgrupaItens();
     }
-    linhas.locate(u"Codigo do Item"_s, item);
+    if (str(linhas, u"Codigo do Item"_s) != item) {
+        linhas.locate(u"Codigo do Item"_s, item);
+    }
 }
 
 void TRegrasCupom::IniciaAlteracao(db::Table& linhas)
@@ -556,9 +560,22 @@ bool TRegrasCupom::AgrupaItens()
         double total;
     };
     std::vector<Linha> foto;
-    for (linhas.first(); !linhas.eof(); linhas.next()) {
-        foto.push_back({linhas.fieldByName(u"Item da OF"_s).asInteger(), str(linhas, u"Codigo do Item"_s),
-                        str(linhas, u"Preco Unitario"_s), num(linhas, u"Quantidade"_s), num(linhas, u"Preco Total"_s)});
+    if (linhas.isEditing()) {
+        linhas.post();
+    }
+    {
+        // Read without moving the line table (and its grid) line by line.
+        const auto coluna = [&](const char* nome) { return linhas.fieldByName(QString::fromLatin1(nome)).index(); };
+        const int cItem = coluna("Item da OF"), cCodigo = coluna("Codigo do Item"), cPreco = coluna("Preco Unitario"),
+                  cQuantidade = coluna("Quantidade"), cTotal = coluna("Preco Total");
+        const db::FieldType tipoPreco = linhas.fieldByName(u"Preco Unitario"_s).dataType();
+        auto leitor = linhas.openReader();
+        while (leitor->next()) {
+            const QVariantList& v = leitor->values();
+            foto.push_back({v.value(cItem).toInt(), v.value(cCodigo).toString(),
+                            db::valueToText(v.value(cPreco), tipoPreco),
+                            v.value(cQuantidade).toDouble(), v.value(cTotal).toDouble()});
+        }
     }
     bool agrupou = false;
     QSet<int> removidas;
@@ -642,12 +659,25 @@ void TRegrasCupom::SomaTotais()
     abre(linhas);
     double mercadoria = 0;
     double servico = 0;
-    const db::Bookmark posicao = linhas.bookmark();
-    for (linhas.first(); !linhas.eof(); linhas.next()) {
-        (str(linhas, u"Tipo do Item"_s) == u"C"_s ? servico : mercadoria) += num(linhas, u"Preco Total"_s);
-    }
-    if (posicao.isValid()) {
-        linhas.gotoBookmark(posicao);
+    if (linhas.isEditing()) {
+        // A line not yet stored counts with what it holds now.
+        const db::Bookmark posicao = linhas.bookmark();
+        for (linhas.first(); !linhas.eof(); linhas.next()) {
+            (str(linhas, u"Tipo do Item"_s) == u"C"_s ? servico : mercadoria) += num(linhas, u"Preco Total"_s);
+        }
+        if (posicao.isValid()) {
+            linhas.gotoBookmark(posicao);
+        }
+    } else {
+        // The stored lines of the sale, summed by the engine: a walk would move the line table
+        // (and its grid, with every scroll handler) once per line.
+        db::Query soma(m_dm.conexao(TPathDirBDE::N_VENDAS),
+                       u"select L.\"Tipo do Item\", sum(L.\"Preco Total\") from \""_s + linhas.tableName()
+                           + u"\" L where L.\"Numero da OF\" = :pNumero group by L.\"Tipo do Item\""_s);
+        soma.setParam(u"pNumero"_s, str(*m_dm.FaturaC, u"Numero da OF"_s));
+        for (soma.open(); !soma.eof(); soma.next()) {
+            (soma.field(0).asString() == u"C"_s ? servico : mercadoria) += soma.field(1).asFloat();
+        }
     }
     db::Table& cab = *m_dm.FaturaC;
     if (!cab.isEditing()) {

@@ -634,3 +634,23 @@ TEST_F(RegrasCupomTest, AlteracaoDeLinhaFaturadaAtualizaOPedido)
               u"ABERTO"_s);
     EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50);
 }
+
+TEST_F(RegrasCupomTest, TotaisSeparamServicoDeMercadoria)
+{
+    executa(u"INSERT INTO N_ESTOQUE.ITENS (\"Codigo do Item\", \"Codigo de Barras\", \"Inativo\", \"Tipo do Item\", "
+            u"\"Descricao do Item\", \"Unidade Fiscal\") VALUES ('9000000007', '7890000000073', 'N', 'C', 'SERVICO', 'UN')"_s);
+    executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00001', '9000000007', 3.00, 'N')"_s);
+    executa(u"INSERT INTO N_ESTOQUE.ESTQPRM (\"Codigo da Empresa\", \"Codigo do Item\") VALUES ('0001', '9000000007')"_s);
+    executa(u"INSERT INTO N_ESTOQUE.SDESTQ (\"Codigo da Empresa\", \"Codigo do Item\", \"Ano Referencia\", "
+            u"\"Mes Referencia\", \"Saldo Atual\", \"Custo Total Atual\", \"Ultimo Custo Atual\") "
+            u"VALUES ('0001', '9000000007', '2021', '03', 100, 0, 0)"_s);
+    novaVenda();
+    EXPECT_EQ(le(u"2*7890000000066"_s), QString());
+    EXPECT_EQ(le(u"3*7890000000073"_s), QString());
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    // Goods 3 × 7,00; service 3 × 3,00.
+    EXPECT_DOUBLE_EQ(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), 21.00);
+    EXPECT_DOUBLE_EQ(m_dm->FaturaC->fieldByName(u"Valor Servico"_s).asFloat(), 9.00);
+    // The line just read stays the current one.
+    EXPECT_EQ(m_dm->FaturaI->fieldByName(u"Item da OF"_s).asInteger(), 3);
+}
