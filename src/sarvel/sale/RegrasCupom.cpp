@@ -86,6 +86,26 @@ QString qtd(double valor)
 }
 
 // The text of a failed write, for the refusal.
+// The line table's grid and footer follow once, when an operation has ended, instead of at
+// every step of it (append, post, totals, merge).
+class SemControles
+{
+public:
+    explicit SemControles(db::DataSet& tabela) : m_tabela(tabela) { m_tabela.disableControls(); }
+    ~SemControles()
+    {
+        try {
+            m_tabela.enableControls();
+        } catch (...) {
+        }
+    }
+    SemControles(const SemControles&) = delete;
+    SemControles& operator=(const SemControles&) = delete;
+
+private:
+    db::DataSet& m_tabela;
+};
+
 QString textoDe(const std::exception& erro)
 {
     if (const auto* e = dynamic_cast<const EEstoque*>(&erro)) {
@@ -359,6 +379,7 @@ void TRegrasCupom::Adiciona_Item(const QString& leitura)
     db::Table& itens = *m_dm.Itens;
     abre(linhas);
     abre(itens);
+    SemControles semControles(linhas);
 
     const int numero = int(proximoItem(linhas));
     if (codigo.isEmpty() || !itens.locate(u"Codigo de Barras"_s, codigo)) {

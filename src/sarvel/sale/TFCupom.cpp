@@ -11,6 +11,7 @@
 
 #include "kit/RotinasComuns.h"
 #include "kit/UMensagensTolm.h"
+#include "platform/db/DataSetModel.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -155,9 +156,6 @@ TFCupom::TFCupom(QWidget* parent)
 
 TFCupom::~TFCupom()
 {
-    for (const auto& [tabela, id] : m_rolagens) {
-        tabela->afterScroll.remove(id);
-    }
     if (FCupom == this) {
         FCupom = nullptr;
     }
@@ -614,12 +612,10 @@ void TFCupom::showEvent(QShowEvent* event)
             connect(g->view()->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
                     [this, g] { GravaDescricao(*static_cast<db::Table*>(g->dataSet())); });
         }
-        m_rolagens.emplace_back(DM_Cupom->FaturaI, DM_Cupom->FaturaI->afterScroll.add([this](db::DataSet&) {
-                                    DescricaoEditavel(*m_gradeSaida);
-                                }));
-        m_rolagens.emplace_back(DM_Cupom->Faturaid, DM_Cupom->Faturaid->afterScroll.add([this](db::DataSet&) {
-                                    DescricaoEditavel(*m_gradeEntrada);
-                                }));
+        // The grid's current line (it follows the line table once its controls are enabled).
+        for (ui::DBGrid* g : {m_gradeSaida, m_gradeEntrada}) {
+            connect(g->model(), &db::DataSetModel::currentRowChanged, this, [this, g] { DescricaoEditavel(*g); });
+        }
         DM_Cupom->FaturaC->append();
         AtualizaPaginaItens();
         ExportaNFE = Param.Exporta_NFE == u"S"_s;

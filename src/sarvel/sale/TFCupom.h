@@ -170,7 +170,6 @@ private:
     QList<ui::FieldEditor*> m_editoresCabecalho;
     QList<ui::DBLookupComboBox*> m_combosCidade;
     QList<QPushButton*> m_botoesCabecalho;
-    std::vector<std::pair<db::Table*, int>> m_rolagens;
     bool m_mostrado = false;
 };
 
