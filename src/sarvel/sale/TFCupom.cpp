@@ -26,7 +26,6 @@
 
 #include <QAbstractItemDelegate>
 #include <QTableView>
-#include <QTimer>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFormLayout>
@@ -249,7 +248,9 @@ void TFCupom::criaTela()
     cxedtCodBarras->setReadOnly(true);
     auto* rotuloBarras = new QLabel(u"Para informar a quantidade digite qtd*Codigo &Barras (Alt+B)"_s, this);
     rotuloBarras->setBuddy(cxedtCodBarras);
-    connect(cxedtCodBarras, &QLineEdit::returnPressed, this, [this] { LeCodigoBarras(); });
+    // Enter reads the box and is consumed there: passed on, the form's Enter-moves-on would take
+    // the keyboard away from the box after every reading.
+    cxedtCodBarras->installEventFilter(this);
 
     auto* itens = new QHBoxLayout;
     itens->addWidget(m_imgItens);
@@ -1021,9 +1022,6 @@ void TFCupom::LeCodigoBarras()
     }
     m_regras->MostraAvisos();
     cxedtCodBarras->setFocus();
-    // The grid rebuilds its rows after the new line is shown and takes the focus away with the
-    // rows it drops: the box takes it back once that is done, ready for the next reading.
-    QTimer::singleShot(0, cxedtCodBarras, [this] { cxedtCodBarras->setFocus(); });
 }
 
 void TFCupom::IncluiItens(const QString& codigo)
@@ -1251,6 +1249,18 @@ void TFCupom::closeEvent(QCloseEvent* event)
     if (FCupom == this) {
         FCupom = nullptr;
     }
+}
+
+bool TFCupom::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cxedtCodBarras && event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            LeCodigoBarras();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFCupom::keyPressEvent(QKeyEvent* event)

@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -422,4 +423,29 @@ TEST_F(TFCupomTest, GradeDescricaoEditavelPorItemEEPEmDestaque)
     EXPECT_EQ(modelo.data(modelo.index(0, ep), Qt::ForegroundRole).value<QColor>(), QColor(255, 89, 89));
     EXPECT_TRUE(modelo.data(modelo.index(0, ep), Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(modelo.data(modelo.index(0, descricao), Qt::FontRole).value<QFont>().bold());
+}
+
+// Enter of a reading once went on to the form, whose Enter-moves-on took the keyboard away.
+TEST_F(TFCupomTest, LeituraDeixaOFocoNaCaixaDeBarras)
+{
+    m_tela->activateWindow();
+    QApplication::setActiveWindow(m_tela);
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda);
+    for (const QString& leitura : {u"2*7890000000066"_s, u"7890000000066"_s}) {
+        m_tela->edtCodBarras()->setFocus();
+        QTest::keyClicks(m_tela->edtCodBarras(), leitura);
+        QTest::keyClick(m_tela->edtCodBarras(), Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), m_tela->edtCodBarras())
+            << [] {
+                   std::string cadeia;
+                   for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+                       cadeia += std::string(w->metaObject()->className()) + "/" + w->objectName().toStdString() + " < ";
+                   }
+                   return cadeia;
+               }();
+    }
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 2);
 }
