@@ -15,6 +15,8 @@
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/sale/PegaPreco.h"
 #include "sarvel/sale/RegrasCupom.h"
+#include "sarvel/sale/TFCupom.h"
+#include "platform/ui/ModalRunner.h"
 
 #include "platform/db/MemTable.h"
 #include "platform/db/SqliteSession.h"
@@ -22,7 +24,8 @@
 #include "platform/os/Clock.h"
 #include "platform/os/TestClock.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -186,7 +189,11 @@ QString processador()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The sale screen is measured offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "uso: tolm_bench_regras <pasta> [--rodadas N]\n");
@@ -344,7 +351,11 @@ int main(int argc, char** argv)
         Medida leitura{agrupa == u"S"_s ? "Adiciona_Item (leitura, agrupando)" : "Adiciona_Item (leitura)", {}};
         for (int i = 0; i < 200; ++i) {
             const QString barras = u"2*789%1"_s.arg(qualquer(sorteio), 10, 10, QChar(u'0'));
-            leitura.ms.push_back(cronometra([&] { regras.Adiciona_Item(barras); }));
+            try {
+                leitura.ms.push_back(cronometra([&] { regras.Adiciona_Item(barras); }));
+            } catch (const ERecusaVenda& e) {
+                std::printf("  leitura %s recusada: %s\n", qPrintable(barras), qPrintable(e.mensagem()));
+            }
         }
         medidas.push_back(leitura);
         regras.AbortaVenda();
@@ -356,6 +367,65 @@ int main(int argc, char** argv)
     dm.FaturaI->close();
     cabecalho.close();
     sessao.execute(u"DELETE FROM N_VENDAS.FATURAC WHERE \"Numero da OF\" = 'BENCH1'"_s);
+
+    // The sale screen (offscreen): a sale opened by F1 with the seller and client call points
+    // answering at once, then 200 random readings typed into the bar-code box, each measured with
+    // the grid and footer brought up to date (pending window events processed).
+    dm.CarregaParametrosEmpresa(u"0001"_s);
+    Param.Tabela_Preco = u"00001"_s;
+    Param.Utiliza_Codigo_Barras = u"S"_s;
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    Param.Utiliza_Entr_Futura = u"N"_s;
+    Param.Utiliza_TabPreco_Cliente = u"N"_s;
+    Param.Utiliza_TabPreco_Repres = u"N"_s;
+    Param.Pega_Preco_Tabela_Cpagto = u"N"_s;
+    Param.Utiliza_Rateio_Comissao = u"N"_s;
+    chamadasCupom().checaVendedor = [](TFCupom&) {
+        DM_Cupom->FaturaC->fieldByName(u"Codigo do Representante"_s).setAsString(u"V001"_s);
+        return true;
+    };
+    chamadasCupom().checaCliente = [](TFCupom&) {
+        DM_Cupom->FaturaC->fieldByName(u"Codigo"_s).setAsString(u"C001"_s);
+        DM_Cupom->FaturaC->fieldByName(u"Razao Social"_s).setAsString(u"DIVERSOS"_s);
+        DM_Cupom->FaturaC->fieldByName(u"UF"_s).setAsString(u"SP"_s);
+        return true;
+    };
+    // Any dialog that comes up is closed at once and reported below (the run must not wait).
+    ui::ModalScript semDialogos;
+    ui::ModalRunner::setScript(&semDialogos);
+    ui::ModalRunner::clearRecords();
+    for (const QString& agrupa : {u"N"_s, u"S"_s}) {
+        Param.Agrupa_Itens = agrupa;
+        auto* tela = new TFCupom;
+        tela->resize(1024, 700);
+        tela->show();
+        QApplication::processEvents();
+        tela->actNovaVendaExecute();
+        if (tela->StatusVenda() != TStatusBotoes::tNovaVenda) {
+            linha("  a tela de vendas nao abriu a venda; medida omitida");
+            delete tela;
+            continue;
+        }
+        Medida leitura{agrupa == u"S"_s ? "TFCupom: leitura + grade (agrupando)" : "TFCupom: leitura + grade", {}};
+        for (int i = 0; i < 200; ++i) {
+            tela->edtCodBarras()->setText(u"2*789%1"_s.arg(qualquer(sorteio), 10, 10, QChar(u'0')));
+            leitura.ms.push_back(cronometra([&] {
+                tela->LeCodigoBarras();
+                QApplication::processEvents();
+            }));
+        }
+        medidas.push_back(leitura);
+        tela->regras().AbortaVenda();
+        DM_Cupom->FaturaC->append();
+        delete tela;
+    }
+    chamadasCupom() = ChamadasCupom();
+    ui::ModalRunner::setScript(nullptr);
+    const auto& dialogos = ui::ModalRunner::records();
+    for (qsizetype i = 0; i < std::min<qsizetype>(dialogos.size(), 5); ++i) {
+        std::printf("  dialogo durante a medida: %s %s\n", qPrintable(dialogos[i].name),
+                    qPrintable(dialogos[i].text.left(80)));
+    }
 
     const QStorageInfo disco(raiz);
     std::printf("\nMaquina: %s, %d nucleos; sistema de arquivos %s (%s)\n", qPrintable(processador()),

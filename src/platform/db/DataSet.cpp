@@ -430,7 +430,7 @@ QVariant DataSet::rowDatum(const Row& row, int index)
     return row.packed ? row.packed->value(row.packedRow, index) : row.values.value(index);
 }
 
-QVariantList DataSet::rowValues(const QVariantList& dataValues)
+QVariantList DataSet::rowValues(const QVariantList& dataValues, bool withLookups)
 {
     // The current row is swapped out for a while: it must not be decoded from its packed row then.
     unpackCurrent();
@@ -441,7 +441,7 @@ QVariantList DataSet::rowValues(const QVariantList& dataValues)
     Restore<QVariantList> current(m_current, row);
     computeCalculatedFields();
     QVariantList result = m_current;
-    for (int i = m_dataFieldCount; i < fieldCount(); ++i) {
+    for (int i = m_dataFieldCount; withLookups && i < fieldCount(); ++i) {
         if (field(i).kind() == FieldKind::Lookup) {
             result[i] = lookupFieldValue(field(i));
         }

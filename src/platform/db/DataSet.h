@@ -262,8 +262,9 @@ public:
     virtual std::unique_ptr<RowReader> openReader() const = 0;
     // The values of every field (in field order, calculated and lookup fields included) for a row
     // whose data values came from a RowReader: onCalcFields runs on it as if it were current.
-    // The current row is left as it was.
-    QVariantList rowValues(const QVariantList& dataValues);
+    // The current row is left as it was. Without lookups, the lookup fields stay null (a lookup is
+    // a search in another data set per row).
+    QVariantList rowValues(const QVariantList& dataValues, bool withLookups = true);
 
     // --- events -----------------------------------------------------------------------------
     DataSetEvent beforeOpen, afterOpen, beforeClose, afterClose;

@@ -103,7 +103,7 @@ int DataSetModel::readRows(int rows)
                 m_readerAtEnd = true;
                 break;
             }
-            m_rows.push_back(CachedRow{m_reader->bookmark(), m_dataSet->rowValues(m_reader->values())});
+            m_rows.push_back(CachedRow{m_reader->bookmark(), m_dataSet->rowValues(m_reader->values(), false)});
             ++read;
         }
     } catch (const DbError& e) {
@@ -352,7 +352,17 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         if (cached < 0 || size_t(cached) >= m_rows.size()) {
             return QVariant();
         }
-        value = m_rows[size_t(cached)].values.value(field->index());
+        const CachedRow& row = m_rows[size_t(cached)];
+        if (field->kind() == FieldKind::Lookup && !row.lookupsRead) {
+            row.lookupsRead = true;
+            try {
+                row.values = m_dataSet->rowValues(row.values, true);
+            } catch (const DbError& e) {
+                // Called from paint events, where nothing may be thrown.
+                emit const_cast<DataSetModel*>(this)->errorOccurred(e.message());
+            }
+        }
+        value = row.values.value(field->index());
     }
     return role == Qt::EditRole ? value : QVariant(displayText(*field, value));
 }

@@ -78,7 +78,10 @@ private:
     struct CachedRow
     {
         Bookmark bookmark;
-        QVariantList values;   // every field, in field order
+        // Every field, in field order; lookup fields are read when a view first asks for one of
+        // them (a hidden lookup column costs nothing, a shown one a search per shown row).
+        mutable QVariantList values;
+        mutable bool lookupsRead = false;
     };
 
     void dataSetEvent(DataSet& dataSet, DataEvent event, Field* field) override;

@@ -8,6 +8,7 @@
 #include "platform/ui/FieldText.h"
 #include "platform/ui/PackTexts.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -39,6 +40,7 @@ public:
     QSet<int> readOnly;
     bool editable = false;
     DBGrid::RowColour rowColour;
+    QHash<int, DBGrid::CellStyle> cellStyles;
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -58,6 +60,18 @@ public:
     {
         if (role == Qt::TextAlignmentRole && alignments.contains(index.column())) {
             return QVariant::fromValue(alignments.value(index.column()) | Qt::AlignVCenter);
+        }
+        if ((role == Qt::FontRole || role == Qt::ForegroundRole) && cellStyles.contains(index.column())) {
+            const DBGrid::CellLook look =
+                cellStyles.value(index.column())(QIdentityProxyModel::data(index, Qt::EditRole));
+            if (role == Qt::FontRole && look.bold) {
+                QFont font;
+                font.setBold(true);
+                return font;
+            }
+            if (role == Qt::ForegroundRole && look.colour.isValid()) {
+                return look.colour;
+            }
         }
         if (role == Qt::BackgroundRole && rowColour) {
             auto* model = static_cast<db::DataSetModel*>(sourceModel());
@@ -551,6 +565,22 @@ void DBGrid::applyFilterRow()
         mostraErro(error.message());
     }
     refreshFooter();
+}
+
+void DBGrid::setColumnStyle(const QString& fieldName, CellStyle style)
+{
+    const int column = columnOf(fieldName);
+    if (column < 0) {
+        return;
+    }
+    if (style) {
+        m_proxy->cellStyles.insert(column, std::move(style));
+    } else {
+        m_proxy->cellStyles.remove(column);
+    }
+    if (m_proxy->rowCount() > 0) {
+        emit m_proxy->dataChanged(m_proxy->index(0, column), m_proxy->index(m_proxy->rowCount() - 1, column));
+    }
 }
 
 void DBGrid::setRowColour(RowColour rule)

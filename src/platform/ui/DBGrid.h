@@ -53,6 +53,13 @@ public:
     enum class Summary { None, Count, Sum };
     using RowValue = std::function<QVariant(const QString& fieldName)>;
     using RowColour = std::function<QColor(const RowValue& row)>;
+    // The look of one cell from its value: bold and a text colour (invalid: the grid's).
+    struct CellLook
+    {
+        bool bold = false;
+        QColor colour;
+    };
+    using CellStyle = std::function<CellLook(const QVariant& value)>;
 
     explicit DBGrid(QWidget* parent = nullptr);
     ~DBGrid() override;
@@ -89,6 +96,8 @@ public:
     // Sets the filter cell of a column (as typed into the filter row) and applies the filter row.
     void setFilterText(const QString& fieldName, const QString& text);
     void setRowColour(RowColour rule);
+    // The cells of a column drawn by their value (an empty rule: plain again).
+    void setColumnStyle(const QString& fieldName, CellStyle style);
     void setNavigatorVisible(bool visible);
     QString emptyText() const;
 

@@ -35,7 +35,11 @@ DBLookupComboBox::DBLookupComboBox(QWidget* parent)
             showValue();
             return;
         }
-        m_link.write(keyValue());
+        if (m_choiceHandler) {
+            m_choiceHandler(keyValue());
+        } else {
+            m_link.write(keyValue());
+        }
         showValue();
     });
     refreshState();

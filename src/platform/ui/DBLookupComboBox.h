@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QStringList>
 
+#include <functional>
+
 class QStandardItemModel;
 
 namespace ui {
@@ -25,6 +27,10 @@ public:
     // keyField and listFields (";"-separated) are fields of listSource.
     void setListSource(db::DataSet* listSource, const QString& keyField, const QString& listFields);
     void reloadList();
+    // A chosen key goes to this handler instead of the bound field (the owner decides whether and
+    // how it is written); the combo then shows the field's value again, so a refused choice
+    // returns to the old item.
+    void setChoiceHandler(std::function<void(const QVariant& key)> handler) { m_choiceHandler = std::move(handler); }
     // The key of the item shown, or an invalid value.
     QVariant keyValue() const;
     bool isListOpen() const override;
@@ -41,6 +47,7 @@ private:
     QStringList m_listFields;
     QStandardItemModel* m_model;
     bool m_showing = false;
+    std::function<void(const QVariant&)> m_choiceHandler;
 };
 
 } // namespace ui

@@ -11,6 +11,8 @@
 
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Values.h"
 #include "platform/db/Table.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/os/Clock.h"
@@ -84,6 +86,26 @@ QString qtd(double valor)
 }
 
 // The text of a failed write, for the refusal.
+// The line table's grid and footer follow once, when an operation has ended, instead of at
+// every step of it (append, post, totals, merge).
+class SemControles
+{
+public:
+    explicit SemControles(db::DataSet& tabela) : m_tabela(tabela) { m_tabela.disableControls(); }
+    ~SemControles()
+    {
+        try {
+            m_tabela.enableControls();
+        } catch (...) {
+        }
+    }
+    SemControles(const SemControles&) = delete;
+    SemControles& operator=(const SemControles&) = delete;
+
+private:
+    db::DataSet& m_tabela;
+};
+
 QString textoDe(const std::exception& erro)
 {
     if (const auto* e = dynamic_cast<const EEstoque*>(&erro)) {
@@ -147,6 +169,66 @@ void TRegrasCupom::setTipoDestinacao(TTipoDestinacao tipo)
     }
     if (aoMudarTipo) {
         aoMudarTipo(antigo, tipo);
+    }
+}
+
+QString TRegrasCupom::RecusaDestinacao(const QString& descricao)
+{
+    if (Param.Utiliza_Entr_Futura == u"S"_s && descricao.trimmed() == u"SIMPLES REMESSA ENTR.FUTURA"_s) {
+        return u"Destinação não permitida para essa operação!"_s;
+    }
+    return {};
+}
+
+void TRegrasCupom::TrocaDestinacao(const QString& novo)
+{
+    db::Table& cab = *m_dm.FaturaC;
+    if (novo == str(cab, u"Codigo da Destinacao"_s)) {
+        return;
+    }
+    const QString numero = str(cab, u"Numero da OF"_s);
+    const QString emUso = u"Impossível alterar venda! O registro está sendo utilizado por outro usuário."_s;
+    // What the operator typed before stays stored whatever becomes of the change.
+    if (!m_dm.LockRecord(cab, TTipoNaveg::tnSalvar, false)) {
+        throw ERecusaVenda(emUso);
+    }
+    const TTipoDestinacao tipoAntes = m_tipo;
+    const bool paginaAntes = PaginaEntrada;
+    const QString oldAntes = OldDestinacao;
+    QString falha;
+    try {
+        db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s, u"N_ESTOQUE"_s});
+        if (!m_dm.LockRecord(cab, TTipoNaveg::tnEditar, false)) {
+            throw ERecusaVenda(emUso);
+        }
+        cab.fieldByName(u"Codigo da Destinacao"_s).setAsString(novo);
+        cab.post();
+        escrita.commit();
+    } catch (const ERecusaVenda& e) {
+        falha = e.mensagem();
+    } catch (const std::exception& e) {
+        falha = textoDe(e);
+    }
+    if (!falha.isEmpty()) {
+        // The write was rolled back: the stored header has the old destination again.
+        if (cab.isEditing()) {
+            cab.cancel();
+        }
+        cab.locate(u"Numero da OF"_s, numero);
+        m_tipo = tipoAntes;
+        PaginaEntrada = paginaAntes;
+        OldDestinacao = oldAntes;
+        if (aoMudarTipo) {
+            aoMudarTipo(tipoAntes, tipoAntes);
+        }
+    } else {
+        cab.locate(u"Numero da OF"_s, numero);
+    }
+    if (!m_dm.LockRecord(cab, TTipoNaveg::tnEditar, false) && falha.isEmpty()) {
+        falha = emUso;
+    }
+    if (!falha.isEmpty()) {
+        throw ERecusaVenda(falha);
     }
 }
 
@@ -297,6 +379,7 @@ void TRegrasCupom::Adiciona_Item(const QString& leitura)
     db::Table& itens = *m_dm.Itens;
     abre(linhas);
     abre(itens);
+    SemControles semControles(linhas);
 
     const int numero = int(proximoItem(linhas));
     if (codigo.isEmpty() || !itens.locate(u"Codigo de Barras"_s, codigo)) {
@@ -380,7 +463,9 @@ void TRegrasCupom::Adiciona_Item(const QString& leitura)
     if (Param.Agrupa_Itens == u"S"_s) {
         AgrupaItens();
     }
-    linhas.locate(u"Codigo do Item"_s, item);
+    if (str(linhas, u"Codigo do Item"_s) != item) {
+        linhas.locate(u"Codigo do Item"_s, item);
+    }
 }
 
 void TRegrasCupom::IniciaAlteracao(db::Table& linhas)
@@ -496,9 +581,22 @@ bool TRegrasCupom::AgrupaItens()
         double total;
     };
     std::vector<Linha> foto;
-    for (linhas.first(); !linhas.eof(); linhas.next()) {
-        foto.push_back({linhas.fieldByName(u"Item da OF"_s).asInteger(), str(linhas, u"Codigo do Item"_s),
-                        str(linhas, u"Preco Unitario"_s), num(linhas, u"Quantidade"_s), num(linhas, u"Preco Total"_s)});
+    if (linhas.isEditing()) {
+        linhas.post();
+    }
+    {
+        // Read without moving the line table (and its grid) line by line.
+        const auto coluna = [&](const char* nome) { return linhas.fieldByName(QString::fromLatin1(nome)).index(); };
+        const int cItem = coluna("Item da OF"), cCodigo = coluna("Codigo do Item"), cPreco = coluna("Preco Unitario"),
+                  cQuantidade = coluna("Quantidade"), cTotal = coluna("Preco Total");
+        const db::FieldType tipoPreco = linhas.fieldByName(u"Preco Unitario"_s).dataType();
+        auto leitor = linhas.openReader();
+        while (leitor->next()) {
+            const QVariantList& v = leitor->values();
+            foto.push_back({v.value(cItem).toInt(), v.value(cCodigo).toString(),
+                            db::valueToText(v.value(cPreco), tipoPreco),
+                            v.value(cQuantidade).toDouble(), v.value(cTotal).toDouble()});
+        }
     }
     bool agrupou = false;
     QSet<int> removidas;
@@ -582,12 +680,25 @@ void TRegrasCupom::SomaTotais()
     abre(linhas);
     double mercadoria = 0;
     double servico = 0;
-    const db::Bookmark posicao = linhas.bookmark();
-    for (linhas.first(); !linhas.eof(); linhas.next()) {
-        (str(linhas, u"Tipo do Item"_s) == u"C"_s ? servico : mercadoria) += num(linhas, u"Preco Total"_s);
-    }
-    if (posicao.isValid()) {
-        linhas.gotoBookmark(posicao);
+    if (linhas.isEditing()) {
+        // A line not yet stored counts with what it holds now.
+        const db::Bookmark posicao = linhas.bookmark();
+        for (linhas.first(); !linhas.eof(); linhas.next()) {
+            (str(linhas, u"Tipo do Item"_s) == u"C"_s ? servico : mercadoria) += num(linhas, u"Preco Total"_s);
+        }
+        if (posicao.isValid()) {
+            linhas.gotoBookmark(posicao);
+        }
+    } else {
+        // The stored lines of the sale, summed by the engine: a walk would move the line table
+        // (and its grid, with every scroll handler) once per line.
+        db::Query soma(m_dm.conexao(TPathDirBDE::N_VENDAS),
+                       u"select L.\"Tipo do Item\", sum(L.\"Preco Total\") from \""_s + linhas.tableName()
+                           + u"\" L where L.\"Numero da OF\" = :pNumero group by L.\"Tipo do Item\""_s);
+        soma.setParam(u"pNumero"_s, str(*m_dm.FaturaC, u"Numero da OF"_s));
+        for (soma.open(); !soma.eof(); soma.next()) {
+            (soma.field(0).asString() == u"C"_s ? servico : mercadoria) += soma.field(1).asFloat();
+        }
     }
     db::Table& cab = *m_dm.FaturaC;
     if (!cab.isEditing()) {

@@ -85,6 +85,16 @@ public:
     // stays current in FaturaC (browse state).
     bool GravaNovoCabecalho();
 
+    // The destination change of the header (its combo): the new code, the data module's handler
+    // (the lines' stock under the old movement taken back and put again under the new one, the
+    // destination's columns) and the new kind, as one write. The header's pending edits are stored
+    // first; a refusal (a ledger row held elsewhere, a line that cannot move) raises ERecusaVenda
+    // and leaves the old destination, its kind and the stock as they were. The header ends in edit.
+    void TrocaDestinacao(const QString& novo);
+    // The refusal text of a destination chosen in the combo ("" when it may be chosen): a firm
+    // with future deliveries bills them only from their orders.
+    static QString RecusaDestinacao(const QString& descricao);
+
     // New sale, step 7: the five terms columns of the header (in edit) from the order in
     // "Numero do Pedido", else from the company parameters.
     void EscreveTermos();

@@ -1,6 +1,7 @@
 #include "sarvel/sale/TFCupom.h"
 
 #include "sarvel/sale/TfrmAlteraPreco.h"
+#include "sarvel/sale/TfrmConsultaCondPgto.h"
 #include "sarvel/sale/TfrmPedidosAbertos.h"
 
 #include "sarvel/core/ParametrosBalcao.h"
@@ -12,16 +13,21 @@
 #include "kit/U_CPP004.h"
 #include "kit/RotinasComuns.h"
 #include "kit/UMensagensTolm.h"
+#include "platform/db/DataSetModel.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBLabel.h"
+#include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/DBMaskEdit.h"
+#include "platform/ui/DBTextEdit.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WaitCursor.h"
 
-#include <QTimer>
+#include <QAbstractItemDelegate>
+#include <QTableView>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFormLayout>
@@ -34,6 +40,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -162,25 +169,70 @@ QAction* TFCupom::acao(const QString& nome) const
 
 void TFCupom::criaTela()
 {
-    db::Table* c = DM_Cupom->FaturaC;
+    TDM_Cupom& dm = *DM_Cupom;
+    db::Table* c = dm.FaturaC;
     auto* cabecalho = new QGridLayout;
+    auto rotuloDe = [&](const QString& campo, db::DataSet* tabela) {
+        auto* rotulo = new ui::DBLabel(this);
+        rotulo->setObjectName(u"lbl_"_s + QString(campo).remove(u' '));
+        rotulo->setDataField(tabela, campo);
+        m_rotulos << rotulo;
+        return rotulo;
+    };
     const std::pair<const char*, const char*> rotulos[] = {
-        {"Nº OF", "Numero da OF"},       {"Hora", "Hora de Saida"},
-        {"Data", "Data de Emissao"},     {"Nº Pedido", "Numero do Pedido"},
-        {"&Operação", "Descricao da Destinacao"}, {"&Vendedor", "Nome Fantasia Represent"},
-        {"&Tab. Preço", "Codigo da Tabela"},     {"Cond. Pagto", "Condicao de Pagamento"},
-        {"Cli&ente", "Razao Social"},    {"Cidade", "Cidade"},
+        {"Nº OF", "Numero da OF"}, {"Hora", "Hora de Saida"}, {"Data", "Data de Emissao"}, {"Nº Pedido", "Numero do Pedido"},
     };
     int n = 0;
     for (const auto& [titulo, campo] : rotulos) {
-        auto* rotulo = new ui::DBLabel(this);
-        rotulo->setObjectName(u"lbl_"_s + QString::fromUtf8(campo).remove(u' '));
-        rotulo->setDataField(c, QString::fromUtf8(campo));
-        m_rotulos << rotulo;
-        cabecalho->addWidget(new QLabel(QString::fromUtf8(titulo).remove(u'&'), this), n / 4, (n % 4) * 2);
-        cabecalho->addWidget(rotulo, n / 4, (n % 4) * 2 + 1);
+        cabecalho->addWidget(new QLabel(QString::fromUtf8(titulo), this), 0, n * 2);
+        cabecalho->addWidget(rotuloDe(QString::fromUtf8(campo), c), 0, n * 2 + 1);
         ++n;
     }
+    auto combo = [&](const char* nome, const char* titulo, const QString& campo, int linha, int coluna) {
+        auto* cb = new ui::DBLookupComboBox(this);
+        cb->setObjectName(QString::fromLatin1(nome));
+        cb->setDataField(c, campo);
+        auto* rotulo = new QLabel(QString::fromUtf8(titulo), this);
+        rotulo->setBuddy(cb);
+        cabecalho->addWidget(rotulo, linha, coluna);
+        cabecalho->addWidget(cb, linha, coluna + 1, 1, 3);
+        return cb;
+    };
+    cxDBcbDestinacao = combo("cxDBcbDestinacao", "&Operação", u"Codigo da Destinacao"_s, 1, 0);
+    cxDBcbVendedor = combo("cxDBcbVendedor", "&Vendedor", u"Codigo do Representante"_s, 1, 4);
+    cxDBcbTabPreco = combo("cxDBcbTabPreco", "&Tab. Preço", u"Codigo da Tabela"_s, 2, 0);
+    // Every change of the destination goes through the sale's rules as one write.
+    cxDBcbDestinacao->setChoiceHandler([this](const QVariant& codigo) { cxDBcbDestinacaoClick(codigo.toString()); });
+    cabecalho->addWidget(new QLabel(u"Cond. Pagto"_s, this), 2, 4);
+    auto* condicao = new QHBoxLayout;
+    condicao->addWidget(rotuloDe(u"Condicao de Pagamento"_s, c));
+    condicao->addWidget(rotuloDe(u"Descricao CondPagto"_s, c), 1);
+    btn_CondPgto = new QPushButton(u"..."_s, this);
+    btn_CondPgto->setObjectName(u"btn_CondPgto"_s);
+    btn_CondPgto->setToolTip(u"Selecionar a condição de pagamento"_s);
+    btn_CondPgto->setMaximumWidth(32);
+    connect(btn_CondPgto, &QPushButton::clicked, this, [this] { btn_CondPgtoClick(); });
+    condicao->addWidget(btn_CondPgto);
+    cabecalho->addLayout(condicao, 2, 5, 1, 3);
+
+    // Client, billing address, delivery address.
+    cxPageControl1 = new QTabWidget(this);
+    cxPageControl1->setObjectName(u"cxPageControl1"_s);
+    auto* cliente = new QWidget(cxPageControl1);
+    auto* gradeCliente = new QGridLayout(cliente);
+    const std::pair<const char*, const char*> dadosCliente[] = {
+        {"Cliente", "Razao Social"}, {"Código", "Codigo"}, {"Endereço", "Endereco"}, {"Bairro", "Bairro"},
+        {"Cidade", "Cidade"},        {"UF", "UF"},         {"Telefone", "Telefone"}, {"CEP", "CEP"},
+    };
+    n = 0;
+    for (const auto& [titulo, campo] : dadosCliente) {
+        gradeCliente->addWidget(new QLabel(QString::fromUtf8(titulo), cliente), n / 2, (n % 2) * 2);
+        gradeCliente->addWidget(rotuloDe(QString::fromUtf8(campo), c), n / 2, (n % 2) * 2 + 1);
+        ++n;
+    }
+    cxPageControl1->addTab(cliente, u"Cli&ente"_s);
+    cxPageControl1->addTab(paginaEndereco(u"Cobranca"_s), u"En&d. Cobrança"_s);
+    cxPageControl1->addTab(paginaEndereco(u"Entrega"_s), u"End. En&trega"_s);
 
     m_gradeSaida = new ui::DBGrid(this);
     m_gradeSaida->setObjectName(u"grdItensSaida"_s);
@@ -198,7 +250,9 @@ void TFCupom::criaTela()
     cxedtCodBarras->setReadOnly(true);
     auto* rotuloBarras = new QLabel(u"Para informar a quantidade digite qtd*Codigo &Barras (Alt+B)"_s, this);
     rotuloBarras->setBuddy(cxedtCodBarras);
-    connect(cxedtCodBarras, &QLineEdit::returnPressed, this, [this] { LeCodigoBarras(); });
+    // Enter reads the box and is consumed there: passed on, the form's Enter-moves-on would take
+    // the keyboard away from the box after every reading.
+    cxedtCodBarras->installEventFilter(this);
 
     auto* itens = new QHBoxLayout;
     itens->addWidget(m_imgItens);
@@ -206,10 +260,168 @@ void TFCupom::criaTela()
     itens->addStretch();
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(cabecalho);
+    raiz->addWidget(cxPageControl1);
     raiz->addLayout(itens);
     raiz->addWidget(m_paginas, 1);
     raiz->addWidget(rotuloBarras);
     raiz->addWidget(cxedtCodBarras);
+}
+
+QWidget* TFCupom::paginaEndereco(const QString& tipo)
+{
+    db::Table* cc = DM_Cupom->FaturaCC;
+    auto* pagina = new QWidget(this);
+    auto* grade = new QGridLayout(pagina);
+    auto texto = [&](const QString& campo, int linha, int coluna, const QString& titulo) {
+        auto* editor = new ui::DBTextEdit(pagina);
+        editor->setObjectName(u"edt_"_s + QString(campo).remove(u' '));
+        editor->setDataField(cc, campo);
+        editor->setUpperCase(true);
+        m_editoresCabecalho << editor;
+        grade->addWidget(new QLabel(titulo, pagina), linha, coluna);
+        grade->addWidget(editor, linha, coluna + 1);
+    };
+    texto(u"Endereco de "_s + tipo, 0, 0, u"Endereço"_s);
+    texto(u"Bairro de "_s + tipo, 0, 2, u"Bairro"_s);
+    auto* cep = new ui::DBMaskEdit(pagina);
+    cep->setObjectName(u"edt_CEPde"_s + tipo);
+    cep->setEditMask(u"99.999\\-999;1;_"_s);
+    cep->setDataField(cc, u"CEP de "_s + tipo);
+    m_editoresCabecalho << cep;
+    grade->addWidget(new QLabel(u"CEP"_s, pagina), 1, 0);
+    grade->addWidget(cep, 1, 1);
+    // The city combo lists "Cidade;UF"; choosing writes both columns.
+    auto* cidade = new ui::DBLookupComboBox(pagina);
+    cidade->setObjectName(u"cb_Cidadede"_s + tipo);
+    cidade->setDataField(cc, u"Cidade de "_s + tipo);
+    m_editoresCabecalho << cidade;
+    m_combosCidade << cidade;
+    cidade->setChoiceHandler([this, tipo, cidade](const QVariant&) {
+        const int linha = cidade->currentIndex();
+        const QString nome = linha < 0 ? QString() : cidade->model()->index(linha, 0).data().toString();
+        const QString uf = linha < 0 ? QString() : cidade->model()->index(linha, 1).data().toString();
+        escreveCidade(tipo, nome, uf);
+    });
+    grade->addWidget(new QLabel(u"Cidade"_s, pagina), 1, 2);
+    auto* linhaCidade = new QHBoxLayout;
+    linhaCidade->addWidget(cidade, 1);
+    auto* uf = new ui::DBLabel(pagina);
+    uf->setDataField(cc, u"UF de "_s + tipo);
+    linhaCidade->addWidget(uf);
+    auto* botao = new QPushButton(u"..."_s, pagina);
+    botao->setObjectName(u"btn_Cidade"_s + tipo);
+    botao->setToolTip(u"Abre a tela de cadastro de cidades."_s);
+    botao->setMaximumWidth(32);
+    m_botoesCabecalho << botao;
+    connect(botao, &QPushButton::clicked, this, [this, tipo] { act_cidadesExecute(tipo); });
+    linhaCidade->addWidget(botao);
+    grade->addLayout(linhaCidade, 1, 3);
+    return pagina;
+}
+
+void TFCupom::escreveCidade(const QString& tipo, const QString& cidade, const QString& uf)
+{
+    db::Table& cc = *DM_Cupom->FaturaCC;
+    if (!cc.isActive() || !cc.isEditing()) {
+        return;
+    }
+    cc.fieldByName(u"Cidade de "_s + tipo).setAsString(cidade);
+    cc.fieldByName(u"UF de "_s + tipo).setAsString(uf);
+}
+
+void TFCupom::act_cidadesExecute(const QString& tipo)
+{
+    if (!chamadasCupom().escolheCidade) {
+        naoDisponivel(u"O cadastro de cidades"_s);
+        return;
+    }
+    QString cidade;
+    QString uf;
+    if (!chamadasCupom().escolheCidade(*this, cidade, uf)) {
+        return;
+    }
+    TDM_Cupom& dm = *DM_Cupom;
+    if (!dm.Cidades->isActive()) {
+        dm.Cidades->open();
+    }
+    for (ui::DBLookupComboBox* cb : std::as_const(m_combosCidade)) {
+        cb->reloadList();
+    }
+    escreveCidade(tipo, cidade, uf);
+}
+
+void TFCupom::cxDBcbDestinacaoClick(const QString& codigo)
+{
+    db::Table& c = *DM_Cupom->FaturaC;
+    if (codigo.isEmpty() || !c.isEditing() || c.fieldByName(u"Codigo da Destinacao"_s).isNull()
+        || codigo == str(c, u"Codigo da Destinacao"_s)) {
+        return;
+    }
+    // ConfirmaTrocaDestinacao: a sale with lines asks, and the stock decides.
+    if (!DM_Cupom->FaturaI->isEmpty() || !DM_Cupom->Faturaid->isEmpty()) {
+        if (!kit::TMensagens::MSG_Conf_Geral(u"Deseja realmente alterar a destinação ?"_s + CRLF
+                                             + u"Os Itens de entrada serão excluídos"_s)) {
+            return;
+        }
+        if (!DM_Cupom->Checa_Estoque(codigo, m_regras->OldDestinacao)) {
+            return;
+        }
+    }
+    QString descricao;
+    if (DM_Cupom->Destin->locate(u"Codigo da Destinacao"_s, codigo)) {
+        descricao = str(*DM_Cupom->Destin, u"Descricao da Destinacao"_s);
+    }
+    const QString recusa = TRegrasCupom::RecusaDestinacao(descricao);
+    if (!recusa.isEmpty()) {
+        kit::TMensagens::MSG_Atencao(recusa);
+        return;
+    }
+    try {
+        ui::WaitCursor ampulheta;
+        m_regras->TrocaDestinacao(codigo);
+    } catch (const ERecusaVenda& e) {
+        kit::TMensagens::MSG_Erro(e.mensagem());
+    }
+    m_regras->MostraAvisos();
+    AtualizaPaginaItens();
+}
+
+void TFCupom::act_clientesExecute()
+{
+    db::Table& c = *DM_Cupom->FaturaC;
+    if (!c.isEditing() || !chamadasCupom().checaCliente) {
+        return;
+    }
+    chamadasCupom().checaCliente(*this);
+    RegraPagamentoCliente = m_regras->PegaCondicaoeFormaPagamento(u"PEGAR"_s, str(c, u"Codigo"_s));
+}
+
+void TFCupom::DescricaoEditavel(ui::DBGrid& grade)
+{
+    const db::DataSet& linhas = *grade.dataSet();
+    bool editavel = false;
+    if (linhas.isActive() && !linhas.isEmpty() && !acao(u"actNovaVenda"_s)->isVisible()) {
+        db::Table& complemento = *DM_Cupom->Iten_Com;
+        if (!complemento.isActive()) {
+            complemento.open();
+        }
+        editavel = complemento.locate(u"Codigo do Item"_s, str(linhas, u"Codigo do Item"_s))
+                   && str(complemento, u"Edita Descricao do Item"_s) == u"S"_s;
+    }
+    grade.setColumnReadOnly(u"Descricao do Item"_s, !editavel);
+}
+
+void TFCupom::GravaDescricao(db::Table& linhas)
+{
+    if (linhas.isActive() && linhas.isEditing() && !DM_Cupom->LockRecord(linhas, TTipoNaveg::tnSalvar, true)) {
+        linhas.cancel();
+    }
+}
+
+void TFCupom::btn_CondPgtoClick()
+{
+    TfrmConsultaCondPgto dialogo(this);
+    ui::ModalRunner::exec(dialogo);
 }
 
 void TFCupom::criaAcoes()
@@ -249,6 +461,7 @@ void TFCupom::criaAcoes()
         {"actPaginaItens", "Itens Entrada (F4)", QKeySequence(Qt::Key_F4), [this] { actPaginaItensExecute(); }},
         {"actFaturaPedido", "Fatura Pedido (F8)", QKeySequence(Qt::Key_F8), [this] { actFaturaPedidoExecute(); }},
         {"actSair", "Sair (Alt+F4)", QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); }},
+        {"act_clientes", "Cliente (Alt+C)", QKeySequence(Qt::ALT | Qt::Key_C), [this] { act_clientesExecute(); }},
     };
     for (const Acao& a : acoes) {
         m_acoes->add(QString::fromLatin1(a.nome), QString::fromUtf8(a.titulo), QString(), a.tecla, a.faz);
@@ -359,6 +572,14 @@ void TFCupom::showEvent(QShowEvent* event)
         SetStatusBotoes(TStatusBotoes::tInicial);
         BloqueiaCabecalho(true);
         abreTabelas();
+        TDM_Cupom& dm = *DM_Cupom;
+        cxDBcbDestinacao->setListSource(dm.Destin, u"Codigo da Destinacao"_s,
+                                        u"Descricao da Destinacao;Codigo da Destinacao;CFO"_s);
+        cxDBcbVendedor->setListSource(dm.Represen, u"Codigo do Representante"_s, u"Nome Fantasia Represent"_s);
+        cxDBcbTabPreco->setListSource(dm.TbPrCab, u"Codigo da Tabela"_s, u"Descricao da Tabela"_s);
+        for (ui::DBLookupComboBox* cb : std::as_const(m_combosCidade)) {
+            cb->setListSource(dm.Cidades, u"Cidade"_s, u"Cidade;UF"_s);
+        }
         m_gradeSaida->setDataSet(DM_Cupom->FaturaI);
         m_gradeEntrada->setDataSet(DM_Cupom->Faturaid);
         for (ui::DBGrid* g : {m_gradeSaida, m_gradeEntrada}) {
@@ -387,10 +608,36 @@ void TFCupom::showEvent(QShowEvent* event)
                                     && (g == m_gradeSaida || (nome != u"Peso Liquido"_s && nome != u"Tamanho"_s));
                 g->setColumnHidden(nome, !mostra);
             }
-            g->setEditable(false);
         }
         m_gradeSaida->setColumnCaption(u"Peso Liquido"_s, u"Peso/Un"_s);
         m_gradeSaida->setColumnCaption(u"Tamanho"_s, u"EP"_s);
+        // "EP": bold when set, and red for a promotional price.
+        m_gradeSaida->setColumnStyle(u"Tamanho"_s, [](const QVariant& valor) {
+            ui::DBGrid::CellLook aspecto;
+            const QString texto = valor.toString().trimmed();
+            aspecto.bold = !texto.isEmpty();
+            if (texto == u"S"_s) {
+                aspecto.colour = QColor(255, 89, 89);
+            }
+            return aspecto;
+        });
+        // Only the description may be typed in the grid, on the lines of items that allow it;
+        // a double click alters the line.
+        for (ui::DBGrid* g : {m_gradeSaida, m_gradeEntrada}) {
+            g->setEditable(true);
+            g->view()->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+            const db::DataSet& linhas = *g->dataSet();
+            for (int i = 0; i < linhas.fieldCount(); ++i) {
+                g->setColumnReadOnly(linhas.field(i).fieldName(), true);
+            }
+            connect(g->view(), &QAbstractItemView::doubleClicked, this, [this] { actAlterarItemExecute(); });
+            connect(g->view()->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+                    [this, g] { GravaDescricao(*static_cast<db::Table*>(g->dataSet())); });
+        }
+        // The grid's current line (it follows the line table once its controls are enabled).
+        for (ui::DBGrid* g : {m_gradeSaida, m_gradeEntrada}) {
+            connect(g->model(), &db::DataSetModel::currentRowChanged, this, [this, g] { DescricaoEditavel(*g); });
+        }
         DM_Cupom->FaturaC->append();
         AtualizaPaginaItens();
         ExportaNFE = Param.Exporta_NFE == u"S"_s;
@@ -406,8 +653,47 @@ void TFCupom::showEvent(QShowEvent* event)
 
 void TFCupom::BloqueiaCabecalho(bool bloqueia)
 {
-    Q_UNUSED(bloqueia);
+    for (ui::FieldEditor* editor : {static_cast<ui::FieldEditor*>(cxDBcbTabPreco),
+                                    static_cast<ui::FieldEditor*>(cxDBcbVendedor),
+                                    static_cast<ui::FieldEditor*>(cxDBcbDestinacao)}) {
+        editor->setEditorReadOnly(bloqueia);
+    }
+    for (ui::FieldEditor* editor : std::as_const(m_editoresCabecalho)) {
+        editor->setEditorReadOnly(bloqueia);
+    }
+    btn_CondPgto->setEnabled(!bloqueia);
+    for (QPushButton* botao : std::as_const(m_botoesCabecalho)) {
+        botao->setEnabled(!bloqueia);
+    }
+    acao(u"act_clientes"_s)->setEnabled(!bloqueia);
+    // The address row of the sale is edited in place while the header is.
+    db::Table& cc = *DM_Cupom->FaturaCC;
+    if (!bloqueia && cc.isActive() && !cc.isEditing() && DM_Cupom->FaturaC->isActive()) {
+        const QString numero = str(*DM_Cupom->FaturaC, u"Numero da OF"_s);
+        if (!numero.isEmpty()) {
+            if (cc.isEmpty()) {
+                cc.append();
+                cc.fieldByName(u"Numero da OF"_s).setAsString(numero);
+            } else {
+                DM_Cupom->LockRecord(cc, TTipoNaveg::tnEditar, false);
+            }
+        }
+    } else if (bloqueia && cc.isActive() && cc.isEditing()) {
+        cc.cancel();
+    }
     cxedtCodBarras->setReadOnly(bloqueia);
+}
+
+bool TFCupom::GravaEndereco()
+{
+    db::Table& cc = *DM_Cupom->FaturaCC;
+    if (!cc.isActive() || !cc.isEditing()) {
+        return true;
+    }
+    if (!DM_Cupom->LockRecord(cc, TTipoNaveg::tnSalvar, true)) {
+        return false;
+    }
+    return DM_Cupom->LockRecord(cc, TTipoNaveg::tnEditar, false);
 }
 
 void TFCupom::AtualizaPaginaItens()
@@ -416,7 +702,12 @@ void TFCupom::AtualizaPaginaItens()
     m_paginas->setCurrentIndex(entrada ? 1 : 0);
     acao(u"actPaginaItens"_s)->setText(entrada ? u"Itens Saída (F4)"_s : u"Itens Entrada (F4)"_s);
     m_lblItens->setText(entrada ? u"Itens Entrada"_s : u"Itens Saída"_s);
-    const QString arquivo = imagem(entrada ? u"ItensEntrada.bmp"_s : u"ItensSaida.bmp"_s);
+    // Outside an exchange the picture follows the destination's movement.
+    bool figuraEntrada = entrada;
+    if (m_regras->TipoDestinacao() != TTipoDestinacao::tdTroca && DM_Cupom->FaturaC->isActive()) {
+        figuraEntrada = str(*DM_Cupom->FaturaC, u"Tipo Movimento Estoque"_s) == u"E"_s;
+    }
+    const QString arquivo = imagem(figuraEntrada ? u"ItensEntrada.bmp"_s : u"ItensSaida.bmp"_s);
     m_imgItens->setPixmap(QFile::exists(arquivo) ? QPixmap(arquivo) : QPixmap());
 }
 
@@ -440,6 +731,9 @@ void TFCupom::falhaNovaVenda(const QString& mensagem)
         kit::TMensagens::MSG_Erro(mensagem);
     }
     db::Table& c = *DM_Cupom->FaturaC;
+    if (DM_Cupom->FaturaCC->isActive() && DM_Cupom->FaturaCC->isEditing()) {
+        DM_Cupom->FaturaCC->cancel();
+    }
     if (!m_regras->NLancto.isEmpty()) {
         try {
             m_regras->AbortaVenda();
@@ -612,11 +906,15 @@ void TFCupom::actAbortaVendaExecute()
     }
     try {
         ui::WaitCursor ampulheta;
+        if (DM_Cupom->FaturaCC->isEditing()) {
+            DM_Cupom->FaturaCC->cancel();
+        }
         m_regras->AbortaVenda();
         m_regras->MostraAvisos();
         LimpaVenda();
     } catch (const ERecusaVenda& e) {
         kit::TMensagens::MSG_Erro(e.mensagem());
+        BloqueiaCabecalho(false);
     }
 }
 
@@ -674,7 +972,7 @@ void TFCupom::actVoltarExecute()
     }
     db::Table& c = *DM_Cupom->FaturaC;
     const QString numero = str(c, u"Numero da OF"_s);
-    if (!DM_Cupom->LockRecord(c, TTipoNaveg::tnSalvar, true)) {
+    if (!GravaEndereco() || !DM_Cupom->LockRecord(c, TTipoNaveg::tnSalvar, true)) {
         return;
     }
     c.locate(u"Numero da OF"_s, numero);
@@ -706,7 +1004,7 @@ void TFCupom::actTotalizarExecute()
         return;
     }
     m_regras->SomaTotais();
-    if (!ConfereCfopVendedor()) {
+    if (!ConfereCfopVendedor() || !GravaEndereco()) {
         return;
     }
     if (!chamadasCupom().fechamento) {
@@ -745,9 +1043,6 @@ void TFCupom::LeCodigoBarras()
     }
     m_regras->MostraAvisos();
     cxedtCodBarras->setFocus();
-    // The grid rebuilds its rows after the new line is shown and takes the focus away with the
-    // rows it drops: the box takes it back once that is done, ready for the next reading.
-    QTimer::singleShot(0, cxedtCodBarras, [this] { cxedtCodBarras->setFocus(); });
 }
 
 void TFCupom::IncluiItens(const QString& codigo)
@@ -938,6 +1233,7 @@ bool TFCupom::FormCloseQuery()
     db::Table& c = *DM_Cupom->FaturaC;
     if (m_status == TStatusBotoes::tAlterar) {
         if (kit::TMensagens::MSG_Conf_Geral(u"Finalizar Alterações ?"_s)) {
+            GravaEndereco();
             DM_Cupom->LockRecord(c, TTipoNaveg::tnSalvar, true);
             SetStatusBotoes(TStatusBotoes::tVendaLocalizada);
             return true;
@@ -951,6 +1247,7 @@ bool TFCupom::FormCloseQuery()
         return false;
     }
     // The stored lines keep their header.
+    GravaEndereco();
     DM_Cupom->LockRecord(c, TTipoNaveg::tnSalvar, true);
     return true;
 }
@@ -973,6 +1270,18 @@ void TFCupom::closeEvent(QCloseEvent* event)
     if (FCupom == this) {
         FCupom = nullptr;
     }
+}
+
+bool TFCupom::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cxedtCodBarras && event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            LeCodigoBarras();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFCupom::keyPressEvent(QKeyEvent* event)

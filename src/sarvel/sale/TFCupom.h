@@ -8,16 +8,21 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 
 namespace ui {
 class ActionList;
 class DBGrid;
 class DBLabel;
+class DBLookupComboBox;
+class FieldEditor;
 class StatusPanelBar;
 } // namespace ui
 
@@ -110,6 +115,10 @@ public:
     void actConsultarTabelaExecute();
     void actPaginaItensExecute();
     void actFaturaPedidoExecute();
+    // A destination chosen in the combo: asked, checked against the stock and changed as one write.
+    void cxDBcbDestinacaoClick(const QString& codigo);
+    ui::DBLookupComboBox* comboDestinacao() const { return cxDBcbDestinacao; }
+    QTabWidget* paginasCliente() const { return cxPageControl1; }
     // Enter in the bar-code edit.
     void LeCodigoBarras();
     // Whether the screen may close now (asks when a sale is open).
@@ -119,10 +128,21 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void criaTela();
     void criaAcoes();
+    QWidget* paginaEndereco(const QString& tipo);
+    void escreveCidade(const QString& tipo, const QString& cidade, const QString& uf);
+    void act_cidadesExecute(const QString& tipo);
+    void btn_CondPgtoClick();
+    void act_clientesExecute();
+    // The description column of the grid is typed only on a line whose item allows it.
+    void DescricaoEditavel(ui::DBGrid& grade);
+    void GravaDescricao(db::Table& linhas);
+    // Stores the address row being edited (and keeps it in edit); false when it could not.
+    bool GravaEndereco();
     void abreTabelas();
     void LimpaVenda();
     void BloqueiaCabecalho(bool bloqueia);
@@ -145,6 +165,14 @@ private:
     QLabel* m_imgItens = nullptr;
     QLineEdit* cxedtCodBarras = nullptr;
     QList<ui::DBLabel*> m_rotulos;
+    ui::DBLookupComboBox* cxDBcbDestinacao = nullptr;
+    ui::DBLookupComboBox* cxDBcbVendedor = nullptr;
+    ui::DBLookupComboBox* cxDBcbTabPreco = nullptr;
+    QPushButton* btn_CondPgto = nullptr;
+    QTabWidget* cxPageControl1 = nullptr;
+    QList<ui::FieldEditor*> m_editoresCabecalho;
+    QList<ui::DBLookupComboBox*> m_combosCidade;
+    QList<QPushButton*> m_botoesCabecalho;
     bool m_mostrado = false;
 };
 

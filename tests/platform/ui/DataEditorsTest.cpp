@@ -7,6 +7,8 @@
 #include "platform/ui/DBMaskEdit.h"
 #include "platform/ui/DBTextEdit.h"
 #include "platform/ui/EditMask.h"
+
+#include <QFont>
 #include "platform/ui/ErrorReporter.h"
 #include "platform/ui/HabilitaEdicao.h"
 #include "platform/db/DataSetModel.h"
@@ -304,6 +306,21 @@ TEST(Grid, FooterFilterRowEmptyTextAndRowColours)
     const QAbstractItemModel* model = grid.view()->model();
     EXPECT_EQ(model->data(model->index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
     EXPECT_FALSE(model->data(model->index(0, 0), Qt::BackgroundRole).value<QColor>() == QColor(Qt::red));
+
+    // A column drawn by its value: bold above 2, red text at 1000.
+    grid.setColumnStyle("VALOR", [](const QVariant& valor) {
+        ui::DBGrid::CellLook look;
+        look.bold = valor.toDouble() > 2;
+        if (valor.toDouble() == 1000.0) {
+            look.colour = QColor(255, 89, 89);
+        }
+        return look;
+    });
+    EXPECT_FALSE(model->data(model->index(0, 1), Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(model->data(model->index(1, 1), Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(model->data(model->index(1, 1), Qt::ForegroundRole).value<QColor>().isValid());
+    EXPECT_EQ(model->data(model->index(2, 1), Qt::ForegroundRole).value<QColor>(), QColor(255, 89, 89));
+    EXPECT_FALSE(model->data(model->index(2, 0), Qt::FontRole).value<QFont>().bold());
 }
 
 } // namespace

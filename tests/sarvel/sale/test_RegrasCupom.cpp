@@ -428,6 +428,52 @@ TEST_F(RegrasCupomTest, TrocaDeDestinacaoMoveAsLinhas)
     EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50);
 }
 
+TEST_F(RegrasCupomTest, TrocaDeDestinacaoRecusadaMantemADestinacaoAntiga)
+{
+    novaVenda();
+    EXPECT_EQ(le(u"2*7890000000066"_s), QString());
+    const QString numero = m_dm->FaturaC->fieldByName(u"Numero da OF"_s).asString();
+    m_dm->FaturaC->fieldByName(u"Codigo do Representante"_s).setAsString(u"0002"_s);
+    auto destinoGravado = [&] {
+        return valor(u"SELECT \"Codigo da Destinacao\" FROM N_VENDAS.FATURAC WHERE \"Numero da OF\" = :n"_s,
+                     {{u"n"_s, numero}}).toString();
+    };
+    {
+        db::SqliteSession outra(raiz());
+        db::Table presa(outra, u":N_ESTOQUE:SDESTQ"_s);
+        presa.open();
+        ASSERT_TRUE(presa.locate(ChaveFicha, {u"0001"_s, u"9000000006"_s, u"2021"_s, u"03"_s}));
+        presa.edit();
+        EXPECT_THROW(m_regras->TrocaDestinacao(u"004"_s), ERecusaVenda);
+        presa.cancel();
+    }
+    db::Table& c = *m_dm->FaturaC;
+    EXPECT_TRUE(c.isEditing());
+    EXPECT_EQ(c.fieldByName(u"Codigo da Destinacao"_s).asString(), u"001"_s);
+    EXPECT_EQ(destinoGravado(), u"001"_s);
+    EXPECT_EQ(m_regras->TipoDestinacao(), TTipoDestinacao::tdVenda);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 48);
+    // The seller typed before the change was stored with the header.
+    EXPECT_EQ(valor(u"SELECT \"Codigo do Representante\" FROM N_VENDAS.FATURAC WHERE \"Numero da OF\" = :n"_s,
+                    {{u"n"_s, numero}}).toString(), u"0002"_s);
+
+    m_regras->TrocaDestinacao(u"004"_s);
+    EXPECT_TRUE(c.isEditing());
+    EXPECT_EQ(destinoGravado(), u"004"_s);
+    EXPECT_EQ(m_regras->TipoDestinacao(), TTipoDestinacao::tdDevolucao);
+    EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 52);
+}
+
+TEST_F(RegrasCupomTest, DestinacaoDeEntregaFuturaSoPeloPedido)
+{
+    Param.Utiliza_Entr_Futura = u"S"_s;
+    EXPECT_EQ(TRegrasCupom::RecusaDestinacao(u"SIMPLES REMESSA ENTR.FUTURA"_s),
+              u"Destinação não permitida para essa operação!"_s);
+    EXPECT_EQ(TRegrasCupom::RecusaDestinacao(u"VENDA"_s), QString());
+    Param.Utiliza_Entr_Futura = u"N"_s;
+    EXPECT_EQ(TRegrasCupom::RecusaDestinacao(u"SIMPLES REMESSA ENTR.FUTURA"_s), QString());
+}
+
 TEST_F(RegrasCupomTest, NumeroDaVenda)
 {
     ASSERT_TRUE(m_regras->GravaNovoCabecalho());
@@ -587,4 +633,24 @@ TEST_F(RegrasCupomTest, AlteracaoDeLinhaFaturadaAtualizaOPedido)
                   .toString(),
               u"ABERTO"_s);
     EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50);
+}
+
+TEST_F(RegrasCupomTest, TotaisSeparamServicoDeMercadoria)
+{
+    executa(u"INSERT INTO N_ESTOQUE.ITENS (\"Codigo do Item\", \"Codigo de Barras\", \"Inativo\", \"Tipo do Item\", "
+            u"\"Descricao do Item\", \"Unidade Fiscal\") VALUES ('9000000007', '7890000000073', 'N', 'C', 'SERVICO', 'UN')"_s);
+    executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00001', '9000000007', 3.00, 'N')"_s);
+    executa(u"INSERT INTO N_ESTOQUE.ESTQPRM (\"Codigo da Empresa\", \"Codigo do Item\") VALUES ('0001', '9000000007')"_s);
+    executa(u"INSERT INTO N_ESTOQUE.SDESTQ (\"Codigo da Empresa\", \"Codigo do Item\", \"Ano Referencia\", "
+            u"\"Mes Referencia\", \"Saldo Atual\", \"Custo Total Atual\", \"Ultimo Custo Atual\") "
+            u"VALUES ('0001', '9000000007', '2021', '03', 100, 0, 0)"_s);
+    novaVenda();
+    EXPECT_EQ(le(u"2*7890000000066"_s), QString());
+    EXPECT_EQ(le(u"3*7890000000073"_s), QString());
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    // Goods 3 × 7,00; service 3 × 3,00.
+    EXPECT_DOUBLE_EQ(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), 21.00);
+    EXPECT_DOUBLE_EQ(m_dm->FaturaC->fieldByName(u"Valor Servico"_s).asFloat(), 9.00);
+    // The line just read stays the current one.
+    EXPECT_EQ(m_dm->FaturaI->fieldByName(u"Item da OF"_s).asInteger(), 3);
 }

@@ -11,11 +11,18 @@
 #include "platform/db/Query.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/Snapshot.h"
 
 #include <QAction>
+#include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFont>
+#include <QTableView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -300,4 +307,145 @@ TEST_F(TFCupomTest, AlteraPrecoRepreceEOCancelarRestaura)
     m_dm->FaturaI->first();
     EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Preco Unitario"_s).asFloat(), 6.30);
     EXPECT_DOUBLE_EQ(c.fieldByName(u"Valor Mercadoria"_s).asFloat(), 12.60);
+}
+
+namespace {
+
+// Chooses the row of the key in a lookup combo, as a click in its list does.
+void escolhe(ui::DBLookupComboBox& combo, const QString& chave)
+{
+    for (int i = 0; i < combo.count(); ++i) {
+        if (combo.model()->index(i, 0).data(Qt::UserRole + 1).toString() == chave) {
+            combo.setCurrentIndex(i);
+            emit combo.activated(i);
+            return;
+        }
+    }
+    ADD_FAILURE() << "sem a chave " << chave.toStdString();
+}
+
+} // namespace
+
+TEST_F(TFCupomTest, TrocaDeDestinacaoPeloComboPerguntaERecusa)
+{
+    Param.Utiliza_Entr_Futura = u"S"_s;
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda);
+    le(u"2*7890000000066"_s);
+    EXPECT_DOUBLE_EQ(saldo(), 48);
+    db::Table& c = *m_dm->FaturaC;
+    const QString numero = c.fieldByName(u"Numero da OF"_s).asString();
+    auto gravada = [&] {
+        db::Query q(m_dm->sessao(), u"SELECT \"Codigo da Destinacao\" FROM N_VENDAS.FATURAC WHERE \"Numero da OF\" = '"_s
+                                        + numero + u"'"_s);
+        q.open();
+        return q.field(0).asString();
+    };
+    ui::DBLookupComboBox& combo = *m_tela->comboDestinacao();
+
+    // No: nothing changes, the combo shows the old destination again.
+    m_script.expect(u"Mensagens"_s, u"Deseja realmente alterar a destinação ?"_s).press(u"&Não"_s);
+    escolhe(combo, u"004"_s);
+    EXPECT_EQ(c.fieldByName(u"Codigo da Destinacao"_s).asString(), u"001"_s);
+    EXPECT_EQ(combo.keyValue().toString(), u"001"_s);
+    EXPECT_DOUBLE_EQ(saldo(), 48);
+
+    // Yes: the lines move under the return's entry, and the change is stored.
+    m_script.expect(u"Mensagens"_s, u"Deseja realmente alterar a destinação ?"_s).press(u"&Sim"_s);
+    escolhe(combo, u"004"_s);
+    EXPECT_EQ(c.fieldByName(u"Codigo da Destinacao"_s).asString(), u"004"_s);
+    EXPECT_EQ(gravada(), u"004"_s);
+    EXPECT_TRUE(c.isEditing());
+    EXPECT_EQ(m_tela->regras().TipoDestinacao(), TTipoDestinacao::tdDevolucao);
+    EXPECT_DOUBLE_EQ(saldo(), 52);
+
+    // Future delivery is billed only from its order.
+    m_script.expect(u"Mensagens"_s, u"Deseja realmente alterar a destinação ?"_s).press(u"&Sim"_s);
+    m_script.expect(u"Mensagens"_s, u"Destinação não permitida para essa operação!"_s).press(u"&Ok"_s);
+    escolhe(combo, u"006"_s);
+    EXPECT_EQ(c.fieldByName(u"Codigo da Destinacao"_s).asString(), u"004"_s);
+    EXPECT_EQ(combo.keyValue().toString(), u"004"_s);
+    EXPECT_DOUBLE_EQ(saldo(), 52);
+    EXPECT_FALSE(m_script.hasSteps());
+
+    m_script.expect(u"Mensagens"_s, u"Deseja realmente abortar a venda?"_s).press(u"&Sim"_s);
+    QTest::keyClick(m_tela, Qt::Key_F3);
+    EXPECT_DOUBLE_EQ(saldo(), 50);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 0);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURACC"_s), 0);
+}
+
+TEST_F(TFCupomTest, CondicaoDePagamentoAVistaECreditoPassandoPeloCliente)
+{
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda);
+    db::Table& c = *m_dm->FaturaC;
+    auto escolheCondicao = [](const QString& codigo) {
+        return [codigo](QDialog&) { ASSERT_TRUE(DM_Cupom->CondPgto->locate(u"Condicao de Pagamento"_s, codigo)); };
+    };
+    m_script.expect(u"frmConsultaCondPgto"_s).run(escolheCondicao(u"02"_s)).press(u"&Ok"_s);
+    QTest::mouseClick(m_tela->findChild<QPushButton*>(u"btn_CondPgto"_s), Qt::LeftButton);
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"02"_s) << mostradas().join(u'|').toStdString();
+    m_script.expect(u"frmConsultaCondPgto"_s).run(escolheCondicao(u"01"_s)).press(u"&Ok"_s);
+    QTest::mouseClick(m_tela->findChild<QPushButton*>(u"btn_CondPgto"_s), Qt::LeftButton);
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
+    // Cancel changes nothing.
+    m_script.expect(u"frmConsultaCondPgto"_s).run(escolheCondicao(u"02"_s)).press(u"&Cancelar"_s);
+    QTest::mouseClick(m_tela->findChild<QPushButton*>(u"btn_CondPgto"_s), Qt::LeftButton);
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
+    EXPECT_FALSE(m_script.hasSteps());
+}
+
+TEST_F(TFCupomTest, GradeDescricaoEditavelPorItemEEPEmDestaque)
+{
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda);
+    ui::DBGrid& grade = *m_tela->gradeSaida();
+    const QAbstractItemModel& modelo = *grade.view()->model();
+    const int descricao = grade.columnOf(u"Descricao do Item"_s);
+    const int ep = grade.columnOf(u"Tamanho"_s);
+    le(u"7890000000066"_s);
+    ASSERT_EQ(m_dm->FaturaI->recordCount(), 1);
+    EXPECT_FALSE(modelo.flags(modelo.index(0, descricao)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(modelo.flags(modelo.index(0, ep)) & Qt::ItemIsEditable);
+
+    executa(u"INSERT INTO N_ESTOQUE.ITEN_COM (\"Codigo do Item\", \"Edita Descricao do Item\") VALUES ('9000000006', 'S')"_s);
+    m_dm->Iten_Com->close();
+    m_dm->FaturaI->first();
+    m_dm->FaturaI->last();
+    EXPECT_TRUE(modelo.flags(modelo.index(0, descricao)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(modelo.flags(modelo.index(0, ep)) & Qt::ItemIsEditable);
+
+    db::Table& linhas = *m_dm->FaturaI;
+    linhas.edit();
+    linhas.fieldByName(u"Tamanho"_s).setAsString(u"S"_s);
+    linhas.post();
+    EXPECT_EQ(modelo.data(modelo.index(0, ep), Qt::ForegroundRole).value<QColor>(), QColor(255, 89, 89));
+    EXPECT_TRUE(modelo.data(modelo.index(0, ep), Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(modelo.data(modelo.index(0, descricao), Qt::FontRole).value<QFont>().bold());
+}
+
+// Enter of a reading once went on to the form, whose Enter-moves-on took the keyboard away.
+TEST_F(TFCupomTest, LeituraDeixaOFocoNaCaixaDeBarras)
+{
+    m_tela->activateWindow();
+    QApplication::setActiveWindow(m_tela);
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda);
+    for (const QString& leitura : {u"2*7890000000066"_s, u"7890000000066"_s}) {
+        m_tela->edtCodBarras()->setFocus();
+        QTest::keyClicks(m_tela->edtCodBarras(), leitura);
+        QTest::keyClick(m_tela->edtCodBarras(), Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), m_tela->edtCodBarras())
+            << [] {
+                   std::string cadeia;
+                   for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+                       cadeia += std::string(w->metaObject()->className()) + "/" + w->objectName().toStdString() + " < ";
+                   }
+                   return cadeia;
+               }();
+    }
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 2);
 }

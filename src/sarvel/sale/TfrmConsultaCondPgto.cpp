@@ -1,0 +1,97 @@
+#include "sarvel/sale/TfrmConsultaCondPgto.h"
+
+#include "sarvel/core/TChecaCliente.h"
+#include "sarvel/core/U_CPM001.h"
+
+#include "kit/UMensagensTolm.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DBGrid.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace sarvel {
+
+TfrmConsultaCondPgto::TfrmConsultaCondPgto(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(u"frmConsultaCondPgto"_s);
+    setWindowTitle(u"Condição de Pagamento"_s);
+    db::Table& condicoes = *DM_Cupom->CondPgto;
+    if (!condicoes.isActive()) {
+        condicoes.open();
+    }
+    m_filtroAntes = condicoes.filter();
+    m_filtradoAntes = condicoes.isFiltered();
+    tvCondPgtoDB = new ui::DBGrid(this);
+    tvCondPgtoDB->setObjectName(u"tvCondPgtoDB"_s);
+    tvCondPgtoDB->setDataSet(&condicoes);
+    for (int i = 0; i < condicoes.fieldCount(); ++i) {
+        const QString nome = condicoes.field(i).fieldName();
+        tvCondPgtoDB->setColumnHidden(nome, nome != u"Descricao CondPagto"_s);
+    }
+    tvCondPgtoDB->setColumnCaption(u"Descricao CondPagto"_s, u"Descrição"_s);
+    tvCondPgtoDB->setColumnWidth(u"Descricao CondPagto"_s, 260);
+    tvCondPgtoDB->setFilterRowVisible(true);
+    tvCondPgtoDB->setNavigatorVisible(false);
+    connect(tvCondPgtoDB->view(), &QTableView::doubleClicked, this, [this] { cxBtnOkClick(); });
+
+    auto* ok = new QPushButton(u"&Ok"_s, this);
+    ok->setObjectName(u"cxBtnOk"_s);
+    auto* cancela = new QPushButton(u"&Cancelar"_s, this);
+    cancela->setObjectName(u"cxBtnCancela"_s);
+    connect(ok, &QPushButton::clicked, this, [this] { cxBtnOkClick(); });
+    connect(cancela, &QPushButton::clicked, this, &QDialog::reject);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(ok);
+    botoes->addWidget(cancela);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(tvCondPgtoDB, 1);
+    raiz->addLayout(botoes);
+    resize(360, 320);
+    tvCondPgtoDB->view()->setFocus();
+}
+
+TfrmConsultaCondPgto::~TfrmConsultaCondPgto()
+{
+    // The conditions are the data module's: they leave with the filter they came with.
+    tvCondPgtoDB->setFilterText(u"Descricao CondPagto"_s, QString());
+    tvCondPgtoDB->setDataSet(nullptr);
+    db::Table& condicoes = *DM_Cupom->CondPgto;
+    if (condicoes.isActive() && (condicoes.filter() != m_filtroAntes || condicoes.isFiltered() != m_filtradoAntes)) {
+        condicoes.setFilter(m_filtroAntes);
+        condicoes.setFiltered(m_filtradoAntes);
+    }
+}
+
+void TfrmConsultaCondPgto::cxBtnOkClick()
+{
+    db::Table& condicoes = *DM_Cupom->CondPgto;
+    db::Table& c = *DM_Cupom->FaturaC;
+    if (condicoes.isEmpty() || !c.isEditing()) {
+        accept();
+        return;
+    }
+    const QString escolhida = condicoes.fieldByName(u"Condicao de Pagamento"_s).asString();
+    const QString descricao = condicoes.fieldByName(u"Descricao CondPagto"_s).asString();
+    if (descricao.contains(u"VISTA"_s)) {
+        c.fieldByName(u"Condicao de Pagamento"_s).setAsString(escolhida);
+        accept();
+        return;
+    }
+    QString codigo;
+    const QString cliente = c.fieldByName(u"Codigo"_s).asString();
+    TTipoLiberacao liberacao = TTipoLiberacao::tlNenhum;
+    if (TChecaCliente::Checar(codigo, cliente, TTipoLiberacao::tlNenhum, &liberacao)
+        && liberacao != TTipoLiberacao::tlAVista) {
+        c.fieldByName(u"Condicao de Pagamento"_s).setAsString(escolhida);
+    }
+    accept();
+}
+
+} // namespace sarvel
