@@ -75,6 +75,37 @@ DBNavigator::DBNavigator(QWidget* parent)
     }
     setHints(QStringLiteral("Primeiro registro"), QStringLiteral("Registro anterior"),
              QStringLiteral("Próximo registro"), QStringLiteral("Último registro"));
+    // The bookmark pair.
+    const char* marcas[] = {"Gravar seleção", "Ir para marca"};
+    const char* textos[] = {"\u2691", "\u21b5"};
+    for (int i = 4; i < 6; ++i) {
+        m_buttons[i] = new QToolButton(this);
+        m_buttons[i]->setText(QString::fromUtf8(textos[i - 4]));
+        m_buttons[i]->setToolTip(QString::fromUtf8(marcas[i - 4]));
+        m_buttons[i]->setAutoRaise(true);
+        m_buttons[i]->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(m_buttons[i]);
+    }
+    connect(m_buttons[4], &QToolButton::clicked, this, [this] {
+        if (m_dataSet != nullptr && m_dataSet->isActive() && !m_dataSet->isEmpty()) {
+            m_marca = m_dataSet->bookmark();
+        }
+        updateButtons();
+    });
+    connect(m_buttons[5], &QToolButton::clicked, this, [this] {
+        if (m_dataSet == nullptr || !m_dataSet->isActive() || !m_marca.isValid()) {
+            return;
+        }
+        try {
+            if (!m_dataSet->gotoBookmark(m_marca)) {
+                m_marca = QVariant();
+                mostraErro(QStringLiteral("O registro marcado não existe mais."));
+            }
+        } catch (const db::DbError& error) {
+            mostraErro(error.message());
+        }
+        updateButtons();
+    });
     updateButtons();
 }
 
@@ -90,6 +121,7 @@ void DBNavigator::setDataSet(db::DataSet* dataSet)
         m_dataSet->removeObserver(m_observer);
     }
     m_dataSet = dataSet;
+    m_marca = QVariant();
     if (m_dataSet != nullptr) {
         m_dataSet->addObserver(m_observer);
     }
@@ -118,6 +150,8 @@ void DBNavigator::updateButtons()
     m_buttons[1]->setEnabled(!bof);
     m_buttons[2]->setEnabled(!eof);
     m_buttons[3]->setEnabled(!eof);
+    m_buttons[4]->setEnabled(active);
+    m_buttons[5]->setEnabled(active && m_marca.isValid());
 }
 
 } // namespace ui
