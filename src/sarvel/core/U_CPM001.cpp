@@ -6,6 +6,7 @@
 
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FbSession.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
@@ -121,7 +122,7 @@ TDM_Cupom::~TDM_Cupom()
     }
 }
 
-void TDM_Cupom::ConectaSessao(const QString& raiz)
+void TDM_Cupom::desliga()
 {
     m_tabelas.clear();
     m_consultas.clear();
@@ -129,13 +130,37 @@ void TDM_Cupom::ConectaSessao(const QString& raiz)
     m_porNome.clear();
     m_nomes.clear();
     m_sessao.reset();
+}
+
+void TDM_Cupom::ConectaSessao(const QString& raiz)
+{
+    desliga();
     db::SqliteSession::Options opcoes;
     opcoes.root = raiz;
     opcoes.busyTimeoutMs = EsperaGravacaoMs();
-    m_sessao = std::make_unique<db::SqliteSession>(opcoes);
-    for (const QString& alias : m_sessao->aliases()) {
-        m_conexoes.insert(alias.toUpper(), std::shared_ptr<db::Connection>(m_sessao->onAlias(alias)));
+    auto sessao = std::make_unique<db::SqliteSession>(opcoes);
+    for (const QString& alias : sessao->aliases()) {
+        m_conexoes.insert(alias.toUpper(), std::shared_ptr<db::Connection>(sessao->onAlias(alias)));
     }
+    m_sessao = std::move(sessao);
+    criaComponentes();
+}
+
+void TDM_Cupom::ConectaServidor(const db::FbConnection::Settings& servidor)
+{
+    desliga();
+    db::FbSession::Options opcoes;
+    opcoes.settings = servidor;
+    auto sessao = std::make_unique<db::FbSession>(opcoes);
+    for (const QString& alias : sessao->aliases()) {
+        m_conexoes.insert(alias.toUpper(), std::shared_ptr<db::Connection>(sessao->onAlias(alias)));
+    }
+    m_sessao = std::move(sessao);
+    criaComponentes();
+}
+
+void TDM_Cupom::criaComponentes()
+{
     for (const Componente& c : tabelasDoModulo) {
         cria(QString::fromLatin1(c.nome), QString::fromLatin1(c.alias), QString::fromLatin1(c.arquivo));
     }
@@ -157,7 +182,7 @@ int TDM_Cupom::EsperaGravacaoMs()
     return ok && ms >= 0 ? ms : db::SqliteSession::DefaultWriteWaitMs;
 }
 
-db::SqliteSession& TDM_Cupom::sessao() const
+db::Connection& TDM_Cupom::sessao() const
 {
     if (!m_sessao) {
         throw db::DbError(db::ErrorKind::Connection, u"Banco de dados não conectado."_s);
