@@ -97,6 +97,27 @@ QString firebirdType(const ColumnInfo& column)
     return {};
 }
 
+const QString SpellingsTable = QStringLiteral("TOLM_GRAFIAS");
+
+// Rows of the engine with the columns named as they were declared.
+class SpelledResultSet : public ResultSet
+{
+public:
+    SpelledResultSet(std::unique_ptr<ResultSet> inner, QList<ColumnInfo> columns)
+        : m_inner(std::move(inner))
+        , m_columns(std::move(columns))
+    {
+    }
+    const QList<ColumnInfo>& columns() const override { return m_columns; }
+    bool next() override { return m_inner->next(); }
+    QVariant value(int column) const override { return m_inner->value(column); }
+    void packRow(PackedRows& rows, int count) const override { m_inner->packRow(rows, count); }
+
+private:
+    std::unique_ptr<ResultSet> m_inner;
+    QList<ColumnInfo> m_columns;
+};
+
 // A view of the session through one alias.
 class FbAliasConnection : public Connection
 {
@@ -166,6 +187,63 @@ FbSession::FbSession(const Options& options)
     for (const QString& alias : options.aliases.isEmpty() ? SqliteSession::defaultAliases() : options.aliases) {
         m_aliases.append(alias.trimmed().remove(u':').toUpper());
     }
+    if (tableNames().contains(SpellingsTable)) {
+        auto rows = m_conn->select(QStringLiteral("SELECT NOME, GRAFIA FROM %1").arg(SpellingsTable));
+        while (rows->next()) {
+            m_spellings.insert(rows->value(0).toString(), rows->value(1).toString());
+        }
+    }
+}
+
+void FbSession::recordSpellings(const QList<ColumnInfo>& columns)
+{
+    if (!tableNames().contains(SpellingsTable)) {
+        m_conn->execute(QStringLiteral("CREATE TABLE %1 (NOME VARCHAR(31) NOT NULL PRIMARY KEY, GRAFIA VARCHAR(31))")
+                            .arg(SpellingsTable));
+        m_tablesRead = false;
+    }
+    for (const ColumnInfo& column : columns) {
+        const QString upper = column.name.toUpper();
+        if (upper == column.name || m_spellings.contains(upper)) {
+            continue;
+        }
+        m_conn->execute(QStringLiteral("INSERT INTO %1 (NOME, GRAFIA) VALUES (:n, :g)").arg(SpellingsTable),
+                        {{QStringLiteral("n"), upper}, {QStringLiteral("g"), column.name}});
+        m_spellings.insert(upper, column.name);
+    }
+}
+
+QString FbSession::spelling(const QString& name) const
+{
+    return m_spellings.value(name, name);
+}
+
+QList<ColumnInfo> FbSession::spelled(QList<ColumnInfo> columns) const
+{
+    for (ColumnInfo& column : columns) {
+        column.name = spelling(column.name);
+    }
+    return columns;
+}
+
+std::unique_ptr<ResultSet> FbSession::spelled(std::unique_ptr<ResultSet> rows) const
+{
+    if (m_spellings.isEmpty()) {
+        return rows;
+    }
+    bool renamed = false;
+    QList<ColumnInfo> columns = rows->columns();
+    for (ColumnInfo& column : columns) {
+        const auto found = m_spellings.constFind(column.name);
+        if (found != m_spellings.constEnd()) {
+            column.name = found.value();
+            renamed = true;
+        }
+    }
+    if (!renamed) {
+        return rows;
+    }
+    return std::make_unique<SpelledResultSet>(std::move(rows), std::move(columns));
 }
 
 FbSession::~FbSession() = default;
@@ -575,7 +653,7 @@ std::unique_ptr<ResultSet> FbSession::selectOn(const QString& alias, const QStri
 {
     const QString text = translated(alias, sql);
     try {
-        return m_conn->select(text, params);
+        return spelled(m_conn->select(text, params));
     } catch (const DbError& error) {
         throw DbError(error.kind(), error.message(), sql, error.engineCode());
     }
@@ -593,7 +671,7 @@ qint64 FbSession::executeOn(const QString& alias, const QString& sql, const Para
 
 std::unique_ptr<ResultSet> FbSession::selectNative(const QString& sql, const Params& params)
 {
-    return m_conn->select(sql, params);
+    return spelled(m_conn->select(sql, params));
 }
 
 qint64 FbSession::executeNative(const QString& sql, const Params& params)
@@ -623,12 +701,16 @@ bool FbSession::inTransaction() const
 
 QList<ColumnInfo> FbSession::tableColumns(const QString& table)
 {
-    return m_conn->tableColumns(engineTableName(QString(), table));
+    return spelled(m_conn->tableColumns(engineTableName(QString(), table)));
 }
 
 QStringList FbSession::primaryKey(const QString& table)
 {
-    return m_conn->primaryKey(engineTableName(QString(), table));
+    QStringList key = m_conn->primaryKey(engineTableName(QString(), table));
+    for (QString& column : key) {
+        column = spelling(column);
+    }
+    return key;
 }
 
 bool FbSession::tableExists(const QString& table)
@@ -664,7 +746,7 @@ qint64 FbSession::executeOnRow(const QString& table, const QVariant& rowId, cons
 std::unique_ptr<ResultSet> FbSession::selectOnRow(const QString& table, const QVariant& rowId, const QString& sql,
                                                   const Params& params)
 {
-    return m_conn->selectOnRow(engineTableName(QString(), table), rowId, sql, params);
+    return spelled(m_conn->selectOnRow(engineTableName(QString(), table), rowId, sql, params));
 }
 
 QVariant FbSession::nextGeneratorValue(const QString& generator, int step)

@@ -21,8 +21,10 @@ namespace db {
 // is "ESTOQUE_TPPAGTO" and ":N_CADASTRO:TPPAGTO" is "CADASTRO_TPPAGTO" (tableNameFor()). Column
 // names are stored in upper case too ("NUMERO DA OF"), so that the firm's spellings of one
 // column in any case ("Numero da OF", "Numero da Of", Numero_da_of unquoted...) all find it, as
-// they did on the old engine. Result columns therefore come back in upper case; the data sets
-// look fields up without regard to case.
+// they did on the old engine. The declared spellings are kept in the database's table
+// "TOLM_GRAFIAS" (recordSpellings(), at laying out): result columns and tableColumns() answer
+// them ("Numero da OF"); a name it does not know comes back in upper case (the data sets look
+// fields up without regard to case).
 //
 // Statement texts are translated once per text (and kept):
 // - ":N_VENDAS:FaturaC" (quoted, or unquoted as two parameters) and N_VENDAS.FaturaC become
@@ -94,6 +96,11 @@ public:
                                        const QStringList& primaryKey);
     static QString createIndexSql(const QString& alias, const QString& table, const QString& indexName,
                                   const QStringList& columns, bool unique = false);
+    // Keeps the declared spellings of the columns (creating "TOLM_GRAFIAS" when missing); the
+    // first spelling of a name stays.
+    void recordSpellings(const QList<ColumnInfo>& columns);
+    // The declared spelling of a column name the engine answers in upper case.
+    QString spelling(const QString& name) const;
 
     // Connection
     const EngineTraits& traits() const override;
@@ -141,6 +148,9 @@ private:
     mutable QSet<QString> m_tables; // engine table names
     mutable bool m_tablesRead = false;
     QHash<QString, QString> m_translations; // alias + '\x1f' + text -> engine text
+    QHash<QString, QString> m_spellings;    // upper case -> declared spelling
+    std::unique_ptr<ResultSet> spelled(std::unique_ptr<ResultSet> rows) const;
+    QList<ColumnInfo> spelled(QList<ColumnInfo> columns) const;
 };
 
 } // namespace db

@@ -212,6 +212,7 @@ void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool de
             }
             const QList<db::ColumnInfo> colunas = deOrigem->tableColumns(tabela);
             const QStringList chave = deOrigem->primaryKey(tabela);
+            destino.recordSpellings(colunas);
             destino.executeNative(db::FbSession::createTableSql(alias, tabela, colunas, chave));
             const QString gatilho = db::FbSession::createKeyTriggerSql(alias, tabela, colunas, chave);
             if (!gatilho.isEmpty()) {

@@ -47,6 +47,7 @@ protected:
         for (const char* alias : {"N_CADASTRO", "N_ESTOQUE"}) {
             cria(QString::fromLatin1(alias), u"TPPAGTO"_s, tppagto, {u"Codigo"_s});
         }
+        m_sessao->recordSpellings(faturac);
         cria(u"N_VENDAS"_s, u"FATURAC"_s, faturac, {u"Numero da OF"_s});
     }
 
@@ -163,6 +164,21 @@ TEST_F(FbSessionTest, DatasDinheiroEChaveNula)
     EXPECT_EQ(valor(*m_sessao, uR"(select count(*) from ":N_CADASTRO:TpPagto" where "Codigo" = '')"_s).toLongLong(), 1);
     EXPECT_DB_ERROR(m_sessao->execute(uR"(INSERT INTO ":N_CADASTRO:TpPagto" ("Codigo") VALUES (NULL))"_s),
                     db::ErrorKind::KeyViolation);
+}
+
+TEST_F(FbSessionTest, ColunasVoltamComaGrafiaDeclarada)
+{
+    const std::unique_ptr<db::FbSession> outra = abre();
+    for (db::FbSession* sessao : {m_sessao.get(), outra.get()}) {
+        auto linhas = sessao->select(uR"(select f."numero da of", "Valor Total" as total from ":N_VENDAS:FaturaC" f)"_s);
+        ASSERT_EQ(linhas->columns().size(), 2);
+        EXPECT_EQ(linhas->columns()[0].name, u"Numero da OF"_s);
+        EXPECT_EQ(linhas->columns()[1].name, u"TOTAL"_s);
+        EXPECT_EQ(sessao->primaryKey(u":N_VENDAS:FaturaC"_s), QStringList{u"Numero da OF"_s});
+        EXPECT_EQ(sessao->tableColumns(u"N_VENDAS.FATURAC"_s).value(1).name, u"Razao Social"_s);
+    }
+    // Columns never given a spelling come back as the engine keeps them.
+    EXPECT_EQ(m_sessao->tableColumns(u":N_CADASTRO:TpPagto"_s).value(0).name, u"CODIGO"_s);
 }
 
 TEST_F(FbSessionTest, RegistroEmEdicaoNaOutraEstacaoRecusaSemEsperar)

@@ -196,7 +196,9 @@ TEST_P(PegaPrecoTest, CodigosComApostrofo)
 TEST_P(PegaPrecoTest, ItemComGradePrecoPelaReferencia)
 {
     executa(u"INSERT INTO N_ESTOQUE.ITENS (\"Codigo do Item\", \"Codigo da Grade\", \"Inativo\") "
-            u"VALUES ('1234567890', '1', 'N'), ('1234567891', '', 'N')"_s);
+            u"VALUES ('1234567890', '1', 'N')"_s);
+    executa(u"INSERT INTO N_ESTOQUE.ITENS (\"Codigo do Item\", \"Codigo da Grade\", \"Inativo\") "
+            u"VALUES ('1234567891', '', 'N')"_s);
     executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('90001', '1234560000', 7.00, 'N')"_s);
     executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('90001', '1234567890', 8.00, 'N')"_s);
     executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('90001', '1234567891', 9.00, 'N')"_s);

@@ -319,10 +319,11 @@ TEST_P(RegrasCupomTest, FaturaPedidoCancelaEAborta)
             u"\"Condicao de Pagamento\", \"Codigo da Destinacao\", \"Forma de Pagamento\", "
             u"\"Codigo da Transportadora\", \"Codigo da Tabela\") "
             u"VALUES ('009001', '0004', 'ABERTO', '03', '001', 'NP', '0004', '00001')"_s);
-    executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
-            u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
-            u"\"Preco Total\") VALUES ('009001', 1, '9000000001', 'P', 'ITEM 1', 10, 4, 10, 100.004), "
-            u"('009001', 2, '9000000006', 'P', 'ITEM 6', 2, 2, 7, 14)"_s);
+    const QString linhaDoPedido = u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", "
+                                  u"\"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", "
+                                  u"\"Quantidade Faturada\", \"Preco Unitario\", \"Preco Total\") VALUES "_s;
+    executa(linhaDoPedido + u"('009001', 1, '9000000001', 'P', 'ITEM 1', 10, 4, 10, 100.004)"_s);
+    executa(linhaDoPedido + u"('009001', 2, '9000000006', 'P', 'ITEM 6', 2, 2, 7, 14)"_s);
     ASSERT_TRUE(m_regras->GravaNovoCabecalho());
     db::Table& c = *m_dm->FaturaC;
     c.edit();
