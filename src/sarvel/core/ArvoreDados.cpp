@@ -6,7 +6,9 @@
 #include "platform/db/TransactionGuard.h"
 #include "platform/os/Permissoes.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -169,6 +171,26 @@ void CriaArvoreDados(const QString& raiz, bool demo)
             throw;
         }
     }
+}
+
+QString AssinaturaArvoreDados()
+{
+    initRecursos();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QStringList arquivos;
+    QDirIterator it(u":/sarvel/datatree"_s, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        arquivos << it.next();
+    }
+    arquivos.sort();
+    for (const QString& caminho : std::as_const(arquivos)) {
+        QFile arquivo(caminho);
+        if (arquivo.open(QIODevice::ReadOnly)) {
+            hash.addData(caminho.toUtf8());
+            hash.addData(arquivo.readAll());
+        }
+    }
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool demo, bool cria)

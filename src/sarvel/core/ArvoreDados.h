@@ -35,6 +35,10 @@ void CriaArvoreDados(const QString& raiz, bool demo);
 //
 // Errors: throws db::DbError (Connection when the server does not answer); the rows of an alias
 // are copied in one transaction, rolled back whole on a failure.
+// A fingerprint of the schema and demo rows compiled into the program (hexadecimal SHA-1): two
+// programs with the same one lay out the same tables and rows on the same day.
+QString AssinaturaArvoreDados();
+
 void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool demo, bool cria);
 
 } // namespace sarvel

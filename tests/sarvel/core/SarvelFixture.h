@@ -15,12 +15,16 @@
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QCoreApplication>
+#include <QDate>
 #include <QDirIterator>
 #include <QFile>
+#include <QLockFile>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace sarveltest {
@@ -62,19 +66,37 @@ inline std::string nomeMotor(const ::testing::TestParamInfo<Motor>& info)
     return info.param == Motor::Sqlite ? "Sqlite" : "Firebird";
 }
 
-// The demo firm in a Firebird database, laid out once per test program through the embedded
-// engine and copied for each test.
+// The demo firm in a Firebird database, laid out through the embedded engine once a day for every
+// test program of this schema (ctest runs each test in a process of its own) and copied for each
+// test. The file is made under a lock and renamed into place whole.
 inline QString baseModeloFirebird()
 {
-    static testsupport::TempDir modelo;
     static QString caminho;
-    if (caminho.isEmpty()) {
+    if (!caminho.isEmpty()) {
+        return caminho;
+    }
+    const QString nome = u"tolm-sarvel-modelo-%1-%2"_s.arg(sarvel::AssinaturaArvoreDados().left(16),
+                                                          QDate::currentDate().toString(u"yyyyMMdd"_s));
+    const QString pronto = QDir(QDir::tempPath()).filePath(nome + u".FDB"_s);
+    QLockFile trava(QDir(QDir::tempPath()).filePath(nome + u".lock"_s));
+    trava.setStaleLockTime(10 * 60 * 1000);
+    if (!trava.lock()) {
+        throw std::runtime_error("trava da base modelo");
+    }
+    if (!QFile::exists(pronto)) {
+        testsupport::TempDir pasta;
         db::FbConnection::Settings s;
-        s.database = modelo.file(u"MODELO.FDB"_s);
+        s.database = pasta.file(u"MODELO.FDB"_s);
         s.user = testsupport::fbUser();
         sarvel::CriaArvoreDadosServidor(s, true, true);
-        caminho = s.database;
+        const QString temporario = pronto + u".tmp"_s + QString::number(QCoreApplication::applicationPid());
+        const bool copiou = QFile::copy(s.database, temporario) && QFile::rename(temporario, pronto);
+        QFile::remove(temporario);
+        if (!copiou && !QFile::exists(pronto)) {
+            throw std::runtime_error("cópia da base modelo");
+        }
     }
+    caminho = pronto;
     return caminho;
 }
 
