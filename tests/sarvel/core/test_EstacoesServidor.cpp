@@ -136,3 +136,36 @@ TEST_F(EstacaoServidorTest, EstacaoMortaNoMeioDaGravacaoNaoDeixaNada)
     EXPECT_TRUE(editou);
     ficha.cancel();
 }
+
+namespace {
+
+class LognetTest : public sarveltest::SarvelMotorTest
+{
+};
+
+} // namespace
+
+// The station's connection row: written at login, the number moving past the rows another
+// station of the same user left, removed when the data module ends.
+TEST_P(LognetTest, LinhaDaConexaoEntraESaiComOModulo)
+{
+    sarvel::Sys.Chapa_Usuario = u"0002"_s;
+    sarvel::Sys.Estacao = u"caixa1"_s;
+    sarvel::Sys.NConexao = 1;
+    {
+        const std::unique_ptr<db::Connection> outra = outraEstacao();
+        outra->execute(u"INSERT INTO N_CADASTRO.LOGNET (Chapa, NConexao, Estacao) VALUES ('0002', 1, 'caixa2')"_s);
+    }
+    ASSERT_TRUE(m_dm->Grava_Log());
+    EXPECT_EQ(sarvel::Sys.NConexao, 2);
+    auto conta = [this] {
+        const std::unique_ptr<db::Connection> outra = outraEstacao();
+        auto r = outra->select(u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET WHERE Chapa = '0002'"_s);
+        return r->next() ? r->value(0).toLongLong() : -1;
+    };
+    EXPECT_EQ(conta(), 2);
+    m_dm.reset();
+    EXPECT_EQ(conta(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, LognetTest, sarveltest::motores(), sarveltest::nomeMotor);
