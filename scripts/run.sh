@@ -22,6 +22,13 @@ if [ "$exe" = quintor ] && [ ! -f build/bin/Dados/DBTOLM.FDB ] && [ ! -f build/b
   cp resources/quintor/Dados/DEMO.sql build/bin/Dados/DATAM.sql
   touch build/bin/Dados/.demo-aplicado
 fi
+if [ "$exe" = quintor ]; then
+  # The synchronised folder of the demo (company 0002 exchanges through it).
+  mkdir -p build/bin/DropBox
+  if [ -f build/bin/Quintor.ini ] && grep -q '^DropBox=$' build/bin/Quintor.ini; then
+    sed -i "s|^DropBox=\$|DropBox=$here/build/bin/DropBox|" build/bin/Quintor.ini
+  fi
+fi
 if [ "$exe" = sarvel ]; then
   # First run: the demo firm's data tree, mapped as drive X of the drive map.
   drives="${TOLM_DRIVES:-$here/build/bin/drives}"

@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-translations-l10n qt6-qpa-plugins
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-server firebird3.0-utils
   libsqlite3-dev sqlite3
-  libcurl4-openssl-dev libzip-dev libsimpleini-dev
+  libcurl4-openssl-dev libzip-dev libsimpleini-dev xdg-utils openssl python3-aiosmtpd
   qtkeychain-qt6-dev pxlib-dev arj
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation xvfb xauth poppler-utils

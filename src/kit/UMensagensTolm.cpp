@@ -2,6 +2,7 @@
 
 #include "kit/Programa.h"
 #include "kit/U_CPP013.h"
+#include "kit/FilaMensagens.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Tone.h"
 
@@ -545,18 +546,27 @@ void TMensagens::defineAjuda(std::function<void(int)> ajuda)
 
 void TMensagens::MSG_Atencao(const QString& texto)
 {
+    if (TFilaMensagens::enfileira(TTipoMensagem::MsAtencao, texto)) {
+        return;
+    }
     TMensagens dialogo;
     dialogo.MostraMensagem(texto, TTipoMensagem::MsAtencao, false, 0, {TBotoesMensagem::BtOk});
 }
 
 void TMensagens::MSG_Erro(const QString& texto)
 {
+    if (TFilaMensagens::enfileira(TTipoMensagem::MsErro, texto)) {
+        return;
+    }
     TMensagens dialogo;
     dialogo.MostraMensagem(texto, TTipoMensagem::MsErro, false, 0, {TBotoesMensagem::BtOk});
 }
 
 void TMensagens::MSG_Informacao(const QString& texto)
 {
+    if (TFilaMensagens::enfileira(TTipoMensagem::MsInformacao, texto)) {
+        return;
+    }
     TMensagens dialogo;
     dialogo.MostraMensagem(texto, TTipoMensagem::MsInformacao, false, 0, {TBotoesMensagem::BtOk});
 }

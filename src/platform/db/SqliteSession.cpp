@@ -1119,9 +1119,20 @@ qint64 SqliteSession::executeOn(const QString& alias, const QString& sql, const 
     return runExecute(entryFor(alias, sql), sql, params);
 }
 
+// The engine undoes a whole transaction by itself on some errors (I/O, full disk, memory, a
+// trigger's RAISE(ROLLBACK)) and goes back to autocommit. A statement of the caller's transaction
+// must then fail instead of running, and committing, on its own.
+void SqliteSession::requireLiveTransaction(const QString& sql) const
+{
+    if (m_transactionDepth > 0 && sqlite3_get_autocommit(m_db)) {
+        throw DbError(ErrorKind::Other, QStringLiteral("A transação foi desfeita pelo banco de dados"), sql);
+    }
+}
+
 std::unique_ptr<ResultSet> SqliteSession::runSelect(const std::shared_ptr<Entry>& entry, const QString& sql,
                                                     const Params& params)
 {
+    requireLiveTransaction(sql);
     StatementLease lease(*m_pool, *entry, m_pool->acquire(*entry, sql));
     bindParameters(m_db, lease.get(), entry->parameterNames, params, sql);
     auto rs = std::make_unique<SqliteResultSet>(m_pool, entry, lease.take(), sql);
@@ -1134,6 +1145,7 @@ std::unique_ptr<ResultSet> SqliteSession::runSelect(const std::shared_ptr<Entry>
 
 qint64 SqliteSession::runExecute(const std::shared_ptr<Entry>& entry, const QString& sql, const Params& params)
 {
+    requireLiveTransaction(sql);
     qint64 changed = 0;
     {
         StatementLease lease(*m_pool, *entry, m_pool->acquire(*entry, sql));

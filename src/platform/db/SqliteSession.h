@@ -97,6 +97,10 @@ class RowLockRegistry;
 // transaction open (inTransaction() stays true): commit() may be called again, or rollback() (a
 // TransactionGuard's destructor does it). A COMMIT that fails in any other way is rolled back
 // before the error is thrown.
+// The engine undoes a whole transaction by itself after some errors (I/O, full disk, memory, a
+// trigger's RAISE(ROLLBACK)); every later statement of that transaction then throws
+// DbError(Other) instead of running in autocommit, until the caller's rollback() (a
+// TransactionGuard's destructor) ends it; commit() throws the same way.
 //
 // Lifetime: the session owns the engine connection, its main file and the lock file handle;
 // close() (or the destructor) rolls back an open transaction, releases the row locks, finalizes
@@ -219,6 +223,8 @@ private:
 
     void open(const Options& options);
     void requireOpen() const;
+    // Throws when a transaction is open on our side but the engine has already undone it.
+    void requireLiveTransaction(const QString& sql) const;
     // Runs a statement of the session's own (PRAGMA, BEGIN, ROLLBACK), waiting as a write does
     // when `write`, else as a read.
     void exec(const char* sql, bool write = false);

@@ -61,12 +61,20 @@ void MainWindowShell::focusInto(QWidget* form)
     if (focus != nullptr && (focus == form || form->isAncestorOf(focus))) {
         return;
     }
-    if (QWidget* escolhido = form->focusWidget()) {
+    // A chosen control on a page not shown (the card page behind the list) cannot take it.
+    if (QWidget* escolhido = form->focusWidget(); escolhido != nullptr && escolhido->isVisible() && escolhido->isEnabled()) {
         escolhido->setFocus(Qt::OtherFocusReason);
         return;
     }
     for (QWidget* w = form->nextInFocusChain(); w != nullptr && w != form; w = w->nextInFocusChain()) {
-        if (form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        // A control whose focus goes to a hidden proxy (a page control with its tabs hidden)
+        // would take nothing.
+        QWidget* alvo = w;
+        while (alvo->focusProxy() != nullptr) {
+            alvo = alvo->focusProxy();
+        }
+        if (form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && alvo->isVisibleTo(form) && alvo->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }

@@ -15,6 +15,7 @@ namespace ui {
 namespace {
 
 ModalScript* g_script = nullptr;
+std::function<void(const QDialog&)> g_refusal;
 QList<ModalRecord> g_records;
 
 ModalRecord describe(const QDialog& dialog)
@@ -35,6 +36,9 @@ QString withoutAccelerator(QString text)
 
 int ModalRunner::exec(QDialog& dialog)
 {
+    if (g_refusal) {
+        g_refusal(dialog);
+    }
     ModalRecord record = describe(dialog);
     const int index = int(g_records.size());
     g_records.append(record);
@@ -81,6 +85,11 @@ int ModalRunner::exec(QDialog& dialog)
     }
     g_records[index].result = result;
     return result;
+}
+
+void ModalRunner::setRefusal(std::function<void(const QDialog&)> refusal)
+{
+    g_refusal = std::move(refusal);
 }
 
 void ModalRunner::setScript(ModalScript* script)

@@ -46,6 +46,9 @@ public:
     // Installs a script (not owned) for the dialogs that follow; nullptr returns to real modality.
     static void setScript(ModalScript* script);
     static ModalScript* script();
+    // While set, runs before every dialog is shown or recorded; it refuses the dialog by
+    // throwing (a scope in which no dialog may open). Empty: none.
+    static void setRefusal(std::function<void(const QDialog&)> refusal);
 
     static const QList<ModalRecord>& records();
     static void clearRecords();

@@ -2,10 +2,12 @@
 
 #include "quintor/app/USplash.h"
 #include "quintor/app/Uprincipal.h"
+#include "quintor/core/DialogosVendaQuintor.h"
 #include "quintor/core/GatewayQuintor.h"
 #include "quintor/core/PerfilQuintor.h"
 #include "quintor/core/TChecaUsuario.h"
 #include "quintor/core/UAguarde.h"
+#include "quintor/core/UDmReport.h"
 #include "quintor/core/ULogin.h"
 #include "quintor/core/U_CPM001.h"
 
@@ -37,6 +39,7 @@ int ExecutaQuintor()
     QApplication::setApplicationDisplayName(QStringLiteral("Quintor"));
     kit::TFUsuarios::defineFabrica([]() { return std::make_unique<TChecaUsuario>(); });
     RegistraGatewayCadastro();
+    RegistraDialogosVenda();
 
     auto dm = std::make_unique<TDM_Cupom>([]() { return std::make_unique<TfrmAguarde>(); });
     if (!dm->conectado()) {
@@ -50,6 +53,7 @@ int ExecutaQuintor()
     }
 
     std::unique_ptr<TfrmPrincipal> principal;
+    std::unique_ptr<TDmReport> dmReport;
     {
         TFSplash splash;
         splash.show();
@@ -63,6 +67,8 @@ int ExecutaQuintor()
         }
         // The report module, the closing and the item forms join here as they are built, each
         // registered with kit::registraJanela so that the lower layers reach it.
+        dmReport = std::make_unique<TDmReport>(*dm);
+        defineDmReport(dmReport.get());
         for (int p : {20, 30, 40, 45, 55, 70, 85, 100}) {
             splash.posicao(p);
         }
@@ -71,6 +77,8 @@ int ExecutaQuintor()
     principal->showMaximized();
     const int resultado = QApplication::exec();
     principal.reset();
+    defineDmReport(nullptr);
+    dmReport.reset();
     dm.reset();
     return resultado;
 }

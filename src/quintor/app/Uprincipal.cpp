@@ -17,6 +17,8 @@
 #include "quintor/core/UConfMail.h"
 #include "quintor/core/USobre.h"
 #include "quintor/core/U_CPR001.h"
+#include "quintor/core/UVendasRepresen.h"
+#include "quintor/exchange/uEnviaPedido.h"
 #include "quintor/orders/U_CPP001.h"
 
 #include <QCloseEvent>
@@ -64,11 +66,14 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
         naoDisponivel(QStringLiteral("Importar dados"));
     }, QStyle::SP_ArrowDown);
     QAction* venda = acao("actVenda", "Venda", [this] { actVendaExecute(); }, QStyle::SP_FileDialogNewFolder);
-    QAction* envia = acao("actEnviarPedido", "Enviar Pedido", abre(QStringLiteral("Enviar Pedido")), QStyle::SP_ArrowUp);
+    QAction* envia = acao("actEnviarPedido", "Enviar Pedido", [this] { actEnviarPedidoExecute(); }, QStyle::SP_ArrowUp);
     QAction* credito = acao("actConsCredito", "Histórico", abre(QStringLiteral("Histórico")), QStyle::SP_FileDialogDetailedView);
     QAction* produtos = acao("actConsProduto", "Produtos", abre(QStringLiteral("Produtos")), QStyle::SP_FileDialogContentsView);
-    QAction* vendasRep = acao("actVendaRepresent", "Vendas por Representante", abre(QStringLiteral("Vendas por Representante")),
-                              QStyle::SP_FileDialogListView);
+    QAction* vendasRep = acao("actVendaRepresent", "Vendas por Representante", [this]() {
+        if (!importadorAberto()) {
+            AbreFormMDI(m_frmVendasRepresen, [this]() { return new TfrmVendasRepresen(this); }, 19);
+        }
+    }, QStyle::SP_FileDialogListView);
     QAction* parametros = acao("actParametros", "Parâmetros", abre(QStringLiteral("Parâmetros")), QStyle::SP_FileDialogInfoView);
     QAction* email = acao("actConfEmail", "Email", [this]() { MostraFormModal([this]() { return new TfrmConfMail(this); }); },
                           QStyle::SP_DialogSaveButton);
@@ -153,6 +158,20 @@ bool TfrmPrincipal::importadorAberto()
         }
     }
     return false;
+}
+
+void TfrmPrincipal::actEnviarPedidoExecute()
+{
+    if (importadorAberto()) {
+        return;
+    }
+    for (QMdiSubWindow* janela : mdiArea()->subWindowList()) {
+        if (janela->widget() && janela->widget()->objectName() == QLatin1String("frmPedidoG")) {
+            kit::TMensagens::MSG_Atencao(QStringLiteral("Feche a janela de Venda antes abrir o EnviarPedido !"));
+            return;
+        }
+    }
+    AbreFormMDI(m_frmEnviaPedido, [this]() { return new TfrmEnviaPedido(this); }, 21);
 }
 
 void TfrmPrincipal::actVendaExecute()
@@ -299,6 +318,12 @@ void TfrmPrincipal::LadrilhaJanelas(Qt::Orientation direcao)
 
 void TfrmPrincipal::closeEvent(QCloseEvent* event)
 {
+    // The report previews go first.
+    for (QMdiSubWindow* janela : mdiArea()->subWindowList()) {
+        if (janela->widget() && janela->widget()->objectName().startsWith(QLatin1String("frx"))) {
+            janela->close();
+        }
+    }
     mdiArea()->closeAllSubWindows();
     if (!mdiArea()->subWindowList().isEmpty()) {
         event->ignore();

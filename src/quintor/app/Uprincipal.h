@@ -70,7 +70,10 @@ private:
     void FormShow();
     void naoDisponivel(const QString& janela);
     void actVendaExecute();
+    void actEnviarPedidoExecute();
     QPointer<QWidget> m_frmPedidoG;
+    QPointer<QWidget> m_frmEnviaPedido;
+    QPointer<QWidget> m_frmVendasRepresen;
 
     ui::ActionList* m_acoes;
     QMenu* m_popup;

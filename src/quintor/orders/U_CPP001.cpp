@@ -1,6 +1,9 @@
 #include "quintor/orders/U_CPP001.h"
+#include "quintor/orders/U_CPP010.h"
 
 #include "kit/UMensagensTolm.h"
+#include "kit/UVencimentos.h"
+#include "kit/U_CPP004.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ActionList.h"
@@ -87,13 +90,13 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
         {"actAlterarItem", "Alterar Item", QKeySequence(Qt::CTRL | Qt::Key_Insert), nullptr},
         {"actConsultarTabela", "Consultar Tabela (F5)", QKeySequence(Qt::Key_F5), nullptr},
         {"actTotalizar", "Totalizar (F7)", QKeySequence(Qt::Key_F7), &TfrmPedidoG::actTotalizarExecute},
-        {"actEditarCliente", "Dados Cliente (F11)", QKeySequence(Qt::Key_F11), nullptr},
+        {"actEditarCliente", "Dados Cliente (F11)", QKeySequence(Qt::Key_F11), &TfrmPedidoG::actEditarClienteExecute},
         {"actAlterar", "Alterar (F8)", QKeySequence(Qt::Key_F8), &TfrmPedidoG::actAlterarExecute},
         {"actVoltar", "Voltar (F9)", QKeySequence(Qt::Key_F9), &TfrmPedidoG::actVoltarExecute},
         {"actAlteraPreco", "Alterar Preço (F4)", QKeySequence(Qt::Key_F4), &TfrmPedidoG::actAlteraPrecoExecute},
         {"actObsPedido", "Obs. Pedido (F10)", QKeySequence(Qt::Key_F10), &TfrmPedidoG::actObsPedidoExecute},
         {"actImprimir", "Imprimir (Ctrl+P)", QKeySequence(Qt::CTRL | Qt::Key_P), nullptr},
-        {"actVencimentos", "Vencimentos (Ctrl+V)", QKeySequence(Qt::CTRL | Qt::Key_V), nullptr},
+        {"actVencimentos", "Vencimentos (Ctrl+V)", QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmPedidoG::actVencimentosExecute},
         {"actExcluir", "Excluir venda (Ctrl+Del)", QKeySequence(Qt::CTRL | Qt::Key_Delete), &TfrmPedidoG::actExcluirExecute},
         {"actExportaNFE", "Exporta NFE", QKeySequence(Qt::CTRL | Qt::Key_E), nullptr},
         {"actSair", "Sair (Alt+F4)", QKeySequence(Qt::ALT | Qt::Key_F4), nullptr},
@@ -610,6 +613,29 @@ void TfrmPedidoG::actAlteraPrecoExecute()
     AtualizaValorMercadoria();
 }
 
+void TfrmPedidoG::actEditarClienteExecute()
+{
+    if (!m_acoes->action(QStringLiteral("actEditarCliente"))->isVisible()) {
+        return;
+    }
+    TDM_Cupom& dm = *DM_Cupom();
+    db::Table& clientes = dm.ibctbDestinat();
+    if (!clientes.isActive()) {
+        clientes.open();
+    }
+    clientes.locate(QStringLiteral("CODIGO"), dm.ibctbVEN_PedidoC().fieldByName(QStringLiteral("CODIGO")).asString());
+    MostraFormModal([] { return static_cast<QDialog*>(new kit::TFDados_Cliente); });
+}
+
+void TfrmPedidoG::actVencimentosExecute()
+{
+    db::Table& parcelas = DM_Cupom()->ibctbVEN_PedidoV();
+    if (!parcelas.isActive()) {
+        parcelas.open();
+    }
+    MostraFormModal([] { return static_cast<QDialog*>(new kit::TfrmVencimentos); });
+}
+
 void TfrmPedidoG::actObsPedidoExecute()
 {
     TfrmObsPedido dialogo(cab(), this);
@@ -650,7 +676,9 @@ void TfrmPedidoG::actTotalizarExecute()
         mostraErro(e);
         return;
     }
-    naoDisponivel(s("Totalizar (F7)"));
+    TFTotalizaCupom totais(m_tipoDestinacao, this);
+    if (ui::ModalRunner::exec(totais) == QDialog::Accepted)
+        FechaPedido();
 }
 
 // --- closing ----------------------------------------------------------------------------------------

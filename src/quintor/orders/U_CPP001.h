@@ -31,7 +31,7 @@ namespace quintor {
 // detail rows in one transaction.
 //
 // Calls not in this version (they answer "ainda não está disponível"): item dialog (Ins, Ctrl+Ins),
-// product query (F5), totals (F7 after its gates), customer data (F11), due dates (Ctrl+V),
+// product query (F5), customer data (F11), due dates (Ctrl+V),
 // printing (Ctrl+P), the city search of the city check.
 class TfrmPedidoG : public QWidget
 {
@@ -63,6 +63,8 @@ public:
     void actExcluirExecute();
     void actAlteraPrecoExecute();
     void actObsPedidoExecute();
+    void actEditarClienteExecute();
+    void actVencimentosExecute();
     void actTotalizarExecute();
     void LancaCodigoBarras();
 

@@ -1,5 +1,7 @@
 #include "sarvel/app/Inicializacao.h"
 
+#include "sarvel/closing/U_CPP010.h"
+#include "sarvel/core/DialogosVendaSarvel.h"
 #include "sarvel/core/PerfilSarvel.h"
 #include "sarvel/core/GatewaySarvel.h"
 #include "sarvel/core/ServidorBanco.h"
@@ -103,6 +105,7 @@ int ExecutaSarvel(const QStringList& argumentos)
     ui::defineMostraErro([](const QString& texto) { kit::TMensagens::MSG_Erro(texto); });
     RegistraChecaUsuario();
     RegistraGatewayCadastro();
+    RegistraDialogosVenda();
     os::SingleInstance instancia(u"Sarvel"_s);
     if (!instancia.tryAcquire()) {
         QMessageBox caixa(QMessageBox::Information, u"Sarvel"_s, u"Uma instância do Sarvel já se encontra aberta!"_s,
@@ -188,7 +191,13 @@ int ExecutaSarvel(const QStringList& argumentos)
     FItem = item.get();
     kit::registraJanela(u"FItem"_s, item.get());
     splash->posicao(80);
+    auto totaliza = std::make_unique<TFTotalizaCupom>(&principal);
+    kit::registraJanela(u"TFTotalizaCupom"_s, totaliza.get());
+    splash->posicao(90);
     ligaChamadasCupom(checaRepresentante, checaCliente, *item);
+    chamadasCupom().fechamento = [form = totaliza.get()](TFCupom&) {
+        return ui::ModalRunner::exec(*form) == QDialog::Accepted;
+    };
     splash->posicao(100);
     os::Clock::waitProcessingEvents(1000);
     splash.reset();

@@ -35,9 +35,15 @@ PosicaoCredito ConsultaPosicaoCredito(db::Connection& conexao, const QString& co
     p.codigo = codigo;
     const db::Params parametro{{u"pCodigo"_s, codigo}};
 
-    db::Query cliente(conexao, u"select Destinat.\"Razao Social\", Fichacli.\"Limite de Credito\" "
+    db::Query cliente(conexao, u"select Destinat.*, Fichacli.\"Data da Maior Fatura\", Fichacli.\"Maior Fatura\", "
+                               "Fichacli.\"Maior Atraso\", Fichacli.\"Data do Maior Atraso\", "
+                               "Fichacli.\"Valor do Maior Atraso\", Fichacli.\"Numero de Atrasos\", "
+                               "Fichacli.\"Data da Primeira Compra\", Fichacli.\"Valor da Primeira Compra\", "
+                               "Fichacli.\"Data da Ultima Compra\", Fichacli.\"Valor da Ultima Compra\", "
+                               "Fichacli.\"Limite de Credito\", DestObs.\"Observacoes\" "
                                "from \":N_CADASTRO:Destinat\" Destinat "
                                "left join \":N_CADASTRO:Fichacli\" Fichacli on (Fichacli.\"Codigo\" = Destinat.\"Codigo\") "
+                               "left join \":N_CADASTRO:DestObs\" DestObs on (DestObs.\"Codigo\" = Destinat.\"Codigo\") "
                                "where Destinat.\"Codigo\" = :pCodigo"_s);
     cliente.setParam(u"pCodigo"_s, codigo);
     cliente.open();
@@ -47,6 +53,9 @@ PosicaoCredito ConsultaPosicaoCredito(db::Connection& conexao, const QString& co
     p.encontrado = true;
     p.razaoSocial = cliente.fieldValue(u"Razao Social"_s).toString();
     p.limiteCredito = cliente.fieldValue(u"Limite de Credito"_s).toDouble();
+    for (int i = 0; i < cliente.fieldCount(); ++i) {
+        p.cliente.insert(cliente.field(i).fieldName(), cliente.field(i).value());
+    }
 
     // Open orders.
     db::Query pedidos(conexao, u"select PedidoC.\"Numero do Pedido\", PedidoC.\"Data de Emissao\", "

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 namespace db { class Connection; }
 
@@ -67,6 +68,9 @@ struct PosicaoCredito
     QString codigo;
     QString razaoSocial;
     double limiteCredito = 0;
+    // The client's columns, its purchase and delay history (FICHACLI) and "Observacoes" (DESTOBS),
+    // by column name.
+    QVariantMap cliente;
 
     QList<PedidoCredito> pedidos;
     QList<TituloCredito> vencidos;

@@ -2,17 +2,25 @@
 
 #include "kit/UMensagensTolm.h"
 #include "kit/ValidaIE.h"
+#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/os/Clock.h"
+#include "platform/ui/DBCalcEdit.h"
 #include "platform/ui/DBComboBox.h"
+#include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBLabel.h"
 #include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/DBMaskEdit.h"
+#include "platform/ui/DBMemo.h"
 #include "platform/ui/DBTextEdit.h"
 #include "platform/ui/DataEditor.h"
+#include "platform/ui/FieldExitHandler.h"
 #include "platform/ui/ModalRunner.h"
+#include "sarvel/core/TDados.h"
 #include "sarvel/core/TSys.h"
+#include "sarvel/core/UCidades.h"
 #include "sarvel/core/UDm.h"
 #include "sarvel/core/UGeraCodigo.h"
 #include "sarvel/core/UPesquisaCliente.h"
@@ -22,6 +30,11 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -32,6 +45,10 @@ using namespace Qt::StringLiterals;
 namespace sarvel {
 
 namespace {
+
+const QString kMascaraCpf = u"999.999.999-99;1;_"_s;
+const QString kMascaraCnpj = u"99.999.999/9999-99;1;_"_s;
+
 void poe(db::Table& t, const QString& campo, const QVariant& valor)
 {
     t.fieldByName(campo).setValue(valor);
@@ -40,6 +57,56 @@ QString texto(const db::Table& t, const QString& campo)
 {
     return t.fieldValue(campo).toString();
 }
+bool editando(const db::Table& t)
+{
+    return t.state() == db::DataSetState::Edit || t.state() == db::DataSetState::Insert;
+}
+// A text that holds only the literals of its mask, or nothing, or zeros, counts as empty/zero.
+bool soDigitosZeroOuVazio(const QString& valor, bool& vazio)
+{
+    QString digitos;
+    for (const QChar c : valor) {
+        if (c.isDigit()) {
+            digitos += c;
+        }
+    }
+    vazio = digitos.isEmpty();
+    for (const QChar c : digitos) {
+        if (c != u'0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A classification list: the client's code column, its description column, and the list table's
+// key and description.
+struct Classificacao
+{
+    const char* rotulo;
+    const char* campoCodigo;
+    const char* campoDescricao;
+    db::Table* TDm::*lista;
+    const char* chave;
+    const char* descricao;
+};
+
+const Classificacao kClassificacoes[] = {
+    {"Área", "Codigo da Area", "Descricao da Area", &TDm::tbArea, "Codigo da Area", "Descricao da Area"},
+    {"Rota", "Codigo da Rota", "Descricao da Rota", &TDm::tbRota, "Codigo da Rota", "Descricao da Rota"},
+    {"Cobrador", "Codigo do Cobrador", "Descricao do Cobrador", &TDm::tbCobrador, "Codigo do Cobrador",
+     "Descricao do Cobrador"},
+    {"Representante", "Codigo do Representante", "Nome Fantasia Represent", &TDm::tbRepresent,
+     "Codigo do Representante", "Nome Fantasia Represent"},
+    {"Atividade", "Codigo Atividade", "Descricao Atividade", &TDm::tbAtividade, "Codigo Atividade",
+     "Descricao Atividade"},
+    {"Transportadora", "Codigo da Transportadora", "Nome Fantasia Transport", &TDm::tbTransport,
+     "Codigo da Transportadora", "Nome Fantasia Transport"},
+    {"Redespacho", "Codigo Transp_Redespacho", "Nome Fantasia Redespacho", &TDm::tbTransport,
+     "Codigo da Transportadora", "Nome Fantasia Transport"},
+    {"Centro de Custo", "Codigo CCusto", "Descricao CCusto", &TDm::tbCCusto, "Codigo CCusto", "Descricao CCusto"},
+};
+
 } // namespace
 
 TfrmClientes::TfrmClientes(QWidget* parent)
@@ -48,54 +115,285 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     setObjectName(u"frmClientes"_s);
     SetTitulo(u"Cadastro de Clientes"_s);
     db::Table& c = *Dm->tbDestinat;
-    for (db::Table* t : {Dm->tbDestinat, Dm->tbFichaCli, Dm->tbCidades}) {
+    for (db::Table* t : {Dm->tbDestinat, Dm->tbFichaCli, Dm->tbCidades, Dm->tbEstados, Dm->tbEndCob, Dm->tbDestAut,
+                         Dm->tbDestInfo, Dm->tbDestMsg, Dm->tbDestObs, Dm->tbCCusto, Dm->tbAtividade, Dm->tbArea,
+                         Dm->tbRota, Dm->tbCobrador, Dm->tbRepresent, Dm->tbTransport}) {
         if (!t->isActive()) {
             t->open();
         }
     }
+    Dm->tbDestAut->setIndexFieldNames(u"Codigo;Sequencia"_s);
+
     auto* pagina = new QVBoxLayout(cxtsDados);
     cxPaginas = new QTabWidget(cxtsDados);
+    cxPaginas->setObjectName(u"cxPaginas"_s);
     pagina->addWidget(cxPaginas);
-    auto* pessoais = new QWidget;
-    auto* f = new QFormLayout(pessoais);
-    auto texto = [&](const QString& campo, const QString& rotulo, const QString& nome) {
-        auto* ed = new ui::DBTextEdit(pessoais);
+
+    // Editors of one table on one form layout; text in capitals unless said otherwise.
+    auto textoEm = [](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo,
+                      const QString& nome, bool maiusculas = true) {
+        auto* ed = new ui::DBTextEdit(dono);
         ed->setObjectName(nome);
-        ed->setUpperCase(true);
-        ed->setDataField(&c, campo);
+        ed->setUpperCase(maiusculas);
+        ed->setDataField(t, campo);
         f->addRow(rotulo, ed);
         return ed;
     };
-    edCodigo = texto(u"Codigo"_s, u"Código"_s, u"edCodigo"_s);
+    auto mascaraEm = [](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo,
+                        const QString& nome, const QString& mascara) {
+        auto* ed = new ui::DBMaskEdit(dono);
+        ed->setObjectName(nome);
+        ed->setEditMask(mascara);
+        ed->setDataField(t, campo);
+        f->addRow(rotulo, ed);
+        return ed;
+    };
+    auto dataEm = [](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo) {
+        auto* ed = new ui::DBDateEdit(dono);
+        ed->setDataField(t, campo);
+        f->addRow(rotulo, ed);
+        return ed;
+    };
+    auto valorEm = [](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo) {
+        auto* ed = new ui::DBCalcEdit(dono);
+        ed->setDataField(t, campo);
+        f->addRow(rotulo, ed);
+        return ed;
+    };
+    auto listaEm = [](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo,
+                      const QString& nome, const QStringList& itens) {
+        auto* cb = new ui::DBComboBox(dono);
+        cb->setObjectName(nome);
+        cb->addItems(itens);
+        cb->setDataField(t, campo);
+        f->addRow(rotulo, cb);
+        return cb;
+    };
+    auto rotuloEm = [](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo) {
+        auto* lb = new ui::DBLabel(dono);
+        lb->setDataField(t, campo);
+        f->addRow(rotulo, lb);
+        return lb;
+    };
+    auto cidadeEm = [this](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo,
+                           const QString& nome, QPushButton*& botao, int destino) {
+        auto* linha = new QWidget(dono);
+        auto* h = new QHBoxLayout(linha);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* cb = new ui::DBLookupComboBox(linha);
+        cb->setObjectName(nome);
+        cb->setDataField(t, campo);
+        cb->setListSource(Dm->tbCidades, u"Cidade"_s, u"Cidade;UF"_s);
+        h->addWidget(cb, 1);
+        botao = new QPushButton(u"..."_s, linha);
+        botao->setObjectName(nome + u"Botao"_s);
+        botao->setToolTip(u"Escolher a cidade no cadastro de cidades"_s);
+        h->addWidget(botao);
+        connect(botao, &QPushButton::clicked, this, [this, destino] { EscolheCidade(destino); });
+        f->addRow(rotulo, linha);
+        return cb;
+    };
+
+    // --- Dados Pessoais ------------------------------------------------------------------------
+    auto* pessoais = new QWidget;
+    auto* gPessoais = new QHBoxLayout(pessoais);
+    auto* f = new QFormLayout;
+    auto* f2 = new QFormLayout;
+    gPessoais->addLayout(f, 1);
+    gPessoais->addLayout(f2, 1);
+    edCodigo = textoEm(pessoais, f, &c, u"Codigo"_s, u"Código"_s, u"edCodigo"_s);
     edCodigo->setMaxLength(4);
-    cbTipoPessoa = new ui::DBComboBox(pessoais);
-    cbTipoPessoa->setObjectName(u"cbTipoPessoa"_s);
-    cbTipoPessoa->addItems({u"FISICA"_s, u"JURIDICA"_s});
-    cbTipoPessoa->setDataField(&c, u"Tipo Pessoa"_s);
-    f->addRow(u"Tipo Pessoa"_s, cbTipoPessoa);
-    edCgc = texto(u"CGC"_s, u"CPF/CNPJ"_s, u"edCgc"_s);
-    edRazao = texto(u"Razao Social"_s, u"Razão Social"_s, u"edRazao"_s);
-    edFantasia = texto(u"Nome Fantasia EmitDest"_s, u"Nome Fantasia"_s, u"edFantasia"_s);
-    edEndereco = texto(u"Endereco"_s, u"Endereço"_s, u"edEndereco"_s);
-    edBairro = texto(u"Bairro"_s, u"Bairro"_s, u"edBairro"_s);
-    cbCidade = new ui::DBLookupComboBox(pessoais);
-    cbCidade->setObjectName(u"cbCidade"_s);
-    cbCidade->setDataField(&c, u"Cidade"_s);
-    cbCidade->setListSource(Dm->tbCidades, u"Cidade"_s, u"Cidade;UF"_s);
-    f->addRow(u"Cidade"_s, cbCidade);
-    lbUF = new ui::DBLabel(pessoais);
-    lbUF->setDataField(&c, u"UF"_s);
-    f->addRow(u"UF"_s, lbUF);
-    edIE = texto(u"IE"_s, u"IE"_s, u"edIE"_s);
-    edTelefone = texto(u"Telefone"_s, u"Telefone"_s, u"edTelefone"_s);
-    cbRegime = new ui::DBComboBox(pessoais);
-    cbRegime->setObjectName(u"cbRegime"_s);
-    cbRegime->addItems({u"SIMPLES NACIONAL"_s, u"SIMPLES NAC. ESRB"_s, u"OUTROS"_s});
-    cbRegime->setDataField(&c, u"Regime_Tributario"_s);
-    f->addRow(u"Regime Tributário"_s, cbRegime);
+    cbTipoPessoa = listaEm(pessoais, f, &c, u"Tipo Pessoa"_s, u"Tipo Pessoa"_s, u"cbTipoPessoa"_s,
+                           {u"FISICA"_s, u"JURIDICA"_s});
+    edCgc = mascaraEm(pessoais, f, &c, u"CGC"_s, u"CPF/CNPJ"_s, u"edCgc"_s, kMascaraCpf);
+    edRazao = textoEm(pessoais, f, &c, u"Razao Social"_s, u"Razão Social"_s, u"edRazao"_s);
+    edFantasia = textoEm(pessoais, f, &c, u"Nome Fantasia EmitDest"_s, u"Nome Fantasia"_s, u"edFantasia"_s);
+    edEndereco = textoEm(pessoais, f, &c, u"Endereco"_s, u"Endereço"_s, u"edEndereco"_s);
+    edBairro = textoEm(pessoais, f, &c, u"Bairro"_s, u"Bairro"_s, u"edBairro"_s);
+    edCep = mascaraEm(pessoais, f, &c, u"CEP"_s, u"CEP"_s, u"edCep"_s, u"99.999-999;1;_"_s);
+    cbCidade = cidadeEm(pessoais, f, &c, u"Cidade"_s, u"Cidade"_s, u"cbCidade"_s, btCidade, 0);
+    lbUF = rotuloEm(pessoais, f, &c, u"UF"_s, u"UF"_s);
+    rotuloEm(pessoais, f, &c, u"Pais"_s, u"País"_s);
+    edTelefone = mascaraEm(pessoais, f, &c, u"Telefone"_s, u"Telefone"_s, u"edTelefone"_s, u"(999)9999-9999;1;_"_s);
+    edFax = mascaraEm(pessoais, f, &c, u"Fax"_s, u"Fax"_s, u"edFax"_s, u"(999)9999-9999;1;_"_s);
+    edCelular = mascaraEm(pessoais, f, &c, u"Celular"_s, u"Celular"_s, u"edCelular"_s, u"(999)99999-9999;1;_"_s);
+    edIE = textoEm(pessoais, f2, &c, u"IE"_s, u"Inscrição Estadual"_s, u"edIE"_s);
+    textoEm(pessoais, f2, &c, u"IM"_s, u"Inscrição Municipal"_s, u"edIM"_s);
+    textoEm(pessoais, f2, &c, u"RG"_s, u"RG"_s, u"edRG"_s);
+    textoEm(pessoais, f2, &c, u"NIRE"_s, u"NIRE"_s, u"edNIRE"_s);
+    textoEm(pessoais, f2, &c, u"Endereco_Eletronico"_s, u"E-mail"_s, u"edEmail"_s, false);
+    textoEm(pessoais, f2, &c, u"Pagina_Web"_s, u"Página Web"_s, u"edPaginaWeb"_s, false);
+    textoEm(pessoais, f2, &c, u"Contato"_s, u"Contato"_s, u"edContato"_s);
+    dataEm(pessoais, f2, &c, u"Data_Cadastro"_s, u"Data do Cadastro"_s);
+    rotuloEm(pessoais, f2, &c, u"Inativo"_s, u"Inativo"_s);
+    listaEm(pessoais, f2, &c, u"Tipo Assistencia"_s, u"Tipo Assistência"_s, u"cbTipoAssistencia"_s,
+            {u"EVENTUAL"_s, u"CONTRATUAL"_s});
+    listaEm(pessoais, f2, &c, u"Consumidor Final"_s, u"Consumidor Final"_s, u"cbConsumidorFinal"_s, {u"S"_s, u"N"_s});
+    rotuloEm(pessoais, f2, &c, u"Situacao do Cliente"_s, u"Situação do Cliente"_s);
+    textoEm(pessoais, f2, &c, u"Km Frete"_s, u"Km Frete"_s, u"edKmFrete"_s);
+    valorEm(pessoais, f2, &c, u"Taxa_Desconto Permitido"_s, u"% Desconto Permitido"_s);
+    textoEm(pessoais, f2, &c, u"Conta Contabil"_s, u"Conta Contábil"_s, u"edContaContabil"_s);
+    cbRegime = listaEm(pessoais, f2, &c, u"Regime_Tributario"_s, u"Regime Tributário"_s, u"cbRegime"_s,
+                       {u"SIMPLES NACIONAL"_s, u"SIMPLES NAC. ESRB"_s, u"OUTROS"_s});
+    auto* obs = new ui::DBMemo(pessoais);
+    obs->setObjectName(u"mmObservacoes"_s);
+    obs->setDataField(Dm->tbDestObs, u"Observacoes"_s);
+    obs->setMaximumHeight(70);
+    f2->addRow(u"Observação"_s, obs);
     cxPaginas->addTab(pessoais, u"Dados &Pessoais"_s);
 
-    AdicionaFonte(Dm->tbFichaCli);
+    // --- Complementos 1 ------------------------------------------------------------------------
+    auto* comp1 = new QWidget;
+    auto* v1 = new QHBoxLayout(comp1);
+    gbFinanceiro = new QGroupBox(u"Financeiro"_s, comp1);
+    gbFinanceiro->setObjectName(u"gbFinanceiro"_s);
+    auto* ff = new QFormLayout(gbFinanceiro);
+    db::Table* ficha = Dm->tbFichaCli;
+    dataEm(gbFinanceiro, ff, ficha, u"Data da Primeira Compra"_s, u"Primeira Compra"_s);
+    valorEm(gbFinanceiro, ff, ficha, u"Valor da Primeira Compra"_s, u"Valor"_s);
+    dataEm(gbFinanceiro, ff, ficha, u"Data da Ultima Compra"_s, u"Última Compra"_s);
+    valorEm(gbFinanceiro, ff, ficha, u"Valor da Ultima Compra"_s, u"Valor"_s);
+    dataEm(gbFinanceiro, ff, ficha, u"Data da Maior Fatura"_s, u"Maior Compra"_s);
+    valorEm(gbFinanceiro, ff, ficha, u"Maior Fatura"_s, u"Valor"_s);
+    valorEm(gbFinanceiro, ff, ficha, u"Limite de Credito"_s, u"Limite de Crédito"_s);
+    textoEm(gbFinanceiro, ff, ficha, u"Maximo Dias Atraso"_s, u"Máximo Dias Atraso"_s, u"edMaximoAtraso"_s);
+    textoEm(gbFinanceiro, ff, ficha, u"Maior Atraso"_s, u"Maior Atraso (dias)"_s, u"edMaiorAtraso"_s);
+    dataEm(gbFinanceiro, ff, ficha, u"Data do Maior Atraso"_s, u"Data do Maior Atraso"_s);
+    valorEm(gbFinanceiro, ff, ficha, u"Valor do Maior Atraso"_s, u"Valor do Maior Atraso"_s);
+    textoEm(gbFinanceiro, ff, ficha, u"Numero de Atrasos"_s, u"Número de Atrasos"_s, u"edNumeroAtrasos"_s);
+    v1->addWidget(gbFinanceiro, 1);
+    auto* direita = new QVBoxLayout;
+    auto* gbClassificacao = new QGroupBox(u"Classificação"_s, comp1);
+    auto* fc = new QFormLayout(gbClassificacao);
+    for (const Classificacao& cl : kClassificacoes) {
+        auto* cb = new ui::DBLookupComboBox(gbClassificacao);
+        cb->setObjectName(u"cb"_s + QString::fromLatin1(cl.campoCodigo).remove(u' '));
+        cb->setDataField(&c, QString::fromLatin1(cl.campoCodigo));
+        cb->setListSource(Dm->*cl.lista, QString::fromLatin1(cl.chave),
+                          QString::fromLatin1(cl.descricao) + u';' + QString::fromLatin1(cl.chave));
+        fc->addRow(QString::fromUtf8(cl.rotulo), cb);
+        // The client keeps the chosen row's description beside its code.
+        const int id = c.onFieldChange(QString::fromLatin1(cl.campoCodigo), [cl](db::Field& campo) {
+            db::Table& cliente = *Dm->tbDestinat;
+            if (!editando(cliente)) {
+                return;
+            }
+            const QVariant descricao = (Dm->*cl.lista)
+                                           ->lookupValue(QString::fromLatin1(cl.chave), {campo.value()},
+                                                         QString::fromLatin1(cl.descricao));
+            poe(cliente, QString::fromLatin1(cl.campoDescricao), descricao.isValid() ? descricao : QVariant());
+        });
+        m_avisos.emplace_back(&c, id);
+    }
+    direita->addWidget(gbClassificacao);
+    auto* gbMsg = new QGroupBox(u"Observação para Venda"_s, comp1);
+    auto* vm = new QVBoxLayout(gbMsg);
+    auto* msg = new ui::DBMemo(gbMsg);
+    msg->setObjectName(u"mmObservacaoVenda"_s);
+    msg->setDataField(Dm->tbDestMsg, u"Observacoes"_s);
+    vm->addWidget(msg);
+    direita->addWidget(gbMsg);
+    v1->addLayout(direita, 1);
+    cxPaginas->addTab(comp1, u"Complementos &1"_s);
+
+    // --- Complementos 2 ------------------------------------------------------------------------
+    auto* comp2 = new QWidget;
+    auto* v2 = new QVBoxLayout(comp2);
+    auto* enderecos = new QHBoxLayout;
+    db::Table* end = Dm->tbEndCob;
+    auto* gbEntrega = new QGroupBox(u"Endereço de Entrega"_s, comp2);
+    auto* fe = new QFormLayout(gbEntrega);
+    edEnderecoEntrega = textoEm(gbEntrega, fe, end, u"Endereco de Entrega"_s, u"Endereço"_s, u"edEnderecoEntrega"_s);
+    textoEm(gbEntrega, fe, end, u"Bairro de Entrega"_s, u"Bairro"_s, u"edBairroEntrega"_s);
+    mascaraEm(gbEntrega, fe, end, u"CEP de Entrega"_s, u"CEP"_s, u"edCepEntrega"_s, u"99.999-999;1;_"_s);
+    cbCidadeEntrega = cidadeEm(gbEntrega, fe, end, u"Cidade de Entrega"_s, u"Cidade"_s, u"cbCidadeEntrega"_s,
+                               btCidadeEntrega, 1);
+    rotuloEm(gbEntrega, fe, end, u"UF de Entrega"_s, u"UF"_s);
+    enderecos->addWidget(gbEntrega);
+    auto* gbCobranca = new QGroupBox(u"Endereço de Cobrança"_s, comp2);
+    auto* fb = new QFormLayout(gbCobranca);
+    edEnderecoCobranca = textoEm(gbCobranca, fb, end, u"Endereco de Cobranca"_s, u"Endereço"_s, u"edEnderecoCobranca"_s);
+    textoEm(gbCobranca, fb, end, u"Bairro de Cobranca"_s, u"Bairro"_s, u"edBairroCobranca"_s);
+    mascaraEm(gbCobranca, fb, end, u"CEP de Cobranca"_s, u"CEP"_s, u"edCepCobranca"_s, u"99.999-999;1;_"_s);
+    cbCidadeCobranca = cidadeEm(gbCobranca, fb, end, u"Cidade de Cobranca"_s, u"Cidade"_s, u"cbCidadeCobranca"_s,
+                                btCidadeCobranca, 2);
+    rotuloEm(gbCobranca, fb, end, u"UF de Cobranca"_s, u"UF"_s);
+    enderecos->addWidget(gbCobranca);
+    v2->addLayout(enderecos);
+    auto* gbAutorizados = new QGroupBox(u"Relação de Autorizados (Ins inclui, Ctrl+Del exclui)"_s, comp2);
+    auto* va = new QVBoxLayout(gbAutorizados);
+    grAutorizados = new ui::DBGrid(gbAutorizados);
+    grAutorizados->setObjectName(u"grAutorizados"_s);
+    grAutorizados->setDataSet(Dm->tbDestAut);
+    for (int i = 0; i < Dm->tbDestAut->fieldCount(); ++i) {
+        const QString nome = Dm->tbDestAut->field(i).fieldName();
+        grAutorizados->setColumnHidden(nome, nome != u"Sequencia"_s && nome != u"Nome"_s && nome != u"CgcCpf"_s
+                                                 && nome != u"DataAutorizacao"_s);
+    }
+    grAutorizados->setColumnCaption(u"Sequencia"_s, u"Seq"_s);
+    grAutorizados->setColumnCaption(u"CgcCpf"_s, u"Cpf"_s);
+    grAutorizados->setColumnCaption(u"DataAutorizacao"_s, u"Data"_s);
+    grAutorizados->setColumnReadOnly(u"Sequencia"_s, true);
+    grAutorizados->setEditable(false);
+    grAutorizados->installEventFilter(this);
+    for (QWidget* w : grAutorizados->findChildren<QWidget*>()) {
+        w->installEventFilter(this);
+    }
+    va->addWidget(grAutorizados);
+    v2->addWidget(gbAutorizados, 1);
+    cxPaginas->addTab(comp2, u"Complementos &2"_s);
+    const int idAut = Dm->tbDestAut->onNewRecord.add([this](db::DataSet& autorizados) {
+        // The next sequence of the client's authorised persons.
+        int seq = 1;
+        const QString codigo = texto(*Dm->tbDestinat, u"Codigo"_s);
+        TDados ultimo(TPathDirBDE::N_CADASTRO,
+                      u"select max(a.\"Sequencia\") from \":N_CADASTRO:DestAut\" a where a.\"Codigo\" = :pCodigo"_s,
+                      {{u"pCodigo"_s, codigo}});
+        db::Query& q = ultimo.GetDados();
+        if (q.isActive() && !q.isEmpty() && !q.field(0).isNull()) {
+            seq = q.field(0).value().toInt() + 1;
+        }
+        autorizados.fieldByName(u"Codigo"_s).setValue(codigo);
+        autorizados.fieldByName(u"Sequencia"_s).setValue(seq);
+    });
+    m_idNovoAutorizado = idAut;
+
+    // --- Complementos 3 ------------------------------------------------------------------------
+    auto* comp3 = new QWidget;
+    auto* h3 = new QHBoxLayout(comp3);
+    auto* f3 = new QFormLayout;
+    auto* f4 = new QFormLayout;
+    h3->addLayout(f3, 1);
+    h3->addLayout(f4, 1);
+    db::Table* info = Dm->tbDestInfo;
+    edReferencia1 = textoEm(comp3, f3, info, u"Referencia Comercial 1"_s, u"Referência Comercial 1"_s, u"edReferencia1"_s);
+    mascaraEm(comp3, f3, info, u"Telefone Referencia 1"_s, u"Telefone"_s, u"edTelRef1"_s, u"(999)9999-9999;1;_"_s);
+    edReferencia2 = textoEm(comp3, f3, info, u"Referencia Comercial 2"_s, u"Referência Comercial 2"_s, u"edReferencia2"_s);
+    mascaraEm(comp3, f3, info, u"Telefone Referencia 2"_s, u"Telefone"_s, u"edTelRef2"_s, u"(999)9999-9999;1;_"_s);
+    edReferencia3 = textoEm(comp3, f3, info, u"Referencia Comercial 3"_s, u"Referência Comercial 3"_s, u"edReferencia3"_s);
+    mascaraEm(comp3, f3, info, u"Telefone Referencia 3"_s, u"Telefone"_s, u"edTelRef3"_s, u"(999)9999-9999;1;_"_s);
+    textoEm(comp3, f3, info, u"Referencia Bancaria"_s, u"Referência Bancária"_s, u"edRefBancaria"_s);
+    textoEm(comp3, f3, info, u"Referencia Pessoal"_s, u"Referência Pessoal"_s, u"edRefPessoal"_s);
+    listaEm(comp3, f3, info, u"Consulta SPC"_s, u"SPC"_s, u"cbConsultaSPC"_s, {u"S"_s, u"N"_s})
+        ->setToolTip(u"S = Sim, N = Não"_s);
+    dataEm(comp3, f3, info, u"Data Consulta SPC"_s, u"Última Consulta SPC"_s);
+    valorEm(comp3, f3, info, u"Renda Mensal"_s, u"Renda Mensal"_s);
+    dataEm(comp3, f4, &c, u"Data de Nascimento"_s, u"Data de Nascimento"_s);
+    textoEm(comp3, f4, info, u"Nome do Pai"_s, u"Pai / Sócio"_s, u"edPai"_s);
+    textoEm(comp3, f4, info, u"Nome da Mae"_s, u"Mãe / Sócio"_s, u"edMae"_s);
+    textoEm(comp3, f4, info, u"Nome do Conjuge"_s, u"Cônjuge"_s, u"edConjuge"_s);
+    textoEm(comp3, f4, info, u"Parente"_s, u"Parente"_s, u"edParente"_s);
+    textoEm(comp3, f4, info, u"Local de Trabalho"_s, u"Local de Trabalho"_s, u"edTrabalho"_s);
+    textoEm(comp3, f4, info, u"Cargo"_s, u"Cargo"_s, u"edCargo"_s);
+    textoEm(comp3, f4, info, u"Avalista"_s, u"Avalista"_s, u"edAvalista"_s);
+    textoEm(comp3, f4, info, u"CPF Avalista"_s, u"CPF Avalista"_s, u"edCpfAvalista"_s);
+    textoEm(comp3, f4, info, u"Imovel Proprio"_s, u"Imóvel Próprio"_s, u"edImovelProprio"_s, false);
+    valorEm(comp3, f4, info, u"Valor do Imovel"_s, u"Valor do Imóvel"_s);
+    cxPaginas->addTab(comp3, u"Complementos &3"_s);
+
+    for (db::Table* t : detalhes()) {
+        AdicionaFonte(t);
+    }
     AdicionaFonte(Dm->tbCidades);
     SetCadastro(&c);
     for (int i = 0; i < c.fieldCount(); ++i) {
@@ -108,26 +406,130 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     cxGrid->setColumnCaption(u"Nome Fantasia EmitDest"_s, u"Nome Fantasia"_s);
     cxGrid->setColumnCaption(u"CGC"_s, u"CNPJ / CPF"_s);
 
-    m_mudaCidade = c.onFieldChange(u"Cidade"_s, [this](db::Field&) {
+    // Choosing a city in a list copies its UF (and country) beside it.
+    m_avisos.emplace_back(&c, c.onFieldChange(u"Cidade"_s, [this](db::Field&) {
         db::Table& c = *Dm->tbDestinat;
-        if (!EmEdicao() || m_saindo) {
+        if (!editando(c) || m_saindo) {
             return;
         }
-        const QString cidade = c.fieldValue(u"Cidade"_s).toString();
-        if (Dm->tbCidades->locate(u"Cidade"_s, QVariant(cidade))) {
+        if (Dm->tbCidades->locate(u"Cidade"_s, c.fieldValue(u"Cidade"_s))) {
             poe(c, u"UF"_s, Dm->tbCidades->fieldValue(u"UF"_s));
             poe(c, u"Pais"_s, Dm->tbCidades->fieldValue(u"Pais"_s));
         }
-    });
-    for (QWidget* w : {static_cast<QWidget*>(edCodigo), static_cast<QWidget*>(edCgc), static_cast<QWidget*>(edIE)}) {
-        w->installEventFilter(this);
+    }));
+    for (const auto& [campo, uf] : {std::pair{u"Cidade de Entrega"_s, u"UF de Entrega"_s},
+                                    std::pair{u"Cidade de Cobranca"_s, u"UF de Cobranca"_s}}) {
+        m_avisos.emplace_back(end, end->onFieldChange(campo, [this, campo, uf](db::Field&) {
+            db::Table& e = *Dm->tbEndCob;
+            if (!editando(e) || m_saindo) {
+                return;
+            }
+            if (Dm->tbCidades->locate(u"Cidade"_s, e.fieldValue(campo))) {
+                poe(e, uf, Dm->tbCidades->fieldValue(u"UF"_s));
+            }
+        }));
     }
+    // The detail tables and the CPF/CNPJ mask follow the client shown.
+    m_idRolagem = c.afterScroll.add([this](db::DataSet&) {
+        if (!m_saindo && Dm->tbDestinat->state() == db::DataSetState::Browse) {
+            seguemCliente();
+        }
+    });
+
+    connect(cbTipoPessoa, &QComboBox::activated, this, [this] { TipoPessoaEscolhido(cbTipoPessoa->currentText()); });
+    m_saidas = new ui::FieldExitHandler(this, [this](QWidget* deixado, QWidget*) { return saida(deixado); });
+    for (QWidget* w : {static_cast<QWidget*>(edCodigo), static_cast<QWidget*>(edCgc), static_cast<QWidget*>(edIE),
+                       static_cast<QWidget*>(cbTipoPessoa)}) {
+        m_saidas->watch(w);
+    }
+    edIE->installEventFilter(this);
+    cbTipoPessoa->installEventFilter(this);
+    seguemCliente();
+    dsCadastroStateChange();
 }
 
 TfrmClientes::~TfrmClientes()
 {
-    if (Dm != nullptr) {
-        Dm->tbDestinat->removeFieldChange(m_mudaCidade);
+    if (Dm == nullptr) {
+        return;
+    }
+    for (const auto& [tabela, id] : m_avisos) {
+        tabela->removeFieldChange(id);
+    }
+    Dm->tbDestAut->onNewRecord.remove(m_idNovoAutorizado);
+    Dm->tbDestinat->afterScroll.remove(m_idRolagem);
+}
+
+QList<db::Table*> TfrmClientes::detalhes() const
+{
+    return {Dm->tbFichaCli, Dm->tbDestObs, Dm->tbDestMsg, Dm->tbEndCob, Dm->tbDestInfo, Dm->tbDestAut};
+}
+
+void TfrmClientes::seguemCliente(const QString& codigo)
+{
+    const QString alvo = codigo.isNull() ? texto(*Dm->tbDestinat, u"Codigo"_s) : codigo;
+    ajustaMascaraCgc(texto(*Dm->tbDestinat, u"Tipo Pessoa"_s));
+    if (alvo == m_codigoDetalhes && !codigo.isNull()) {
+        return;
+    }
+    m_codigoDetalhes = alvo;
+    for (db::Table* t : detalhes()) {
+        if (!t->isActive() || editando(*t)) {
+            continue;
+        }
+        if (t == Dm->tbDestAut) {
+            t->setRange({alvo}, {alvo});
+        } else {
+            t->setIndexFieldNames(u"Codigo"_s);
+            t->setRange({alvo}, {alvo});
+        }
+    }
+}
+
+void TfrmClientes::editaDetalhes()
+{
+    m_tipoAoEntrar = texto(*Dm->tbDestinat, u"Tipo Pessoa"_s);
+    for (db::Table* t : {Dm->tbFichaCli, Dm->tbDestObs, Dm->tbDestMsg, Dm->tbEndCob, Dm->tbDestInfo}) {
+        if (editando(*t)) {
+            continue;
+        }
+        if (t->isEmpty()) {
+            t->append();
+        } else {
+            DM_Cupom->LockRecord(*t, TTipoNaveg::tnEditar, false);
+        }
+    }
+}
+
+void TfrmClientes::cancelaDetalhes()
+{
+    for (db::Table* t : detalhes()) {
+        if (t->isActive() && editando(*t)) {
+            t->cancel();
+        }
+    }
+}
+
+void TfrmClientes::dsCadastroStateChange()
+{
+    kit::TfrmModelo::dsCadastroStateChange();
+    const bool emEdicao = EmEdicao();
+    if (grAutorizados != nullptr) {
+        grAutorizados->setEditable(emEdicao);
+        grAutorizados->setColumnReadOnly(u"Sequencia"_s, true);
+    }
+    // The credit group is for the financial and supervisor levels only.
+    if (gbFinanceiro != nullptr) {
+        const bool liberado = Sys.Nivel_Usuario == u"S"_s || Sys.Nivel_Usuario == u"E"_s;
+        gbFinanceiro->setEnabled(liberado);
+    }
+}
+
+void TfrmClientes::ajustaMascaraCgc(const QString& tipo)
+{
+    const QString mascara = tipo == u"FISICA"_s ? kMascaraCpf : kMascaraCnpj;
+    if (edCgc != nullptr && edCgc->editMask().toQtMask() != ui::EditMask(mascara).toQtMask()) {
+        edCgc->setEditMask(mascara);
     }
 }
 
@@ -141,6 +543,7 @@ void TfrmClientes::defaults(bool completo)
     poe(c, u"Consumidor Final"_s, u"N"_s);
     poe(c, u"Data_Cadastro"_s, os::Clock::now());
     poe(c, u"Tipo Pessoa"_s, u"FISICA"_s);
+    ajustaMascaraCgc(u"FISICA"_s);
     if (completo) {
         poe(c, u"Regime_Tributario"_s, u"SIMPLES NACIONAL"_s);
         poe(c, u"Chapa"_s, Sys.Chapa_Usuario);
@@ -156,21 +559,56 @@ void TfrmClientes::actNovoExecute()
     }
     const double limite = TCodCliente::Param_L_Credito().toDouble();
     const int atraso = TCodCliente::Param_ND_Atraso();
+    cancelaDetalhes();
+    m_saindo = true;
     kit::TfrmModelo::actNovoExecute();
+    m_saindo = false;
     if (!EmEdicao()) {
         return;
     }
     db::Table& c = *Dm->tbDestinat;
-    poe(c, u"Codigo"_s, FormataTexto(ProximoCodigo, 4, u"N"_s));
+    const QString codigo = FormataTexto(ProximoCodigo, 4, u"N"_s);
+    poe(c, u"Codigo"_s, codigo);
     defaults(true);
+    seguemCliente(codigo);
     cxPaginas->setCurrentIndex(0);
     edCodigo->setEnabled(true);
     edCodigo->setFocus();
     db::Table& ficha = *Dm->tbFichaCli;
+    DM_Cupom->LockRecord(ficha, TTipoNaveg::tnEditar, false);
+    if (editando(ficha)) {
+        ficha.cancel();
+    }
     ficha.append();
     poe(ficha, u"Limite de Credito"_s, limite);
     poe(ficha, u"Maximo Dias Atraso"_s, atraso);
     Novo = true;
+    editaDetalhes();
+}
+
+QWidget* TfrmClientes::saida(QWidget* deixado)
+{
+    if (!EmEdicao()) {
+        return nullptr;
+    }
+    if (deixado == edCodigo) {
+        SaiCodigo();
+        return edCodigo->isEnabled() && texto(*Dm->tbDestinat, u"Codigo"_s).isEmpty() ? edCodigo : nullptr;
+    }
+    if (deixado == edCgc) {
+        const QString antes = texto(*Dm->tbDestinat, u"CGC"_s);
+        SaiCgc();
+        return !antes.isEmpty() && texto(*Dm->tbDestinat, u"CGC"_s).isEmpty() && EmEdicao() ? edCgc : nullptr;
+    }
+    if (deixado == edIE) {
+        const QString antes = texto(*Dm->tbDestinat, u"IE"_s);
+        SaiIE();
+        return !antes.trimmed().isEmpty() && texto(*Dm->tbDestinat, u"IE"_s).isEmpty() ? edIE : nullptr;
+    }
+    if (deixado == cbTipoPessoa) {
+        SaiTipoPessoa();
+    }
+    return nullptr;
 }
 
 void TfrmClientes::SaiCodigo()
@@ -179,7 +617,8 @@ void TfrmClientes::SaiCodigo()
     if (!EmEdicao()) {
         return;
     }
-    const QString codigo = FormataTexto(texto(c, u"Codigo"_s).trimmed(), 4, u"N"_s);
+    const QString digitado = texto(c, u"Codigo"_s).trimmed();
+    const QString codigo = FormataTexto(digitado, 4, u"N"_s);
     if (codigo == FormataTexto(ProximoCodigo, 4, u"N"_s)) {
         return;
     }
@@ -187,35 +626,132 @@ void TfrmClientes::SaiCodigo()
     db::Table& ficha = *Dm->tbFichaCli;
     if (Dm->tbDestinat->lookupValue(u"Codigo"_s, {codigo}, u"Codigo"_s).isValid()) {
         m_saindo = true;
+        cancelaDetalhes();
         c.cancel();
-        if (ficha.state() != db::DataSetState::Browse) {
-            ficha.cancel();
-        }
         Novo = false;
         c.locate(u"Codigo"_s, QVariant(codigo));
         m_saindo = false;
-        DM_Cupom->LockRecord(c, TTipoNaveg::tnEditar, true);
+        seguemCliente(codigo);
+        if (DM_Cupom->LockRecord(c, TTipoNaveg::tnEditar, true)) {
+            editaDetalhes();
+        }
         edCodigo->setEnabled(false);
         return;
     }
+    // Codes reused within the parameters' range: a code outside it is refused.
+    {
+        TDados parametros(TPathDirBDE::N_CADASTRO,
+                          u"select pd.\"Cliente_Inicial\", pd.\"Cliente_Final\", pd.\"Reutiliza_Cod\" "
+                          "from \":N_CADASTRO:P_dest\" pd"_s);
+        db::Query& p = parametros.GetDados();
+        if (p.isActive() && !p.isEmpty() && p.field(2).asString() == u"S"_s) {
+            const QString inicial = p.field(0).asString();
+            const QString final_ = p.field(1).asString();
+            if ((!inicial.isEmpty() && TCodCliente::Eh_Menor(codigo, FormataTexto(inicial, 4, u"N"_s)))
+                || (!final_.isEmpty() && TCodCliente::Eh_Maior(codigo, FormataTexto(final_, 4, u"N"_s)))) {
+                kit::TMensagens::MSG_Atencao(u"Código "_s + digitado + u" fora do intervalo!"_s);
+                poe(c, u"CODIGO"_s, FormataTexto(ProximoCodigo, 4, u"N"_s));
+                edCodigo->setFocus();
+                return;
+            }
+        }
+    }
+    // A fresh new record with the typed code and the defaults (the regime and the user left empty).
+    const QVariant limite = ficha.fieldValue(u"Limite de Credito"_s);
+    const QVariant atraso = ficha.fieldValue(u"Maximo Dias Atraso"_s);
+    m_saindo = true;
+    cancelaDetalhes();
+    c.cancel();
+    c.append();
+    m_saindo = false;
     poe(c, u"Codigo"_s, codigo);
+    defaults(false);
+    seguemCliente(codigo);
+    if (Novo) {
+        ficha.append();
+        poe(ficha, u"Limite de Credito"_s, limite);
+        poe(ficha, u"Maximo Dias Atraso"_s, atraso);
+    }
+    editaDetalhes();
     edCodigo->setEnabled(false);
+}
+
+void TfrmClientes::TipoPessoaEscolhido(const QString& tipo)
+{
+    ajustaMascaraCgc(tipo);
+    db::Table& c = *Dm->tbDestinat;
+    if (!editando(c)) {
+        return;
+    }
+    poe(c, u"Regime_Tributario"_s, tipo == u"FISICA"_s ? u"OUTROS"_s : u"SIMPLES NACIONAL"_s);
+    poe(c, u"CGC"_s, QString());
+}
+
+void TfrmClientes::SaiTipoPessoa()
+{
+    // The IE follows the person type only when the type was changed in the box: passing through
+    // it keeps an IE already typed.
+    db::Table& c = *Dm->tbDestinat;
+    const QString tipo = texto(c, u"Tipo Pessoa"_s);
+    if (!editando(c) || tipo == m_tipoAoEntrar) {
+        return;
+    }
+    m_tipoAoEntrar = tipo;
+    poe(c, u"IE"_s, tipo == u"FISICA"_s ? u"ISENTO"_s : QString());
 }
 
 void TfrmClientes::SaiCgc()
 {
     db::Table& c = *Dm->tbDestinat;
-    const QString valor = texto(c, u"CGC"_s).trimmed();
-    if (!EmEdicao() || valor.isEmpty()) {
+    if (!EmEdicao()) {
         return;
     }
+    const QString valor = texto(c, u"CGC"_s).trimmed();
     const bool fisica = texto(c, u"Tipo Pessoa"_s) == u"FISICA"_s;
-    const bool ok = fisica ? ChecaCpf(valor) : ChecaCnpj(valor);
-    if (!ok) {
-        kit::TMensagens::MSG_Erro(fisica ? u"CPF Inválido !"_s : u"CNPJ Inválido !"_s);
+    const QString recusa = fisica ? u"CPF Inválido !"_s : u"CNPJ Inválido !"_s;
+    bool falhou = false;
+    bool vazio = true;
+    const bool zeros = soDigitosZeroOuVazio(valor, vazio);
+    if (Sys.Codigo_Cliente == u"7320"_s && (vazio || zeros)) {
+        falhou = true;
+    } else if (!vazio) {
+        falhou = !(fisica ? ChecaCpf(valor) : ChecaCnpj(valor));
+    }
+    if (falhou) {
+        kit::TMensagens::MSG_Erro(recusa);
         poe(c, u"CGC"_s, QString());
         edCgc->setFocus();
+        return;
     }
+    if (vazio) {
+        return;
+    }
+    // Where the firm keeps one client per document, typing another client's document opens it.
+    TDados parametro(TPathDirBDE::N_CADASTRO, u"select pd.\"Utiliza_CGC_Cliente\" from \":N_CADASTRO:P_dest\" pd"_s);
+    db::Query& p = parametro.GetDados();
+    if (!p.isActive() || p.isEmpty() || p.field(0).asString() != u"S"_s) {
+        return;
+    }
+    const QString atual = texto(c, u"Codigo"_s);
+    TDados dono(TPathDirBDE::N_CADASTRO,
+                u"select d.\"Codigo\" from \":N_CADASTRO:Destinat\" d where d.\"CGC\" = :pCgc and d.\"Codigo\" <> :pCodigo"_s,
+                {{u"pCgc"_s, valor}, {u"pCodigo"_s, atual}});
+    db::Query& q = dono.GetDados();
+    if (!q.isActive() || q.isEmpty()) {
+        return;
+    }
+    const QString outro = q.field(0).asString();
+    m_saindo = true;
+    cancelaDetalhes();
+    c.cancel();
+    Novo = false;
+    c.locate(u"Codigo"_s, QVariant(outro));
+    m_saindo = false;
+    seguemCliente(outro);
+    if (DM_Cupom->LockRecord(c, TTipoNaveg::tnEditar, true)) {
+        editaDetalhes();
+    }
+    edCodigo->setEnabled(false);
 }
 
 void TfrmClientes::SaiIE()
@@ -238,16 +774,107 @@ void TfrmClientes::SaiIE()
     }
 }
 
+void TfrmClientes::EscolheCidade(int destino)
+{
+    if (!EmEdicao() && destino == 0) {
+        return;
+    }
+    const std::optional<CidadeEscolhida> cidade = TfrmCidades::SelecionaCidade(this);
+    if (!cidade) {
+        return;
+    }
+    for (db::Table* t : {Dm->tbCidades, Dm->tbEstados}) {
+        if (!t->isActive()) {
+            t->open();
+        }
+    }
+    cbCidade->reloadList();
+    cbCidadeEntrega->reloadList();
+    cbCidadeCobranca->reloadList();
+    db::Table& c = *Dm->tbDestinat;
+    if (destino == 0) {
+        if (editando(c)) {
+            m_saindo = true;
+            poe(c, u"Cidade"_s, cidade->cidade);
+            m_saindo = false;
+            poe(c, u"UF"_s, cidade->uf);
+            poe(c, u"Pais"_s, cidade->pais);
+        }
+        return;
+    }
+    db::Table& e = *Dm->tbEndCob;
+    if (!editando(e)) {
+        return;
+    }
+    const QString sufixo = destino == 1 ? u"de Entrega"_s : u"de Cobranca"_s;
+    m_saindo = true;
+    poe(e, u"Cidade "_s + sufixo, cidade->cidade);
+    m_saindo = false;
+    poe(e, u"UF "_s + sufixo, cidade->uf);
+}
+
+void TfrmClientes::IncluiAutorizado()
+{
+    db::Table& a = *Dm->tbDestAut;
+    if (!EmEdicao() || !a.isActive()) {
+        return;
+    }
+    a.checkBrowseMode();
+    a.append();
+    grAutorizados->setFocusedField(u"Nome"_s);
+}
+
+void TfrmClientes::ExcluiAutorizado()
+{
+    db::Table& a = *Dm->tbDestAut;
+    if (!EmEdicao() || !a.isActive() || a.isEmpty()) {
+        return;
+    }
+    if (a.state() == db::DataSetState::Insert) {
+        a.cancel();
+        return;
+    }
+    if (!kit::TMensagens::MSG_Conf_Geral(u"Confirma Exclusão do Registro ?"_s)) {
+        // A refused deletion leaves the row where it was, with its sequence.
+        return;
+    }
+    a.checkBrowseMode();
+    DM_Cupom->LockRecord(a, TTipoNaveg::tnDeletar, true);
+}
+
 bool TfrmClientes::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && EmEdicao()) {
-        ui::updateRecord(this);
-        if (watched == edCodigo) {
-            SaiCodigo();
-        } else if (watched == edCgc) {
-            SaiCgc();
-        } else if (watched == edIE) {
-            SaiIE();
+    if (event->type() == QEvent::FocusIn && watched == cbTipoPessoa) {
+        m_tipoAoEntrar = texto(*Dm->tbDestinat, u"Tipo Pessoa"_s);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (watched == edIE && EmEdicao() && tecla->modifiers() == Qt::NoModifier) {
+            // I writes "ISENTO" and N "NAOCONTRIBUINTE" in an empty field (or one holding that word).
+            const QString atual = edIE->text().trimmed();
+            const QString letra = tecla->text().toUpper();
+            QString palavra;
+            if (letra == u"I"_s && (atual.isEmpty() || atual == u"ISENTO"_s)) {
+                palavra = u"ISENTO"_s;
+            } else if (letra == u"N"_s && (atual.isEmpty() || atual == u"NAOCONTRIBUINTE"_s)) {
+                palavra = u"NAOCONTRIBUINTE"_s;
+            }
+            if (!palavra.isEmpty()) {
+                edIE->setText(palavra);
+                edIE->selectAll();
+                poe(*Dm->tbDestinat, u"IE"_s, palavra);
+                return true;
+            }
+        }
+        if (grAutorizados != nullptr && (watched == grAutorizados || grAutorizados->isAncestorOf(qobject_cast<QWidget*>(watched)))) {
+            if (tecla->key() == Qt::Key_Insert && tecla->modifiers() == Qt::NoModifier) {
+                IncluiAutorizado();
+                return true;
+            }
+            if (tecla->key() == Qt::Key_Delete && tecla->modifiers() == Qt::ControlModifier) {
+                ExcluiAutorizado();
+                return true;
+            }
         }
     }
     return kit::TfrmModelo::eventFilter(watched, event);
@@ -256,6 +883,11 @@ bool TfrmClientes::eventFilter(QObject* watched, QEvent* event)
 void TfrmClientes::actAlterarExecute()
 {
     kit::TfrmModelo::actAlterarExecute();
+    if (!EmEdicao()) {
+        return;
+    }
+    seguemCliente();
+    editaDetalhes();
     mostraPagina(1);
     cxPaginas->setCurrentIndex(0);
     edCodigo->setEnabled(false);
@@ -271,26 +903,41 @@ void TfrmClientes::actGravarExecute()
     if (texto(c, u"Tipo Pessoa"_s) == u"FISICA"_s && texto(c, u"IE"_s).trimmed().isEmpty()) {
         poe(c, u"IE"_s, u"ISENTO"_s);
     }
+    db::Table& end = *Dm->tbEndCob;
+    db::Table& info = *Dm->tbDestInfo;
+    auto vazio = [](const db::Table& t, const QString& campo) {
+        return !t.isActive() || t.isEmpty() && !editando(t) || texto(t, campo).trimmed().isEmpty();
+    };
     struct Checagem
     {
         bool falha;
         const char* mensagem;
+        int aba;
         QWidget* editor;
     };
+    const bool instalacao7320 = Sys.Codigo_Cliente == u"7320"_s;
     const Checagem checagens[] = {
-        {texto(c, u"Nome Fantasia EmitDest"_s).trimmed().isEmpty(), "Informe o Nome Fantasia !", edFantasia},
-        {texto(c, u"Tipo Pessoa"_s).trimmed().isEmpty(), "Informe o Tipo de Pessoa !", cbTipoPessoa},
+        {texto(c, u"Nome Fantasia EmitDest"_s).trimmed().isEmpty(), "Informe o Nome Fantasia !", 0, edFantasia},
+        {texto(c, u"Tipo Pessoa"_s).trimmed().isEmpty(), "Informe o Tipo de Pessoa !", 0, cbTipoPessoa},
         {texto(c, u"Tipo Pessoa"_s) == u"JURIDICA"_s && texto(c, u"IE"_s).trimmed().isEmpty(),
-         "Informe a Inscrição Estadual!", edIE},
-        {texto(c, u"Razao Social"_s).trimmed().isEmpty(), "Informe a Razão Social !", edRazao},
-        {texto(c, u"Cidade"_s).trimmed().isEmpty(), "Informe a Cidade !", cbCidade},
-        {texto(c, u"CGC"_s).trimmed().isEmpty(), "Informe o CPF/CNPJ !", edCgc},
-        {texto(c, u"Regime_Tributario"_s).trimmed().isEmpty(), "Informe o Regime Tributário !", cbRegime},
+         "Informe a Inscrição Estadual!", 0, edIE},
+        {texto(c, u"Razao Social"_s).trimmed().isEmpty(), "Informe a Razão Social !", 0, edRazao},
+        {texto(c, u"Cidade"_s).trimmed().isEmpty(), "Informe a Cidade !", 0, cbCidade},
+        {texto(c, u"CGC"_s).trimmed().isEmpty(), "Informe o CPF/CNPJ !", 0, edCgc},
+        {texto(c, u"Regime_Tributario"_s).trimmed().isEmpty(), "Informe o Regime Tributário !", 0, cbRegime},
+        {!vazio(end, u"Endereco de Cobranca"_s) && vazio(end, u"Cidade de Cobranca"_s),
+         "Informe a Cidade do endereço de Cobrança!", 2, cbCidadeCobranca},
+        {!vazio(end, u"Endereco de Entrega"_s) && vazio(end, u"Cidade de Entrega"_s),
+         "Informe a Cidade do endereço de Entrega!", 2, cbCidadeEntrega},
+        {instalacao7320 && vazio(info, u"Referencia Comercial 1"_s), "Informe a Referencia Comercial 1 !", 3, edReferencia1},
+        {instalacao7320 && vazio(info, u"Referencia Comercial 2"_s), "Informe a Referencia Comercial 2 !", 3, edReferencia2},
+        {instalacao7320 && vazio(info, u"Referencia Comercial 3"_s), "Informe a Referencia Comercial 3 !", 3, edReferencia3},
     };
     for (const Checagem& ch : checagens) {
         if (ch.falha) {
             kit::TMensagens::MSG_Atencao(QString::fromUtf8(ch.mensagem));
-            cxPaginas->setCurrentIndex(0);
+            mostraPagina(1);
+            cxPaginas->setCurrentIndex(ch.aba);
             ch.editor->setFocus();
             return;
         }
@@ -311,15 +958,25 @@ void TfrmClientes::actGravarExecute()
             }
         }
     }
-    // The client row and its credit row are stored together, under the client's final code.
-    db::Table& ficha = *Dm->tbFichaCli;
+    // The client row and every detail row being edited are stored together, under the client's
+    // final code; an untouched new detail row is dropped rather than stored empty.
+    const QString codigo = texto(c, u"Codigo"_s);
     QString falha;
     {
         db::TransactionGuard guarda(DM_Cupom->conexao(u"N_CADASTRO"_s), {u"N_CADASTRO"_s});
         try {
-            if (ficha.state() == db::DataSetState::Insert || ficha.state() == db::DataSetState::Edit) {
-                poe(ficha, u"Codigo"_s, c.fieldValue(u"Codigo"_s));
-                ficha.post();
+            for (db::Table* t : detalhes()) {
+                if (!editando(*t)) {
+                    continue;
+                }
+                if (!t->isModified()) {
+                    t->cancel();
+                    continue;
+                }
+                if (texto(*t, u"Codigo"_s) != codigo) {
+                    poe(*t, u"Codigo"_s, codigo);
+                }
+                t->post();
             }
             c.post();
             guarda.commit();
@@ -329,20 +986,47 @@ void TfrmClientes::actGravarExecute()
     }
     if (!falha.isEmpty()) {
         kit::TMensagens::MSG_Erro(u"Não foi possível salvar as alterações !\n"_s + falha);
+        if (EmEdicao()) {
+            editaDetalhes();
+        }
         return;
     }
     Novo = false;
     edCodigo->setEnabled(true);
+    m_codigoDetalhes.clear();
+    seguemCliente(codigo);
 }
 
 void TfrmClientes::actDesfazerExecute()
 {
-    db::Table& ficha = *Dm->tbFichaCli;
-    if (ficha.state() != db::DataSetState::Browse && ficha.isActive()) {
-        ficha.cancel();
+    db::Table& end = *Dm->tbEndCob;
+    // An address without its city is not kept.
+    if (editando(end)) {
+        for (const auto& [cidade, campos] :
+             {std::pair{u"Cidade de Cobranca"_s, QStringList{u"Endereco de Cobranca"_s, u"Bairro de Cobranca"_s,
+                                                             u"CEP de Cobranca"_s, u"UF de Cobranca"_s}},
+              std::pair{u"Cidade de Entrega"_s, QStringList{u"Endereco de Entrega"_s, u"Bairro de Entrega"_s,
+                                                            u"CEP de Entrega"_s, u"UF de Entrega"_s}}}) {
+            if (texto(end, cidade).trimmed().isEmpty()) {
+                for (const QString& campo : campos) {
+                    poe(end, campo, QVariant());
+                }
+            }
+        }
     }
+    const bool eraNovo = Novo;
+    const QString codigo = texto(*Dm->tbDestinat, u"Codigo"_s);
     Novo = false;
+    m_saindo = true;
     kit::TfrmModelo::actDesfazerExecute();
+    m_saindo = false;
+    // Authorised persons typed for a client that was never stored are not left behind.
+    if (eraNovo && !codigo.isEmpty() && !Dm->tbDestinat->lookupValue(u"Codigo"_s, {codigo}, u"Codigo"_s).isValid()) {
+        TDados::SetComando(TPathDirBDE::N_CADASTRO,
+                           u"delete from \":N_CADASTRO:DestAut\" where \"Codigo\" = :pCodigo"_s, {{u"pCodigo"_s, codigo}});
+    }
+    m_codigoDetalhes.clear();
+    seguemCliente();
     edCodigo->setEnabled(true);
 }
 
@@ -354,7 +1038,8 @@ void TfrmClientes::actExcluirExecute()
     }
     if (Dm->ExcluiCliente(texto(c, u"Codigo"_s))) {
         c.refresh();
-        Dm->tbFichaCli->refresh();
+        m_codigoDetalhes.clear();
+        seguemCliente();
     }
 }
 

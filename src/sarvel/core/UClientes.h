@@ -2,20 +2,46 @@
 
 #include "kit/UfrmModelo.h"
 
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class QGroupBox;
+class QPushButton;
 class QTabWidget;
 
-namespace ui { class DBComboBox; class DBLabel; class DBLookupComboBox; class DBMaskEdit; class DBTextEdit; }
+namespace db { class Table; }
+namespace ui {
+class DBComboBox;
+class DBGrid;
+class DBLabel;
+class DBLookupComboBox;
+class DBMaskEdit;
+class DBMemo;
+class DBTextEdit;
+class FieldExitHandler;
+}
 
 namespace sarvel {
 
-// The client registration ("Cadastro de Clientes") over TDm's clients and their credit file.
+// The client registration ("Cadastro de Clientes") over TDm's clients and their detail tables:
+// credit file (FICHACLI), sale-time message (DESTMSG), observation (DESTOBS), delivery and billing
+// addresses (END_COB), references (DESTINFO) and authorised persons (DESTAUT), each kept on the
+// current client's code.
 //
 // Novo proposes the next code (TCodCliente) with the defaults of a new client and appends its
-// credit row; typing the code of an existing client opens that client for editing instead.
-// Leaving the CPF/CNPJ checks its digits and leaving the IE checks it against the client's UF
-// (kit::ValidaIE); a refused value is cleared. Gravar checks the required fields, then posts the
-// client row and its credit row in one transaction; a failure rolls both back and keeps the
-// typed values. Excluir deletes the client with its detail rows (TDm::ExcluiCliente).
+// credit row; typing the code of an existing client opens that client for editing instead, and a
+// code outside the range of the client parameters is refused when codes are reused. The person
+// type chooses the CPF or CNPJ mask; leaving the CPF/CNPJ checks its digits (and, where the firm
+// asks for it, jumps to the client already holding the document); leaving the IE checks it
+// against the client's UF (kit::ValidaIE); a refused value is cleared.
+//
+// Gravar checks the required fields, then posts the client row and every detail row in edit or
+// insert state in one transaction on N_CADASTRO under the client's final code; a failure rolls all
+// of it back, keeps the editing state and the typed values. Excluir deletes the client with its
+// detail rows (TDm::ExcluiCliente). A user below levels "S" and "E" sees the group "Financeiro"
+// disabled.
 class TfrmClientes : public kit::TfrmModelo
 {
     Q_OBJECT
@@ -33,28 +59,59 @@ public:
     void actDesfazerExecute() override;
     void actLocalizarExecute() override;
     void FormClose() override {}
+    void dsCadastroStateChange() override;
 
     // The field exits, as the editors run them.
     void SaiCodigo();
     void SaiCgc();
     void SaiIE();
+    void SaiTipoPessoa();
+    // The person type chosen in its box (masks, regime, CGC cleared while editing).
+    void TipoPessoaEscolhido(const QString& tipo);
+    // The three city buttons: 0 the client's city, 1 the delivery address, 2 the billing address.
+    void EscolheCidade(int destino);
+    // The authorised persons' grid: a new row (next sequence) and the deletion with its question.
+    void IncluiAutorizado();
+    void ExcluiAutorizado();
 
     QString ProximoCodigo;
     bool Novo = false;
 
     QTabWidget* cxPaginas = nullptr;
-    ui::DBTextEdit *edCodigo = nullptr, *edRazao = nullptr, *edFantasia = nullptr, *edCgc = nullptr, *edIE = nullptr,
-                   *edEndereco = nullptr, *edBairro = nullptr, *edTelefone = nullptr;
+    ui::DBTextEdit *edCodigo = nullptr, *edRazao = nullptr, *edFantasia = nullptr, *edIE = nullptr,
+                   *edEndereco = nullptr, *edBairro = nullptr;
+    ui::DBMaskEdit *edCgc = nullptr, *edCep = nullptr, *edTelefone = nullptr, *edFax = nullptr, *edCelular = nullptr;
     ui::DBComboBox *cbTipoPessoa = nullptr, *cbRegime = nullptr;
-    ui::DBLookupComboBox* cbCidade = nullptr;
+    ui::DBLookupComboBox *cbCidade = nullptr, *cbCidadeEntrega = nullptr, *cbCidadeCobranca = nullptr;
     ui::DBLabel* lbUF = nullptr;
+    QGroupBox* gbFinanceiro = nullptr;
+    ui::DBTextEdit *edEnderecoEntrega = nullptr, *edEnderecoCobranca = nullptr;
+    ui::DBTextEdit *edReferencia1 = nullptr, *edReferencia2 = nullptr, *edReferencia3 = nullptr;
+    QPushButton *btCidade = nullptr, *btCidadeEntrega = nullptr, *btCidadeCobranca = nullptr;
+    ui::DBGrid* grAutorizados = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void defaults(bool completo);
-    int m_mudaCidade = -1;
+    // Keeps the detail tables on the current client's code (`codigo`, or the client row's).
+    void seguemCliente(const QString& codigo = QString());
+    // Puts every one-row detail table in edit (or append when the client has none) for editing.
+    void editaDetalhes();
+    // Leaves the detail tables' pending rows (cancelled).
+    void cancelaDetalhes();
+    QList<db::Table*> detalhes() const;
+    void ajustaMascaraCgc(const QString& tipo);
+    QWidget* saida(QWidget* deixado);
+
+    // Field-change handlers this window added to TDm's tables, removed when it goes.
+    std::vector<std::pair<db::Table*, int>> m_avisos;
+    int m_idNovoAutorizado = -1;
+    int m_idRolagem = -1;
+    ui::FieldExitHandler* m_saidas = nullptr;
+    QString m_tipoAoEntrar;
+    QString m_codigoDetalhes;
     bool m_saindo = false;
 };
 

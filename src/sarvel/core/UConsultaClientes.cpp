@@ -2,6 +2,7 @@
 
 #include "kit/UMensagensTolm.h"
 #include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
 #include "platform/os/Clock.h"
 #include "platform/text/Format.h"
 #include "platform/ui/ActionList.h"
@@ -13,6 +14,9 @@
 #include "sarvel/core/U_CPR001.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -88,6 +92,29 @@ TfrmConsultaClientes::TfrmConsultaClientes(QWidget* parent)
     setWindowTitle(u"Consulta Crédito"_s);
     auto* layout = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
+    barra->addWidget(new QLabel(u"Cliente"_s, this));
+    cbCliente = new QComboBox(this);
+    cbCliente->setObjectName(u"cbCliente"_s);
+    cbCliente->setMinimumWidth(220);
+    cbCliente->setMaxVisibleItems(20);
+    barra->addWidget(cbCliente, 1);
+    try {
+        // Clients and suppliers with a name, by name.
+        db::Query lista(DM_Cupom->conexao(u"N_CADASTRO"_s),
+                        u"select Destinat.\"Codigo\", Destinat.\"Razao Social\" from \":N_CADASTRO:Destinat\" Destinat "
+                        "where (Destinat.\"Tipo\" = 'C' or Destinat.\"Tipo\" = 'F') and Destinat.\"Razao Social\" <> '' "
+                        "order by Destinat.\"Razao Social\""_s);
+        lista.open();
+        for (; !lista.eof(); lista.next()) {
+            const QString codigo = lista.field(0).asString();
+            cbCliente->addItem(lista.field(1).asString() + u"  ("_s + codigo + u')', codigo);
+        }
+    } catch (const std::exception& e) {
+        kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
+    }
+    cbCliente->setCurrentIndex(-1);
+    connect(cbCliente, &QComboBox::activated, this, [this](int i) { edCodigo->setText(cbCliente->itemData(i).toString()); });
+    cbCliente->installEventFilter(this);
     barra->addWidget(new QLabel(u"Código (F1)"_s, this));
     edCodigo = new QLineEdit(this);
     edCodigo->setObjectName(u"edCodigo"_s);
@@ -131,8 +158,51 @@ TfrmConsultaClientes::TfrmConsultaClientes(QWidget* parent)
 
     paginas = new QTabWidget(this);
     paginas->setObjectName(u"paginas"_s);
+    auto dadoEm = [this](QWidget* pagina, QFormLayout* f, const QString& coluna, const QString& rotulo) {
+        auto* lb = new QLabel(pagina);
+        lb->setObjectName(u"lbDado_"_s + coluna);
+        lb->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        lb->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        f->addRow(rotulo, lb);
+        m_dados << qMakePair(coluna, lb);
+    };
+    auto* cliente = new QWidget;
+    auto* hCliente = new QHBoxLayout(cliente);
+    auto* fc1 = new QFormLayout;
+    auto* fc2 = new QFormLayout;
+    hCliente->addLayout(fc1, 1);
+    hCliente->addLayout(fc2, 1);
+    for (const auto& [coluna, rotulo] : QList<QPair<QString, QString>>{
+             {u"Codigo"_s, u"Código"_s}, {u"Razao Social"_s, u"Razão Social"_s},
+             {u"Nome Fantasia EmitDest"_s, u"Nome Fantasia"_s}, {u"Tipo Pessoa"_s, u"Tipo Pessoa"_s},
+             {u"CGC"_s, u"CPF/CNPJ"_s}, {u"IE"_s, u"Inscrição Estadual"_s}, {u"Endereco"_s, u"Endereço"_s},
+             {u"Bairro"_s, u"Bairro"_s}, {u"CEP"_s, u"CEP"_s}}) {
+        dadoEm(cliente, fc1, coluna, rotulo);
+    }
+    for (const auto& [coluna, rotulo] : QList<QPair<QString, QString>>{
+             {u"Cidade"_s, u"Cidade"_s}, {u"UF"_s, u"UF"_s}, {u"Telefone"_s, u"Telefone"_s},
+             {u"Celular"_s, u"Celular"_s}, {u"Fax"_s, u"Fax"_s}, {u"Contato"_s, u"Contato"_s},
+             {u"Endereco_Eletronico"_s, u"E-mail"_s}, {u"Nome Fantasia Represent"_s, u"Representante"_s},
+             {u"Inativo"_s, u"Inativo"_s}}) {
+        dadoEm(cliente, fc2, coluna, rotulo);
+    }
+    paginas->addTab(cliente, u"Cliente"_s);
+
     auto* posicao = new QWidget;
-    auto* formPosicao = new QFormLayout(posicao);
+    auto* hPosicao = new QHBoxLayout(posicao);
+    auto* formHistorico = new QFormLayout;
+    hPosicao->addLayout(formHistorico, 1);
+    for (const auto& [coluna, rotulo] : QList<QPair<QString, QString>>{
+             {u"Data da Primeira Compra"_s, u"Primeira Compra"_s}, {u"Valor da Primeira Compra"_s, u"Valor"_s},
+             {u"Data da Ultima Compra"_s, u"Última Compra"_s}, {u"Valor da Ultima Compra"_s, u"Valor"_s},
+             {u"Data da Maior Fatura"_s, u"Maior Compra"_s}, {u"Maior Fatura"_s, u"Valor"_s},
+             {u"Data_Cadastro"_s, u"Data do Cadastro"_s}, {u"Situacao do Cliente"_s, u"Situação"_s},
+             {u"Maior Atraso"_s, u"Maior Atraso (dias)"_s}, {u"Data do Maior Atraso"_s, u"Data do Maior Atraso"_s},
+             {u"Valor do Maior Atraso"_s, u"Valor do Maior Atraso"_s}, {u"Numero de Atrasos"_s, u"Número de Atrasos"_s}}) {
+        dadoEm(posicao, formHistorico, coluna, rotulo);
+    }
+    auto* formPosicao = new QFormLayout;
+    hPosicao->addLayout(formPosicao, 1);
     const QList<QPair<QString, QString>> linhas = {
         {u"pedidos"_s, u"+ Pedidos em Aberto ......"_s},        {u"aVencer"_s, u"+ Títulos a vencer .........."_s},
         {u"vencidos"_s, u"+ Títulos Vencidos .........."_s},     {u"descontar"_s, u"+ Cheques a Descontar ..."_s},
@@ -167,7 +237,20 @@ TfrmConsultaClientes::TfrmConsultaClientes(QWidget* parent)
     legendasTitulos(gAVencer);
     paginas->addTab(gAVencer, u"Títulos a Vencer"_s);
     layout->addWidget(paginas, 1);
-    resize(820, 520);
+    // The pages by keyboard from anywhere in the window.
+    for (const auto& [tecla, passo] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                      std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto* atalho = new QShortcut(tecla, this);
+        atalho->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(atalho, &QShortcut::activated, this, [this, passo] {
+            paginas->setCurrentIndex((paginas->currentIndex() + passo + paginas->count()) % paginas->count());
+        });
+    }
+    resize(940, 520);
+    // The code is what the clerk types first.
+    edCodigo->setFocus();
     mostra();
 }
 
@@ -186,6 +269,35 @@ QString TfrmConsultaClientes::resumo(const QString& nome) const
         }
     }
     return {};
+}
+
+QString TfrmConsultaClientes::dado(const QString& coluna) const
+{
+    for (const auto& [c, lb] : m_dados) {
+        if (c == coluna) {
+            return lb->text();
+        }
+    }
+    return {};
+}
+
+void TfrmConsultaClientes::SelecionaNaLista(const QString& codigo)
+{
+    cbCliente->setCurrentIndex(cbCliente->findData(codigo));
+}
+
+bool TfrmConsultaClientes::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on a client of the box queries it (F1 and F2 are the window's keys).
+    if (watched == cbCliente && event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && cbCliente->currentIndex() >= 0) {
+            edCodigo->setText(cbCliente->currentData().toString());
+            act_IrExecute();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmConsultaClientes::act_IrExecute()
@@ -208,10 +320,18 @@ void TfrmConsultaClientes::act_IrExecute()
 
 void TfrmConsultaClientes::act_PesquisarExecute()
 {
+    // From the box the chosen client is only selected in it; elsewhere it is queried at once.
+    const bool naLista = cbCliente->hasFocus();
     QVariant valor;
     if (PesquisaModal([this] { return static_cast<QDialog*>(new TfrmPesquisaCliente(this)); }, valor)
         == QDialog::Accepted) {
+        if (naLista) {
+            SelecionaNaLista(valor.toString());
+            edCodigo->setText(valor.toString());
+            return;
+        }
         edCodigo->setText(valor.toString());
+        SelecionaNaLista(valor.toString());
         act_IrExecute();
     }
 }
@@ -220,6 +340,21 @@ void TfrmConsultaClientes::mostra()
 {
     const PosicaoCredito& p = m_posicao;
     lbNome->setText(p.razaoSocial);
+    for (auto& [coluna, lb] : m_dados) {
+        const QVariant v = p.cliente.value(coluna);
+        QString texto;
+        if (v.isNull() || !v.isValid()) {
+            texto.clear();
+        } else if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
+            texto = v.toDate().toString(u"dd/MM/yyyy"_s);
+        } else if (coluna.startsWith(u"Valor"_s) || coluna == u"Maior Fatura"_s) {
+            texto = text::formatFloat(u"#,##0.00"_s, v.toDouble());
+        } else {
+            texto = v.toString();
+        }
+        lb->setText(texto);
+    }
+    lbObservacao->setText(p.cliente.value(u"Observacoes"_s).toString());
     const QList<QPair<QString, double>> valores = {
         {u"pedidos"_s, p.pedidosEmAberto},     {u"aVencer"_s, p.titulosAVencer},
         {u"vencidos"_s, p.titulosVencidos},    {u"descontar"_s, p.chequesADescontar},
@@ -270,6 +405,8 @@ void TfrmConsultaClientes::Modal(const QString& codigo, QWidget* parent)
     layout->addWidget(form);
     connect(form, &TfrmConsultaClientes::fechou, &dialogo, &QDialog::reject);
     form->edCodigo->setText(codigo);
+    form->SelecionaNaLista(codigo);
+    form->edCodigo->setFocus();
     form->act_IrExecute();
     dialogo.resize(form->size());
     ui::ModalRunner::exec(dialogo);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -19,6 +20,9 @@ namespace sarvel {
 // yet due, cheques (A Compensar, Sem Fundo, Compensados) and the summary (ConsultaPosicaoCredito).
 // The lists are in-memory sets of the window. "Código (F1)" + Enter or Ir (F2) queries; F1 runs
 // the client search; an unknown code shows "Cliente não localizado" and leaves the pages empty.
+// The box "Cliente" lists the clients by name (code beside it): choosing one puts its code into
+// "Código (F1)", F2 in it queries and F1 searches. The page "Cliente" shows the client's data;
+// "Posição do Cliente" its purchases, delays, situation, the summary and its observation.
 //
 // The client check opens it modally with the code (Modal); the main window as a child window.
 class TfrmConsultaClientes : public QWidget
@@ -37,6 +41,12 @@ public:
     // The summary line's text of a value (the calculator box).
     QString resumo(const QString& nome) const;
 
+    // Selects client `codigo` in the box "Cliente" (none when it is not listed).
+    void SelecionaNaLista(const QString& codigo);
+    // The text shown for a client column (page "Cliente" or "Posição do Cliente").
+    QString dado(const QString& coluna) const;
+
+    QComboBox* cbCliente = nullptr;
     QLineEdit* edCodigo = nullptr;
     QLabel* lbNome = nullptr;
     QTabWidget* paginas = nullptr;
@@ -47,6 +57,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void mostra();
@@ -54,6 +65,7 @@ private:
     PosicaoCredito m_posicao;
     std::unique_ptr<db::MemTable> m_pedidos, m_vencidos, m_aVencer, m_aCompensar, m_semFundo, m_compensados;
     QList<QPair<QString, QLabel*>> m_resumo;
+    QList<QPair<QString, QLabel*>> m_dados;
     QLabel* lbObservacao = nullptr;
 };
 

@@ -24,6 +24,18 @@ TDm::TDm()
     tbPaises = cria(u"N_CADASTRO"_s, u"PAISES"_s);
     tbDestinat = cria(u"N_CADASTRO"_s, u"DESTINAT"_s);
     tbFichaCli = cria(u"N_CADASTRO"_s, u"FICHACLI"_s);
+    tbCCusto = cria(u"N_CTACOR"_s, u"CCUSTO"_s);
+    tbAtividade = cria(u"N_CADASTRO"_s, u"ATIVID"_s);
+    tbArea = cria(u"N_CADASTRO"_s, u"AREA"_s);
+    tbRota = cria(u"N_CADASTRO"_s, u"ROTA"_s);
+    tbCobrador = cria(u"N_CADASTRO"_s, u"COBRADOR"_s);
+    tbRepresent = cria(u"N_CADASTRO"_s, u"REPRESEN"_s);
+    tbTransport = cria(u"N_VENDAS"_s, u"TRANSPOR"_s);
+    tbDestAut = cria(u"N_CADASTRO"_s, u"DESTAUT"_s);
+    tbDestInfo = cria(u"N_CADASTRO"_s, u"DESTINFO"_s);
+    tbDestMsg = cria(u"N_CADASTRO"_s, u"DESTMSG"_s);
+    tbDestObs = cria(u"N_CADASTRO"_s, u"DESTOBS"_s);
+    tbEndCob = cria(u"N_CADASTRO"_s, u"END_COB"_s);
     Dm = this;
 }
 

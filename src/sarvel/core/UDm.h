@@ -22,6 +22,14 @@ public:
 
     db::Table *tbCidades = nullptr, *tbEstados = nullptr, *tbPaises = nullptr, *tbDestinat = nullptr,
               *tbFichaCli = nullptr;
+    // The lists of the client window's classification (cost centres, activities, areas, routes,
+    // collectors, representatives, carriers).
+    db::Table *tbCCusto = nullptr, *tbAtividade = nullptr, *tbArea = nullptr, *tbRota = nullptr,
+              *tbCobrador = nullptr, *tbRepresent = nullptr, *tbTransport = nullptr;
+    // The client's detail tables, one row per client except DESTAUT (authorised persons, keyed by
+    // "Codigo" and "Sequencia"); the client window keeps them on the current client's code.
+    db::Table *tbDestAut = nullptr, *tbDestInfo = nullptr, *tbDestMsg = nullptr, *tbDestObs = nullptr,
+              *tbEndCob = nullptr;
 
     // The code of the client being deleted.
     QString Codigo_Cliente;

@@ -115,6 +115,9 @@ TDM_Cupom::~TDM_Cupom()
         m_tabelas.clear();
         m_consultas.clear();
         m_conexoes.clear();
+        if (m_aposDesfazer) {
+            m_sessao->removeTransactionListener(m_aposDesfazer.get());
+        }
         m_sessao.reset();
     }
     if (DM_Cupom == this) {
@@ -129,6 +132,9 @@ void TDM_Cupom::desliga()
     m_conexoes.clear();
     m_porNome.clear();
     m_nomes.clear();
+    if (m_sessao && m_aposDesfazer) {
+        m_sessao->removeTransactionListener(m_aposDesfazer.get());
+    }
     m_sessao.reset();
 }
 
@@ -161,6 +167,14 @@ void TDM_Cupom::ConectaServidor(const db::FbConnection::Settings& servidor)
 
 void TDM_Cupom::criaComponentes()
 {
+    struct AposDesfazer : db::TransactionListener
+    {
+        explicit AposDesfazer(TDM_Cupom& dm) : m_dm(dm) {}
+        void transactionRolledBack() override { m_dm.TransacaoDesfeita(); }
+        TDM_Cupom& m_dm;
+    };
+    m_aposDesfazer = std::make_unique<AposDesfazer>(*this);
+    m_sessao->addTransactionListener(m_aposDesfazer.get());
     for (const Componente& c : tabelasDoModulo) {
         cria(QString::fromLatin1(c.nome), QString::fromLatin1(c.alias), QString::fromLatin1(c.arquivo));
     }
@@ -627,6 +641,13 @@ void TDM_Cupom::FaturaCCodigodaDestinacaoChange()
     FCupom->setTipoDestinacao(TipoDestinacaoDe(FaturaC->fieldByName(u"Descricao da Destinacao"_s).asString(),
                                                FaturaC->fieldByName(u"Tipo Movimento Estoque"_s).asString()));
     transacao.commit();
+}
+
+void TDM_Cupom::TransacaoDesfeita()
+{
+    // The warnings were about balances the rollback has taken back.
+    AvisosEstoque.clear();
+    m_emHandler = false;
 }
 
 void TDM_Cupom::formaPagtoMudou(db::Table& cabecalho, db::Table& parcelas)

@@ -24,6 +24,7 @@ class Field;
 class Query;
 class SqliteSession;
 class Table;
+class TransactionListener;
 } // namespace db
 
 namespace sarvel {
@@ -148,6 +149,9 @@ public:
     QStringList AvisosEstoque;
     // Shows the queued warnings (MSG_Atencao, one each) and empties the queue.
     void MostraAvisosEstoque();
+    // Told after every rollback of the session's transaction: the module drops what it kept of
+    // the undone work (the ledger's queued warnings, a handler left half-way).
+    void TransacaoDesfeita();
 
     // N_VENDAS
     db::Table *P_Cupom = nullptr, *Destin = nullptr, *TbPrCab = nullptr, *Transpor = nullptr, *CondPgto = nullptr,
@@ -214,6 +218,7 @@ private:
     void criaComponentes();
 
     std::unique_ptr<db::Connection> m_sessao;
+    std::unique_ptr<db::TransactionListener> m_aposDesfazer;
     QHash<QString, std::shared_ptr<db::Connection>> m_conexoes;
     std::vector<std::unique_ptr<db::Table>> m_tabelas;
     std::vector<std::unique_ptr<db::Query>> m_consultas;

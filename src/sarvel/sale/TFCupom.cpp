@@ -8,6 +8,8 @@
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/U_CPR001.h"
 
+#include "kit/UVencimentos.h"
+#include "kit/U_CPP004.h"
 #include "kit/RotinasComuns.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
@@ -234,10 +236,9 @@ void TFCupom::criaAcoes()
         {"actExcluiItem", "Cancelar Item (Ctrl+Del)", QKeySequence(Qt::CTRL | Qt::Key_Delete),
          [this] { actExcluiItemExecute(); }},
         {"actConsultarTabela", "Consultar Tabela (F5)", QKeySequence(Qt::Key_F5), [this] { actConsultarTabelaExecute(); }},
-        {"actEditarCliente", "Dados Cliente (F11)", QKeySequence(Qt::Key_F11),
-         [this] { naoDisponivel(u"Os dados do cliente"_s); }},
+        {"actEditarCliente", "Dados Cliente (F11)", QKeySequence(Qt::Key_F11), [this] { actEditarClienteExecute(); }},
         {"actVencimentos", "Vencimentos (Ctrl+V)", QKeySequence(Qt::CTRL | Qt::Key_V),
-         [this] { naoDisponivel(u"A tela de vencimentos"_s); }},
+         [this] { actVencimentosExecute(); }},
         {"actExportaNFE", "Exporta NFE", QKeySequence(Qt::CTRL | Qt::Key_E),
          [this] { naoDisponivel(u"A exportação da NF-e"_s); }},
         {"actAlteraPreco", "Alterar Preco (F4)", QKeySequence(Qt::Key_F4),
@@ -306,6 +307,26 @@ void TFCupom::SetStatusBotoes(TStatusBotoes status)
     } else {
         liga(acao(u"actAlteraPreco"_s), false);
     }
+}
+
+void TFCupom::actEditarClienteExecute()
+{
+    TDM_Cupom& dm = *DM_Cupom;
+    if (!dm.Destinat->isActive()) {
+        dm.Destinat->open();
+    }
+    dm.Destinat->locate(u"Codigo"_s, dm.FaturaC->fieldByName(u"Codigo"_s).asString());
+    kit::TFDados_Cliente dialogo(this);
+    ui::ModalRunner::exec(dialogo);
+}
+
+void TFCupom::actVencimentosExecute()
+{
+    if (!DM_Cupom->FaturaV->isActive()) {
+        DM_Cupom->FaturaV->open();
+    }
+    kit::TfrmVencimentos dialogo(this);
+    ui::ModalRunner::exec(dialogo);
 }
 
 void TFCupom::naoDisponivel(const QString& tela)

@@ -102,6 +102,8 @@ public:
     void actAlterarExecute();
     void actVoltarExecute();
     void actTotalizarExecute();
+    void actEditarClienteExecute();
+    void actVencimentosExecute();
     void actIncluiItemExecute();
     void actAlterarItemExecute();
     void actExcluiItemExecute();

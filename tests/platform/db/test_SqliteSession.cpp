@@ -616,3 +616,31 @@ TEST_F(SqliteSessionTest, RowLockOfAKilledStationVanishes)
 }
 
 } // namespace
+
+// A trigger's RAISE(ROLLBACK) makes the engine undo the whole transaction and return to
+// autocommit, as it does after an I/O, full-disk or memory error. The statements that follow in
+// the caller's transaction must fail, never run and commit on their own.
+TEST_F(SqliteSessionTest, StatementsAfterTheEngineUndidTheTransactionThrowInsteadOfAutocommitting)
+{
+    m_session->execute(u"CREATE TRIGGER N_VENDAS.recusa_x BEFORE INSERT ON FaturaC WHEN NEW.\"Numero da OF\" = 'X' "
+                       u"BEGIN SELECT RAISE(ROLLBACK, 'desfeita'); END"_s);
+    auto faturas = [&] { return firstRow(*m_session, u"select count(*) from \":N_VENDAS:FaturaC\""_s).value(0); };
+    const QVariant antes = faturas();
+
+    m_session->beginTransaction();
+    addFatura(u"A1"_s, u"0001"_s);
+    EXPECT_EQ(errorKindOf([&] { addFatura(u"X"_s, u"0001"_s); }), ErrorKind::Other);
+    EXPECT_TRUE(m_session->inTransaction());
+    QString texto;
+    EXPECT_EQ(errorKindOf([&] { addFatura(u"A2"_s, u"0001"_s); }, &texto), ErrorKind::Other);
+    EXPECT_EQ(texto, u"A transação foi desfeita pelo banco de dados"_s);
+    EXPECT_EQ(errorKindOf([&] { m_session->select(u"select 1"_s); }), ErrorKind::Other);
+    EXPECT_EQ(errorKindOf([&] { m_session->commit(); }), ErrorKind::Other);
+    m_session->rollback();
+    EXPECT_FALSE(m_session->inTransaction());
+
+    // Nothing of the transaction stayed, and the session works on afterwards.
+    EXPECT_EQ(faturas(), antes);
+    addFatura(u"A3"_s, u"0001"_s);
+    EXPECT_EQ(faturas().toLongLong(), antes.toLongLong() + 1);
+}

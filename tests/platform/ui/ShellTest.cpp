@@ -12,6 +12,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -37,6 +41,28 @@ TEST(Shell, ChildWindowsCentreAndFreeThemselvesOnClose)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
     EXPECT_TRUE(shell.mdiArea()->subWindowList().isEmpty());
+}
+
+TEST(Shell, ChildTakesTheKeyboardPastAPageControlWithItsTabsHidden)
+{
+    // A registration window: its pages without tabs come first in the tab order, the list after.
+    // The page control hands its focus to the hidden tab bar, so the list must take it.
+    ui::MainWindowShell shell;
+    shell.resize(1000, 700);
+    shell.show();
+    shell.activateWindow();
+    auto* form = new QWidget;
+    auto* layout = new QVBoxLayout(form);
+    auto* paginas = new QTabWidget(form);
+    paginas->tabBar()->hide();
+    auto* lista = new QTableView;
+    paginas->addTab(lista, QStringLiteral("Lista"));
+    layout->addWidget(paginas);
+    shell.addChild(form, true);
+    // The control that has (or, in a window not yet active, will have) the keyboard.
+    QWidget* foco = form->focusWidget();
+    ASSERT_NE(foco, nullptr);
+    EXPECT_EQ(foco, lista) << foco->metaObject()->className();
 }
 
 TEST(Shell, RibbonButtonsFollowTheirActions)

@@ -327,10 +327,22 @@ TEST_F(QuintorTest, DadosDeDemonstracaoCarregam)
     QFile::copy(qEnvironmentVariable("TOLM_SOURCE_DIR") + u("/resources/quintor/Dados/DEMO.sql"), arquivo);
     m_dm->RunScriptSql(arquivo);
     EXPECT_FALSE(QFile::exists(arquivo + u(".falhas")));
-    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 3);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC WHERE DATA_INCLUSAO = CURRENT_DATE")).toInt(), 3);
     EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000002'")).toInt(), 3);
     EXPECT_EQ(escalar(u("SELECT CODIGO_DO_ITEM FROM EST_ITENS WHERE CODIGO_DE_BARRAS = '7891000000014'")).toString(), u("0000000001"));
-    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM CAD_DESTINAT")).toInt(), 10);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM CAD_DESTINAT")).toInt(), 12);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_TABFRETE")).toInt(), 3);
+    // The installation switch and its way back.
+    for (const char* nome : {"DEMO-7323.sql", "DEMO-7323-volta.sql"}) {
+        const QString outro = pasta() + u("/") + u(nome);
+        QFile::copy(qEnvironmentVariable("TOLM_SOURCE_DIR") + u("/resources/quintor/Dados/") + u(nome), outro);
+        m_dm->RunScriptSql(outro);
+        EXPECT_FALSE(QFile::exists(outro + u(".falhas"))) << nome;
+        if (QByteArray(nome) == "DEMO-7323.sql") {
+            EXPECT_EQ(escalar(u("SELECT CODIGO_DO_CLIENTE FROM CAD_SYSTABLE")).toString(), u("7323"));
+        }
+    }
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM CAD_SYSTABLE")).toInt(), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
+#include "platform/db/TransactionGuard.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -381,4 +382,24 @@ TEST_F(SarvelTest, EsperaDaGravacaoVemDoArquivoDeConfiguracao)
         GravaIni(u"BANCO"_s, u"ESPERA_GRAVACAO_MS"_s, c.valor);
         EXPECT_EQ(TDM_Cupom::EsperaGravacaoMs(), c.esperado) << c.valor.toStdString();
     }
+}
+
+// Warnings queued by the stock ledger inside a write that was then undone speak of balances that
+// were never stored: the rollback drops them.
+TEST_F(SarvelTest, RollbackDropsTheLedgerWarningsQueuedInsideIt)
+{
+    m_dm->AvisosEstoque << u"Saldo negativo"_s;
+    {
+        db::TransactionGuard transacao(m_dm->conexao(TPathDirBDE::N_ESTOQUE));
+        m_dm->sessao().execute(u"UPDATE \":N_ESTOQUE:ESTQPRM\" SET \"Codigo do Item\" = \"Codigo do Item\" WHERE 0"_s);
+    }
+    EXPECT_TRUE(m_dm->AvisosEstoque.isEmpty());
+
+    m_dm->AvisosEstoque << u"Saldo negativo"_s;
+    {
+        db::TransactionGuard transacao(m_dm->conexao(TPathDirBDE::N_ESTOQUE));
+        transacao.commit();
+    }
+    EXPECT_EQ(m_dm->AvisosEstoque, QStringList{u"Saldo negativo"_s});
+    m_dm->AvisosEstoque.clear();
 }

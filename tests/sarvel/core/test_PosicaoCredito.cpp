@@ -2,6 +2,13 @@
 
 #include "platform/db/Connection.h"
 #include "sarvel/core/PosicaoCredito.h"
+#include "platform/db/Query.h"
+#include "sarvel/core/UConsultaClientes.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -126,6 +133,67 @@ TEST_F(PosicaoCreditoTest, UnknownCodeAndCodeWithAnApostrophe)
         EXPECT_FALSE(p.encontrado) << codigo.toStdString();
         EXPECT_TRUE(p.pedidos.isEmpty());
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The window over the demo's credit example (client 0030, rows dated from the day the tree was
+// laid out): orders 6 x 12,50 + 2 x 40,00 = 155,00; titles 300,00 not yet due and 250,00 overdue;
+// cheques: returned 120,00 + to clear 200,00 = 320,00 to deposit, 80,00 cleared 3 days ago (the
+// one cleared 8 days ago and the exchanged one count nothing); total 1.105,00.
+class ConsultaCreditoJanela : public sarveltest::SarvelTest
+{
+};
+
+TEST_F(ConsultaCreditoJanela, DemoClientShowsItsDataPositionAndSummary)
+{
+    m_relogio.setNow(QDateTime::currentDateTime());
+    db::Query limite(m_dm->conexao(u"N_CADASTRO"_s),
+                     u"select \"Limite de Credito\" from \":N_CADASTRO:Fichacli\" where \"Codigo\" = '0030'"_s);
+    limite.open();
+    const double lim = limite.field(0).value().toDouble();
+    sarvel::TfrmConsultaClientes form;
+    form.show();
+    const int i = form.cbCliente->findData(u"0030"_s);
+    ASSERT_GE(i, 0);
+    form.cbCliente->setCurrentIndex(i);
+    form.cbCliente->setFocus();
+    QTest::keyClick(form.cbCliente, Qt::Key_Return);
+    EXPECT_EQ(form.edCodigo->text(), u"0030"_s);
+    const struct
+    {
+        const char* linha;
+        QString valor;
+    } esperados[] = {
+        {"pedidos", u"155,00"_s},   {"aVencer", u"300,00"_s},  {"vencidos", u"250,00"_s},
+        {"descontar", u"320,00"_s}, {"compensar", u"80,00"_s}, {"total", u"1.105,00"_s},
+    };
+    for (const auto& e : esperados) {
+        EXPECT_EQ(form.resumo(QString::fromLatin1(e.linha)), e.valor) << e.linha;
+    }
+    EXPECT_DOUBLE_EQ(form.posicao().disponibilidade, lim - 1105.0);
+    EXPECT_EQ(form.posicao().compensados.size(), 1);
+    EXPECT_EQ(form.dado(u"Codigo"_s), u"0030"_s);
+    EXPECT_EQ(form.dado(u"Razao Social"_s), form.lbNome->text());
+    EXPECT_FALSE(form.dado(u"Situacao do Cliente"_s).isEmpty());
+}
+
+TEST_F(ConsultaCreditoJanela, UnknownCodeEmptiesThePages)
+{
+    sarvel::TfrmConsultaClientes form;
+    form.show();
+    form.edCodigo->setText(u"0030"_s);
+    form.act_IrExecute();
+    ASSERT_FALSE(form.dado(u"Razao Social"_s).isEmpty());
+    form.edCodigo->setText(u"00'1"_s);
+    esperaMensagem(u"Cliente não localizado"_s);
+    form.act_IrExecute();
+    EXPECT_TRUE(form.dado(u"Razao Social"_s).isEmpty());
+    EXPECT_EQ(form.resumo(u"total"_s), u"0,00"_s);
 }
 
 } // namespace

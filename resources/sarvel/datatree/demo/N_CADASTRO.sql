@@ -128,7 +128,7 @@ INSERT INTO "COBRADOR" ("Codigo do Cobrador", "Descricao do Cobrador") VALUES ('
 INSERT INTO "COBRADOR" ("Codigo do Cobrador", "Descricao do Cobrador") VALUES ('02', 'BANCO DO BRASIL');
 
 -- P_DEST
-INSERT INTO "P_DEST" ("Cliente_Inicial", "Cliente_Final", "Reutiliza_Cod", "Limite_Credito_Padrao", "NDias_Atraso_Padrao", "Utiliza_CGC_Cliente") VALUES ('0001', '8999', 'N', 1000, 10, 'S');
+INSERT INTO "P_DEST" ("Cliente_Inicial", "Cliente_Final", "Reutiliza_Cod", "Limite_Credito_Padrao", "NDias_Atraso_Padrao", "Utiliza_CGC_Cliente") VALUES ('0001', '8999', 'S', 1000, 10, 'S');
 
 -- REPRESEN
 INSERT INTO "REPRESEN" ("Codigo do Representante", "Nome Fantasia Represent", "Comissao do Representante", "Cod_Empresa", "Inativo Represent", "Descricao Gerencia", "CGC Represent", "Razao Social Represent", "Endereco Represent", "CEP Represent", "Bairro Represent", "Cidade Represent", "UF Represent", "Pais Represent", "Telefone Represent", "Codigo_Cobrador", "Descricao_Cobrador") VALUES ('0001', 'BALCAO MATRIZ', 0, '0001', 'N', 'VENDEDOR', '454.879.791-20', 'VENDA DE BALCAO MATRIZ', 'RUA BARÃO DE JAGUARA, 715', '13.036-324', 'JARDIM NOVA EUROPA', 'CAMPINAS', 'SP', 'BRASIL', '(19) 97470-0822', '01', 'CARTEIRA');

@@ -475,7 +475,7 @@ def build_demo(demo):
         demo.add(C, "ROTA", **{"Codigo da Rota": code, "Descricao da Rota": desc})
     for code, desc in [("01", "CARTEIRA"), ("02", "BANCO DO BRASIL")]:
         demo.add(C, "COBRADOR", **{"Codigo do Cobrador": code, "Descricao do Cobrador": desc})
-    demo.add(C, "P_DEST", **{"Cliente_Inicial": "0001", "Cliente_Final": "8999", "Reutiliza_Cod": "N",
+    demo.add(C, "P_DEST", **{"Cliente_Inicial": "0001", "Cliente_Final": "8999", "Reutiliza_Cod": "S",
                              "Limite_Credito_Padrao": 1000.0, "NDias_Atraso_Padrao": 10,
                              "Utiliza_CGC_Cliente": "S"})
     for code, short, legal, commission, company, inactive in REPRESEN:
@@ -658,8 +658,8 @@ def build_demo(demo):
              "Controla_Caixa": "N" if first else "S", "Codigo_Destinacao": "001",
              "Codigo_Forma_Pagto": "DN", "Tabela_Preco": "00001", "Codigo_Transportadora": "0004",
              "Codigo_Vendedor": "0001" if first else "0004", "Utiliza_Comissao_Marca": "N",
-             "Calcula_Comissao_Vencto": "N", "Codigo_Conta_Caixa": "0001" if first else "0002",
-             "Datas_Vencimentos": "N", "Desconto Unitario": "S", "Utiliza_Dias_Atraso": "P",
+             "Calcula_Comissao_Vencto": "N" if first else "S", "Codigo_Conta_Caixa": "0001" if first else "0002",
+             "Datas_Vencimentos": "N" if first else "F", "Desconto Unitario": "S", "Utiliza_Dias_Atraso": "P",
              "Gera_Duplicatas_Numero": "N" if first else "D", "Exibe_Desc_Complete": "N",
              "Exibe_Todas_Vendas": "S", "Exporta_NFE": "N", "Gera_Fatura_Igual_OF": "N",
              "Forma_Calcular": "N", "Duplicata_Forma_TxJuros": "M", "Utiliza_Limite_Credito": "P",
@@ -670,7 +670,7 @@ def build_demo(demo):
              "Exibe_Custo_Item_Consulta": "S", "Utiliza_Codigo_Barras": "S", "Utiliza_Comissao_Vendedor": "S",
              "Utiliza_Comissao_VendReal": "N", "Utiliza_Referencia": "S", "Utiliza_TabPreco_Cliente": "N",
              "Utiliza_TabPreco_Repres": "N", "Not_Codigo do Documento": "NF1", "Rom_Codigo do Documento": "RO",
-             "Rom_Serie do Documento": "1", "Utiliza_Entrada": "N", "Utiliza CP e FP Cliente": "N",
+             "Rom_Serie do Documento": "1", "Utiliza_Entrada": "N" if first else "1", "Utiliza CP e FP Cliente": "N",
              "Bloqueia_Imp_Suspende": "P", "Utiliza_Entr_Futura": "S" if first else "N", "Altera_Cadastro_Cliente": "S",
              "Ver_Credito_Cliente": "S", "Utiliza_Desconto_APrazo": "S", "NLCheque_Igual_NF": "N",
              "Utiliza_Cond_Pagto_Item": "N", "Utiliza_Tabela_Preco_Item": "N", "Utiliza_Modo_Posto": "N",
@@ -866,6 +866,10 @@ def build_demo(demo):
     regular = next(r for r in clients if r["Codigo"] == "0004")
     title("000003", regular, "000912/A", "01", days_from_today(-10), days_from_today(20), 420.0, 420.0)
     title("000004", regular, "000912/B", "02", days_from_today(-10), days_from_today(50), 420.0, 420.0)
+    # The credit query's example (client 0030): one title overdue, one not yet due.
+    credit = next(r for r in clients if r["Codigo"] == "0030")
+    title("000005", credit, "000950/A", "01", days_from_today(-40), days_from_today(-10), 250.0, 250.0)
+    title("000006", credit, "000950/B", "02", days_from_today(-10), days_from_today(20), 300.0, 300.0)
 
     # --- banks and a known cheque issuer ---
     for code, name in BANCOS:
@@ -876,7 +880,57 @@ def build_demo(demo):
                                 "Data Vencimento": "2026-11-10"})
 
     build_note_example(demo, len(items))
+    build_credit_example(demo, clients, items)
     build_future_delivery(demo, items)
+
+
+def build_credit_example(demo, clients, items):
+    """Client 0030 of company 0001 for the credit query: an open sale order whose first line is partly
+    billed (open value 6 x 12,50 + 2 x 40,00 = 155,00) and cheques of every kind: one returned
+    ("SEM FUNDO", 120,00), one to clear (200,00), two cleared 3 and 8 days ago (80,00 and 90,00)
+    and one exchanged ("TROCADO", 60,00). With the titles above (250,00 overdue, 300,00 not yet due)
+    the position adds up to 155 + 300 + 250 + 320 + 80 = 1.105,00."""
+    V, CH = "N_VENDAS", "N_CHEQREC"
+    client = next(r for r in clients if r["Codigo"] == "0030")
+    lines = [(items[10], 10.0, 4.0, 12.5), (items[11], 2.0, 0.0, 40.0)]
+    for i, ((code, desc, _f, _g, unit, _n, _price, kind), qty, billed, price) in enumerate(lines, 1):
+        demo.add(V, "PEDIDOI", **{"Numero do Pedido": "000104", "Item do Pedido": i, "Codigo do Item": code,
+                                  "Descricao do Item": desc, "Quantidade": qty, "Quantidade Faturada": billed,
+                                  "Preco Unitario": price, "Tipo do Item": kind, "Unidade Fiscal": unit,
+                                  "Preco Unitario Tabela": price, "Preco Total": round(qty * price, 2),
+                                  "Tributacao de ICMS": "T", "Aliquota de ICMS": 18.0, "Codigo da Tabela": "00001",
+                                  "Taxa Desconto Unitario": 0.0, "Valor Desconto Unitario": 0.0, "CFO": "5102",
+                                  "Tipo Tributacao": "000", "CSOSN": "102"})
+    demo.rows[V].insert(0, ("PEDIDOC", {
+        "Numero do Pedido": "000104", "Codigo da Empresa": "0001", "Nome Fantasia Empresa": "FERRAGENS BOA VISTA",
+        "Data de Emissao": days_from_today(-5), "Data de Entrega": days_from_today(10), "Tipo": "C",
+        "Codigo": client["Codigo"], "Nome Fantasia EmitDest": client["Nome Fantasia EmitDest"],
+        "Razao Social": client["Razao Social"], "Cidade": client["Cidade"], "UF": client["UF"],
+        "CGC": client["CGC"], "Codigo do Representante": "0002", "Nome Fantasia Represent": "MARIA APARECIDA",
+        "Comissao do Representante": 2.0, "Condicao de Pagamento": "02", "Descricao CondPagto": "30 DIAS",
+        "Tipo de Pagamento": "P", "Forma de Pagamento": "DP", "Codigo da Destinacao": "001",
+        "Descricao da Destinacao": "VENDA", "CFO": "5102", "Codigo da Transportadora": "0004",
+        "Valor Mercadoria": 205.0, "Valor Nota Fiscal": 205.0,
+        "Situacao do Pedido": "ABERTO", "Codigo da Tabela": "00001", "Sistema Gerador": "BA"}))
+    demo.add(CH, "CHEQUEC", **{"Numero do Lancamento": 1, "Codigo da Empresa": "0001",
+                               "Nome Fantasia Empresa": "FERRAGENS BOA VISTA", "Codigo": client["Codigo"],
+                               "Razao Social": client["Razao Social"], "Codigo do Representante": "0002",
+                               "Nome Fantasia Represent": "MARIA APARECIDA", "Data de Entrada": days_from_today(-30),
+                               "Valor Total": 550.0, "Codigo_Usuario": "0001", "Data_Inclusao": days_from_today(-30),
+                               "Hora_Inclusao": "11:20", "Numero_Controle_Dia": "000001"})
+    cheques = [("SEM FUNDO", -20, 120.0, "900101"), ("EM ABERTO", 15, 200.0, "900102"),
+               ("LIQUIDADO", -3, 80.0, "900103"), ("LIQUIDADO", -8, 90.0, "900104"),
+               ("TROCADO", -2, 60.0, "900105")]
+    for seq, (situation, due, value, number) in enumerate(cheques, 1):
+        demo.add(CH, "CHEQUEI", **{"Numero do Lancamento": 1, "Sequencia do Cheque": seq, "Codigo_Banco": "001",
+                                   "Nome_Banco": "BANCO DO BRASIL", "Agencia": "3344", "Numero_Conta": "0555666",
+                                   "Numero_Cheque": number, "CPF": client["CGC"], "Tipo_Emitente": "JURIDICA",
+                                   "Titular_Cheque": client["Razao Social"], "Cidade": client["Cidade"],
+                                   "UF": client["UF"], "Data Vencimento": days_from_today(due), "Valor": value,
+                                   "Situacao": situation, "Codigo_Cliente": client["Codigo"],
+                                   "Data_Entrada": days_from_today(-30), "Codigo da Empresa": "0001",
+                                   "Codigo_Usuario": "0001", "Data_Inclusao": days_from_today(-30),
+                                   "Hora_Inclusao": "11:20", "Numero_Controle_Dia": "000001"})
 
 
 def build_future_delivery(demo, items):

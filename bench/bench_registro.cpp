@@ -1,0 +1,226 @@
+// Note registration benchmark: a demo data tree in a folder (the first argument, else a temporary
+// folder beside the program: keep it off tmpfs), sales of 50 lines with 12 instalments (a down
+// payment in money, a card and a cheque among them) and a commission split of two sellers per
+// line. Timed, 20 runs each, median: the first registration of a sale (FinalizaNota: one
+// transaction, which is also how long the data tree's files stay write-locked), its
+// re-registration, and the raw floor of each: the same rows written by prepared statements in
+// one transaction with the same commit. "--curto" runs 3 of each (for CI).
+
+#include "sarvel/closing/EmissaoDocumento.h"
+#include "sarvel/core/ArvoreDados.h"
+#include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/TSys.h"
+#include "sarvel/core/UGeraCodigo.h"
+#include "sarvel/core/U_CPM001.h"
+#include "sarvel/core/U_CPR001.h"
+
+#include "platform/db/SqliteSession.h"
+#include "platform/db/Table.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/os/Paths.h"
+#include "platform/ui/ModalRunner.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Linhas = 50;
+constexpr int Parcelas = 12;
+
+void criaVenda(sarvel::TDM_Cupom& dm, const QString& numero)
+{
+    db::Connection& vendas = dm.conexao(u"N_VENDAS"_s);
+    db::TransactionGuard guarda(vendas);
+    vendas.execute(u"INSERT INTO FATURAC (\"Numero da OF\", \"Codigo da Empresa\", \"Codigo\", \"Nome Fantasia EmitDest\", "
+                   "\"Razao Social\", \"Codigo da Destinacao\", \"Descricao da Destinacao\", \"Tipo Movimento Estoque\", "
+                   "\"Consumidor Final\", \"Data de Emissao\", \"Tipo de Pagamento\", \"Condicao de Pagamento\", "
+                   "\"Forma de Pagamento\", \"Codigo do Representante\", \"Valor Nota Fiscal\", \"Valor DebitoCredito\") "
+                   "VALUES (:pNumero, '0001', '0002', 'GABRIEL COSTA', 'GABRIEL COSTA SOUZA', '001', 'VENDA', 'S', 'N', "
+                   "'2021-03-15', 'P', '05', 'DN', '0002', 1200, 0)"_s,
+                   {{u"pNumero"_s, numero}});
+    for (int i = 1; i <= Linhas; ++i) {
+        vendas.execute(u"INSERT INTO FATURAI (\"Numero da OF\", \"Item da OF\", \"Tipo do Item\", \"Codigo do Item\", "
+                       "\"Descricao do Item\", \"Quantidade\", \"Preco Unitario\", \"Preco Total\", \"CFO\", "
+                       "\"Aliquota de ICMS\", \"Valor do ICMS\", \"Taxa Desconto Total\", \"Valor Desconto Total\") "
+                       "VALUES (:pNumero, :pItem, 'P', '0000000303', 'ITEM DE TESTE', 1, 24, 24, '5102', 18, 4.32, 0, 0)"_s,
+                       {{u"pNumero"_s, numero}, {u"pItem"_s, i}});
+        for (const char* rep : {"0002", "0003"}) {
+            vendas.execute(u"INSERT INTO FATURAIC (\"Numero da OF\", \"Item da OF\", \"Codigo do Representante\", "
+                           "\"Nome Fantasia Represent\", \"Comissao do Representante\") VALUES (:pNumero, :pItem, :pRep, 'VENDEDOR', 1)"_s,
+                           {{u"pNumero"_s, numero}, {u"pItem"_s, i}, {u"pRep"_s, QString::fromLatin1(rep)}});
+        }
+    }
+    static const char* formas[Parcelas] = {"DN", "CT", "CH", "NP", "NP", "NP", "NP", "NP", "NP", "NP", "NP", "NP"};
+    for (int p = 0; p < Parcelas; ++p) {
+        vendas.execute(u"INSERT INTO FATURAV (\"Numero da OF\", \"Sequencia\", \"Numero de Dias\", \"Data\", \"Valor\", "
+                       "\"Forma de Pagamento\") VALUES (:pNumero, :pSeq, :pDias, :pData, 100, :pForma)"_s,
+                       {{u"pNumero"_s, numero},
+                        {u"pSeq"_s, u"%1"_s.arg(p + 1, 2, 10, QChar(u'0'))},
+                        {u"pDias"_s, p < 3 ? 0 : 30 * (p - 2)},
+                        {u"pData"_s, QDate(2021, 3, 15).addDays(p < 3 ? 0 : 30 * (p - 2))},
+                        {u"pForma"_s, QString::fromLatin1(formas[p])}});
+    }
+    guarda.commit();
+}
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The rows of one registration written directly: the floor under which no registration can go.
+double piso(sarvel::TDM_Cupom& dm, const QString& numero, bool apaga)
+{
+    db::Connection& c = dm.conexao(u"N_VENDAS"_s);
+    QElapsedTimer t;
+    t.start();
+    db::TransactionGuard guarda(c);
+    const db::Params chave{{u"e"_s, u"0001"_s}, {u"n"_s, numero}, {u"s"_s, u"9"_s}};
+    if (apaga) {
+        for (const char* tabela : {"NOTAV", "NOTAIC", "NOTAI", "NOTAC"}) {
+            c.execute(u"DELETE FROM %1 WHERE \"Codigo da Empresa\" = :e AND \"Numero do Documento\" = :n AND \"Serie do Documento\" = :s"_s
+                          .arg(QString::fromLatin1(tabela)),
+                      chave);
+        }
+        c.execute(u"DELETE FROM N_CTACOR.MOVCONT WHERE \"Numero do Documento\" = :n AND \"Tipo do Documento\" = 'PX'"_s,
+                  {{u"n"_s, numero}});
+        c.execute(u"UPDATE N_CTACOR.SALDCONT SET \"Entradas\" = \"Entradas\" - 100 WHERE \"Codigo da Conta\" = '0009'"_s);
+    } else {
+        c.execute(u"UPDATE NUMERONF SET \"Proximo Numero\" = \"Proximo Numero\" WHERE \"Codigo da Empresa\" = '0001' AND \"Codigo do Documento\" = 'RO'"_s);
+        c.execute(u"UPDATE FATURAC SET \"Hora de Saida\" = '09:30' WHERE \"Numero da OF\" = :n"_s, {{u"n"_s, numero}});
+    }
+    c.execute(u"INSERT INTO NOTAC (\"Codigo da Empresa\", \"Numero do Documento\", \"Serie do Documento\", \"Codigo do Documento\", "
+              "\"Numero da OF\", \"Valor Nota Fiscal\") VALUES (:e, :n, :s, 'PX', :n, 1200)"_s,
+              chave);
+    for (int i = 1; i <= Linhas; ++i) {
+        db::Params p = chave;
+        p.insert(u"i"_s, i);
+        c.execute(u"INSERT INTO NOTAI (\"Codigo da Empresa\", \"Numero do Documento\", \"Serie do Documento\", \"Item do Documento\", "
+                  "\"Codigo do Item\", \"Quantidade\", \"Preco Total\", \"Valor do ICMS\") VALUES (:e, :n, :s, :i, '0000000303', 1, 24, 4.32)"_s,
+                  p);
+        for (const char* rep : {"0002", "0003"}) {
+            p.insert(u"r"_s, QString::fromLatin1(rep));
+            c.execute(u"INSERT INTO NOTAIC (\"Codigo da Empresa\", \"Numero do Documento\", \"Serie do Documento\", \"Item do Documento\", "
+                      "\"Codigo do Representante\", \"Comissao do Representante\") VALUES (:e, :n, :s, :i, :r, 1)"_s,
+                      p);
+        }
+    }
+    for (int q = 1; q <= Parcelas; ++q) {
+        db::Params p = chave;
+        p.insert(u"q"_s, u"%1"_s.arg(q, 2, 10, QChar(u'0')));
+        c.execute(u"INSERT INTO NOTAV (\"Codigo da Empresa\", \"Numero do Documento\", \"Serie do Documento\", \"Sequencia\", "
+                  "\"Valor\", \"Forma de Pagamento\") VALUES (:e, :n, :s, :q, 100, 'NP')"_s,
+                  p);
+    }
+    QString lanc;
+    {
+        auto r = c.select(u"SELECT MAX(\"Numero do Lancamento\") FROM N_CTACOR.MOVCONT"_s);
+        lanc = r->next() && !r->value(0).isNull() ? sarvel::Codigo_Seguinte(r->value(0).toString(), 6) : u"000001"_s;
+    }
+    c.execute(u"INSERT INTO N_CTACOR.MOVCONT (\"Numero do Lancamento\", \"Codigo da Conta\", \"Tipo do Documento\", "
+              "\"Numero do Documento\", \"Valor\") VALUES (:l, '0009', 'PX', :n, 100)"_s,
+              {{u"l"_s, lanc}, {u"n"_s, numero}});
+    if (c.execute(u"UPDATE N_CTACOR.SALDCONT SET \"Entradas\" = \"Entradas\" + 100 WHERE \"Codigo da Conta\" = '0009'"_s) == 0) {
+        c.execute(u"INSERT INTO N_CTACOR.SALDCONT (\"Codigo da Conta\", \"Ano Referencia\", \"Mes Referencia\", \"Entradas\") "
+                  "VALUES ('0009', '2021', '03', 100)"_s);
+    }
+    guarda.commit();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const bool curto = args.contains(u"--curto"_s);
+    const int rodadas = curto ? 3 : 20;
+    QString pasta;
+    std::unique_ptr<QTemporaryDir> temporaria;
+    for (const QString& a : args.mid(1)) {
+        if (!a.startsWith(u"--"_s)) {
+            pasta = a;
+        }
+    }
+    if (pasta.isEmpty()) {
+        temporaria = std::make_unique<QTemporaryDir>(QCoreApplication::applicationDirPath() + u"/bench-registro-XXXXXX"_s);
+        pasta = temporaria->path();
+    }
+    QDir().mkpath(pasta + u"/drives/X"_s);
+    sarvel::CriaArvoreDados(pasta + u"/drives/X"_s, true);
+    os::setDriveMapFolder(pasta + u"/drives"_s);
+
+    sarvel::TDM_Cupom dm;
+    dm.ConectaSessao(os::driveRoot(u'X'));
+    sarvel::Sys.Chapa_Usuario = u"0002"_s;
+    sarvel::Sys.Numero_ContrDia = u"000001"_s;
+    dm.CarregaParametrosEmpresa(u"0001"_s);
+    dm.FaturaC->open();
+
+    ui::ModalScript script;
+    ui::ScriptScope escopo(script);
+    std::vector<double> primeira, segunda, pisoPrimeira, pisoSegunda;
+    for (int r = 0; r < rodadas; ++r) {
+        const QString numero = u"%1"_s.arg(500 + r, 6, 10, QChar(u'0'));
+        criaVenda(dm, numero);
+        dm.FaturaC->refresh();
+        dm.FaturaC->locate(u"Numero da OF"_s, numero);
+        sarvel::TEmissaoDocumento emissao;
+        emissao.GeraDuplicataDestino = u"S"_s;
+        script.expect(u"Mensagens"_s).key(Qt::Key_Return);
+        script.expect(u"Mensagens"_s, u"Confirma Geração"_s).press(u"&Sim"_s);
+        emissao.DocumentoEscolhido = emissao.EscolheDocumento();
+        if (!emissao.ConfereNumeroDocumento()) {
+            std::fprintf(stderr, "número recusado\n");
+            return 1;
+        }
+        QElapsedTimer t;
+        t.start();
+        if (!emissao.FinalizaNota()) {
+            std::fprintf(stderr, "registro falhou\n");
+            return 1;
+        }
+        primeira.push_back(double(t.nsecsElapsed()) / 1e6);
+
+        script.expect(u"Mensagens"_s).key(Qt::Key_Return);
+        script.expect(u"Mensagens"_s, u"Deseja emití-la novamente?"_s).press(u"&Sim"_s);
+        emissao.DocumentoEscolhido = emissao.EscolheDocumento();
+        if (!emissao.ConfereNumeroDocumento()) {
+            std::fprintf(stderr, "reemissão recusada\n");
+            return 1;
+        }
+        t.restart();
+        if (!emissao.FinalizaNota()) {
+            std::fprintf(stderr, "novo registro falhou\n");
+            return 1;
+        }
+        segunda.push_back(double(t.nsecsElapsed()) / 1e6);
+
+        pisoPrimeira.push_back(piso(dm, numero, false));
+        pisoSegunda.push_back(piso(dm, numero, true));
+    }
+    const double p1 = mediana(primeira), p2 = mediana(segunda), f1 = mediana(pisoPrimeira), f2 = mediana(pisoSegunda);
+    std::printf("registro de nota: %d linhas, %d parcelas, rateio de 2 vendedores por linha; mediana de %d\n", Linhas,
+                Parcelas, rodadas);
+    std::printf("pasta: %s\n", qPrintable(pasta));
+    std::printf("primeiro registro:  %8.2f ms   piso %7.2f ms   razão %5.2f   (meta < 150 ms, razão < 5)\n", p1, f1,
+                f1 > 0 ? p1 / f1 : 0.0);
+    std::printf("novo registro:      %8.2f ms   piso %7.2f ms   razão %5.2f   (meta < 250 ms, razão < 5)\n", p2, f2,
+                f2 > 0 ? p2 / f2 : 0.0);
+    std::printf("arquivos presos para gravação: até %.2f ms por registro (espera das outras estações: 3000 ms)\n",
+                std::max(p1, p2));
+    os::setDriveMapFolder({});
+    return 0;
+}

@@ -1,0 +1,321 @@
+#include "platform/mail/Smtp.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLocale>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QUuid>
+
+#include <curl/curl.h>
+
+#include <stdexcept>
+
+namespace mail {
+
+namespace {
+
+QString g_caExtra;
+
+QByteArray palavraCodificada(const QString& texto)
+{
+    bool ascii = true;
+    for (QChar c : texto) {
+        if (c.unicode() > 126 || c.unicode() < 32) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) {
+        return texto.toLatin1();
+    }
+    return "=?UTF-8?B?" + texto.toUtf8().toBase64() + "?=";
+}
+
+QByteArray base64EmLinhas(const QByteArray& dados)
+{
+    const QByteArray b64 = dados.toBase64();
+    QByteArray saida;
+    for (qsizetype i = 0; i < b64.size(); i += 76) {
+        saida += b64.mid(i, 76) + "\r\n";
+    }
+    return saida;
+}
+
+QByteArray enderecos(const QStringList& lista)
+{
+    QByteArrayList partes;
+    for (const QString& e : lista) {
+        if (!e.trimmed().isEmpty()) {
+            partes << e.trimmed().toUtf8();
+        }
+    }
+    return partes.join(", ");
+}
+
+QByteArray parteArquivo(const Anexo& anexo)
+{
+    QFile f(anexo.caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error(QStringLiteral("Não foi possível ler o anexo %1: %2").arg(anexo.caminho, f.errorString()).toStdString());
+    }
+    const QByteArray dados = f.readAll();
+    const QString nome = QFileInfo(anexo.caminho).fileName();
+    QString tipo = QMimeDatabase().mimeTypeForFile(anexo.caminho, QMimeDatabase::MatchExtension).name();
+    if (tipo.isEmpty()) {
+        tipo = QStringLiteral("application/octet-stream");
+    }
+    const QByteArray nomeCod = palavraCodificada(nome);
+    QByteArray p = "Content-Type: " + tipo.toLatin1() + "; name=\"" + nomeCod + "\"\r\n"
+                   "Content-Transfer-Encoding: base64\r\n";
+    if (anexo.emLinha) {
+        p += "Content-ID: <" + anexo.contentId.toUtf8() + ">\r\n"
+             "Content-Disposition: inline; filename=\"" + nomeCod + "\"\r\n";
+    } else {
+        p += "Content-Disposition: attachment; filename=\"" + nomeCod + "\"\r\n";
+    }
+    return p + "\r\n" + base64EmLinhas(dados);
+}
+
+struct Envio
+{
+    QByteArray dados;
+    qsizetype posicao = 0;
+    const EnviaSmtp::Status* status = nullptr;
+    int ultimo = -1;
+    bool viuRcpt = false;
+    QByteArray respostas;   // the server's last lines, for the error text
+
+    void passo(int n)
+    {
+        if (n > ultimo) {
+            for (int i = std::max(ultimo + 1, n == 9 ? 6 : n); i <= n; ++i) {
+                if (status && *status) {
+                    (*status)(i);
+                }
+            }
+            ultimo = n;
+        }
+    }
+};
+
+size_t leDados(char* buffer, size_t tamanho, size_t itens, void* usuario)
+{
+    auto* envio = static_cast<Envio*>(usuario);
+    const qsizetype maximo = qsizetype(tamanho * itens);
+    const qsizetype n = std::min(maximo, envio->dados.size() - envio->posicao);
+    if (n > 0) {
+        memcpy(buffer, envio->dados.constData() + envio->posicao, size_t(n));
+        envio->posicao += n;
+    }
+    return size_t(n);
+}
+
+int depura(CURL*, curl_infotype tipo, char* dados, size_t tamanho, void* usuario)
+{
+    auto* envio = static_cast<Envio*>(usuario);
+    const QByteArray texto(dados, qsizetype(tamanho));
+    if (tipo == CURLINFO_HEADER_OUT) {
+        // Only the command word is looked at; nothing of it (the AUTH line holds the password) is kept.
+        if (texto.startsWith("AUTH")) {
+            envio->passo(3);
+        } else if (texto.startsWith("MAIL FROM")) {
+            envio->passo(4);
+        } else if (texto.startsWith("RCPT TO")) {
+            if (!envio->viuRcpt) {
+                envio->viuRcpt = true;
+                envio->passo(5);
+            }
+        } else if (texto.startsWith("DATA")) {
+            envio->passo(9);
+        } else if (texto.startsWith("QUIT")) {
+            envio->passo(10);
+        }
+    } else if (tipo == CURLINFO_HEADER_IN) {
+        envio->respostas = texto.trimmed();
+    }
+    return 0;
+}
+
+bool umaTentativa(const ConfigSmtp& config, const Mensagem& mensagem, Envio& envio, QString* erro)
+{
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        *erro = QStringLiteral("Falha ao iniciar o envio.");
+        return false;
+    }
+    const QByteArray url = (config.ssl ? QStringLiteral("smtps://%1:%2") : QStringLiteral("smtp://%1:%2"))
+                               .arg(config.host)
+                               .arg(config.porta)
+                               .toUtf8();
+    const QByteArray usuario = config.usuario.toUtf8();
+    const QByteArray senha = config.senha.toUtf8();
+    const QByteArray de = "<" + mensagem.de.trimmed().toUtf8() + ">";
+    const QByteArray ca = QFile::encodeName(g_caExtra);
+    curl_slist* destinatarios = nullptr;
+    for (const QStringList* lista : {&mensagem.para, &mensagem.cc, &mensagem.bcc}) {
+        for (const QString& e : *lista) {
+            if (!e.trimmed().isEmpty()) {
+                destinatarios = curl_slist_append(destinatarios, ("<" + e.trimmed().toUtf8() + ">").constData());
+            }
+        }
+    }
+    char textoErro[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!g_caExtra.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
+    }
+    if (!usuario.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, usuario.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, senha.constData());
+    }
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, de.constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, destinatarios);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, leDados);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &envio);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, depura);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &envio);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, textoErro);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(config.limiteSegundos));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+
+    CURLM* multi = curl_multi_init();
+    curl_multi_add_handle(multi, curl);
+    CURLcode resultado = CURLE_OK;
+    {
+        QEventLoop laco;
+        QTimer relogio;
+        relogio.setInterval(5);
+        QObject::connect(&relogio, &QTimer::timeout, &laco, [&]() {
+            int ativos = 0;
+            curl_multi_perform(multi, &ativos);
+            if (ativos == 0) {
+                int restantes = 0;
+                while (CURLMsg* msg = curl_multi_info_read(multi, &restantes)) {
+                    if (msg->msg == CURLMSG_DONE) {
+                        resultado = msg->data.result;
+                    }
+                }
+                relogio.stop();
+                laco.quit();
+            }
+        });
+        relogio.start();
+        laco.exec();
+    }
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    curl_slist_free_all(destinatarios);
+    curl_easy_cleanup(curl);
+    if (resultado == CURLE_OK) {
+        return true;
+    }
+    QString texto = QString::fromUtf8(curl_easy_strerror(resultado));
+    if (textoErro[0]) {
+        texto += QStringLiteral(": ") + QString::fromUtf8(textoErro);
+    }
+    if (resultado == CURLE_USE_SSL_FAILED) {
+        texto = QStringLiteral("O servidor de e-mail não oferece conexão segura (TLS); nada foi enviado. (%1)").arg(texto);
+    } else if (!envio.respostas.isEmpty() && envio.respostas.at(0) >= '4') {
+        texto += QStringLiteral(" - servidor: ") + QString::fromUtf8(envio.respostas);
+    }
+    *erro = texto;
+    return false;
+}
+
+} // namespace
+
+void EnviaSmtp::defineCaExtra(const QString& arquivo)
+{
+    g_caExtra = arquivo;
+}
+
+QByteArray montaMime(const Mensagem& mensagem, const QDateTime& data)
+{
+    const QByteArray misto = "=_tolm_m_" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    const QByteArray relacionado = "=_tolm_r_" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    QByteArray m;
+    m += "Date: " + data.toString(Qt::RFC2822Date).toLatin1() + "\r\n";
+    QByteArray de = "<" + mensagem.de.trimmed().toUtf8() + ">";
+    if (!mensagem.deNome.isEmpty()) {
+        de = palavraCodificada(mensagem.deNome) + " " + de;
+    }
+    m += "From: " + de + "\r\n";
+    m += "To: " + enderecos(mensagem.para) + "\r\n";
+    if (!enderecos(mensagem.cc).isEmpty()) {
+        m += "Cc: " + enderecos(mensagem.cc) + "\r\n";
+    }
+    m += "Subject: " + palavraCodificada(mensagem.assunto) + "\r\n";
+    m += "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::Id128) + "@tolm>\r\n";
+    m += "MIME-Version: 1.0\r\n";
+    m += "Content-Type: multipart/mixed; boundary=\"" + misto + "\"\r\n\r\n";
+    m += "--" + misto + "\r\n";
+    m += "Content-Type: multipart/related; boundary=\"" + relacionado + "\"\r\n\r\n";
+    m += "--" + relacionado + "\r\n";
+    m += "Content-Type: text/html; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
+    m += base64EmLinhas(mensagem.html.toUtf8());
+    for (const Anexo& a : mensagem.anexos) {
+        if (a.emLinha) {
+            m += "--" + relacionado + "\r\n" + parteArquivo(a);
+        }
+    }
+    m += "--" + relacionado + "--\r\n";
+    for (const Anexo& a : mensagem.anexos) {
+        if (!a.emLinha) {
+            m += "--" + misto + "\r\n" + parteArquivo(a);
+        }
+    }
+    m += "--" + misto + "--\r\n";
+    return m;
+}
+
+bool EnviaSmtp::envia(const ConfigSmtp& config, const Mensagem& mensagem, const Status& status, QString* erro)
+{
+    static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    QString falha;
+    if (!iniciado) {
+        falha = QStringLiteral("Falha ao iniciar a biblioteca de envio.");
+    }
+    Envio envio;
+    envio.status = &status;
+    envio.passo(0);
+    envio.passo(1);
+    try {
+        envio.dados = montaMime(mensagem, QDateTime::currentDateTime());
+    } catch (const std::exception& e) {
+        if (erro) {
+            *erro = QString::fromUtf8(e.what());
+        }
+        return false;
+    }
+    const int tentativas = std::max(1, config.tentativas);
+    for (int i = 0; iniciado && i < tentativas; ++i) {
+        envio.posicao = 0;
+        envio.ultimo = 1;
+        envio.viuRcpt = false;
+        envio.respostas.clear();
+        envio.passo(2);
+        falha.clear();
+        if (umaTentativa(config, mensagem, envio, &falha)) {
+            envio.passo(10);
+            envio.passo(11);
+            return true;
+        }
+    }
+    if (erro) {
+        *erro = falha;
+    }
+    return false;
+}
+
+} // namespace mail

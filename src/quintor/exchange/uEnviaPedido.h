@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace db { class MemTable; }
+namespace kit { class TValida; }
+namespace ui { class ActionList; }
+
+namespace quintor {
+
+// "Enviar Pedido": the orders of a period, ticked for sending, the order file for the head
+// office with its summary PDF, and the sending.
+//
+// Page "Arquivo de Envio": status, period (the orders' inclusion date), customer; "&Pesquisar"
+// lists the orders with lines (every row ticked again; Space ticks and unticks the current row). A
+// tick lives in the list only. "&Gerar Arquivo" (Alt+G): the order file of the ticked orders
+// (GravaArquivoPedidos) and the summary PDF (RM_0032 over the ticked rows); in the normal exchange
+// mode both are packed into a zip of the same name in "Enviar" and removed, in the synchronised
+// mode ("D") both are written into [DADOS] DropBox. Any failure leaves no file of this generation
+// and is shown. Then "Enviar E-Mail com o arquivo do Pedido?": yes opens the mail window with the
+// file made (the zip; the order file in the synchronised mode), addressed to the head office
+// ("Para" and "CC" of the page "Enviar", kept in [EMAIL] Destinatario and CC).
+//
+// "Enviar Pedido p/ Cliente": the PDF of the current order (GeraPdfPedido) handed to the desktop's
+// mail client with the customer's address; an empty "Assunto" is marked ("Informe o assunto !")
+// and nothing starts.
+class TfrmEnviaPedido : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmEnviaPedido(QWidget* parent = nullptr);
+    ~TfrmEnviaPedido() override;
+
+    ui::ActionList* acoes() const { return m_acoes; }
+    QComboBox* cxcbSituacaoPedido() const { return m_situacao; }
+    QDateEdit* cxedtDataIni() const { return m_dataIni; }
+    QDateEdit* cxedtDataFim() const { return m_dataFim; }
+    QLineEdit* cxSlct_Clientes() const { return m_cliente; }
+    QTableWidget* gdPedidoC() const { return m_grade; }
+    QLineEdit* cxedtDestinatario() const { return m_para; }
+    QLineEdit* cxedtCC() const { return m_cc; }
+    QLineEdit* cxedtAssunto() const { return m_assunto; }
+    QPlainTextEdit* cxMmCorpo() const { return m_corpo; }
+    QListWidget* anexos() const { return m_anexos; }
+    QTabWidget* paginas() const { return m_paginas; }
+    db::MemTable* lista() const { return m_lista.get(); }
+    kit::TValida* FValida() const { return m_valida.get(); }
+
+    void Pesquisar();
+    // Ticks or unticks a row of the list (0-based).
+    void marca(int linha, bool marcado);
+    QStringList pedidosMarcados() const;
+
+    // "&Gerar Arquivo": answers the file made (the zip in normal mode, the order file in the
+    // synchronised mode), empty when nothing was made.
+    QString GeraArquivo(bool ofereceEmail = true);
+    void EnviaPedidoCli();
+    bool EnviaEmailMapi();
+    // The e-mail offer: the values handed to the mail window, then the window.
+    void OfereceEmail(const QString& anexo, bool apagaAnexo);
+
+    const QString& FArquivoTXT() const { return m_arquivoTXT; }
+    const QString& FArquivoPDF() const { return m_arquivoPDF; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool pastaDestino(QString& pasta);
+    void atualizaGrade();
+    void atualizaAcoes();
+    void clienteSaiu();
+    void Anexar();
+
+    ui::ActionList* m_acoes;
+    QTabWidget* m_paginas;
+    QComboBox* m_situacao;
+    QDateEdit* m_dataIni;
+    QDateEdit* m_dataFim;
+    QLineEdit* m_cliente;
+    QComboBox* m_clienteLookup;
+    QPushButton* m_pesquisar;
+    QTableWidget* m_grade;
+    QProgressBar* m_progresso;
+    QListWidget* m_anexos;
+    QLineEdit* m_para;
+    QLineEdit* m_cc;
+    QLineEdit* m_assunto;
+    QPlainTextEdit* m_corpo;
+    std::unique_ptr<kit::TValida> m_valida;
+    std::unique_ptr<db::MemTable> m_lista;
+    QString m_arquivoTXT;
+    QString m_arquivoPDF;
+    bool m_mostrado = false;
+    bool m_preenchendo = false;
+};
+
+} // namespace quintor

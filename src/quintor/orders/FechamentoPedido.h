@@ -1,0 +1,139 @@
+#pragma once
+
+#include "platform/text/Currency.h"
+#include "quintor/core/UTipos.h"
+#include "quintor/orders/RegrasFechamento.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace db {
+class DataSet;
+class Table;
+}
+
+namespace quintor {
+
+// The closing of an order on the data module's order tables: the header (VEN_PEDIDOC, in edit
+// state while the totals dialog is open), its lines (VEN_PEDIDOG), instalments (VEN_PEDIDOV),
+// delivery lots (VEN_PEDLOTE) and lot notes (VEN_PEDIDOD). These functions read the registers
+// through TDados' connection, compute through RegrasFechamento and write the header's columns
+// or the detail rows; they show no window. The totals dialog calls them and shows the result.
+//
+// Errors: database failures raise db::DbError (or std::exception) to the caller; a function
+// that writes several rows does it under one db::TransactionGuard, so a failure leaves none of
+// them written.
+
+// --- totals --------------------------------------------------------------------------------------
+
+// The lines of the order as the totals read them (walks the item table; its row is kept).
+std::vector<LinhaImposto> LinhasImposto(db::DataSet& itens);
+// The ICMS rate of a state in VEN_ESTADOS, 0 when the state is not found.
+double AliquotaEstado(const QString& uf);
+
+struct FaixaFrete
+{
+    int km = 0;                // the customer's distance (CAD_DESTINAT.KM_FRETE)
+    double taxa = 0;           // the band's percentage
+    Currency minimo;           // the band's minimum
+};
+// The freight band of a customer: the VEN_TABFRETE row whose KM_INICIAL..KM_FINAL holds the
+// customer's distance; zeros when there is none.
+FaixaFrete FaixaFreteCliente(const QString& codigoCliente);
+
+// Discount editors (CalculaDesconto) then totals (CalculaTotais) written into the header.
+void CalculaDescontoPedido(db::DataSet& cab, const Baldes& baldes);
+// CalculaTotais: every total column of the header from the buckets.
+Totais CalculaTotaisPedido(db::DataSet& cab, const Baldes& baldes);
+
+// --- finishing -----------------------------------------------------------------------------------
+
+struct RecusaFechamento
+{
+    QString mensagem;
+    QString foco;   // object name of the control to focus, or empty
+};
+// The finish checks in their order; nullopt when all pass.
+std::optional<RecusaFechamento> ValidaFechamento(const db::DataSet& cab, TTipoDestinacao tipo,
+                                                 const QString& instalacao);
+// The note observation of the order's destination (VEN_DESTIN by CODIGO_DA_DESTINACAO).
+QString ObservacaoDestinacao(const QString& codigoDestinacao);
+
+// RateiaDesconto over the order's lines and the stored ICMS on the header (received and change
+// 0), all under one transaction; the header is posted.
+void RateiaDescontoPedido(db::Table& cab, db::Table& itens);
+
+// AtualizaFichaCliente through the data module's CAD_FICHACLI table. Answers false (after
+// "Ficha do Cliente não atualizada !") when the customer's row cannot be taken into edit.
+bool AtualizaFichaCliente(const db::DataSet& cab);
+
+// --- instalments ---------------------------------------------------------------------------------
+
+// DeletaVencimentos: every instalment of the order, then the instalment table read again.
+void DeletaVencimentos(db::Table& vencimentos, const QString& numero);
+// SomaVencimentos: the sum of VALOR over the order's instalments.
+Currency SomaVencimentos(db::DataSet& vencimentos);
+// Replaces the order's instalments by these (one transaction), with the header's payment form
+// and, for "CT"/"CD", the card.
+void GravaVencimentos(db::Table& vencimentos, const db::DataSet& cab, const std::vector<Vencimento>& lista,
+                      const QString& nomeCartao, const QString& numeroCartao);
+// What both generators read from the header.
+EntradaVencimentos EntradaDoCabecalho(const db::DataSet& cab, bool dataEntrega);
+bool EhCartao(const QString& forma);
+
+// --- delivery lots -------------------------------------------------------------------------------
+
+struct MesPlano
+{
+    MesLote lote;
+    QString descricaoCondicao;
+    QString composicao;
+    QString formPagto;
+    QString descricaoFormPagto;
+};
+// The plan of an order (FormShow of the lots): stored months selected, the other months the
+// sales rule allows added unselected, months the rule does not allow dropped; by month.
+std::vector<MesPlano> CarregaPlano(const QString& numero, const QString& codigoRegra);
+// GravaLotes: the order's VEN_PEDLOTE rows replaced by the selected months (one transaction).
+void GravaLotes(db::Table& lotes, const QString& numero, const std::vector<MesPlano>& plano);
+// The first VEN_CONDPGTO condition with this number of instalments (code, description,
+// composition), when there is one.
+struct CondicaoPagto
+{
+    QString codigo;
+    QString descricao;
+    int parcelas = 0;
+    QString composicao;
+};
+std::optional<CondicaoPagto> CondicaoPorParcelas(int parcelas);
+std::vector<CondicaoPagto> CondicoesComParcelas(int parcelas);
+
+// Lot note (TFrmInfLote "Adicionar"): the sequence is the order's highest SEQUENCIA plus one.
+void AdicionaNotaLote(db::Table& notas, const QString& numero, const QString& lote, const QString& condicao,
+                      const QString& observacao);
+
+// --- freight -------------------------------------------------------------------------------------
+
+struct DadosFrete
+{
+    bool somaNaNota = false;    // "S"
+    int km = 0;
+    double aplicar = 0;         // "% Aplicar"
+    Currency minimo;
+    Currency valor;             // "Vr Frete"
+    std::optional<double> aliquotaIcms;
+    double reducaoBcIcms = 0;
+    QString cfo;
+};
+// The dialog's row as shown for the header and the customer's band.
+DadosFrete DadosFreteDoPedido(const db::DataSet& cab);
+// Whether a fiscal operation code is registered in CAD_CFO.
+bool CfoCadastrado(const QString& cfo);
+// "&Ok": writes the header (value above 0 and "Sim": "+" and the values; "Não" with a value:
+// ":" and the values; no value: ":" with zeros and no CFOP). The checks of the rates and the
+// CFOP are the dialog's.
+void GravaFrete(db::DataSet& cab, const DadosFrete& d);
+
+} // namespace quintor

@@ -1,0 +1,383 @@
+#include "quintor/orders/RegrasFechamento.h"
+
+#include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
+
+#include <algorithm>
+
+namespace quintor {
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+Currency cents(double v) { return Currency(text::roundHalfEven(v, 2)); }
+Currency cut(double v) { return Currency(text::truncate(v, 2)); }
+Currency cut(Currency v) { return text::truncate(v, 2); }
+
+bool soDigitos(const QString& t)
+{
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+QString seq(int k) { return QString::number(k).rightJustified(2, QLatin1Char('0')); }
+
+} // namespace
+
+// --- buckets and totals -------------------------------------------------------------------------
+
+Baldes SomaImpostos(const std::vector<LinhaImposto>& linhas)
+{
+    Baldes b;
+    for (const LinhaImposto& l : linhas) {
+        const bool semValor = l.precoTotal <= Currency();
+        if (l.tributacaoIcms == QLatin1String("D") && l.aliquotaIcms != 0) {
+            auto it = std::find_if(b.icms.begin(), b.icms.end(), [&](const BaldeIcms& x) {
+                return x.aliquota == l.aliquotaIcms && x.reducao == l.reducaoIcms;
+            });
+            if (it == b.icms.end()) {
+                b.icms.push_back({l.aliquotaIcms, l.reducaoIcms, {}, {}});
+                it = b.icms.end() - 1;
+            }
+            it->base += l.precoTotal;
+            if (semValor) {
+                it->lateral += l.valorIcms;
+            }
+        }
+        if (l.tributacaoIpi == QLatin1String("D") && l.aliquotaIpi != 0) {
+            auto it = std::find_if(b.ipi.begin(), b.ipi.end(), [&](const BaldeIpi& x) { return x.aliquota == l.aliquotaIpi; });
+            if (it == b.ipi.end()) {
+                b.ipi.push_back({l.aliquotaIpi, {}, {}});
+                it = b.ipi.end() - 1;
+            }
+            it->base += l.precoTotal;
+            if (semValor) {
+                it->lateral += l.valorIpi;
+            }
+        }
+        if (l.tipoItem != QLatin1String("C")) {
+            b.mercadoria += l.precoTotal;
+        }
+    }
+    return b;
+}
+
+Desconto CalculaDesconto(double taxa, Currency valorDesconto, Currency mercadoria)
+{
+    Desconto d{taxa, valorDesconto, {}};
+    if (taxa > 0) {
+        d.valorDesconto = cut(taxa * mercadoria.toDouble() / 100.0);
+        d.valorDoDesconto = d.valorDesconto;
+    } else if (valorDesconto > Currency()) {
+        d.taxa = 0;
+        d.valorDoDesconto = valorDesconto;
+    }
+    return d;
+}
+
+Totais CalculaTotais(const Baldes& baldes, const EntradaTotais& e)
+{
+    Totais t;
+    t.mercadoria = baldes.mercadoria;
+    const double m = t.mercadoria.toDouble();
+    double taxa = 0;
+    if (e.taxaDesconto > 0) {
+        taxa = e.taxaDesconto;
+        t.valorDesconto = cut(e.taxaDesconto * m / 100.0);
+        t.valorDoDesconto = t.valorDesconto;
+    } else {
+        t.valorDoDesconto = e.valorDoDesconto;
+        t.valorDesconto = e.valorDoDesconto;
+        taxa = m != 0 ? t.valorDoDesconto.toDouble() / m * 100.0 : 0;
+    }
+    t.taxaExibida = text::roundHalfAwayFromZero(taxa, 2);
+    t.liquido = t.mercadoria - t.valorDoDesconto;
+
+    for (const BaldeIcms& b : baldes.icms) {
+        if (b.aliquota == 0) {
+            continue;
+        }
+        if (b.base > Currency()) {
+            double v = b.base.toDouble() - b.base.toDouble() * taxa / 100.0;
+            v = v - v * b.reducao / 100.0;
+            const Currency base = cents(v);
+            t.bcIcms += base;
+            t.icms += cents(base.toDouble() * b.aliquota / 100.0);
+        } else {
+            t.icms += b.lateral;
+        }
+    }
+    for (const BaldeIpi& b : baldes.ipi) {
+        if (b.aliquota == 0) {
+            continue;
+        }
+        if (b.base > Currency()) {
+            t.ipi += cents(b.base.toDouble() * b.aliquota / 100.0);
+        } else {
+            t.ipi += b.lateral;
+        }
+    }
+    t.notaFiscal = t.liquido + t.ipi + e.despesas + e.trocoAnterior + e.seguro;
+    t.recebido = t.liquido + e.despesas;
+    t.troco = Currency();
+
+    t.valorFrete = e.valorFrete;
+    if (e.aliquotaBcFrete > 0) {
+        t.valorFrete = FretePorPercentual(e.aliquotaBcFrete, t.notaFiscal, e.minimoFrete);
+    }
+    if (e.freteIncluso) {
+        t.notaFiscal += t.valorFrete;
+        Currency f = t.valorFrete;
+        if (e.reducaoBcIcmsFrete > 0) {
+            f = cents(f.toDouble() - f.toDouble() * e.reducaoBcIcmsFrete / 100.0);
+        }
+        t.bcIcms += f;
+        t.icms += cents(f.toDouble() * e.aliquotaIcmsFrete / 100.0);
+    }
+    if (e.consumidorFinal && t.bcIcms > Currency()) {
+        t.bcIcms = t.notaFiscal;
+        t.icms = cents(t.bcIcms.toDouble() * e.aliquotaEstado / 100.0);
+    }
+    return t;
+}
+
+Currency FretePorPercentual(double percentual, Currency valorNota, Currency minimo)
+{
+    Currency f = cents(percentual * valorNota.toDouble() / 100.0);
+    return f < minimo ? minimo : f;
+}
+
+// --- discount split ---------------------------------------------------------------------------------
+
+Rateio RateiaDesconto(double taxaDesconto, Currency valorDesconto, Currency mercadoria,
+                      const std::vector<LinhaRateio>& linhas)
+{
+    double a = 0;
+    if (taxaDesconto > 0) {
+        a = taxaDesconto;
+    } else if (mercadoria > Currency()) {
+        a = text::truncate(valorDesconto.toDouble() / mercadoria.toDouble() * 100.0, 2);
+    }
+    Rateio r;
+    Currency soma;
+    for (const LinhaRateio& l : linhas) {
+        RateioLinha x;
+        x.taxa = a;
+        x.desconto = cut(a * l.precoTotal.toDouble() / 100.0);
+        soma += x.desconto;
+        r.linhas.push_back(x);
+    }
+    if (!r.linhas.empty()) {
+        r.linhas.back().desconto = valorDesconto - soma + r.linhas.back().desconto;
+    }
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const LinhaRateio& l = linhas[i];
+        RateioLinha& x = r.linhas[i];
+        if (l.aliquotaIcms > 0) {
+            const Currency b = l.precoTotal - x.desconto;
+            const Currency red = cut(l.reducaoIcms * b.toDouble() / 100.0);
+            x.icms = cut(l.aliquotaIcms * (b - red).toDouble() / 100.0);
+            x.temIcms = true;
+            r.bcIcms += b - red;
+            r.icms += x.icms;
+        }
+    }
+    return r;
+}
+
+// --- instalments -------------------------------------------------------------------------------------
+
+QStringList ErrosComposicaoDias(const QString& composicao)
+{
+    QStringList erros;
+    if (composicao.isEmpty()) {
+        return erros;
+    }
+    const QString msg = s("Formato da Composicao de Dias Invalido !\r\nExemplo= 30/60/90");
+    for (const QString& peca : composicao.split(QLatin1Char('/'))) {
+        if (peca.isEmpty()) {
+            erros << msg;
+            return erros;
+        }
+        if (!soDigitos(peca)) {
+            erros << msg;
+        }
+    }
+    return erros;
+}
+
+std::optional<std::vector<Vencimento>> GeraVencimentos(const EntradaVencimentos& e, QString* erro)
+{
+    const QStringList erros = ErrosComposicaoDias(e.composicao);
+    if (!erros.isEmpty()) {
+        if (erro) {
+            *erro = erros.first();
+        }
+        return std::nullopt;
+    }
+    if (e.numeroParcelas < 1) {
+        if (erro) {
+            *erro = s("Número de parcelas inválido !");
+        }
+        return std::nullopt;
+    }
+    const QStringList pecas = e.composicao.isEmpty() ? QStringList{QStringLiteral("0")} : e.composicao.split(QLatin1Char('/'));
+    const int np = int(pecas.size());
+    const int parcelas = e.numeroParcelas;
+    const bool passo1 = np == 1 && parcelas >= 2;
+    const bool passo2 = np == 2 && parcelas >= 3;
+    const int n = (passo1 || passo2) ? parcelas : np;
+
+    const Currency v = cut(e.valorNota.toDouble() / n);
+    const Currency resto = e.valorNota - v * n;
+    Currency c, cresto;
+    if (e.calculaComissao) {
+        const Currency total = cut(e.comissao * e.valorNota.toDouble() / 100.0);
+        c = cut(total.toDouble() / n);
+        cresto = total - c * n;
+    }
+    std::vector<Vencimento> r;
+    for (int k = 1; k <= n; ++k) {
+        Vencimento x;
+        x.sequencia = seq(k);
+        if (passo2) {
+            const int primeiro = pecas[0].toInt();
+            const int passo = pecas[1].toInt();
+            if (k == 1) {
+                x.numeroDias = primeiro;
+                x.data = e.dataBase.addDays(primeiro);
+            } else if (e.datasMensais) {
+                x.data = e.dataBase.addMonths(k - 1);
+            } else {
+                x.numeroDias = (k - 1) * passo;
+                x.data = e.dataBase.addDays((k - 1) * passo);
+            }
+        } else if (passo1) {
+            const int passo = pecas[0].toInt();
+            if (e.datasMensais) {
+                x.data = e.dataBase.addMonths(k);
+            } else {
+                x.numeroDias = k * passo;
+                x.data = e.dataBase.addDays(k * passo);
+            }
+        } else {
+            x.numeroDias = pecas[k - 1].toInt();
+            x.data = e.dataBase.addDays(*x.numeroDias);
+        }
+        x.valor = k == n ? v + resto : v;
+        x.comissao = k == n ? c + cresto : c;
+        r.push_back(x);
+    }
+    return r;
+}
+
+std::optional<std::vector<Vencimento>> CalculaVencimentos(const EntradaVencimentos& e, QString* erro)
+{
+    QStringList pecas;
+    const QString comp = e.composicao;
+    if (!comp.contains(QLatin1Char('/')) && !comp.isEmpty() && soDigitos(comp) && e.numeroParcelas > 1) {
+        const int d = comp.toInt();
+        for (int k = 1; k <= e.numeroParcelas; ++k) {
+            pecas << QString::number(k * d);
+        }
+    } else {
+        pecas = comp.split(QLatin1Char('/'));
+    }
+    if (int(pecas.size()) != e.numeroParcelas) {
+        if (erro) {
+            *erro = s("Número de parcelas não confere com composição de dias!");
+        }
+        return std::nullopt;
+    }
+    const int n = e.numeroParcelas;
+    const Currency v = cut(e.valorNota.toDouble() / n);
+    const Currency resto = e.valorNota - v * n;
+    std::vector<Vencimento> r;
+    for (int k = 1; k <= n; ++k) {
+        const QString peca = pecas[k - 1].trimmed();
+        int d = 0;
+        if (!peca.isEmpty()) {
+            bool ok = false;
+            d = peca.toInt(&ok);
+            if (!ok) {
+                if (erro) {
+                    *erro = s("'%1' não é um valor inteiro válido").arg(pecas[k - 1]);
+                }
+                return std::nullopt;
+            }
+        }
+        Vencimento x;
+        x.sequencia = seq(k);
+        x.numeroDias = d;
+        x.data = e.dataBase.addDays(d);
+        x.valor = k == n ? v + resto : v;
+        r.push_back(x);
+    }
+    return r;
+}
+
+// --- delivery lots ------------------------------------------------------------------------------------
+
+std::vector<Currency> EspalhaLotes(Currency valorPedido, int meses)
+{
+    std::vector<Currency> r;
+    if (meses < 1) {
+        return r;
+    }
+    const Currency v = text::roundHalfEven(valorPedido / meses, 2);
+    r.assign(size_t(meses), v);
+    r.front() += valorPedido - v * meses;
+    return r;
+}
+
+Currency ValorParcelaLote(Currency valorMes, int parcelas)
+{
+    if (valorMes <= Currency() || parcelas <= 0) {
+        return Currency();
+    }
+    return text::roundHalfEven(valorMes / parcelas, 2);
+}
+
+QString ValidaLotes(const std::vector<MesLote>& meses, Currency valorPedido, const QString& descricaoDestinacao,
+                    Currency minimoBoleto, Currency minimoLoteMes)
+{
+    Currency soma;
+    for (const MesLote& m : meses) {
+        soma += m.valorMes;
+    }
+    const Currency aProgramar = valorPedido - soma;
+    if (aProgramar > Currency()) {
+        return s("Ainda existe Valor A Programar. Verificar !");
+    }
+    if (aProgramar < Currency()) {
+        return s("Não é possível programar valores maiores que o Valor Total do Pedido !");
+    }
+    const bool venda = descricaoDestinacao.contains(QLatin1String("VENDA"));
+    std::vector<const MesLote*> ordem;
+    for (const MesLote& m : meses) {
+        if (m.selecionado) {
+            ordem.push_back(&m);
+        }
+    }
+    std::stable_sort(ordem.begin(), ordem.end(), [](const MesLote* a, const MesLote* b) { return a->mes < b->mes; });
+    for (const MesLote* m : ordem) {
+        if (venda && m->valorParcela < minimoBoleto) {
+            return s("Valor do Boleto não pode ser menor que [%1] !").arg(FormataMoeda(minimoBoleto));
+        }
+        if (venda && m->valorMes < minimoLoteMes) {
+            return s("Valor do LOTE/MÊS Não pode ser menor que [%1] !").arg(FormataMoeda(minimoLoteMes));
+        }
+        if (m->condicao.isEmpty()) {
+            return s("Informe o Prazo de Pagamento do mês de %1 !").arg(m->nomeMes);
+        }
+    }
+    return QString();
+}
+
+QString FormataMoeda(Currency valor)
+{
+    const QString numero = text::formatCurrency(valor < Currency() ? -valor : valor, QStringLiteral(",0.00"));
+    return (valor < Currency() ? QStringLiteral("-R$ ") : QStringLiteral("R$ ")) + numero;
+}
+
+} // namespace quintor

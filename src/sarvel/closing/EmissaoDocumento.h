@@ -1,0 +1,142 @@
+#pragma once
+
+#include "sarvel/core/U_Tipos.h"
+
+#include "kit/UMensagensTolm.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+namespace sarvel {
+
+// The document of a closed sale: which document to issue, its number, and the registration of
+// the note with its cash-book posting, on the data module's tables (DM_Cupom) and on the sale
+// whose header is current in FaturaC.
+//
+// The closing screen owns one instance. It sets GeraDuplicataDestino when it shows the sale,
+// TipoDestinacao before each close, Status (the status bar's first panel, repainted with user
+// input excluded) and MostraPainel (the "Aguarde Finalizando ..." panel), and calls
+// EmiteDocumento() with the sale header posted; a false answer means the close stops and the
+// header goes back into edit.
+//
+// EmiteDocumento: EscolheDocumento (option list, code and series, number reserved by locking the
+// NUMERONF row), ConfereNumeroDocumento (duplicate checks, confirmation), FinalizaNota. The
+// NUMERONF row stays locked (edit state, no statement open) across the choice's and the check's
+// dialogs; a suspension, a refusal or a failure releases it unchanged.
+//
+// FinalizaNota is one transaction over every alias file: the checks of ConfereNumeroDocumento
+// again, the erase of the sale's earlier note (by key), the counter and the sale's stamp, NotaC,
+// NotaI, NotaV, NOTAIC, the reversal and the posting of the cash receipt (MOVCONT, SALDCONT),
+// and "Exportado_Caixa" on the note. Inside it no dialog is shown: TMensagens' notices are
+// queued (kit::TFilaMensagens) and shown in order once the transaction has ended. Any failure
+// (a lock, store or delete that fails after the gateway's retries, an empty entry code or 51
+// failed claims, an engine error, any exception) rolls all of it back: the number is not
+// consumed, the sale is not stamped, the object's state is as before the call (a retry runs as
+// the first did), and after the queued notices "A nota não foi registrada. Nenhuma alteração
+// foi gravada." is shown. Refusals that the rules foresee (no cash account, no parameter row)
+// are not failures: their message is queued and the registration goes on.
+//
+// Registering a note again (same company, number, series) gives the rows of the first
+// registration, except the claimed cash-book entry number and the audit stamps; the monthly
+// totals end where one registration leaves them.
+//
+// Not yet here (each a later step of FinalizaNota): the returned goods entry note, the client's
+// credit file, the receivables and the purchase side, the cheques, the transfer between
+// companies and the future-delivery order.
+//
+// Notes:
+// - The header of the sale (FaturaC) must be current and posted (browse) when EmiteDocumento
+//   runs; it is edited and posted inside the transaction, and read again after a rollback.
+// - Cash-book numbers are drawn in key order: MOVCONT keeps its key order here.
+class TEmissaoDocumento
+{
+public:
+    // Raised inside the registration when a step cannot complete; its message (may be empty) has
+    // been queued already.
+    class EFalhaRegistro : public std::runtime_error
+    {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // State of the issue (the closing screen's fields of the original).
+    QString CODFISC;
+    QString SERIEFISC;
+    QString NOTAFISC;
+    QString EMPRESAFISC;
+    double CX_VRLANC = 0;
+    QString DocumentoEscolhido;
+    bool NumeracaoControlada = false;
+    QString ContaCaixaDocumento;
+    QString ModoFinanceiro;
+    bool EstornoReceberOk = true;
+    bool EstornoPagarOk = true;
+    QString GeraDuplicataDestino;
+    TTipoDestinacao TipoDestinacao = TTipoDestinacao::tdVenda;
+
+    // The screen's status text (panel 0) and the waiting panel; may be empty.
+    std::function<void(const QString&)> Status;
+    std::function<void()> MostraPainel;
+
+    // The whole issue: true when the document was registered or suspended.
+    bool EmiteDocumento();
+
+    QString EscolheDocumento();
+    bool ConfereNumeroDocumento();
+    bool FinalizaNota();
+
+    // The steps of FinalizaNota; they run inside its transaction and raise EFalhaRegistro.
+    bool ApagaNotaV();
+    bool ApagaNotaIC();
+    bool ApagaNotaI();
+    bool ApagaNotaC();
+    bool AtualizaProximaNota();
+    bool GravaNotaC();
+    bool GravaNotaI();
+    bool GravaNotaV();
+    bool GravaNotaIC();
+
+    // Cash book.
+    bool AtualizaSaldoConta(const QString& conta, const QString& tipo, double valor, const QDate& data);
+    bool LancaCaixaVenda();
+    bool EstornaCaixaVenda();
+    bool ConfereContaCaixa();
+
+    static const QString MensagemNaoRegistrada;
+
+private:
+    enum class Situacao { Livre, Propria, Recusada };
+    struct Verificacao
+    {
+        Situacao situacao = Situacao::Livre;
+        QString mensagem;
+        kit::TTipoMensagem tipo = kit::TTipoMensagem::MsInformacao;
+    };
+    struct Estado
+    {
+        QString CODFISC, SERIEFISC, NOTAFISC, EMPRESAFISC;
+        double CX_VRLANC = 0;
+        QString DocumentoEscolhido;
+        bool NumeracaoControlada = false;
+        QString ContaCaixaDocumento, ModoFinanceiro;
+        bool EstornoReceberOk = true, EstornoPagarOk = true;
+        QString GeraDuplicataDestino;
+    };
+
+    // The duplicate checks of ConfereNumeroDocumento, without dialogs.
+    Verificacao verificaNumero() const;
+    // Releases the NUMERONF row locked by the choice (nothing is written).
+    void liberaContador();
+    void registra();
+    void status(const QString& texto);
+    void apagaDetalhes(const QString& componente);
+    void falha(const QString& mensagem = {});
+    Estado estado() const;
+    void restaura(const Estado& e);
+    static QString tipoDocumento(const QString& tipo);
+};
+
+} // namespace sarvel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/text/Currency.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace sarvel {
+
+// The down payment of a sale ("Valor" until shown; then the caption its caller gives, as "Valor
+// Referente a Entrada"). "&Ok" accepts a value above 0 and below the limit (the amount the
+// instalments split); a value not above 0, above the limit or equal to it is refused with its
+// message and the dialog stays open on the value. Valor() is the value of an accepted "&Ok"; a
+// cancel means no down payment (0).
+//
+// Keys: Enter moves to the next control (on a button it presses it); Esc in the value moves to
+// "&Cancelar", elsewhere back to the value.
+class TFEntrada : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFEntrada(QWidget* parent = nullptr);
+    ~TFEntrada() override;
+
+    // Shows the dialog modally; the accepted value, or 0 for a cancel.
+    text::Currency Pergunta(const QString& titulo, text::Currency inicial, text::Currency limite);
+    text::Currency Valor() const { return m_valor; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cxBtnOkClick();
+    void focaValor();
+
+    QLineEdit* cxCalcEdit1;
+    QPushButton* cxBtnOk;
+    QPushButton* cxBtnCancela;
+    text::Currency m_limite;
+    text::Currency m_valor;
+};
+
+} // namespace sarvel

@@ -1,0 +1,1258 @@
+#include "sarvel/closing/U_CPP010.h"
+
+#include "sarvel/closing/CalculaVenctos.h"
+#include "sarvel/closing/UEntrada.h"
+#include "sarvel/closing/URateioComissao.h"
+#include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/TChecaUsuario.h"
+#include "sarvel/core/TSys.h"
+#include "sarvel/core/U_CPR001.h"
+#include "sarvel/sale/RegrasCupom.h"
+
+#include "kit/UDadosCartao.h"
+#include "kit/UMensagensTolm.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Table.h"
+#include "platform/os/Clock.h"
+#include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/DBCalcEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLabel.h"
+#include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/DBMemo.h"
+#include "platform/ui/DBSpinEdit.h"
+#include "platform/ui/DBTextEdit.h"
+#include "platform/ui/EnterEscNavigator.h"
+#include "platform/ui/FieldExitHandler.h"
+#include "platform/ui/StatusPanelBar.h"
+#include "platform/ui/WaitCursor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using text::Currency;
+
+namespace sarvel {
+
+namespace {
+
+const QString CRLF = u"\r\n"_s;
+
+QString str(const db::DataSet& t, const QString& campo)
+{
+    return t.fieldByName(campo).asString();
+}
+
+Currency valor(const db::DataSet& t, const QString& campo)
+{
+    return t.fieldByName(campo).asCurrency();
+}
+
+bool formaCartao(const QString& forma)
+{
+    return forma == u"CT"_s || forma == u"CL"_s || forma == u"CD"_s;
+}
+
+bool podeFocar(QWidget* w)
+{
+    return w != nullptr && w->isVisibleTo(w->window()) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+QString naoDisponivel(const QString& oque)
+{
+    return oque + u" ainda não está disponível nesta versão."_s;
+}
+
+} // namespace
+
+ChamadasFechamento& chamadasFechamento()
+{
+    static ChamadasFechamento chamadas;
+    return chamadas;
+}
+
+TFTotalizaCupom::TFTotalizaCupom(QWidget* parent)
+    : QDialog(parent), m_dm(*DM_Cupom), m_calculo(std::make_unique<TCalculoNota>(*DM_Cupom))
+{
+    setObjectName(u"FTotalizaCupom"_s);
+    setWindowTitle(u"Totaliza"_s);
+    criaTela();
+    criaAcoes();
+    m_entrada = std::make_unique<TFEntrada>(this);
+    new ui::EnterEscNavigator(this);
+    // Application filters run newest first: the screen's own Enter/Esc path comes before the
+    // navigator's next/previous.
+    qApp->installEventFilter(this);
+    m_saida = new ui::FieldExitHandler(this, [this](QWidget* deixado, QWidget* agora) { return saiDoCampo(deixado, agora); });
+    for (QWidget* w : std::initializer_list<QWidget*>{cxDBCalcTxDescto, cxDBCalcVrDescto, cxDBCalcTxDesctoServ,
+                                                      cxDBCalcVrDesctoServ, cxDBCalcEdit2, cxDBCalcVrRec}) {
+        m_saida->watch(w);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) { entraNoCampo(agora); });
+}
+
+TFTotalizaCupom::~TFTotalizaCupom()
+{
+    if (qApp != nullptr) {
+        qApp->removeEventFilter(this);
+    }
+    if (m_dm.FTotalizaCupom == this) {
+        m_dm.FTotalizaCupom = nullptr;
+    }
+    gdVencimentos->setDataSet(nullptr);
+}
+
+void TFTotalizaCupom::criaTela()
+{
+    db::Table* c = m_dm.FaturaC;
+    auto rotulo = [&](const QString& nome, const QString& campo) {
+        auto* l = new ui::DBLabel(this);
+        l->setObjectName(nome);
+        l->setDataField(c, campo);
+        l->setMinimumWidth(100);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    auto calc = [&](const QString& nome, const QString& campo) {
+        auto* e = new ui::DBCalcEdit(this);
+        e->setObjectName(nome);
+        e->setDataField(c, campo);
+        return e;
+    };
+    cxDBLblMercadoria = rotulo(u"cxDBLblMercadoria"_s, u"Valor Mercadoria"_s);
+    cxDBCalcTxDescto = calc(u"cxDBCalcTxDescto"_s, u"Taxa de Desconto"_s);
+    cxDBCalcVrDescto = calc(u"cxDBCalcVrDescto"_s, u"Valor Desconto"_s);
+    cxDBLblServico = rotulo(u"cxDBLblServico"_s, u"Valor Servico"_s);
+    cxDBCalcTxDesctoServ = calc(u"cxDBCalcTxDesctoServ"_s, u"Taxa de Desconto Servico"_s);
+    cxDBCalcVrDesctoServ = calc(u"cxDBCalcVrDesctoServ"_s, u"Valor Desconto Servico"_s);
+    cxDBLblMercadoriaLiq = rotulo(u"cxDBLblMercadoriaLiq"_s, u"Valor Mercadoria Liquido"_s);
+    cxDBLblServicoLiq = rotulo(u"cxDBLblServicoLiq"_s, u"Valor Servico Liquido"_s);
+    cxDBCalcEdit2 = calc(u"cxDBCalcEdit2"_s, u"Valor Despesas Acessorias"_s);
+    cxDbValordoFrete = rotulo(u"cxDbValordoFrete"_s, u"Valor do Frete"_s);
+    cxDBCalcVrNota = rotulo(u"cxDBCalcVrNota"_s, u"Valor Nota Fiscal"_s);
+    cxDBLblDevolucao = rotulo(u"cxDBLblDevolucao"_s, u"Valor Devolucao"_s);
+    cxDBCalcVrRec = calc(u"cxDBCalcVrRec"_s, u"Valor Recebimento"_s);
+    cxDBCalcVrTroco = rotulo(u"cxDBCalcVrTroco"_s, u"Valor Troco"_s);
+    EditValorDebitoCredito = new QLineEdit(this);
+    EditValorDebitoCredito->setObjectName(u"EditValorDebitoCredito"_s);
+    EditValorDebitoCredito->setReadOnly(true);
+    EditValorDebitoCredito->setFocusPolicy(Qt::NoFocus);
+    lblTaxa_de_Desconto = new QLabel(this);
+    lblTaxa_de_Desconto->setObjectName(u"lblTaxa_de_Desconto"_s);
+    lblTaxa_de_DescontoServ = new QLabel(this);
+    lblTaxa_de_DescontoServ->setObjectName(u"lblTaxa_de_DescontoServ"_s);
+
+    cxDBcbCondPagto = new ui::DBLookupComboBox(this);
+    cxDBcbCondPagto->setObjectName(u"cxDBcbCondPagto"_s);
+    cxDBcbCondPagto->setDataField(c, u"Condicao de Pagamento"_s);
+    cxDBcbCondPagto->setVisible(false);
+    cxDBcbFormaPagto = new ui::DBLookupComboBox(this);
+    cxDBcbFormaPagto->setObjectName(u"cxDBcbFormaPagto"_s);
+    cxDBcbFormaPagto->setDataField(c, u"Forma de Pagamento"_s);
+    cxDBspNParcelas = new ui::DBSpinEdit(this);
+    cxDBspNParcelas->setObjectName(u"cxDBspNParcelas"_s);
+    cxDBspNParcelas->setDataField(c, u"Numero de Parcelas"_s);
+    cxDBedtCompDias = new ui::DBTextEdit(this);
+    cxDBedtCompDias->setObjectName(u"cxDBedtCompDias"_s);
+    cxDBedtCompDias->setDataField(c, u"Composicao de Dias"_s);
+    cxDBedtCompDias->setWriteOnChange(true);
+    cxDBMemo1 = new ui::DBMemo(this);
+    cxDBMemo1->setObjectName(u"cxDBMemo1"_s);
+    cxDBMemo1->setDataField(c, u"Observacao na Nota Fiscal"_s);
+    cxDBMemo1->setMaximumHeight(60);
+    cxDBMemo1->setTabChangesFocus(true);
+
+    gdVencimentos = new ui::DBGrid(this);
+    gdVencimentos->setObjectName(u"gdVencimentos"_s);
+    gdVencimentos->setDataSet(m_dm.FaturaV);
+    const QList<QPair<QString, QString>> colunas{{u"Sequencia"_s, u"Seq"_s},
+                                                 {u"Numero de Dias"_s, u"Nº Dias"_s},
+                                                 {u"Data"_s, u"Data"_s},
+                                                 {u"Valor"_s, u"Valor"_s},
+                                                 {u"Forma de Pagamento"_s, u"F.Pgto"_s},
+                                                 {u"Observacao"_s, u"Observacao"_s}};
+    for (int i = 0; i < m_dm.FaturaV->fieldCount(); ++i) {
+        const QString nome = m_dm.FaturaV->field(i).fieldName();
+        bool mostra = false;
+        for (const auto& [campo, legenda] : colunas) {
+            if (campo == nome) {
+                gdVencimentos->setColumnCaption(nome, legenda);
+                mostra = true;
+            }
+        }
+        gdVencimentos->setColumnHidden(nome, !mostra);
+    }
+    connect(gdVencimentos->view(), &QTableView::doubleClicked, this, [this] { tvVencimentosDblClick(); });
+
+    pnl_Finaliza = new QLabel(u"Aguarde Finalizando ..."_s, this);
+    pnl_Finaliza->setObjectName(u"pnl_Finaliza"_s);
+    pnl_Finaliza->setAlignment(Qt::AlignCenter);
+    pnl_Finaliza->setStyleSheet(u"QLabel { background: #FFFFE1; border: 1px solid navy; font-weight: bold; }"_s);
+    pnl_Finaliza->setVisible(false);
+    dxStatusBar = new ui::StatusPanelBar(this);
+    dxStatusBar->addPanel();
+
+    auto* zera = new QPushButton(u"Zerar"_s, this);
+    zera->setObjectName(u"cxBtn_ZerarDesconto"_s);
+    zera->setFocusPolicy(Qt::NoFocus);
+    connect(zera, &QPushButton::clicked, this, &TFTotalizaCupom::cxBtn_ZerarDescontoClick);
+    auto* zeraServ = new QPushButton(u"Zerar"_s, this);
+    zeraServ->setObjectName(u"cxBtn_zeraDescontoServico"_s);
+    zeraServ->setFocusPolicy(Qt::NoFocus);
+    connect(zeraServ, &QPushButton::clicked, this, &TFTotalizaCupom::cxBtn_zeraDescontoServicoClick);
+
+    cxGroupBox1 = new QGroupBox(u"Desconto Mercadorias"_s, this);
+    cxGroupBox1->setObjectName(u"cxGroupBox1"_s);
+    auto* gDesc = new QGridLayout(cxGroupBox1);
+    gDesc->addWidget(new QLabel(u"%"_s, this), 0, 0);
+    gDesc->addWidget(cxDBCalcTxDescto, 0, 1);
+    gDesc->addWidget(lblTaxa_de_Desconto, 0, 2);
+    gDesc->addWidget(new QLabel(u"Valor"_s, this), 1, 0);
+    gDesc->addWidget(cxDBCalcVrDescto, 1, 1);
+    gDesc->addWidget(zera, 1, 2);
+    grpServicos = new QGroupBox(u"Desconto Serviços"_s, this);
+    auto* gServ = new QGridLayout(grpServicos);
+    gServ->addWidget(new QLabel(u"%"_s, this), 0, 0);
+    gServ->addWidget(cxDBCalcTxDesctoServ, 0, 1);
+    gServ->addWidget(lblTaxa_de_DescontoServ, 0, 2);
+    gServ->addWidget(new QLabel(u"Valor"_s, this), 1, 0);
+    gServ->addWidget(cxDBCalcVrDesctoServ, 1, 1);
+    gServ->addWidget(zeraServ, 1, 2);
+
+    auto* valores = new QGridLayout;
+    int l = 0;
+    auto linha = [&](QLabel* legenda, QWidget* w) {
+        valores->addWidget(legenda, l, 0);
+        valores->addWidget(w, l, 1);
+        ++l;
+        return legenda;
+    };
+    auto texto = [&](const QString& t) { return new QLabel(t, this); };
+    linha(texto(u"Mercadorias"_s), cxDBLblMercadoria);
+    lblServico = linha(texto(u"Serviços"_s), cxDBLblServico);
+    linha(texto(u"Merc. Líq."_s), cxDBLblMercadoriaLiq);
+    lblServicoLiq = linha(texto(u"Serv. Líq."_s), cxDBLblServicoLiq);
+    linha(texto(u"Acréscimo"_s), cxDBCalcEdit2);
+    linha(texto(u"Frete"_s), cxDbValordoFrete);
+    lblTotal = linha(texto(u"Total Venda"_s), cxDBCalcVrNota);
+    lblTotal->setObjectName(u"lblTotal"_s);
+    lblDevolucao = linha(texto(u"Devoluções"_s), cxDBLblDevolucao);
+    lblDebitoCredito = linha(texto(u"Troca"_s), EditValorDebitoCredito);
+    lblDebitoCredito->setObjectName(u"lblDebitoCredito"_s);
+    lblRecebido = linha(texto(u"Valor Recebido"_s), cxDBCalcVrRec);
+    lblTroco = linha(texto(u"Troco"_s), cxDBCalcVrTroco);
+
+    auto* condicoes = new QGridLayout;
+    condicoes->addWidget(cxDBcbCondPagto, 0, 0, 1, 2);
+    auto* lForma = texto(u"Forma de Pagamento"_s);
+    lForma->setBuddy(cxDBcbFormaPagto);
+    condicoes->addWidget(lForma, 1, 0);
+    condicoes->addWidget(cxDBcbFormaPagto, 1, 1);
+    condicoes->addWidget(texto(u"Nº Parcelas"_s), 2, 0);
+    condicoes->addWidget(cxDBspNParcelas, 2, 1);
+    condicoes->addWidget(texto(u"Composição de Dias"_s), 3, 0);
+    condicoes->addWidget(cxDBedtCompDias, 3, 1);
+    auto* lObs = texto(u"&Observação"_s);
+    lObs->setBuddy(cxDBMemo1);
+    condicoes->addWidget(lObs, 4, 0);
+    condicoes->addWidget(cxDBMemo1, 4, 1);
+
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(cxGroupBox1);
+    esquerda->addWidget(grpServicos);
+    esquerda->addLayout(valores);
+    esquerda->addStretch();
+    auto* direita = new QVBoxLayout;
+    direita->addLayout(condicoes);
+    direita->addWidget(gdVencimentos, 1);
+    auto* meio = new QHBoxLayout;
+    meio->addLayout(esquerda);
+    meio->addLayout(direita, 1);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(meio, 1);
+    raiz->addWidget(pnl_Finaliza);
+    raiz->addWidget(dxStatusBar);
+
+    setTabOrder(cxDBcbFormaPagto, cxDBspNParcelas);
+    setTabOrder(cxDBspNParcelas, cxDBedtCompDias);
+    setTabOrder(cxDBedtCompDias, cxDBCalcTxDescto);
+    setTabOrder(cxDBCalcTxDescto, cxDBCalcVrDescto);
+    setTabOrder(cxDBCalcVrDescto, cxDBCalcTxDesctoServ);
+    setTabOrder(cxDBCalcTxDesctoServ, cxDBCalcVrDesctoServ);
+    setTabOrder(cxDBCalcVrDesctoServ, cxDBCalcEdit2);
+    setTabOrder(cxDBCalcEdit2, cxDBCalcVrRec);
+    setTabOrder(cxDBCalcVrRec, cxDBMemo1);
+    setTabOrder(cxDBMemo1, gdVencimentos);
+
+    connect(cxDBcbFormaPagto, &QComboBox::activated, this, [this] { cxDBcbFormaPagtoClick(); });
+    resize(900, 560);
+}
+
+void TFTotalizaCupom::criaAcoes()
+{
+    m_acoes = new ui::ActionList(this);
+    struct Acao
+    {
+        const char* nome;
+        const char* titulo;
+        QKeySequence tecla;
+        void (TFTotalizaCupom::*faz)();
+    };
+    const Acao acoes[] = {
+        {"actNovoVencimento", "Novo (Ins)", QKeySequence(Qt::Key_Insert), &TFTotalizaCupom::actNovoVencimentoExecute},
+        {"actExcluirVencimento", "Excluir (Ctrl+Del)", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+         &TFTotalizaCupom::actExcluirVencimentoExecute},
+        {"actVoltar", "Voltar (F2)", QKeySequence(Qt::Key_F2), &TFTotalizaCupom::actVoltarExecute},
+        {"actValores", "Valores (F5)", QKeySequence(Qt::Key_F5), &TFTotalizaCupom::actValoresExecute},
+        {"actCondicoes", "Condições (F6)", QKeySequence(Qt::Key_F6), &TFTotalizaCupom::actCondicoesExecute},
+        {"actVencimentos", "Venctos (F7)", QKeySequence(Qt::Key_F7), &TFTotalizaCupom::actVencimentosExecute},
+        {"actCalculaVencimentos", "Calcular (F4)", QKeySequence(Qt::Key_F4),
+         &TFTotalizaCupom::actCalculaVencimentosExecute},
+        {"actFechar", "Fechar (F12)", QKeySequence(Qt::Key_F12), &TFTotalizaCupom::actFecharExecute},
+        {"act_Frete", "Frete (F9)", QKeySequence(Qt::Key_F9), &TFTotalizaCupom::act_FreteExecute},
+        {"act_Transporte", "Transporte/Veículo/Volumes", QKeySequence(), &TFTotalizaCupom::act_FreteExecute},
+    };
+    auto* botoes = new QHBoxLayout;
+    for (const Acao& a : acoes) {
+        auto f = a.faz;
+        QAction* acao = m_acoes->add(QString::fromLatin1(a.nome), QString::fromUtf8(a.titulo), QString(), a.tecla,
+                                     [this, f] {
+                                         try {
+                                             (this->*f)();
+                                         } catch (const std::exception& e) {
+                                             const QString texto = QString::fromUtf8(e.what());
+                                             if (!texto.isEmpty()) {
+                                                 kit::TMensagens::MSG_Erro(texto);
+                                             }
+                                         }
+                                     });
+        auto* botao = new QPushButton(acao->text(), this);
+        botao->setObjectName(u"btn_"_s + acao->objectName());
+        botao->setFocusPolicy(Qt::NoFocus);
+        connect(botao, &QPushButton::clicked, acao, &QAction::trigger);
+        connect(acao, &QAction::changed, botao, [botao, acao] {
+            botao->setVisible(acao->isVisible());
+            botao->setEnabled(acao->isEnabled());
+        });
+        botoes->addWidget(botao);
+    }
+    botoes->addStretch();
+    static_cast<QVBoxLayout*>(layout())->insertLayout(0, botoes);
+}
+
+QAction* TFTotalizaCupom::acao(const QString& nome) const
+{
+    return m_acoes->action(nome);
+}
+
+TFEntrada& TFTotalizaCupom::entrada()
+{
+    if (!m_entrada) {
+        m_entrada = std::make_unique<TFEntrada>(this);
+    }
+    return *m_entrada;
+}
+
+QString TFTotalizaCupom::textoStatus() const
+{
+    return dxStatusBar->panelText(0);
+}
+
+TTipoDestinacao TFTotalizaCupom::tipoDestinacao() const
+{
+    if (m_dm.FCupom != nullptr) {
+        return m_dm.FCupom->TipoDestinacao();
+    }
+    return TipoDestinacaoDe(str(*m_dm.FaturaC, u"Descricao da Destinacao"_s),
+                            str(*m_dm.FaturaC, u"Tipo Movimento Estoque"_s));
+}
+
+void TFTotalizaCupom::status(const QString& texto)
+{
+    dxStatusBar->setPanelText(0, texto);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFTotalizaCupom::foca(QWidget* w)
+{
+    if (w == gdVencimentos) {
+        w = gdVencimentos->view();
+    }
+    if (podeFocar(w)) {
+        w->setFocus();
+    }
+}
+
+bool TFTotalizaCupom::formaPagtoComFoco() const
+{
+    return cxDBcbFormaPagto->hasFocus() || ui::listaAberta(cxDBcbFormaPagto);
+}
+
+void TFTotalizaCupom::HabilitaVencimentos()
+{
+    acao(u"actVencimentos"_s)->setVisible(true);
+    acao(u"actCalculaVencimentos"_s)->setVisible(true);
+    update();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Show and close
+
+void TFTotalizaCupom::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    db::Table& c = *m_dm.FaturaC;
+    m_dm.FTotalizaCupom = this;
+    for (db::Table* t : {m_dm.FaturaV, m_dm.TpPagto, m_dm.CondPgto, m_dm.Estados, m_dm.Destin}) {
+        if (!t->isActive()) {
+            t->open();
+        }
+    }
+    cxDBcbFormaPagto->setListSource(m_dm.TpPagto, u"Tipo do Pagamento"_s, u"Descricao Tipo Pagamento"_s);
+    cxDBcbCondPagto->setListSource(m_dm.CondPgto, u"Condicao de Pagamento"_s, u"Descricao CondPagto"_s);
+    m_calculo->ZeraTotais();
+    // The form outlives the sale: no down payment or card of an earlier sale is carried over.
+    m_vrEntrada = Currency();
+    m_nomeCartao.clear();
+    m_numeroCartao.clear();
+    DocumentoEscolhido.clear();
+    // The state's rate before the first calculation, so that the values shown are this sale's.
+    AliquotaICMSEstado = 0;
+    if (m_dm.Estados->locate(u"UF"_s, str(c, u"UF"_s))) {
+        AliquotaICMSEstado = m_dm.Estados->fieldByName(u"Aliquota de ICMS"_s).asFloat();
+    }
+    if (valor(c, u"Valor Nota Fiscal"_s) <= Currency()) {
+        DeletaVencimentos();
+    }
+    SomaVencimentos();
+    RecalculaNota();
+    lblTotal->setText(u"Total Venda"_s);
+    cxDBCalcVrNota->setStyleSheet(u"color: navy;"_s);
+    habilitaParcelamento();
+    CalculaImpostosItens();
+    setWindowTitle(u"Totalizar: "_s + str(c, u"Descricao da Destinacao"_s));
+    if (tipoDestinacao() != TTipoDestinacao::tdDevolucao) {
+        foca(cxDBcbFormaPagto);
+    } else {
+        foca(cxDBCalcTxDescto);
+    }
+    if (c.isEditing()) {
+        if (c.fieldByName(u"Numero de Parcelas"_s).isNull()) {
+            c.fieldByName(u"Numero de Parcelas"_s).setAsInteger(1);
+        }
+        if (c.fieldByName(u"Composicao de Dias"_s).isNull()) {
+            c.fieldByName(u"Composicao de Dias"_s).setAsString(u"0"_s);
+        }
+    }
+    GeraDuplicata.clear();
+    if (m_dm.Destin->locate(u"Codigo da Destinacao"_s, str(c, u"Codigo da Destinacao"_s))) {
+        if (const db::Field* f = m_dm.Destin->findField(u"Gera Duplicata"_s)) {
+            GeraDuplicata = f->asString();
+        }
+    }
+    m_emissao.GeraDuplicataDestino = GeraDuplicata;
+    for (db::Table* t : {m_dm.P_Duplic, m_dm.P_Titulo, m_dm.Titulos, m_dm.PlContas}) {
+        if (t != nullptr && !t->isActive()) {
+            t->open();
+        }
+    }
+    m_formaAnterior = str(c, u"Forma de Pagamento"_s);
+    // Activation
+    HabilitaVencimentos();
+    cxGroupBox1->setEnabled(!(str(c, u"Tipo de Pagamento"_s) == u"P"_s && Param.Utiliza_Desconto_APrazo == u"N"_s));
+    dxStatusBar->setPanelText(0, {});
+    setMinimumHeight(height());
+}
+
+void TFTotalizaCupom::done(int resultado)
+{
+    for (db::Table* t : {m_dm.P_Duplic, m_dm.P_Titulo, m_dm.Titulos, m_dm.PlContas}) {
+        if (t != nullptr && t->isActive()) {
+            t->close();
+        }
+    }
+    if (m_dm.FTotalizaCupom == this) {
+        m_dm.FTotalizaCupom = nullptr;
+    }
+    QDialog::done(resultado);
+}
+
+void TFTotalizaCupom::habilitaParcelamento()
+{
+    const bool aVista = str(*m_dm.FaturaC, u"Tipo de Pagamento"_s) == u"V"_s;
+    const bool devolucao = tipoDestinacao() == TTipoDestinacao::tdDevolucao;
+    cxDBspNParcelas->setEnabled(!aVista && !devolucao);
+    cxDBedtCompDias->setEnabled(!aVista && !devolucao);
+}
+
+void TFTotalizaCupom::RecalculaNota()
+{
+    db::Table& c = *m_dm.FaturaC;
+    const TTipoDestinacao tipo = tipoDestinacao();
+    m_calculo->TipoDestinacao = tipo;
+    m_calculo->AliquotaICMSEstado = AliquotaICMSEstado;
+    m_calculo->limpaAvisos();
+    const TResultadoNota r = m_calculo->CalculaNota();
+    lblTaxa_de_Desconto->setText(r.LabelTaxaDesconto);
+    lblTaxa_de_DescontoServ->setText(r.LabelTaxaDescontoServico);
+
+    const bool devolucao = tipo == TTipoDestinacao::tdDevolucao;
+    const bool troca = tipo == TTipoDestinacao::tdTroca;
+    for (QWidget* w : std::initializer_list<QWidget*>{cxDBLblServico, lblServico, cxDBCalcVrRec, lblRecebido,
+                                                      cxDBCalcVrTroco, lblTroco}) {
+        w->setVisible(!devolucao);
+    }
+    if (!r.MostraRecebimento) {
+        for (QWidget* w : std::initializer_list<QWidget*>{cxDBCalcVrRec, lblRecebido, cxDBCalcVrTroco, lblTroco}) {
+            w->setVisible(false);
+        }
+    }
+    lblDebitoCredito->setVisible(troca);
+    EditValorDebitoCredito->setVisible(troca);
+    for (const char* nome : {"actCalculaVencimentos", "actNovoVencimento", "actExcluirVencimento"}) {
+        acao(QString::fromLatin1(nome))->setEnabled(!devolucao);
+    }
+    cxDBcbFormaPagto->setEnabled(true);
+    habilitaParcelamento();
+    lblDevolucao->setVisible(troca);
+    cxDBLblDevolucao->setVisible(troca);
+    if (troca) {
+        const Currency dc = valor(c, u"Valor DebitoCredito"_s);
+        if (dc >= Currency()) {
+            lblDebitoCredito->setText(u"Crédito"_s);
+            EditValorDebitoCredito->setStyleSheet(u"color: red;"_s);
+            EditValorDebitoCredito->setText(u"R$ "_s + text::formatCurrency(dc, u"0.00"_s));
+        } else {
+            lblDebitoCredito->setText(u"Débito/A Receber"_s);
+            EditValorDebitoCredito->setStyleSheet(u"color: navy;"_s);
+            EditValorDebitoCredito->setText(u"R$ "_s + text::formatCurrency(-dc, u"0.00"_s));
+        }
+    }
+    const QList<TAvisoCalculo> avisos = m_calculo->avisos();
+    m_calculo->limpaAvisos();
+    for (const TAvisoCalculo& a : avisos) {
+        if (a.tipo == TAvisoCalculo::Tipo::Erro) {
+            kit::TMensagens::MSG_Erro(a.texto);
+        } else {
+            kit::TMensagens::MSG_Atencao(a.texto);
+        }
+    }
+}
+
+void TFTotalizaCupom::CalculaImpostosItens()
+{
+    db::Table& c = *m_dm.FaturaC;
+    const QString numero = str(c, u"Numero da OF"_s);
+    // Only the first showing of a sale sets the carrier: a carrier chosen with F9 stays.
+    if (numero != m_vendaMostrada && c.isEditing()) {
+        c.fieldByName(u"Codigo da Transportadora"_s).setAsString(Param.Codigo_Transportadora);
+        c.fieldByName(u"Frete por Conta"_s).setAsString(u"2"_s);
+        m_vendaMostrada = numero;
+    }
+    RecalculaNota();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Field handlers
+
+void TFTotalizaCupom::entraNoCampo(QWidget* agora)
+{
+    if (agora == nullptr || agora->window() != this) {
+        return;
+    }
+    for (ui::DBCalcEdit* e : {cxDBCalcTxDescto, cxDBCalcVrDescto, cxDBCalcTxDesctoServ, cxDBCalcVrDesctoServ,
+                              cxDBCalcEdit2}) {
+        if (e == agora && e != m_campoAoEntrar) {
+            m_campoAoEntrar = e;
+            m_valorAoEntrar = e->boundField() != nullptr ? e->boundField()->value() : QVariant();
+            return;
+        }
+    }
+    if (agora != m_campoAoEntrar) {
+        m_campoAoEntrar = nullptr;
+    }
+}
+
+QWidget* TFTotalizaCupom::saiDoCampo(QWidget* deixado, QWidget*)
+{
+    if (deixado == cxDBCalcVrRec) {
+        cxDBCalcVrRecExit();
+        return nullptr;
+    }
+    auto* editor = static_cast<ui::DBCalcEdit*>(deixado);
+    editor->updateRecord();
+    db::Table& c = *m_dm.FaturaC;
+    const QString coluna = editor == cxDBCalcEdit2 ? u"Valor Desconto"_s : editor->dataFieldName();
+    if (str(c, u"Tipo de Pagamento"_s) == u"P"_s && Param.Utiliza_Desconto_APrazo == u"P"_s
+        && c.fieldByName(coluna).asFloat() > 0) {
+        kit::TMensagens::MSG_Atencao(u"Para conceder desconto a prazo é preciso autorização do supervisor!"_s);
+        if (!AutorizaSupervisor()) {
+            // The refused discount goes back to what it was when the clerk entered the field.
+            if (deixado == m_campoAoEntrar && c.isEditing() && editor->boundField() != nullptr) {
+                editor->boundField()->setValue(m_valorAoEntrar);
+            }
+            m_campoAoEntrar = nullptr;
+            RecalculaNota();
+            foca(cxDBcbFormaPagto);
+            return nullptr;
+        }
+    }
+    m_campoAoEntrar = nullptr;
+    RecalculaNota();
+    return nullptr;
+}
+
+void TFTotalizaCupom::cxDBCalcVrRecExit()
+{
+    db::Table& c = *m_dm.FaturaC;
+    if (!c.isEditing()) {
+        return;
+    }
+    cxDBCalcVrRec->updateRecord();
+    const Currency recebido = valor(c, u"Valor Recebimento"_s);
+    c.fieldByName(u"Valor Recebimento"_s).setAsCurrency(recebido);
+    c.fieldByName(u"Valor Troco"_s).setAsCurrency(Currency());
+    if (tipoDestinacao() == TTipoDestinacao::tdTroca) {
+        const Currency dc = valor(c, u"Valor DebitoCredito"_s);
+        if (dc < Currency() && recebido > -dc) {
+            c.fieldByName(u"Valor Troco"_s).setAsCurrency(recebido + dc);
+        }
+    } else {
+        const Currency nota = valor(c, u"Valor Nota Fiscal"_s);
+        if (recebido > nota) {
+            c.fieldByName(u"Valor Troco"_s).setAsCurrency(recebido - nota);
+        }
+    }
+}
+
+void TFTotalizaCupom::cxDBcbFormaPagtoClick()
+{
+    db::Table& c = *m_dm.FaturaC;
+    if (str(c, u"Nome Fantasia EmitDest"_s).toUpper().contains(u"DIVERSOS"_s)
+        && str(c, u"Tipo de Pagamento"_s).toUpper() == u"P"_s) {
+        kit::TMensagens::MSG_Erro(u"Para o cliente Diversos só pode ser realizada venda \"A Vista\" !"_s);
+        if (c.isEditing()) {
+            c.fieldByName(u"Forma de Pagamento"_s).setAsString(m_formaAnterior);
+        }
+        return;
+    }
+    m_formaAnterior = str(c, u"Forma de Pagamento"_s);
+    SomaVencimentos();
+}
+
+void TFTotalizaCupom::cxBtn_ZerarDescontoClick()
+{
+    db::Table& c = *m_dm.FaturaC;
+    if (!c.isEditing()) {
+        return;
+    }
+    for (const QString& campo : {u"Taxa de Desconto"_s, u"Valor Desconto"_s, u"Valor do Desconto"_s}) {
+        c.fieldByName(campo).setAsFloat(0);
+    }
+    RecalculaNota();
+}
+
+void TFTotalizaCupom::cxBtn_zeraDescontoServicoClick()
+{
+    db::Table& c = *m_dm.FaturaC;
+    if (!c.isEditing()) {
+        return;
+    }
+    for (const QString& campo :
+         {u"Taxa de Desconto Servico"_s, u"Valor Desconto Servico"_s, u"Valor do Desconto Servico"_s}) {
+        c.fieldByName(campo).setAsFloat(0);
+    }
+    RecalculaNota();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys
+
+bool TFTotalizaCupom::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !isVisible()) {
+        return false;
+    }
+    auto* alvo = static_cast<QWidget*>(watched);
+    if (alvo != this && !isAncestorOf(alvo)) {
+        return false;
+    }
+    const auto* tecla = static_cast<QKeyEvent*>(event);
+    if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    if (!enter && tecla->key() != Qt::Key_Escape) {
+        return false;
+    }
+    QWidget* foco = focusWidget();
+    if (ui::listaAberta(foco)) {
+        return false;
+    }
+    return enterEsc(foco, enter);
+}
+
+bool TFTotalizaCupom::enterEsc(QWidget* foco, bool enter)
+{
+    auto dentro = [foco](QWidget* w) { return foco != nullptr && (foco == w || w->isAncestorOf(foco)); };
+    db::Table& c = *m_dm.FaturaC;
+    if (enter) {
+        if (dentro(gdVencimentos)) {
+            tvVencimentosDblClick();
+            return true;
+        }
+        if (dentro(cxDBcbCondPagto)) {
+            foca(cxDBcbFormaPagto);
+            return true;
+        }
+        if (dentro(cxDBcbFormaPagto)) {
+            if (str(c, u"Tipo de Pagamento"_s) == u"P"_s && podeFocar(cxDBspNParcelas)) {
+                foca(cxDBspNParcelas);
+            } else {
+                foca(cxDBCalcTxDescto);
+            }
+            return true;
+        }
+        if (dentro(cxDBspNParcelas)) {
+            foca(cxDBedtCompDias);
+            return true;
+        }
+        if (dentro(cxDBedtCompDias)) {
+            foca(cxDBCalcVrDescto);
+            return true;
+        }
+        if (dentro(cxDBCalcTxDescto)) {
+            cxDBCalcTxDescto->updateRecord();
+            if (podeFocar(cxDBCalcVrRec)) {
+                foca(cxDBCalcVrRec);
+            } else if (c.fieldByName(u"Taxa de Desconto"_s).asFloat() <= 0 && podeFocar(cxDBCalcVrDescto)) {
+                foca(cxDBCalcVrDescto);
+            } else {
+                ui::moveFocus(foco, true);
+            }
+            return true;
+        }
+        return false;
+    }
+    if (dentro(cxDBedtCompDias)) {
+        foca(cxDBspNParcelas);
+        return true;
+    }
+    if (dentro(cxDBspNParcelas)) {
+        foca(cxDBcbFormaPagto);
+        return true;
+    }
+    if (dentro(cxDBcbFormaPagto)) {
+        // The payment condition is chosen on the sale screen: nothing before the form here.
+        return true;
+    }
+    if (dentro(cxDBCalcTxDescto)) {
+        foca(cxDBcbFormaPagto);
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Actions
+
+void TFTotalizaCupom::actVoltarExecute()
+{
+    db::Table& c = *m_dm.FaturaC;
+    if (!c.isEditing()) {
+        m_dm.LockRecord(c, TTipoNaveg::tnEditar, true);
+    }
+    reject();
+}
+
+void TFTotalizaCupom::actValoresExecute()
+{
+    foca(cxDBCalcTxDescto);
+}
+
+void TFTotalizaCupom::actCondicoesExecute()
+{
+    foca(cxDBcbCondPagto);
+}
+
+void TFTotalizaCupom::actVencimentosExecute()
+{
+    if (RegraPagamentoCliente && Sys.Codigo_Cliente != u"7338"_s) {
+        kit::TMensagens::MSG_Erro(u"Ediçäo de Vencimentos näo disponível!\r\nVerificar com o Supervisor!"_s);
+        return;
+    }
+    foca(gdVencimentos);
+}
+
+void TFTotalizaCupom::act_FreteExecute()
+{
+    if (!chamadasFechamento().transporte) {
+        kit::TMensagens::MSG_Informacao(naoDisponivel(u"A tela de transporte"_s));
+        return;
+    }
+    chamadasFechamento().transporte(*this);
+    RecalculaNota();
+}
+
+void TFTotalizaCupom::SomaVencimentos()
+{
+    m_vrVenctos = sarvel::SomaVencimentos(m_dm);
+}
+
+void TFTotalizaCupom::DeletaVencimentos()
+{
+    const QString falha = sarvel::DeletaVencimentos(m_dm);
+    if (!falha.isEmpty()) {
+        kit::TMensagens::MSG_Erro(falha);
+    }
+}
+
+bool TFTotalizaCupom::PegaDadosCartao()
+{
+    m_nomeCartao.clear();
+    m_numeroCartao.clear();
+    return kit::TfrmDadosCartao::TrazerDados(m_nomeCartao, m_numeroCartao, this);
+}
+
+bool TFTotalizaCupom::Calcula_Venctos()
+{
+    db::Table& c = *m_dm.FaturaC;
+    TEntradaVenctos e;
+    e.Total = valor(c, u"Valor Nota Fiscal"_s);
+    if (tipoDestinacao() == TTipoDestinacao::tdTroca) {
+        const Currency dc = valor(c, u"Valor DebitoCredito"_s);
+        e.Total = dc < Currency() ? -dc : dc;
+    }
+    e.TipoPagamento = str(c, u"Tipo de Pagamento"_s);
+    e.ComposicaoDias = str(c, u"Composicao de Dias"_s);
+    e.NumeroParcelas = c.fieldByName(u"Numero de Parcelas"_s).asInteger();
+    e.Comissao = c.fieldByName(u"Comissao do Representante"_s).asFloat();
+    e.Emissao = c.fieldByName(u"Data de Emissao"_s).asDate();
+    e.FormaPagamento = str(c, u"Forma de Pagamento"_s);
+    e.Utiliza_Entrada = Param.Utiliza_Entrada;
+    e.Calcula_Comissao_Vencto = Param.Calcula_Comissao_Vencto;
+    e.Datas_Vencimentos = Param.Datas_Vencimentos;
+    e.Entrada = m_vrEntrada;
+    e.NomeCartao = m_nomeCartao;
+    e.NumeroCartao = m_numeroCartao;
+    const TResultadoVenctos r = CalculaVenctos(e);
+    for (const QString& m : r.Mensagens) {
+        kit::TMensagens::MSG_Erro(m);
+    }
+    if (!r.ok) {
+        return false;
+    }
+    if (!r.gera) {
+        return true;
+    }
+    const QString falha = GravaVencimentos(m_dm, r.Parcelas);
+    if (!falha.isEmpty()) {
+        kit::TMensagens::MSG_Erro(falha);
+        return false;
+    }
+    return true;
+}
+
+void TFTotalizaCupom::actCalculaVencimentosExecute()
+{
+    db::Table& c = *m_dm.FaturaC;
+    if (str(c, u"Condicao de Pagamento"_s).isEmpty()) {
+        kit::TMensagens::MSG_Atencao(u"Informe a Condição de Pagamento"_s);
+        foca(cxDBcbCondPagto);
+        return;
+    }
+    if (str(c, u"Forma de Pagamento"_s).isEmpty()) {
+        kit::TMensagens::MSG_Atencao(u"Informe a Forma de Pagamento"_s);
+        foca(cxDBcbFormaPagto);
+        return;
+    }
+    cxDBedtCompDias->updateRecord();
+    cxDBspNParcelas->updateRecord();
+    m_vrEntrada = Currency();
+    const QString comp = str(c, u"Composicao de Dias"_s);
+    const bool comecaEmZero = comp.startsWith(u"0/"_s) || comp.startsWith(u"00/"_s) || comp == u"0"_s;
+    bool pergunta = false;
+    if (Param.Utiliza_Entrada == u"1"_s) {
+        pergunta = true;
+        TIT_ENTRADA = comecaEmZero ? u"Valor Referente a Entrada"_s : u"Valor Referente a 1ª Parcela"_s;
+    } else if (Param.Utiliza_Entrada == u"2"_s && comecaEmZero
+               && c.fieldByName(u"Numero de Parcelas"_s).asInteger() >= 2) {
+        pergunta = true;
+        TIT_ENTRADA = u"Valor Referente a Entrada"_s;
+    }
+    if (pergunta) {
+        Currency limite = valor(c, u"Valor Nota Fiscal"_s);
+        if (tipoDestinacao() == TTipoDestinacao::tdTroca) {
+            const Currency dc = valor(c, u"Valor DebitoCredito"_s);
+            limite = dc < Currency() ? -dc : dc;
+        }
+        m_vrEntrada = entrada().Pergunta(TIT_ENTRADA, m_vrEntrada, limite);
+    }
+    if (formaCartao(str(c, u"Forma de Pagamento"_s)) && !PegaDadosCartao()) {
+        return;
+    }
+    if (Calcula_Venctos()) {
+        m_dm.FaturaV->first();
+        SomaVencimentos();
+        foca(gdVencimentos);
+    }
+}
+
+void TFTotalizaCupom::actNovoVencimentoExecute()
+{
+    db::Table& c = *m_dm.FaturaC;
+    db::Table& v = *m_dm.FaturaV;
+    int sequencia = 1;
+    if (!v.isEmpty()) {
+        v.last();
+        sequencia = v.fieldByName(u"Sequencia"_s).asInteger() + 1;
+    }
+    if (!chamadasFechamento().complemento) {
+        kit::TMensagens::MSG_Informacao(naoDisponivel(u"O complemento de pagamento"_s));
+        return;
+    }
+    v.append();
+    v.fieldByName(u"Numero da OF"_s).setAsString(str(c, u"Numero da OF"_s));
+    v.fieldByName(u"Sequencia"_s).setAsString(u"%1"_s.arg(sequencia, 2, 10, QChar(u'0')));
+    v.fieldByName(u"Forma de Pagamento"_s).setAsString(str(c, u"Forma de Pagamento"_s));
+    if (chamadasFechamento().complemento(*this, str(c, u"Forma de Pagamento"_s)) == QDialog::Accepted) {
+        m_dm.LockRecord(v, TTipoNaveg::tnSalvar, true);
+    } else if (v.isEditing()) {
+        v.cancel();
+    }
+    SomaVencimentos();
+    foca(gdVencimentos);
+}
+
+void TFTotalizaCupom::tvVencimentosDblClick()
+{
+    if (RegraPagamentoCliente && Sys.Codigo_Cliente != u"7338"_s) {
+        kit::TMensagens::MSG_Erro(u"Ediçäo de Vencimentos näo disponível!\r\nVerificar com o Supervisor!"_s);
+        return;
+    }
+    db::Table& v = *m_dm.FaturaV;
+    if (v.isEmpty() || str(v, u"Sequencia"_s).isEmpty()) {
+        return;
+    }
+    if (!chamadasFechamento().complemento) {
+        kit::TMensagens::MSG_Informacao(naoDisponivel(u"O complemento de pagamento"_s));
+        return;
+    }
+    if (!m_dm.LockRecord(v, TTipoNaveg::tnEditar, true)) {
+        return;
+    }
+    if (chamadasFechamento().complemento(*this, str(v, u"Forma de Pagamento"_s)) == QDialog::Accepted) {
+        m_dm.LockRecord(v, TTipoNaveg::tnSalvar, true);
+    } else if (v.isEditing()) {
+        v.cancel();
+    }
+    SomaVencimentos();
+}
+
+void TFTotalizaCupom::actExcluirVencimentoExecute()
+{
+    db::Table& v = *m_dm.FaturaV;
+    if (v.isEmpty() || str(v, u"Sequencia"_s).isEmpty()) {
+        return;
+    }
+    if (kit::TMensagens::MSG_Conf_Geral(u"Excluir Vencimento ?"_s)) {
+        m_dm.LockRecord(v, TTipoNaveg::tnDeletar, true);
+        SomaVencimentos();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Close
+
+bool TFTotalizaCupom::EmiteDocumento()
+{
+    // The document choice and the note's registration, in one transaction of their own.
+    m_emissao.TipoDestinacao = tipoDestinacao();
+    m_emissao.Status = [this](const QString& texto) { status(texto); };
+    m_emissao.MostraPainel = [this] {
+        pnl_Finaliza->setVisible(true);
+        repaint();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    const bool ok = m_emissao.EmiteDocumento();
+    DocumentoEscolhido = m_emissao.DocumentoEscolhido;
+    return ok;
+}
+
+bool TFTotalizaCupom::checaTetoDesconto()
+{
+    db::Table& c = *m_dm.FaturaC;
+    const QString desc = str(c, u"Descricao da Destinacao"_s);
+    const QString modo = Param.Utiliza_Bloqueio_Descto;
+    if ((modo != u"P"_s && modo != u"S"_s) || !(desc.contains(u"VEND"_s) || desc.contains(u"ORCAMENTO"_s))) {
+        return true;
+    }
+    const double teto = Param.Tipo_Bloqueio_Descto == u"I"_s ? Param.Taxa_Bloqueio_Descto : 0.0;
+    const double taxa = c.fieldByName(u"Taxa de Desconto"_s).asFloat();
+    bool dentro = false;
+    if (taxa > 0) {
+        dentro = taxa <= teto;
+    } else {
+        const double mercadoria = c.fieldByName(u"Valor Mercadoria"_s).asFloat();
+        // A sale without goods has no goods discount to weigh.
+        dentro = mercadoria == 0 || c.fieldByName(u"Valor do Desconto"_s).asFloat() / mercadoria * 100 <= teto;
+    }
+    if (dentro) {
+        return true;
+    }
+    const QString texto = u"% Desconto concedido acima do permitido !\r\nDesconto máximo = "_s
+                          + text::formatFloat(u",0.00"_s, teto) + u"%"_s + CRLF + CRLF + u"Verificar OK !"_s;
+    bool aceito = false;
+    if (Sys.Nivel_Usuario.startsWith(u"E"_s) || Sys.Nivel_Usuario.startsWith(u"S"_s)) {
+        kit::TMensagens::MSG_Informacao(texto);
+        aceito = true;
+    } else if (modo == u"P"_s) {
+        aceito = m_dm.Libera_Bloqueio(texto);
+        if (!aceito) {
+            kit::TMensagens::MSG_Informacao(texto);
+        }
+    } else {
+        kit::TMensagens::MSG_Informacao(texto);
+    }
+    if (!aceito) {
+        foca(cxDBCalcTxDescto);
+        return false;
+    }
+    GravaAcesso(u"#"_s, u"DesctTot"_s,
+                u"Fatura: "_s + str(c, u"Numero da OF"_s) + u", Descto > "_s
+                    + text::formatFloat(u"0.00"_s, teto).trimmed() + u"%"_s);
+    return true;
+}
+
+void TFTotalizaCupom::actFecharExecute()
+{
+    ui::WaitCursor ampulheta;
+    try {
+        cxDBCalcVrRecExit();
+        if (fecha()) {
+            status({});
+            update();
+            pnl_Finaliza->setVisible(false);
+            accept();
+            return;
+        }
+    } catch (const std::exception& e) {
+        pnl_Finaliza->setVisible(false);
+        const QString texto = QString::fromUtf8(e.what());
+        if (!texto.isEmpty()) {
+            kit::TMensagens::MSG_Erro(texto);
+        }
+    }
+    pnl_Finaliza->setVisible(false);
+}
+
+bool TFTotalizaCupom::fecha()
+{
+    db::Table& c = *m_dm.FaturaC;
+    m_falhouDocumento = false;
+    const TTipoDestinacao tipo = tipoDestinacao();
+    const bool vendaDevOrc = tipo == TTipoDestinacao::tdVenda || tipo == TTipoDestinacao::tdDevolucao
+                             || tipo == TTipoDestinacao::tdOrcamento;
+    const QString tipoPagto = str(c, u"Tipo de Pagamento"_s).toUpper();
+    // 1
+    if (str(c, u"Nome Fantasia EmitDest"_s).toUpper().contains(u"DIVERSOS"_s) && tipoPagto == u"P"_s) {
+        kit::TMensagens::MSG_Erro(u"Para o cliente Diversos só pode ser realizada venda \"A Vista\" !"_s);
+        foca(cxDBcbCondPagto);
+        return false;
+    }
+    // 2
+    if (valor(c, u"Valor Nota Fiscal"_s) <= Currency() && vendaDevOrc) {
+        kit::TMensagens::MSG_Erro(u"Esta Venda não poderá ser Finalizada !\r\nTotal das Mercadorias = 0,00 !"_s);
+        return false;
+    }
+    // 3
+    if (valor(c, u"Valor do Desconto"_s) < Currency()) {
+        kit::TMensagens::MSG_Erro(u"Valor Desconto inválido!"_s);
+        foca(cxDBCalcVrDescto);
+        return false;
+    }
+    // 4
+    if (valor(c, u"Valor Recebimento"_s) <= Currency() && vendaDevOrc) {
+        kit::TMensagens::MSG_Erro(u"Valor Recebido inválido!"_s);
+        foca(cxDBCalcVrRec);
+        return false;
+    }
+    // 5
+    if (valor(c, u"Valor Troco"_s) < Currency()) {
+        kit::TMensagens::MSG_Erro(u"Valor do Troco inválido verificar !"_s);
+        foca(cxDBCalcVrRec);
+        return false;
+    }
+    // 6
+    if (!valor(c, u"Valor Troco"_s).isZero() && formaCartao(str(c, u"Forma de Pagamento"_s))) {
+        kit::TMensagens::MSG_Erro(u"Valor do Troco inválido para cartão, verificar !"_s);
+        return false;
+    }
+    // 7
+    if (str(c, u"Condicao de Pagamento"_s).isEmpty()) {
+        kit::TMensagens::MSG_Atencao(u"Informe a Condição de Pagamento"_s);
+        foca(cxDBcbCondPagto);
+        return false;
+    }
+    if (str(c, u"Forma de Pagamento"_s).isEmpty()) {
+        kit::TMensagens::MSG_Atencao(u"Informe a Forma de Pagamento"_s);
+        foca(cxDBcbFormaPagto);
+        return false;
+    }
+    // 8
+    if (RegraPagamentoCliente && Sys.Codigo_Cliente != u"7338"_s) {
+        auto* regras = dynamic_cast<TRegrasCupom*>(m_dm.FCupom);
+        const QString recusa = regras != nullptr ? regras->LiberaCondicaoeFormaPagamento() : QString();
+        if (!recusa.isEmpty()) {
+            kit::TMensagens::MSG_Erro(recusa);
+            return false;
+        }
+    }
+    // 9
+    if (!checaTetoDesconto()) {
+        return false;
+    }
+    // 10
+    bool gerados = false;
+    if (tipo != TTipoDestinacao::tdDevolucao && valor(c, u"Valor Nota Fiscal"_s) > Currency()) {
+        if (m_vrVenctos.isZero()) {
+            if (formaCartao(str(c, u"Forma de Pagamento"_s)) && !PegaDadosCartao()) {
+                return false;
+            }
+            if (!Calcula_Venctos()) {
+                return false;
+            }
+            gerados = true;
+        }
+        if (tipoPagto == u"O"_s) {
+            if (!Calcula_Venctos()) {
+                return false;
+            }
+        } else {
+            SomaVencimentos();
+            const Currency devido =
+                text::roundHalfAwayFromZero(valor(c, u"Valor Nota Fiscal"_s) - valor(c, u"Valor Devolucao"_s), 2);
+            const Currency somaParcelas = text::roundHalfAwayFromZero(m_vrVenctos, 2);
+            if (devido != somaParcelas
+                && !kit::TMensagens::MSG_Conf_Geral(
+                    u"Total dos Vencimentos difere do Total da Venda !\r\nFechar assim mesmo ?"_s)) {
+                if (gerados) {
+                    DeletaVencimentos();
+                    SomaVencimentos();
+                }
+                return false;
+            }
+        }
+    }
+    if (!fechaDepoisDosVencimentos(tipo)) {
+        // A close refused after this point leaves the sale as it found it: instalments generated
+        // by this close go again, to be generated afresh (with the emission date in force) next time.
+        if (gerados && !m_falhouDocumento) {
+            DeletaVencimentos();
+            SomaVencimentos();
+        }
+        return false;
+    }
+    return true;
+}
+
+bool TFTotalizaCupom::fechaDepoisDosVencimentos(TTipoDestinacao tipo)
+{
+    db::Table& c = *m_dm.FaturaC;
+    // 11
+    db::Table& v = *m_dm.FaturaV;
+    if (!v.isEmpty()) {
+        const QDate hoje = os::Clock::today();
+        if (str(c, u"Numero Nota Gerada"_s).isEmpty() && c.fieldByName(u"Data de Emissao"_s).asDate() != hoje) {
+            if (!c.isEditing() && !m_dm.LockRecord(c, TTipoNaveg::tnEditar, true)) {
+                return false;
+            }
+            c.fieldByName(u"Data de Emissao"_s).setAsDate(hoje);
+            c.fieldByName(u"Data de Saida"_s).setAsDate(hoje);
+        }
+        const QDate emissao = c.fieldByName(u"Data de Emissao"_s).asDate();
+        for (v.first(); !v.eof(); v.next()) {
+            if (v.fieldByName(u"Data"_s).asDate() < emissao) {
+                kit::TMensagens::MSG_Erro(u"Vencimento "_s + str(v, u"Sequencia"_s) + u" com data menor que a emissão"_s
+                                          + CRLF + u"Corrigir antes de proceguir"_s);
+                return false;
+            }
+        }
+        v.first();
+    }
+    // 12
+    if ((Param.Utiliza_Limite_Credito == u"S"_s || Param.Utiliza_Limite_Credito == u"P"_s)
+        && str(c, u"Tipo"_s) == u"C"_s && str(c, u"Nome Fantasia EmitDest"_s) != u"DIVERSOS"_s
+        && str(c, u"Descricao da Destinacao"_s).contains(u"VEND"_s)
+        && !str(c, u"Descricao CondPagto"_s).contains(u"VIST"_s) && tipo != TTipoDestinacao::tdDevolucao) {
+        if (!chamadasFechamento().verificaLimiteCredito) {
+            kit::TMensagens::MSG_Informacao(naoDisponivel(u"A verificação do limite de crédito"_s));
+            return false;
+        }
+        if (!chamadasFechamento().verificaLimiteCredito(*this)) {
+            return false;
+        }
+    }
+    // 13
+    if (Param.Utiliza_Rateio_Comissao == u"T"_s && tipo != TTipoDestinacao::tdOrcamento) {
+        TFRateioComissao::VerificarComissoes(m_dm);
+    }
+    // 14
+    status(u"Finalizando Nota ..."_s);
+    status(u"Finalizando Nota/Rateio ..."_s);
+    m_calculo->limpaAvisos();
+    const bool rateado = m_calculo->RateiaDescontos();
+    const QList<TAvisoCalculo> avisos = m_calculo->avisos();
+    m_calculo->limpaAvisos();
+    for (const TAvisoCalculo& a : avisos) {
+        kit::TMensagens::MSG_Erro(a.texto);
+    }
+    if (!rateado) {
+        status({});
+        return false;
+    }
+    if (!m_dm.LockRecord(c, TTipoNaveg::tnSalvar, true)) {
+        status({});
+        return false;
+    }
+    DocumentoEscolhido.clear();
+    // 15
+    if (tipo != TTipoDestinacao::tdOrcamento) {
+        if (!EmiteDocumento()) {
+            m_dm.LockRecord(c, TTipoNaveg::tnEditar, true);
+            status({});
+            m_falhouDocumento = true;
+            return false;
+        }
+    }
+    // 16
+    status(u"Imprimindo ..."_s);
+    bool imprime = true;
+    if (DocumentoEscolhido == u"SUSPENDE"_s) {
+        imprime = Param.Bloqueia_Imp_Suspende == u"N"_s
+                  || (Param.Bloqueia_Imp_Suspende == u"P"_s && AutorizaSupervisor());
+    }
+    if (imprime) {
+        if (chamadasFechamento().imprimeRomaneio) {
+            chamadasFechamento().imprimeRomaneio(*this);
+        } else {
+            kit::TMensagens::MSG_Informacao(naoDisponivel(u"A impressão do romaneio"_s));
+        }
+    }
+    return true;
+}
+
+} // namespace sarvel

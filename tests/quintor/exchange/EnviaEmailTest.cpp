@@ -1,0 +1,255 @@
+// The mail window against a real SMTP sink (aiosmtpd, started here) with STARTTLS on a certificate
+// made here and trusted as the sender's authority, and AUTH.
+
+#include "../core/QuintorFixture.h"
+
+#include "platform/mail/Smtp.h"
+#include "platform/ui/ModalRunner.h"
+#include "quintor/core/UConfMail.h"
+#include "quintor/core/U_CPR001.h"
+#include "quintor/exchange/uEnviaEmail.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTcpServer>
+#include <QThread>
+
+using namespace quintor;
+
+namespace {
+
+QString u(const char* t) { return QString::fromUtf8(t); }
+
+const char* const Python = "/usr/bin/python3";
+
+class EnviaEmailTest : public quintortest::QuintorTest
+{
+protected:
+    void SetUp() override
+    {
+        QuintorTest::SetUp();
+        if (QProcess::execute(u(Python), {u("-c"), u("import aiosmtpd")}) != 0) {
+            GTEST_SKIP() << "python3-aiosmtpd ausente";
+        }
+        m_saida = pasta() + u("/sink");
+        QDir().mkpath(m_saida);
+        // A certificate authority and a server certificate for localhost, made for this test.
+        const QString ca = pasta() + u("/ca");
+        ASSERT_EQ(openssl({u("req"), u("-x509"), u("-newkey"), u("rsa:2048"), u("-nodes"), u("-keyout"), ca + u(".key"),
+                           u("-out"), ca + u(".pem"), u("-days"), u("2"), u("-subj"), u("/CN=Teste CA")}), 0);
+        const QString srv = pasta() + u("/srv");
+        ASSERT_EQ(openssl({u("req"), u("-newkey"), u("rsa:2048"), u("-nodes"), u("-keyout"), srv + u(".key"), u("-out"),
+                           srv + u(".csr"), u("-subj"), u("/CN=localhost")}), 0);
+        QFile ext(pasta() + u("/ext.cnf"));
+        ASSERT_TRUE(ext.open(QIODevice::WriteOnly));
+        ext.write("subjectAltName=DNS:localhost,IP:127.0.0.1\n");
+        ext.close();
+        ASSERT_EQ(openssl({u("x509"), u("-req"), u("-in"), srv + u(".csr"), u("-CA"), ca + u(".pem"), u("-CAkey"), ca + u(".key"),
+                           u("-CAcreateserial"), u("-out"), srv + u(".pem"), u("-days"), u("2"), u("-extfile"), pasta() + u("/ext.cnf")}),
+                  0);
+        m_cert = srv + u(".pem");
+        m_chave = srv + u(".key");
+        mail::EnviaSmtp::defineCaExtra(ca + u(".pem"));
+        SenhaEmail::semCofre(true);
+        SenhaEmail::esqueceSessao();
+        SenhaEmail::grava(u("s3nh@ \"secreta\""));
+        m_porta = portaLivre();
+        GravaIni(u("EMAIL"), u("From"), u("rep@firma.example"));
+        GravaIni(u("EMAIL"), u("FromName"), u("Representante Sul"));
+        GravaIni(u("EMAIL"), u("Host"), u("localhost"));
+        GravaIni(u("EMAIL"), u("Port"), QString::number(m_porta));
+        GravaIni(u("EMAIL"), u("User"), u("rep"));
+        GravaIni(u("EMAIL"), u("SSL"), u("False"));
+        // The attachments: a picture sent inline, the same with another case sent plain, the zip.
+        m_png = QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+        escreveBytes(pasta() + u("/logo.png"), m_png);
+        escreveBytes(pasta() + u("/outro/logo.PNG"), m_png + "x");
+        m_zip = pasta() + u("/Enviar/PCTNS0001.050324.140709.zip");
+        escreveBytes(m_zip, QByteArray("PK\x03\x04 conteudo do zip", 23));
+        GravaIni(u("EMAIL"), u("Attach"), pasta() + u("/logo.png;") + pasta() + u("/outro/logo.PNG"));
+        EnvioEmail& envio = EnvioEmailAtual();
+        envio = EnvioEmail();
+        envio.anexo = m_zip;
+        envio.apagaAnexo = true;
+        envio.assunto = u("Pedidos - JOSÉ - 05/03/2024 - 14:07");
+        envio.destinatario = u("matriz@firma.example");
+        envio.cc = u("copia@firma.example");
+        envio.corpo = QStringList{u("<html><body>"), u("<h1>Envio de pedidos</h1><br>")};
+    }
+
+    void TearDown() override
+    {
+        if (m_sink.state() != QProcess::NotRunning) {
+            m_sink.kill();
+            m_sink.waitForFinished(5000);
+        }
+        mail::EnviaSmtp::defineCaExtra(QString());
+        SenhaEmail::esqueceSessao();
+        QuintorTest::TearDown();
+    }
+
+    static int openssl(const QStringList& args)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(u("openssl"), args);
+        p.waitForFinished(60000);
+        return p.exitCode();
+    }
+
+    static int portaLivre()
+    {
+        QTcpServer s;
+        s.listen(QHostAddress::LocalHost, 0);
+        return s.serverPort();
+    }
+
+    static void escreveBytes(const QString& caminho, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(caminho).absolutePath());
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    void sobe(bool comTls)
+    {
+        const QString script = qEnvironmentVariable("TOLM_SOURCE_DIR") + u("/tests/quintor/exchange/sink_smtp.py");
+        m_sink.start(u(Python), {script, QString::number(m_porta), m_saida, comTls ? m_cert : u("-"), comTls ? m_chave : u("-"),
+                                 u("rep"), u("s3nh@ \"secreta\"")});
+        ASSERT_TRUE(m_sink.waitForStarted(10000));
+        QElapsedTimer t;
+        t.start();
+        while (!m_sink.readAllStandardOutput().contains("PRONTO")) {
+            ASSERT_LT(t.elapsed(), 30000) << m_sink.readAllStandardError().toStdString();
+            m_sink.waitForReadyRead(500);
+        }
+    }
+
+    QJsonObject recebido(int n = 1)
+    {
+        QFile f(m_saida + QStringLiteral("/%1.json").arg(n));
+        if (!f.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+
+    QString senhasVistas()
+    {
+        QFile f(m_saida + u("/senhas.txt"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    static QString sha(const QByteArray& b)
+    {
+        return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex());
+    }
+
+    // Sends through the window while the script answers a failure box (when expected).
+    bool envia(TfrmEnviaEmail& janela, const QString& caixa = QString())
+    {
+        ui::ModalScript script;
+        if (!caixa.isEmpty()) {
+            script.expect(u("Mensagens"), caixa).press(u("&Ok"));
+        }
+        bool ok;
+        {
+            ui::ScriptScope scope(script);
+            ok = janela.bEnviarClick();
+        }
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+        return ok;
+    }
+
+    QProcess m_sink;
+    QString m_saida, m_cert, m_chave, m_zip;
+    QByteArray m_png;
+    int m_porta = 0;
+};
+
+TEST_F(EnviaEmailTest, EnviaComStartTlsEAuthEOServidorRecebeTudo)
+{
+    sobe(true);
+    TfrmEnviaEmail janela;
+    janela.show();
+    EXPECT_EQ(janela.windowTitle(), u("TolmMail - Pedidos"));
+    EXPECT_EQ(janela.edtAnexos()->text(), pasta() + u("/logo.png;") + pasta() + u("/outro/logo.PNG;") + m_zip);
+    janela.mBody()->setPlainText(u("Segue <pedido> & \"obs\""));
+    ASSERT_TRUE(envia(janela));
+    const QJsonObject m = recebido();
+    ASSERT_FALSE(m.isEmpty());
+    EXPECT_EQ(m.value(u("de")).toString(), u("rep@firma.example"));
+    EXPECT_EQ(m.value(u("para")).toArray().toVariantList(),
+              (QVariantList{u("matriz@firma.example"), u("copia@firma.example")}));
+    EXPECT_EQ(m.value(u("cabecalho_cc")).toString(), u("copia@firma.example"));
+    EXPECT_EQ(m.value(u("assunto")).toString(), u("Pedidos - JOSÉ - 05/03/2024 - 14:07"));
+    const QString html = m.value(u("html")).toString();
+    EXPECT_TRUE(html.contains(u("<h1>Envio de pedidos</h1><br>")));
+    EXPECT_TRUE(html.contains(u("<img src='cid:logo'>"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(u("<p>Segue &lt;pedido&gt; &amp; &quot;obs&quot;</p><br>"))) << html.toStdString();
+    EXPECT_TRUE(html.endsWith(u("</body></html>")));
+    const QJsonArray partes = m.value(u("partes")).toArray();
+    ASSERT_EQ(partes.size(), 3);
+    EXPECT_EQ(partes.at(0)[u("cid")].toString(), u("<logo>"));
+    EXPECT_EQ(partes.at(0)[u("disposicao")].toString(), u("inline"));
+    EXPECT_EQ(partes.at(0)[u("sha256")].toString(), sha(m_png));
+    EXPECT_EQ(partes.at(1)[u("nome")].toString(), u("logo.PNG"));
+    EXPECT_EQ(partes.at(1)[u("disposicao")].toString(), u("attachment"));
+    EXPECT_EQ(partes.at(2)[u("nome")].toString(), u("PCTNS0001.050324.140709.zip"));
+    EXPECT_EQ(partes.at(2)[u("sha256")].toString(), sha(QByteArray("PK\x03\x04 conteudo do zip", 23)));
+    EXPECT_EQ(senhasVistas(), u("s3nh@ \"secreta\"\n"));
+    // The log, the pause before closing, and the zip removed after the send.
+    const QString log = janela.mLog()->toPlainText();
+    EXPECT_TRUE(log.startsWith(u("Preparando para enviar: Pedidos - JOSÉ"))) << log.toStdString();
+    for (const char* passo : {"Iniciando processo de envio.", "Logando no servidor de e-mail.", "Enviando dados.",
+                              "Terminando e limpando.", "Email enviado com Sucesso! "}) {
+        EXPECT_TRUE(log.contains(u(passo))) << passo;
+    }
+    EXPECT_FALSE(log.contains(u("secreta")));
+    EXPECT_TRUE(m_clock->waits().contains(3000));
+    EXPECT_FALSE(QFile::exists(m_zip));
+}
+
+TEST_F(EnviaEmailTest, FalhasMostramCaixaRegistramEDeixamAJanelaEOAnexo)
+{
+    const struct
+    {
+        const char* caso;
+        int servidor;   // 0 down, 1 with TLS, 2 without STARTTLS
+        const char* senha;
+        const char* texto;
+    } casos[] = {
+        {"login recusado", 1, "errada", "Login denied"},
+        {"sem STARTTLS", 2, "s3nh@ \"secreta\"", "não oferece conexão segura"},
+        {"servidor fora", 0, "s3nh@ \"secreta\"", "Couldn't connect"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (m_sink.state() != QProcess::NotRunning) {
+            m_sink.kill();
+            m_sink.waitForFinished(5000);
+        }
+        if (c.servidor) {
+            sobe(c.servidor == 1);
+        }
+        SenhaEmail::grava(u(c.senha));
+        TfrmEnviaEmail janela;
+        janela.show();
+        EXPECT_FALSE(envia(janela, u(c.texto)));
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_TRUE(janela.mLog()->toPlainText().contains(u("*** Erro ao Enviar o email: Pedidos - JOSÉ - 05/03/2024 - 14:07")));
+        EXPECT_TRUE(QFile::exists(m_zip));
+        EXPECT_TRUE(recebido().isEmpty());
+    }
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+// The export window on stored orders: the order file with its summary, zipped in the normal mode,
+// written into the synchronised folder in mode "D"; the e-mail offer; the desktop mail client.
+
+#include "PedidosFixture.h"
+
+#include "kit/TValida.h"
+#include "platform/archive/Zip.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/ModalRunner.h"
+#include "quintor/exchange/ArquivoPedidos.h"
+#include "quintor/exchange/uEnviaEmail.h"
+#include "quintor/exchange/uEnviaPedido.h"
+
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QThread>
+
+using namespace quintor;
+using namespace exchangetest;
+
+namespace {
+
+class EnviaPedidoTest : public PedidosTest
+{
+protected:
+    void SetUp() override
+    {
+        PedidosTest::SetUp();
+        m_clock->setNow(QDateTime(QDate(2024, 3, 10), QTime(14, 7, 9)));
+    }
+
+    std::unique_ptr<TfrmEnviaPedido> abre()
+    {
+        auto tela = std::make_unique<TfrmEnviaPedido>();
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        tela->show();
+        return tela;
+    }
+
+    QStringList arquivos(const QString& pastaRel) const
+    {
+        return QDir(pasta() + pastaRel).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+};
+
+TEST_F(EnviaPedidoTest, ListaOsPedidosDoPeriodoTodosMarcados)
+{
+    auto tela = abre();
+    EXPECT_EQ(tela->cxedtDataIni()->date(), QDate(2023, 12, 11));
+    ASSERT_EQ(tela->gdPedidoC()->rowCount(), 2);
+    EXPECT_EQ(tela->pedidosMarcados(), (QStringList{u("000010"), u("000011")}));
+    tela->marca(1, false);
+    EXPECT_EQ(tela->pedidosMarcados(), QStringList{u("000010")});
+    // The stored flag is not touched by a tick.
+    EXPECT_FALSE(escalar(u("SELECT SELECAO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000011'")).isValid());
+    tela->Pesquisar();
+    EXPECT_EQ(tela->pedidosMarcados().size(), 2);
+}
+
+TEST_F(EnviaPedidoTest, ModoNormalDeixaSoOZipComTxtEPdf)
+{
+    quintor::Sys().Cod_Empresa = u("0002");
+    m_dm->CarregaParametros();
+    auto tela = abre();
+    tela->marca(1, false);
+    const QString zip = tela->GeraArquivo(false);
+    EXPECT_EQ(zip, pasta() + u("/Enviar/PCTNS0001.100324.140709.zip"));
+    EXPECT_EQ(arquivos(u("/Enviar")), QStringList{u("PCTNS0001.100324.140709.zip")});
+    const auto entradas = archive::leZip(zip);
+    ASSERT_EQ(entradas.size(), 2);
+    EXPECT_EQ(entradas.at(0).nome, u("PCTNS0001.100324.140709.txt"));
+    EXPECT_EQ(entradas.at(0).conteudo, CodificadorPedidos(m_dm->IBCConnection()).gera({u("000010")}));
+    EXPECT_EQ(entradas.at(1).nome, u("PCTNS0001.100324.140709.pdf"));
+    const QString pdf = pasta() + u("/resumo.pdf");
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(entradas.at(1).conteudo);
+    f.close();
+    const QString texto = textoPdf(pdf);
+    EXPECT_TRUE(texto.contains(u("000010"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(u("000011")));
+    EXPECT_TRUE(texto.contains(u("Período: 11.12.2023 a 10.03.2024"))) << texto.toStdString();
+}
+
+TEST_F(EnviaPedidoTest, ModoSincronizadoGravaTxtEPdfNaPastaCompartilhada)
+{
+    QDir().mkpath(pasta() + u("/DropBox"));
+    GravaIni(u("DADOS"), u("DropBox"), pasta() + u("/DropBox"));
+    auto tela = abre();
+    const QString txt = tela->GeraArquivo(false);
+    EXPECT_EQ(txt, pasta() + u("/DropBox/PCTNS0001.100324.140709.txt"));
+    EXPECT_EQ(arquivos(u("/DropBox")), (QStringList{u("PCTNS0001.100324.140709.pdf"), u("PCTNS0001.100324.140709.txt")}));
+    EXPECT_TRUE(arquivos(u("/Enviar")).isEmpty());
+}
+
+TEST_F(EnviaPedidoTest, NadaMarcadoNaoGeraArquivo)
+{
+    quintor::Sys().Cod_Empresa = u("0002");
+    m_dm->CarregaParametros();
+    auto tela = abre();
+    tela->marca(0, false);
+    tela->marca(1, false);
+    ui::ModalScript script;
+    script.expect(u("Mensagens"), u("O arquivo não pode ser gerado")).press(u("&Ok"));
+    {
+        ui::ScriptScope scope(script);
+        EXPECT_TRUE(tela->GeraArquivo().isEmpty());
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+    EXPECT_TRUE(arquivos(u("/Enviar")).isEmpty());
+}
+
+TEST_F(EnviaPedidoTest, ResumoQueFalhaNaoDeixaArquivoNenhum)
+{
+    QFile::remove(pasta() + u("/Relatorios/RM_0032.fr3"));
+    quintor::Sys().Cod_Empresa = u("0002");
+    m_dm->CarregaParametros();
+    auto tela = abre();
+    ui::ModalScript script;
+    script.expect(u("Mensagens"), u("O arquivo não pode ser gerado")).press(u("&Ok"));
+    {
+        ui::ScriptScope scope(script);
+        EXPECT_TRUE(tela->GeraArquivo().isEmpty());
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+    EXPECT_TRUE(arquivos(u("/Enviar")).isEmpty());
+}
+
+TEST_F(EnviaPedidoTest, OfertaDeEmailVaiParaAMatrizComOZip)
+{
+    quintor::Sys().Cod_Empresa = u("0002");
+    quintor::Sys().Nome_Usuario = u("ANA <B&C>");
+    m_dm->CarregaParametros();
+    GravaIni(u("EMAIL"), u("Destinatario"), u("matriz@firma.example"));
+    GravaIni(u("EMAIL"), u("CC"), u("copia@firma.example"));
+    auto tela = abre();
+    EXPECT_EQ(tela->cxedtDestinatario()->text(), u("matriz@firma.example"));
+    QString para, assunto, anexo;
+    ui::ModalScript script;
+    script.expect(u("Mensagens"), u("Arquivo de Pedidos gerado com sucesso em:")).press(u("&Sim"));
+    script.expect(u("frmEnviaEmail")).run([&](QDialog& d) {
+        auto& janela = static_cast<TfrmEnviaEmail&>(d);
+        para = janela.edtAddressEmail()->text();
+        assunto = janela.edSubject()->text();
+        anexo = janela.edtAnexos()->text();
+        d.reject();
+    });
+    QString zip;
+    {
+        ui::ScriptScope scope(script);
+        zip = tela->GeraArquivo();
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+    EXPECT_EQ(para, u("matriz@firma.example"));
+    EXPECT_EQ(EnvioEmailAtual().cc, u("copia@firma.example"));
+    EXPECT_EQ(assunto, u("Pedidos - ANA <B&C> - 10/03/2024 - 14:07"));
+    EXPECT_EQ(anexo, zip);
+    EXPECT_TRUE(EnvioEmailAtual().apagaAnexo);
+    const QString corpo = EnvioEmailAtual().corpo.join(u("\n"));
+    EXPECT_TRUE(corpo.contains(u("<p>Att.: ANA &lt;B&amp;C&gt; - 10/03/2024 - 14:07<p>"))) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(u("<p>Período referente - de 11/12/2023 até 10/03/2024</p>")));
+    // The window was closed without sending: the zip stays.
+    EXPECT_TRUE(QFile::exists(zip));
+}
+
+// A stand-in named xdg-email, first on PATH, that writes each argument it gets on a line of its own.
+class ClienteEmailTest : public EnviaPedidoTest
+{
+protected:
+    void SetUp() override
+    {
+        EnviaPedidoTest::SetUp();
+        const QString bin = pasta() + u("/bin");
+        QDir().mkpath(bin);
+        m_registro = pasta() + u("/xdg-email.args");
+        QFile script(bin + u("/xdg-email"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$TOLM_XDG_REGISTRO.tmp\"\n"
+                     "mv \"$TOLM_XDG_REGISTRO.tmp\" \"$TOLM_XDG_REGISTRO\"\n");
+        script.close();
+        QFile::setPermissions(bin + u("/xdg-email"), QFileDevice::Permissions(0x7755));
+        m_path = qgetenv("PATH");
+        qputenv("PATH", (bin + u(":")).toUtf8() + m_path);
+        qputenv("TOLM_XDG_REGISTRO", m_registro.toUtf8());
+    }
+    void TearDown() override
+    {
+        qputenv("PATH", m_path);
+        qunsetenv("TOLM_XDG_REGISTRO");
+        EnviaPedidoTest::TearDown();
+    }
+    QStringList argumentos()
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!QFile::exists(m_registro) && t.elapsed() < 20000) {
+            QThread::msleep(20);
+        }
+        QFile f(m_registro);
+        if (!f.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        linhas.removeLast();
+        return linhas;
+    }
+    QString m_registro;
+    QByteArray m_path;
+};
+
+TEST_F(ClienteEmailTest, EnviaPedidoParaClienteAbreOClienteDeEmailComOPdf)
+{
+    auto tela = abre();
+    tela->cxedtCC()->setText(u("copia \"$HOME\"@firma.example"));
+    tela->gdPedidoC()->setCurrentCell(0, 1);
+    tela->EnviaPedidoCli();
+    const QStringList args = argumentos();
+    const QString pdf = pasta() + u("/Enviar/0123-10032024140709.pdf");
+    EXPECT_EQ(args, (QStringList{u("--utf8"), u("--cc"), u("copia \"$HOME\"@firma.example"), u("--subject"), u("Pedido: 000010"),
+                                 u("--body"), u("Att.: SUPERVISOR - 10/03/2024 - 14:07"), u("--attach"), pdf,
+                                 u("compras@loja.example")}));
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(tela->paginas()->currentIndex(), 1);
+}
+
+TEST_F(ClienteEmailTest, AssuntoVazioMarcaOCampoENaoAbreNada)
+{
+    auto tela = abre();
+    tela->cxedtAssunto()->clear();
+    EXPECT_FALSE(tela->EnviaEmailMapi());
+    QThread::msleep(300);
+    EXPECT_FALSE(QFile::exists(m_registro));
+    EXPECT_EQ(tela->paginas()->currentIndex(), 1);
+    EXPECT_TRUE(tela->FValida()->resumo().join(u(" ")).contains(u("Informe o assunto !")));
+    EXPECT_NE(tela->FValida()->indicador(tela->cxedtAssunto()), nullptr);
+}
+
+} // namespace

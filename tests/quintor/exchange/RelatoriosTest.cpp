@@ -1,0 +1,319 @@
+// The report runner, the order print module, the sales report and the order PDF on stored orders.
+
+#include "PedidosFixture.h"
+
+#include "kit/Janelas.h"
+#include "kit/UBarraBotoes.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/report/ReportError.h"
+#include "platform/ui/MainWindowShell.h"
+#include "platform/ui/ModalRunner.h"
+#include "quintor/core/URelatorio.h"
+#include "quintor/core/UVendasRepresen.h"
+#include "quintor/core/U_CPM001.h"
+#include "quintor/orders/GeraPdfPedido.h"
+
+#include <QDateEdit>
+#include <QMenu>
+
+using namespace quintor;
+using namespace exchangetest;
+
+namespace {
+
+class RelatoriosTest : public PedidosTest
+{
+protected:
+    QString textoPreview(report::PreviewWindow* preview)
+    {
+        QStringList linhas;
+        for (int i = 0; i < preview->pageCount(); ++i) {
+            linhas << preview->preparedReport().pageTexts(i);
+        }
+        return linhas.join(QLatin1Char('\n'));
+    }
+
+    report::PreviewWindow* vendas(TfrmVendasRepresen::Tipo tipo)
+    {
+        TfrmVendasRepresen tela;
+        tela.edtDataInicial()->setDate(QDate(2024, 3, 1));
+        tela.edtDataFinal()->setDate(QDate(2024, 3, 31));
+        tela.defineTipo(tipo);
+        return tela.btnOkClick();
+    }
+};
+
+TEST_F(RelatoriosTest, GeraPdfPedidoComGradeNomeiaPeloClienteEDataHora)
+{
+    QString caminho;
+    ASSERT_TRUE(GeraPdfPedido(u("000010"), caminho));
+    EXPECT_EQ(caminho, pasta() + u("/Enviar/0123-05032024140709.pdf"));
+    const QString texto = textoPdf(caminho);
+    EXPECT_TRUE(texto.contains(u("Pedido Nº 000010"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u("LOJA JOÃO LTDA")));
+    EXPECT_TRUE(texto.contains(u("Tamanhos")));   // UTILIZA_GRADE = "S": the template with sizes
+    EXPECT_TRUE(texto.contains(u("P:2"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u("159,60")));
+    EXPECT_EQ(QDir(pasta() + u("/Enviar")).entryList(QDir::Files | QDir::Hidden), QStringList{u("0123-05032024140709.pdf")});
+}
+
+TEST_F(RelatoriosTest, GeraPdfPedidoSemGradeUsaOModeloSimples)
+{
+    Sys().Cod_Empresa = u("0002");
+    m_dm->CarregaParametros();
+    QString caminho;
+    ASSERT_TRUE(GeraPdfPedido(u("000010"), caminho));
+    const QString texto = textoPdf(caminho);
+    EXPECT_TRUE(texto.contains(u("CALCA JEANS")));
+    EXPECT_FALSE(texto.contains(u("Tamanhos")));
+}
+
+TEST_F(RelatoriosTest, GeraPdfPedidoFechaOQueAbriuEDeixaOFiltroEAPosicaoDoChamador)
+{
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    ASSERT_FALSE(c.isActive());
+    QString caminho;
+    ASSERT_TRUE(GeraPdfPedido(u("000010"), caminho));
+    EXPECT_FALSE(c.isActive());
+    EXPECT_FALSE(m_dm->ibctbVEN_PedidoG().isActive());
+    EXPECT_FALSE(m_dmReport->variaveis().contains(u("P_PEDIDO")));
+    EXPECT_FALSE(m_dmReport->ibcQryEST_TpGrade().isActive());
+
+    // Open, filtered by the caller and standing on another order.
+    c.open();
+    m_dm->ibctbVEN_PedidoG().open();
+    m_dm->ibctbVEN_PedidoV().open();
+    c.setFilter(u("SITUACAO_DO_PEDIDO='ABERTO'"));
+    c.setFiltered(true);
+    ASSERT_TRUE(c.locate(u("NUMERO_DO_PEDIDO"), u("000011")));
+    m_clock->advance(1000);
+    ASSERT_TRUE(GeraPdfPedido(u("000010"), caminho));
+    EXPECT_TRUE(c.isActive());
+    EXPECT_EQ(c.filter(), u("SITUACAO_DO_PEDIDO='ABERTO'"));
+    EXPECT_TRUE(c.isFiltered());
+    EXPECT_EQ(c.fieldByName(u("NUMERO_DO_PEDIDO")).asString(), u("000010"));
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoG().indexFieldNames(), u("ITEM_DO_PEDIDO"));
+}
+
+TEST_F(RelatoriosTest, GeraPdfPedidoComModeloAusenteRestauraTudo)
+{
+    QFile::remove(pasta() + u("/Relatorios/PEDIDOG.fr3"));
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    c.open();
+    c.setFilter(u("SITUACAO_DO_PEDIDO='ABERTO'"));
+    c.setFiltered(true);
+    ASSERT_TRUE(c.locate(u("NUMERO_DO_PEDIDO"), u("000011")));
+    QString caminho = u("x");
+    EXPECT_THROW(GeraPdfPedido(u("000010"), caminho), report::ReportError);
+    EXPECT_TRUE(caminho.isEmpty());
+    EXPECT_EQ(c.filter(), u("SITUACAO_DO_PEDIDO='ABERTO'"));
+    EXPECT_TRUE(c.isFiltered());
+    EXPECT_TRUE(c.isActive());
+    EXPECT_FALSE(m_dmReport->variaveis().contains(u("P_PEDIDO")));
+    EXPECT_FALSE(m_dmReport->ibcQryEST_TpGrade().isActive());
+    EXPECT_TRUE(QDir(pasta() + u("/Enviar")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(RelatoriosTest, NomesDeModeloECodigosQueNaoSaoSimplesNaoImprimem)
+{
+    const struct
+    {
+        const char* sql;
+        const char* mensagem;
+    } casos[] = {
+        {"UPDATE VEN_P_QUIWIN SET SCRIPT_IMPRESSAOG = '../PEDIDO'", "Relatório de impressão inválido em P_QuiWin: \"../PEDIDO\""},
+        {"UPDATE VEN_P_QUIWIN SET SCRIPT_IMPRESSAOG = 'a\\b'", "Relatório de impressão inválido em P_QuiWin"},
+        {"UPDATE VEN_PEDIDOC SET CODIGO = '../1' WHERE NUMERO_DO_PEDIDO = '000010'", "Código de cliente inválido"},
+        {"DELETE FROM VEN_P_QUIWIN", "Empresa não cadastrada em P_QuiWin !"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.sql);
+        exec(u("UPDATE VEN_P_QUIWIN SET SCRIPT_IMPRESSAO = 'PEDIDO', SCRIPT_IMPRESSAOG = 'PEDIDOG'"));
+        exec(u("UPDATE VEN_PEDIDOC SET CODIGO = '0123' WHERE NUMERO_DO_PEDIDO = '000010'"));
+        exec(u(caso.sql));
+        ui::ModalScript script;
+        script.expect(u("Mensagens"), u(caso.mensagem)).press(u("&Ok"));
+        {
+            ui::ScriptScope scope(script);
+            QString caminho;
+            EXPECT_FALSE(GeraPdfPedido(u("000010"), caminho));
+            EXPECT_TRUE(caminho.isEmpty());
+        }
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+        EXPECT_FALSE(m_dm->ibctbVEN_PedidoC().isActive());
+    }
+}
+
+TEST_F(RelatoriosTest, ImprimirComPD_7323GDepoisLinhasVoltamAOrdemDoItem)
+{
+    exec(u("UPDATE VEN_P_QUIWIN SET SCRIPT_IMPRESSAOG = 'PD_7323G'"));
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    c.open();
+    m_dm->ibctbVEN_PedidoG().open();
+    ASSERT_TRUE(c.locate(u("NUMERO_DO_PEDIDO"), u("000010")));
+    ui::ModalScript script;
+    QStringList itensNaOrdem;
+    script.expect(u("Mensagens")).press(u("opcao1")).press(u("&Ok"));   // Video
+    {
+        ui::ScriptScope scope(script);
+        EXPECT_TRUE(m_dmReport->ImprimirRomaneio());
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoG().indexFieldNames(), u("ITEM_DO_PEDIDO"));
+    EXPECT_FALSE(c.isFiltered());
+    EXPECT_EQ(c.fieldByName(u("NUMERO_DO_PEDIDO")).asString(), u("000010"));
+    // The preview listed the lines by grade: grade A (item 1) before grade B (item 2).
+    report::PreviewWindow* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* p = qobject_cast<report::PreviewWindow*>(w)) {
+            preview = p;
+        }
+    }
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->objectName().left(3), u("frx"));
+    const QString texto = textoPreview(preview);
+    EXPECT_LT(texto.indexOf(u("CALCA JEANS")), texto.indexOf(u("CAMISA POLO")));
+}
+
+TEST_F(RelatoriosTest, CancelaNaoImprimeNemMostraEOPedidoContinuaCorrente)
+{
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    c.open();
+    ASSERT_TRUE(c.locate(u("NUMERO_DO_PEDIDO"), u("000011")));
+    ui::ModalScript script;
+    script.expect(u("Mensagens")).press(u("opcao2")).press(u("&Ok"));   // Cancela
+    {
+        ui::ScriptScope scope(script);
+        EXPECT_TRUE(m_dmReport->ImprimirRomaneio());
+    }
+    EXPECT_TRUE(script.errors().isEmpty());
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(qobject_cast<report::PreviewWindow*>(w)) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(c.fieldByName(u("NUMERO_DO_PEDIDO")).asString(), u("000011"));
+    EXPECT_FALSE(c.isFiltered());
+}
+
+TEST_F(RelatoriosTest, ImprimirComModeloQueFalhaRestauraEMostraOErro)
+{
+    exec(u("UPDATE VEN_P_QUIWIN SET SCRIPT_IMPRESSAOG = 'NAO_EXISTE'"));
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    c.open();
+    m_dm->ibctbVEN_PedidoG().open();
+    c.setFilter(u("SITUACAO_DO_PEDIDO='ABERTO'"));
+    c.setFiltered(true);
+    ASSERT_TRUE(c.locate(u("NUMERO_DO_PEDIDO"), u("000011")));
+    ui::ModalScript script;
+    script.expect(u("Mensagens"), u("NAO_EXISTE")).press(u("&Ok"));
+    {
+        ui::ScriptScope scope(script);
+        EXPECT_FALSE(m_dmReport->ImprimirRomaneio());
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+    EXPECT_EQ(c.filter(), u("SITUACAO_DO_PEDIDO='ABERTO'"));
+    EXPECT_TRUE(c.isFiltered());
+    EXPECT_EQ(c.fieldByName(u("NUMERO_DO_PEDIDO")).asString(), u("000011"));
+}
+
+TEST_F(RelatoriosTest, VendasPorRepresentanteComDoisRepresentantes)
+{
+    const struct
+    {
+        TfrmVendasRepresen::Tipo tipo;
+        const char* titulo;
+        const char* detalhe;
+    } casos[] = {
+        {TfrmVendasRepresen::Tipo::Analitico, "Analítico", "CALCA JEANS"},
+        {TfrmVendasRepresen::Tipo::Sintetico, "Sintético", "LOJA JOAO"},
+        {TfrmVendasRepresen::Tipo::Destinacao, "Destinação", "Operação: 001 - VENDA"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        report::PreviewWindow* preview = vendas(caso.tipo);
+        ASSERT_NE(preview, nullptr);
+        const QString texto = textoPreview(preview);
+        EXPECT_TRUE(texto.contains(u(caso.titulo))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(u(caso.detalhe))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(u("Período: 01.03.2024 a 31.03.2024"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(u("Representante: 0001 - REPRES 1")));
+        EXPECT_TRUE(texto.contains(u("Representante: 0002 - REPRES 2")));
+        delete preview;
+    }
+}
+
+TEST_F(RelatoriosTest, VendasPorRepresentanteComUmSoRepresentanteMostraSoOLogado)
+{
+    exec(u("DELETE FROM CAD_REPRESEN WHERE CODIGO_DO_REPRESENTANTE = '0002'"));
+    m_dm->CarregaParametros();
+    ASSERT_FALSE(Parametros().VariosRepresentantes);
+    report::PreviewWindow* preview = vendas(TfrmVendasRepresen::Tipo::Sintetico);
+    ASSERT_NE(preview, nullptr);
+    const QString texto = textoPreview(preview);
+    EXPECT_TRUE(texto.contains(u("Representante: 0001 - REPRES 1")));
+    EXPECT_FALSE(texto.contains(u("REPRES 2")));
+    EXPECT_TRUE(texto.contains(u("159,60")));
+    delete preview;
+}
+
+TEST_F(RelatoriosTest, PeriodoSemPedidosDizSemRegistros)
+{
+    TfrmVendasRepresen tela;
+    tela.edtDataInicial()->setDate(QDate(2023, 1, 1));
+    tela.edtDataFinal()->setDate(QDate(2023, 1, 31));
+    ui::ModalScript script;
+    script.expect(u("Mensagens"), u("Sem registros !")).press(u("&Ok"));
+    {
+        ui::ScriptScope scope(script);
+        EXPECT_EQ(tela.btnOkClick(), nullptr);
+    }
+    EXPECT_TRUE(script.errors().isEmpty());
+}
+
+TEST_F(RelatoriosTest, DuasPreviasDoisBotoesFecharUmaTiraSoOSeu)
+{
+    ui::MainWindowShell shell;
+    QMenu menu;
+    kit::TBarraBotoes barra(&shell, &menu, {}, shell.taskBar());
+    kit::defineBarraBotoes(&barra);
+    report::PreviewWindow* a = vendas(TfrmVendasRepresen::Tipo::Sintetico);
+    report::PreviewWindow* b = vendas(TfrmVendasRepresen::Tipo::Analitico);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(barra.formularios().size(), 2);
+    EXPECT_TRUE(barra.formularios().contains(a));
+    EXPECT_TRUE(a->objectName().startsWith(u("frxPreviewForm")));
+    EXPECT_NE(a->objectName(), b->objectName());
+    a->closePreview();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barra.formularios().size(), 1);
+    EXPECT_TRUE(barra.formularios().contains(b));
+    b->closePreview();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(barra.formularios().isEmpty());
+    kit::defineBarraBotoes(nullptr);
+}
+
+TEST_F(RelatoriosTest, RunnerGeraPdfSemDialogoESubstituiArquivo)
+{
+    TDM_Cupom& dm = *m_dm;
+    db::Query q(dm.IBCConnection(), TfrmVendasRepresen::Sql(TfrmVendasRepresen::Tipo::Sintetico, true));
+    q.setParam(u("pDATA_INICIO"), QDate(2024, 3, 1));
+    q.setParam(u("pDATA_FIM"), QDate(2024, 3, 31));
+    q.open();
+    TRelatorio r;
+    r.DataSets().append(&q);
+    r.SetFRVariable(u("pDATA_INICIO"), TRelatorio::QuotedToFR(u("01.03.2024")), u("Parametros"));
+    r.SetFRVariable(u("pDATA_FIM"), TRelatorio::QuotedToFR(u("31.03.2024")), u("Parametros"));
+    r.GetInPDF(u("RM_0032"), u("resumo.pdf"), pasta());
+    EXPECT_TRUE(r.DataSets().isEmpty());
+    const QString texto = textoPdf(pasta() + u("/resumo.pdf"));
+    EXPECT_TRUE(texto.contains(u("000010")));
+    EXPECT_TRUE(texto.contains(u("000011")));
+    EXPECT_FALSE(QFile::exists(pasta() + u("/~resumo.pdf.tmp")));
+    TRelatorio r2;
+    EXPECT_THROW(r2.GetInPDF(u("../RM_0032"), u("x.pdf"), pasta()), report::ReportError);
+}
+
+} // namespace

@@ -1,0 +1,345 @@
+// Money rules of an order's closing, without tables: the worked figures to the cent.
+
+#include "quintor/orders/RegrasFechamento.h"
+
+#include <gtest/gtest.h>
+
+using namespace quintor;
+using text::Currency;
+
+namespace {
+
+QString u(const char* t) { return QString::fromUtf8(t); }
+Currency c(const char* t) { return *Currency::fromC(QString::fromLatin1(t)); }
+
+LinhaImposto linha(const char* total, double icms, double reducao, double ipi, const char* tribIcms = "D",
+                   const char* tribIpi = "D")
+{
+    LinhaImposto l;
+    l.tipoItem = u("P");
+    l.precoTotal = c(total);
+    l.tributacaoIcms = u(tribIcms);
+    l.aliquotaIcms = icms;
+    l.reducaoIcms = reducao;
+    l.tributacaoIpi = u(tribIpi);
+    l.aliquotaIpi = ipi;
+    return l;
+}
+
+// Three lines: 5 x 20,01 (ICMS 18, IPI 5), 3 x 33,35 (ICMS 18), 1 x 49,95 (ICMS 12 reduced 20 %, IPI 10).
+std::vector<LinhaImposto> linhasExemplo()
+{
+    return {linha("100.05", 18, 0, 5), linha("100.05", 18, 0, 0), linha("49.95", 12, 20, 10)};
+}
+
+TEST(TotaisPedido, ExemploComTaxaDeDez)
+{
+    const Baldes b = SomaImpostos(linhasExemplo());
+    ASSERT_EQ(b.icms.size(), 2u);
+    ASSERT_EQ(b.ipi.size(), 2u);
+    EXPECT_EQ(b.mercadoria, c("250.05"));
+    const Desconto d = CalculaDesconto(10, Currency(), b.mercadoria);
+    EXPECT_EQ(d.valorDesconto, c("25.00"));
+    EntradaTotais e;
+    e.taxaDesconto = 10;
+    const Totais t = CalculaTotais(b, e);
+    EXPECT_EQ(t.mercadoria, c("250.05"));
+    EXPECT_EQ(t.valorDesconto, c("25.00"));
+    EXPECT_EQ(t.valorDoDesconto, c("25.00"));
+    EXPECT_EQ(t.liquido, c("225.05"));
+    EXPECT_EQ(t.bcIcms, c("216.05"));   // 180,09 + 35,96
+    EXPECT_EQ(t.icms, c("36.74"));      // 32,42 + 4,32
+    EXPECT_EQ(t.ipi, c("10.00"));       // 5,00 + 5,00
+    EXPECT_EQ(t.notaFiscal, c("235.05"));
+    EXPECT_EQ(t.recebido, c("225.05"));
+    EXPECT_EQ(t.troco, Currency());
+    EXPECT_DOUBLE_EQ(t.taxaExibida, 10.0);
+}
+
+TEST(TotaisPedido, FreteNaFaixaEConsumidorFinal)
+{
+    const Baldes b = SomaImpostos(linhasExemplo());
+    EntradaTotais e;
+    e.taxaDesconto = 10;
+    e.freteIncluso = true;
+    e.aliquotaBcFrete = 2;
+    e.valorFrete = c("50.00");
+    e.aliquotaIcmsFrete = 12;
+    e.minimoFrete = c("50.00");
+    Totais t = CalculaTotais(b, e);
+    EXPECT_EQ(t.valorFrete, c("50.00"));   // 4,70 raised to the band's minimum
+    EXPECT_EQ(t.notaFiscal, c("285.05"));
+    EXPECT_EQ(t.bcIcms, c("266.05"));
+    EXPECT_EQ(t.icms, c("42.74"));
+    e.consumidorFinal = true;
+    e.aliquotaEstado = 17;
+    t = CalculaTotais(b, e);
+    EXPECT_EQ(t.bcIcms, c("285.05"));
+    EXPECT_EQ(t.icms, c("48.46"));
+    // Without a band the percentage stands; a base reduction of the freight.
+    e.consumidorFinal = false;
+    e.minimoFrete = Currency();
+    e.reducaoBcIcmsFrete = 50;
+    t = CalculaTotais(b, e);
+    EXPECT_EQ(t.valorFrete, c("4.70"));
+    EXPECT_EQ(t.notaFiscal, c("239.75"));
+    EXPECT_EQ(t.bcIcms, c("218.40"));      // 216,05 + 2,35
+    EXPECT_EQ(t.icms, c("37.02"));         // 36,74 + 0,28 (0,282)
+    // Not in the note: the total keeps out the freight.
+    e.freteIncluso = false;
+    t = CalculaTotais(b, e);
+    EXPECT_EQ(t.notaFiscal, c("235.05"));
+    EXPECT_EQ(t.bcIcms, c("216.05"));
+}
+
+TEST(TotaisPedido, DescontoCortadoNaoArredondado)
+{
+    const Desconto d = CalculaDesconto(10, Currency(), c("99.99"));
+    EXPECT_EQ(d.valorDesconto, c("9.99"));
+    EXPECT_EQ(d.valorDoDesconto, c("9.99"));
+    Baldes b;
+    b.mercadoria = c("99.99");
+    EntradaTotais e;
+    e.taxaDesconto = 10;
+    const Totais t = CalculaTotais(b, e);
+    EXPECT_EQ(t.liquido, c("90.00"));
+    // A typed value with no rate: the rate shown is value / merchandise, two places.
+    e.taxaDesconto = 0;
+    e.valorDoDesconto = c("7.00");
+    const Desconto dv = CalculaDesconto(0, c("7.00"), c("99.99"));
+    EXPECT_EQ(dv.taxa, 0);
+    EXPECT_EQ(dv.valorDoDesconto, c("7.00"));
+    EXPECT_DOUBLE_EQ(CalculaTotais(b, e).taxaExibida, 7.0);
+}
+
+TEST(TotaisPedido, LinhasForaDoIcmsEBaldesSemLimite)
+{
+    // A line not "D" counts in the merchandise only; a "C" line counts in no merchandise.
+    std::vector<LinhaImposto> l = {linha("100.00", 18, 0, 0, "T", "N"), linha("50.00", 18, 0, 0)};
+    l[0].tipoItem = u("P");
+    LinhaImposto brinde = linha("10.00", 18, 0, 0);
+    brinde.tipoItem = u("C");
+    l.push_back(brinde);
+    Baldes b = SomaImpostos(l);
+    EXPECT_EQ(b.mercadoria, c("150.00"));
+    ASSERT_EQ(b.icms.size(), 1u);
+    EXPECT_EQ(b.icms[0].base, c("60.00"));
+    // Twelve distinct rates: none of the lines is left out.
+    std::vector<LinhaImposto> muitas;
+    for (int i = 1; i <= 12; ++i) {
+        muitas.push_back(linha("100.00", i, 0, 0));
+    }
+    b = SomaImpostos(muitas);
+    EXPECT_EQ(b.icms.size(), 12u);
+    EXPECT_EQ(CalculaTotais(b, {}).icms, c("78.00"));   // 1 + 2 + ... + 12
+    // A line of no positive value brings its own tax.
+    std::vector<LinhaImposto> zero = {linha("0.00", 7, 0, 0)};
+    zero[0].valorIcms = c("1.23");
+    EXPECT_EQ(CalculaTotais(SomaImpostos(zero), {}).icms, c("1.23"));
+}
+
+TEST(RateioDesconto, ExemploCortaPorLinhaUltimaTomaOResto)
+{
+    const std::vector<LinhaRateio> linhas = {{c("100.05"), 18, 0}, {c("100.05"), 18, 0}, {c("49.95"), 12, 20}};
+    const Rateio r = RateiaDesconto(10, c("25.00"), c("250.05"), linhas);
+    ASSERT_EQ(r.linhas.size(), 3u);
+    EXPECT_EQ(r.linhas[0].desconto, c("10.00"));
+    EXPECT_EQ(r.linhas[1].desconto, c("10.00"));
+    EXPECT_EQ(r.linhas[2].desconto, c("5.00"));
+    EXPECT_EQ(r.linhas[0].icms, c("16.20"));
+    EXPECT_EQ(r.linhas[1].icms, c("16.20"));
+    EXPECT_EQ(r.linhas[2].icms, c("4.31"));
+    EXPECT_EQ(r.bcIcms, c("216.06"));
+    EXPECT_EQ(r.icms, c("36.71"));
+    // 99,99 at 10 %: the line's discount is the cut value.
+    const Rateio r2 = RateiaDesconto(10, c("9.99"), c("99.99"), {{c("99.99"), 0, 0}});
+    EXPECT_EQ(r2.linhas[0].desconto, c("9.99"));
+    EXPECT_FALSE(r2.linhas[0].temIcms);
+    // A typed value: the rate is the value over the merchandise cut to two places.
+    const Rateio r3 = RateiaDesconto(0, c("10.00"), c("30.00"), {{c("10.00"), 0, 0}, {c("20.00"), 0, 0}});
+    EXPECT_DOUBLE_EQ(r3.linhas[0].taxa, 33.33);
+    EXPECT_EQ(r3.linhas[0].desconto, c("3.33"));
+    EXPECT_EQ(r3.linhas[1].desconto, c("6.67"));
+}
+
+EntradaVencimentos entrada(const char* total, int n, const char* comp, QDate base)
+{
+    EntradaVencimentos e;
+    e.valorNota = c(total);
+    e.numeroParcelas = n;
+    e.composicao = u(comp);
+    e.dataBase = base;
+    return e;
+}
+
+TEST(Vencimentos, GeradorF4)
+{
+    const QDate entrega(2024, 1, 31);
+    QString erro;
+    auto v = GeraVencimentos(entrada("285.05", 3, "30/60/90", entrega), &erro);
+    ASSERT_TRUE(v) << erro.toStdString();
+    ASSERT_EQ(v->size(), 3u);
+    EXPECT_EQ((*v)[0].valor, c("95.01"));
+    EXPECT_EQ((*v)[1].valor, c("95.01"));
+    EXPECT_EQ((*v)[2].valor, c("95.03"));
+    EXPECT_EQ((*v)[0].data, QDate(2024, 3, 1));
+    EXPECT_EQ((*v)[1].data, QDate(2024, 3, 31));
+    EXPECT_EQ((*v)[2].data, QDate(2024, 4, 30));
+    EXPECT_EQ((*v)[2].sequencia, u("03"));
+    EXPECT_EQ((*v)[2].numeroDias, 90);
+
+    auto e = entrada("285.05", 3, "30", entrega);
+    e.datasMensais = true;
+    v = GeraVencimentos(e, &erro);
+    ASSERT_TRUE(v);
+    EXPECT_EQ((*v)[0].data, QDate(2024, 2, 29));
+    EXPECT_EQ((*v)[1].data, QDate(2024, 3, 31));
+    EXPECT_EQ((*v)[2].data, QDate(2024, 4, 30));
+    EXPECT_FALSE((*v)[0].numeroDias.has_value());
+
+    e.datasMensais = false;
+    e.calculaComissao = true;
+    e.comissao = 5;
+    v = GeraVencimentos(e, &erro);
+    ASSERT_TRUE(v);
+    for (const Vencimento& x : *v) {
+        EXPECT_EQ(x.comissao, c("4.75"));
+    }
+    EXPECT_EQ((*v)[1].numeroDias, 60);
+
+    struct Caso
+    {
+        const char* comp;
+        int n;
+        std::vector<int> dias;
+    } casos[] = {
+        {"28/30", 4, {28, 30, 60, 90}},
+        {"30/60", 2, {30, 60}},
+        {"30", 3, {30, 60, 90}},
+        {"", 2, {0, 0}},
+        {"10/20/30", 2, {10, 20, 30}},
+    };
+    for (const Caso& k : casos) {
+        v = GeraVencimentos(entrada("100.00", k.n, k.comp, entrega), &erro);
+        ASSERT_TRUE(v) << k.comp;
+        ASSERT_EQ(v->size(), k.dias.size()) << k.comp;
+        for (size_t i = 0; i < k.dias.size(); ++i) {
+            EXPECT_EQ((*v)[i].numeroDias.value_or(-1), k.dias[i]) << k.comp << " " << i;
+            EXPECT_EQ((*v)[i].data, entrega.addDays(k.dias[i])) << k.comp;
+        }
+    }
+    v = GeraVencimentos(entrada("100.00", 3, "30/60/90", entrega), &erro);
+    EXPECT_EQ((*v)[0].valor, c("33.33"));
+    EXPECT_EQ((*v)[2].valor, c("33.34"));
+}
+
+TEST(Vencimentos, ComposicaoInvalidaOuSemParcelas)
+{
+    QString erro;
+    for (const char* comp : {"30//60", "30/6O", "/30", "30/"}) {
+        erro.clear();
+        EXPECT_FALSE(GeraVencimentos(entrada("100.00", 2, comp, QDate(2024, 1, 1)), &erro)) << comp;
+        EXPECT_EQ(erro, u("Formato da Composicao de Dias Invalido !\r\nExemplo= 30/60/90")) << comp;
+    }
+    // Every bad piece is reported; an empty piece stops at once.
+    EXPECT_EQ(ErrosComposicaoDias(u("3a/6b/90")).size(), 2);
+    EXPECT_EQ(ErrosComposicaoDias(u("3a//6b")).size(), 2);
+    EXPECT_TRUE(ErrosComposicaoDias(u("")).isEmpty());
+    EXPECT_FALSE(GeraVencimentos(entrada("100.00", 0, "30", QDate(2024, 1, 1)), &erro));
+    EXPECT_EQ(erro, u("Número de parcelas inválido !"));
+}
+
+TEST(Vencimentos, GeradorDoFechamento)
+{
+    const QDate emissao(2024, 1, 15);
+    QString erro;
+    auto v = CalculaVencimentos(entrada("285.05", 3, "30", emissao), &erro);
+    ASSERT_TRUE(v) << erro.toStdString();
+    EXPECT_EQ((*v)[0].data, QDate(2024, 2, 14));
+    EXPECT_EQ((*v)[1].data, QDate(2024, 3, 15));
+    EXPECT_EQ((*v)[2].data, QDate(2024, 4, 14));
+    EXPECT_EQ((*v)[2].valor, c("95.03"));
+    EXPECT_FALSE(CalculaVencimentos(entrada("285.05", 3, "30/60", emissao), &erro));
+    EXPECT_EQ(erro, u("Número de parcelas não confere com composição de dias!"));
+    // Merchandise 0: the caller asks one instalment of "0": the total at the emission date.
+    v = CalculaVencimentos(entrada("12.00", 1, "0", emissao), &erro);
+    ASSERT_TRUE(v);
+    ASSERT_EQ(v->size(), 1u);
+    EXPECT_EQ((*v)[0].data, emissao);
+    EXPECT_EQ((*v)[0].valor, c("12.00"));
+    v = CalculaVencimentos(entrada("12.00", 1, "", emissao), &erro);
+    ASSERT_TRUE(v);
+    EXPECT_EQ((*v)[0].numeroDias, 0);
+}
+
+TEST(LotesMensais, EspalhaOValorDoPedido)
+{
+    struct Caso
+    {
+        const char* total;
+        int meses;
+        std::vector<const char*> valores;
+    } casos[] = {
+        {"8000.00", 3, {"2666.66", "2666.67", "2666.67"}},
+        {"7000.00", 3, {"2333.34", "2333.33", "2333.33"}},
+        {"1000.00", 3, {"333.34", "333.33", "333.33"}},
+        {"200.00", 3, {"66.66", "66.67", "66.67"}},
+    };
+    for (const Caso& k : casos) {
+        const auto v = EspalhaLotes(c(k.total), k.meses);
+        ASSERT_EQ(v.size(), k.valores.size());
+        Currency soma;
+        for (size_t i = 0; i < v.size(); ++i) {
+            EXPECT_EQ(v[i], c(k.valores[i])) << k.total << " " << i;
+            soma += v[i];
+        }
+        EXPECT_EQ(soma, c(k.total));
+    }
+    EXPECT_TRUE(EspalhaLotes(c("10.00"), 0).empty());
+    EXPECT_EQ(ValorParcelaLote(c("2666.66"), 4), c("666.66"));
+    EXPECT_EQ(ValorParcelaLote(c("2666.67"), 4), c("666.67"));
+    EXPECT_EQ(ValorParcelaLote(c("2400.00"), 6), c("400.00"));
+    EXPECT_EQ(ValorParcelaLote(c("2400.00"), 0), Currency());
+}
+
+TEST(LotesMensais, ValidaLotes)
+{
+    auto mes = [](const char* m, const char* nome, const char* valor, int parcelas, const char* cond) {
+        MesLote x;
+        x.mes = u(m);
+        x.nomeMes = u(nome);
+        x.selecionado = true;
+        x.valorMes = c(valor);
+        x.numeroParcelas = parcelas;
+        x.valorParcela = ValorParcelaLote(x.valorMes, parcelas);
+        x.condicao = u(cond);
+        return x;
+    };
+    const Currency boleto = c("500.00"), lote = c("2000.00");
+    std::vector<MesLote> m = {mes("03", "MARÇO", "2666.66", 4, "04"), mes("04", "ABRIL", "2666.67", 4, "04"),
+                              mes("05", "MAIO", "2666.67", 4, "04")};
+    EXPECT_EQ(ValidaLotes(m, c("8000.00"), u("VENDA"), boleto, lote), QString());
+    EXPECT_EQ(ValidaLotes(m, c("8000.01"), u("VENDA"), boleto, lote), u("Ainda existe Valor A Programar. Verificar !"));
+    EXPECT_EQ(ValidaLotes(m, c("7999.99"), u("VENDA"), boleto, lote),
+              u("Não é possível programar valores maiores que o Valor Total do Pedido !"));
+    std::vector<MesLote> seis = {mes("03", "MARÇO", "2400.00", 6, "06")};
+    EXPECT_EQ(ValidaLotes(seis, c("2400.00"), u("VENDA"), boleto, lote), u("Valor do Boleto não pode ser menor que [R$ 500,00] !"));
+    EXPECT_EQ(ValidaLotes(seis, c("2400.00"), u("BONIFICACAO"), boleto, lote), QString());
+    std::vector<MesLote> pequeno = {mes("03", "MARÇO", "1500.00", 2, "02")};
+    EXPECT_EQ(ValidaLotes(pequeno, c("1500.00"), u("VENDA"), boleto, lote),
+              u("Valor do LOTE/MÊS Não pode ser menor que [R$ 2.000,00] !"));
+    EXPECT_EQ(ValidaLotes(pequeno, c("1500.00"), u("AMOSTRA"), boleto, lote), QString());
+    pequeno[0].condicao.clear();
+    EXPECT_EQ(ValidaLotes(pequeno, c("1500.00"), u("AMOSTRA"), boleto, lote), u("Informe o Prazo de Pagamento do mês de MARÇO !"));
+    // Nothing ticked and nothing to programme.
+    EXPECT_EQ(ValidaLotes({}, Currency(), u("VENDA"), boleto, lote), QString());
+}
+
+TEST(Frete, PercentualComMinimoDaFaixa)
+{
+    EXPECT_EQ(FretePorPercentual(2, c("1000.00"), c("50.00")), c("50.00"));
+    EXPECT_EQ(FretePorPercentual(3, c("2000.00"), c("30.00")), c("60.00"));
+    EXPECT_EQ(FretePorPercentual(2, c("235.05"), Currency()), c("4.70"));
+}
+
+} // namespace

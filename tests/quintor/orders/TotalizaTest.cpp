@@ -1,0 +1,635 @@
+// The closing of an order on a real Firebird database (embedded, or the server of
+// TOLM_FB_SERVER): totals dialog, freight, instalments, delivery lots, payment complement.
+
+#include "../core/QuintorFixture.h"
+
+#include "platform/db/FbConnection.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/text/Currency.h"
+#include "platform/ui/ModalRunner.h"
+#include "quintor/core/TParametros.h"
+#include "quintor/core/TSys.h"
+#include "quintor/orders/FechamentoPedido.h"
+#include "quintor/orders/UInfLote.h"
+#include "quintor/orders/ULotes.h"
+#include "quintor/orders/U_CPP002.h"
+#include "quintor/orders/U_CPP010.h"
+#include "quintor/orders/uFrete.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using namespace quintor;
+using quintortest::QuintorTest;
+using text::Currency;
+
+namespace {
+
+QString u(const char* t) { return QString::fromUtf8(t); }
+Currency c(const char* t) { return *Currency::fromC(QString::fromLatin1(t)); }
+Currency dinheiro(const QVariant& v) { return v.isNull() ? Currency() : Currency(v.toDouble()); }
+
+class TotalizaTest : public QuintorTest
+{
+protected:
+    void SetUp() override
+    {
+        QuintorTest::SetUp();
+        inicia();
+        dadosBasicos();
+        exec(u("UPDATE CAD_EMPRESAS SET UF_EMPRESA = 'SC', CIDADE_EMPRESA = 'BLUMENAU'"));
+        exec(u("INSERT INTO VEN_DESTIN (ID, CODIGO_DA_DESTINACAO, DESCRICAO_DA_DESTINACAO, CFO, UTILIZA_BALCAO, OBSERVACAO_DESTINACAO) "
+               "VALUES (1, '001', 'VENDA', '5101', 'S', 'MERCADORIA VENDIDA')"));
+        exec(u("INSERT INTO VEN_DESTIN (ID, CODIGO_DA_DESTINACAO, DESCRICAO_DA_DESTINACAO, CFO, UTILIZA_BALCAO, OBSERVACAO_DESTINACAO) "
+               "VALUES (2, '002', 'AMOSTRA', '5911', 'S', 'AMOSTRA GRATIS')"));
+        exec(u("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, CGC, INATIVO, KM_FRETE) "
+               "VALUES (1, 'Z999', 'LOJA AZUL', 'AZUL', 'JOINVILLE', 'SC', '11.222.333/0001-81', 'N', 120)"));
+        int id = 1;
+        for (auto [ini, fim, taxa, minimo] : {std::tuple{0, 99, 3.0, 30.0}, {100, 150, 2.0, 50.0}, {151, 99999, 1.5, 80.0}}) {
+            exec(u("INSERT INTO VEN_TABFRETE (ID, KM_INICIAL, KM_FINAL, TAXA, VALOR_MINIMO) VALUES (:id, :i, :f, :t, :m)"),
+                 {{u("id"), id++}, {u("i"), ini}, {u("f"), fim}, {u("t"), taxa}, {u("m"), minimo}});
+        }
+        exec(u("INSERT INTO VEN_ESTADOS (ID, UF, DESCRICAO, ALIQUOTA_DE_ICMS) VALUES (1, 'SC', 'SANTA CATARINA', 17)"));
+        exec(u("INSERT INTO CAD_CFO (ID, CODIGO_FISCAL_DE_OPERACAO) VALUES (1, '5352')"));
+        exec(u("INSERT INTO CAD_CFO (ID, CODIGO_FISCAL_DE_OPERACAO) VALUES (2, '6352')"));
+        id = 1;
+        for (auto [cod, desc, n, tipo, comp] : {std::tuple{"01", "A VISTA", 1, "V", "0"}, {"02", "30/60/90", 3, "P", "30/60/90"},
+                                                {"03", "30", 3, "P", "30"}, {"04", "30/60/90/120", 4, "P", "30/60/90/120"},
+                                                {"05", "SEM PARCELAS", 1, "O", "0"}, {"06", "30/60", 3, "P", "30/60"}}) {
+            exec(u("INSERT INTO VEN_CONDPGTO (ID, CONDICAO_DE_PAGAMENTO, DESCRICAO_CONDPAGTO, NUMERO_DE_PARCELAS, TIPO_DE_PAGAMENTO, "
+                   "COMPOSICAO_DE_DIAS, UTILIZA_EM_PDA) VALUES (:id, :c, :d, :n, :t, :k, 'S')"),
+                 {{u("id"), id++}, {u("c"), u(cod)}, {u("d"), u(desc)}, {u("n"), n}, {u("t"), u(tipo)}, {u("k"), u(comp)}});
+        }
+        id = 1;
+        for (auto [cod, desc] : {std::pair{"DN", "DINHEIRO"}, {"NP", "NOTA PROMISSORIA"}, {"CH", "CHEQUE"}, {"CT", "CARTAO"}}) {
+            exec(u("INSERT INTO CAD_TPPAGTO (ID, TIPO_DO_PAGAMENTO, DESCRICAO_TIPO_PAGAMENTO) VALUES (:id, :c, :d)"),
+                 {{u("id"), id++}, {u("c"), u(cod)}, {u("d"), u(desc)}});
+        }
+        exec(u("INSERT INTO CHE_BANCO (ID, CODIGO_BANCO, NOME_BANCO) VALUES (1, '001', 'BANCO DO BRASIL')"));
+        exec(u("INSERT INTO CHE_BANCO (ID, CODIGO_BANCO, NOME_BANCO) VALUES (2, '237', 'BRADESCO')"));
+        exec(u("INSERT INTO VEN_VEN_REGC (ID, CODIGO_DA_REGRA, DESCRICAO_DA_REGRA, INATIVO, MES3, MES4, MES5) "
+               "VALUES (1, 'R1', 'MARCO A MAIO', 'N', 'X', 'X', 'X')"));
+        for (const char* t : {"ibctbDestin", "ibctbTpPagto"}) {
+            m_dm->tabela(u(t)).close();
+            m_dm->tabela(u(t)).open();
+        }
+        Sys().Cod_Empresa = u("0001");
+        Sys().Cod_Representante = u("0001");
+        m_dm->CarregaParametros();
+        m_dm->tabela(u("ibctbCondPgto")).open();
+    }
+
+    db::Table& cab() { return m_dm->ibctbVEN_PedidoC(); }
+    db::Table& itens() { return m_dm->ibctbVEN_PedidoG(); }
+    db::Table& venc() { return m_dm->ibctbVEN_PedidoV(); }
+
+    struct Linha
+    {
+        const char* total;
+        double icms;
+        double reducao;
+        double ipi;
+    };
+
+    // An order in edit state, as the order screen leaves it for F7.
+    void pedido(const std::vector<Linha>& linhas, double taxa = 0)
+    {
+        for (db::Table* t : {&cab(), &itens(), &venc(), &m_dm->tabela(u("ibctbVEN_PedidoD")), &m_dm->tabela(u("ibctbVEN_PedLote"))}) {
+            if (!t->isActive()) {
+                t->open();
+            }
+        }
+        db::Table& h = cab();
+        h.append();
+        auto poe = [&](const char* campo, const QVariant& v) { h.fieldByName(u(campo)).setValue(v); };
+        poe("NUMERO_DO_PEDIDO", u("000001"));
+        poe("CODIGO_DA_EMPRESA", u("0001"));
+        poe("CODIGO", u("Z999"));
+        poe("RAZAO_SOCIAL", u("LOJA AZUL"));
+        poe("NOME_FANTASIA_EMITDEST", u("AZUL"));
+        poe("CGC", u("11.222.333/0001-81"));
+        poe("CIDADE", u("JOINVILLE"));
+        poe("UF", u("SC"));
+        poe("DATA_DE_EMISSAO", QDate(2024, 1, 15));
+        poe("DATA_DE_ENTREGA", QDate(2024, 1, 31));
+        poe("CODIGO_DA_DESTINACAO", u("001"));
+        poe("DESCRICAO_DA_DESTINACAO", u("VENDA"));
+        poe("FORMA_DE_PAGAMENTO", u("DN"));
+        poe("COMISSAO_DO_REPRESENTANTE", 5.0);
+        poe("SITUACAO_DO_PEDIDO", u("ABERTO"));
+        poe("CODIGO_DA_REGRA", u("R1"));
+        if (taxa > 0) {
+            poe("TAXA_DE_DESCONTO", taxa);
+        }
+        h.post();
+        int item = 1;
+        for (const Linha& l : linhas) {
+            db::Table& g = itens();
+            g.append();
+            g.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
+            g.fieldByName(u("ITEM_DO_PEDIDO")).setAsInteger(item++);
+            g.fieldByName(u("CODIGO_DO_ITEM")).setAsString(u("000001000%1").arg(item));
+            g.fieldByName(u("TIPO_DO_ITEM")).setAsString(u("P"));
+            g.fieldByName(u("PRECO_TOTAL")).setAsCurrency(c(l.total));
+            g.fieldByName(u("TRIBUTACAO_DE_ICMS")).setAsString(u("D"));
+            g.fieldByName(u("ALIQUOTA_DE_ICMS")).setAsFloat(l.icms);
+            g.fieldByName(u("ALIQUOTA_REDUZIDA_BCICMS")).setAsFloat(l.reducao);
+            if (l.ipi > 0) {
+                g.fieldByName(u("TRIBUTACAO_DE_IPI")).setAsString(u("D"));
+                g.fieldByName(u("ALIQUOTA_DE_IPI")).setAsFloat(l.ipi);
+            }
+            g.post();
+        }
+        h.edit();
+        h.fieldByName(u("VALOR_MERCADORIA")).setAsCurrency(SomaImpostos(LinhasImposto(itens())).mercadoria);
+    }
+
+    void pedidoA(double taxa = 10) { pedido({{"100.05", 18, 0, 5}, {"100.05", 18, 0, 0}, {"49.95", 12, 20, 10}}, taxa); }
+
+    Currency guardado(const char* coluna)
+    {
+        return dinheiro(escalar(u("SELECT %1 FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000001'").arg(u(coluna))));
+    }
+
+    // Runs the totals dialog with the script's steps after the dialog's own.
+    int totaliza(ui::ModalScript& s, TTipoDestinacao tipo = TTipoDestinacao::tdVenda)
+    {
+        ui::ScriptScope scope(s);
+        TFTotalizaCupom dialogo(tipo);
+        const int r = ui::ModalRunner::exec(dialogo);
+        EXPECT_FALSE(s.hasSteps()) << s.remainingSteps();
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+        return r;
+    }
+
+    static TFTotalizaCupom& T(QDialog& d) { return static_cast<TFTotalizaCupom&>(d); }
+};
+
+TEST_F(TotalizaTest, ExemploA_TotaisFreteEFinalizacaoGuardamCentavos)
+{
+    pedidoA();
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) {
+        TFTotalizaCupom& t = T(d);
+        EXPECT_EQ(d.windowTitle(), u("Totalizar: VENDA"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_MERCADORIA")), u("250,05"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_MERCADORIA_LIQUIDO")), u("225,05"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_BCICMS")), u("216,05"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_ICMS")), u("36,74"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_IPI")), u("10,00"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_NOTA_FISCAL")), u("235,05"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_BCSUBSTITUICAO_ICMS")), u("225,05"));
+        EXPECT_EQ(cab().fieldByName(u("VALOR_DESCONTO")).asCurrency(), c("25.00"));
+        EXPECT_EQ(cab().fieldByName(u("VALOR_DO_DESCONTO")).asCurrency(), c("25.00"));
+        EXPECT_EQ(t.TxDescto(), u("10,00 %"));
+        t.actFreteExecute();
+        EXPECT_EQ(cab().fieldByName(u("FRETE_INCLUSO_NA_NOTA")).asString(), u("+"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_DO_FRETE")), u("50,00"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_NOTA_FISCAL")), u("285,05"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_BCICMS")), u("266,05"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_ICMS")), u("42,74"));
+        cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("02"));
+        EXPECT_EQ(cab().fieldByName(u("NUMERO_DE_PARCELAS")).asInteger(), 3);
+        t.actCalculaVencimentosExecute();
+        EXPECT_DOUBLE_EQ(t.VrVenctos(), 285.05);
+        t.actFecharExecute();
+    });
+    s.expect(u("frmFrete")).run([](QDialog& d) {
+        auto& f = static_cast<TfrmFrete&>(d);
+        d.findChild<QComboBox*>(u("cbFrete_Incluso_na_Nota"))->setCurrentIndex(0);
+        EXPECT_EQ(d.findChild<QLineEdit*>(u("edtKm_Frete"))->text(), u("120"));
+        EXPECT_EQ(d.findChild<QLineEdit*>(u("edtValor_Minimo_Frete"))->text(), u("50,00"));
+        d.findChild<QLineEdit*>(u("edtAliquota_BCFrete_Nota"))->setText(u("2"));
+        f.edtAliquota_BCFrete_NotaExit();
+        EXPECT_EQ(d.findChild<QLineEdit*>(u("edtValor_do_Frete"))->text(), u("50,00"));
+        d.findChild<QLineEdit*>(u("edtAliquota_de_ICMS_Frete"))->setText(u("12"));
+        d.findChild<QLineEdit*>(u("edtCFO_Frete"))->setText(u("5352"));
+        f.btnOkClick();
+    });
+    EXPECT_EQ(totaliza(s), int(QDialog::Accepted));
+
+    // Stored: the split's lines and the header's ICMS from the cut line values.
+    auto linha = [&](int item, const char* col) {
+        return dinheiro(escalar(u("SELECT %1 FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000001' AND ITEM_DO_PEDIDO = :i").arg(u(col)),
+                                {{u("i"), item}}));
+    };
+    EXPECT_EQ(linha(1, "VALOR_DESCONTO_TOTAL"), c("10.00"));
+    EXPECT_EQ(linha(2, "VALOR_DESCONTO_TOTAL"), c("10.00"));
+    EXPECT_EQ(linha(3, "VALOR_DESCONTO_TOTAL"), c("5.00"));
+    EXPECT_EQ(linha(1, "VALOR_DO_ICMS"), c("16.20"));
+    EXPECT_EQ(linha(2, "VALOR_DO_ICMS"), c("16.20"));
+    EXPECT_EQ(linha(3, "VALOR_DO_ICMS"), c("4.31"));
+    EXPECT_EQ(guardado("VALOR_BCICMS"), c("216.06"));
+    EXPECT_EQ(guardado("VALOR_ICMS"), c("36.71"));
+    EXPECT_EQ(guardado("VALOR_BCSUBSTITUICAO_ICMS"), Currency());
+    EXPECT_EQ(guardado("VALOR_SUBSTITUICAO_ICMS"), Currency());
+    EXPECT_EQ(guardado("VALOR_NOTA_FISCAL"), c("285.05"));
+    EXPECT_EQ(guardado("VALOR_DO_FRETE"), c("50.00"));
+    EXPECT_EQ(escalar(u("SELECT OBSERVACAO_NA_NOTA_FISCAL FROM VEN_PEDIDOC")).toString(), u("MERCADORIA VENDIDA"));
+    // Instalments of F4 from the delivery date.
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOV")).toInt(), 3);
+    EXPECT_EQ(dinheiro(escalar(u("SELECT VALOR FROM VEN_PEDIDOV WHERE SEQUENCIA = '03'"))), c("95.03"));
+    EXPECT_EQ(escalar(u("SELECT DATA FROM VEN_PEDIDOV WHERE SEQUENCIA = '01'")).toDate(), QDate(2024, 3, 1));
+    // Customer statistics.
+    EXPECT_EQ(dinheiro(escalar(u("SELECT VALOR_DA_ULTIMA_COMPRA FROM CAD_FICHACLI WHERE CODIGO = 'Z999'"))), c("285.05"));
+    EXPECT_EQ(escalar(u("SELECT DATA_DA_PRIMEIRA_COMPRA FROM CAD_FICHACLI WHERE CODIGO = 'Z999'")).toDate(), QDate(2024, 1, 15));
+}
+
+TEST_F(TotalizaTest, ConsumidorFinalNaFaixaDoFrete)
+{
+    pedidoA();
+    db::Table& h = cab();
+    h.fieldByName(u("CONSUMIDOR_FINAL")).setAsString(u("S"));
+    DadosFrete f;
+    f.somaNaNota = true;
+    f.aplicar = 2;
+    f.valor = c("50.00");
+    f.aliquotaIcms = 12;
+    f.cfo = u("5352");
+    GravaFrete(h, f);
+    const Baldes b = SomaImpostos(LinhasImposto(itens()));
+    CalculaDescontoPedido(h, b);
+    EXPECT_EQ(h.fieldByName(u("VALOR_NOTA_FISCAL")).asCurrency(), c("285.05"));
+    EXPECT_EQ(h.fieldByName(u("VALOR_BCICMS")).asCurrency(), c("285.05"));
+    EXPECT_EQ(h.fieldByName(u("VALOR_ICMS")).asCurrency(), c("48.46"));
+}
+
+TEST_F(TotalizaTest, ExemploB_VencimentosNoFechamentoSemF4)
+{
+    pedidoA();
+    cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("03"));
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) { T(d).actFecharExecute(); });
+    EXPECT_EQ(totaliza(s), int(QDialog::Accepted));
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOV")).toInt(), 3);
+    const QDate datas[] = {QDate(2024, 2, 14), QDate(2024, 3, 15), QDate(2024, 4, 14)};
+    const char* valores[] = {"78.35", "78.35", "78.35"};   // 235,05 / 3 without freight
+    for (int k = 1; k <= 3; ++k) {
+        const QString seq = u("0%1").arg(k);
+        EXPECT_EQ(escalar(u("SELECT DATA FROM VEN_PEDIDOV WHERE SEQUENCIA = :s"), {{u("s"), seq}}).toDate(), datas[k - 1]);
+        EXPECT_EQ(dinheiro(escalar(u("SELECT VALOR FROM VEN_PEDIDOV WHERE SEQUENCIA = :s"), {{u("s"), seq}})), c(valores[k - 1]));
+        EXPECT_EQ(escalar(u("SELECT NUMERO_DE_DIAS FROM VEN_PEDIDOV WHERE SEQUENCIA = :s"), {{u("s"), seq}}).toInt(), 30 * k);
+    }
+}
+
+TEST_F(TotalizaTest, ExemploB_F4MensalComComissao)
+{
+    pedidoA();
+    cab().fieldByName(u("ALIQUOTA_BCFRETE_NOTA")).setAsFloat(2);
+    cab().fieldByName(u("FRETE_INCLUSO_NA_NOTA")).setAsString(u("+"));
+    cab().fieldByName(u("ALIQUOTA_DE_ICMS_FRETE")).setAsFloat(12);
+    cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("03"));
+    Parametros().DATAS_VENCIMENTOS = u("F");
+    Parametros().CALCULA_COMISSAO_VENCTO = u("S");
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) {
+        T(d).actCalculaVencimentosExecute();
+        T(d).actVoltarExecute();
+    });
+    EXPECT_EQ(totaliza(s), int(QDialog::Rejected));
+    const QDate datas[] = {QDate(2024, 2, 29), QDate(2024, 3, 31), QDate(2024, 4, 30)};
+    const char* valores[] = {"95.01", "95.01", "95.03"};
+    for (int k = 1; k <= 3; ++k) {
+        const QString seq = u("0%1").arg(k);
+        EXPECT_EQ(escalar(u("SELECT DATA FROM VEN_PEDIDOV WHERE SEQUENCIA = :s"), {{u("s"), seq}}).toDate(), datas[k - 1]);
+        EXPECT_TRUE(escalar(u("SELECT NUMERO_DE_DIAS FROM VEN_PEDIDOV WHERE SEQUENCIA = :s"), {{u("s"), seq}}).isNull());
+        EXPECT_EQ(dinheiro(escalar(u("SELECT VALOR FROM VEN_PEDIDOV WHERE SEQUENCIA = :s"), {{u("s"), seq}})), c(valores[k - 1]));
+        EXPECT_EQ(dinheiro(escalar(u("SELECT VALOR_DA_COMISSAO FROM VEN_PEDIDOV WHERE SEQUENCIA = :s"), {{u("s"), seq}})), c("4.75"));
+    }
+    // F2 leaves the header in edit state on the order screen.
+    EXPECT_TRUE(cab().isEditing());
+}
+
+TEST_F(TotalizaTest, ComposicaoInvalidaNaoMudaNadaEContagemQueNaoConfereParaOFechamento)
+{
+    pedidoA();
+    cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("02"));
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) {
+        T(d).actCalculaVencimentosExecute();
+        cab().fieldByName(u("COMPOSICAO_DE_DIAS")).setAsString(u("30//60"));
+        T(d).actCalculaVencimentosExecute();
+        cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("06"));   // "30/60" with 3
+        venc().close();
+        exec(u("DELETE FROM VEN_PEDIDOV"));
+        venc().open();
+        T(d).actFecharExecute();
+        T(d).actVoltarExecute();
+    });
+    s.expect(u("Mensagens"), u("Formato da Composicao de Dias Invalido !")).press(u("&Ok"));
+    s.expect(u("Mensagens"), u("Número de parcelas não confere com composição de dias!")).press(u("&Ok"));
+    totaliza(s);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOV")).toInt(), 0);
+    EXPECT_EQ(guardado("VALOR_ICMS"), Currency());   // nothing stored by the refused finish
+}
+
+TEST_F(TotalizaTest, ChecagensDoFechamentoEmOrdem)
+{
+    pedidoA();
+    db::Table& h = cab();
+    CalculaDescontoPedido(h, SomaImpostos(LinhasImposto(itens())));
+    struct Caso
+    {
+        const char* descricao;
+        std::function<void()> prepara;
+        TTipoDestinacao tipo;
+        const char* instalacao;
+        const char* mensagem;
+    } casos[] = {
+        {"sem condição", [] {}, TTipoDestinacao::tdVenda, "", "Informe a condição de pagamento !"},
+        {"7323 sem condição", [] {}, TTipoDestinacao::tdVenda, "7323", ""},
+        {"7322 sem observação", [&] { h.fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("01")); },
+         TTipoDestinacao::tdVenda, "7322", "Informe a observação do Pedido !"},
+        {"DIVERSOS a prazo",
+         [&] {
+             h.fieldByName(u("NOME_FANTASIA_EMITDEST")).setAsString(u("Diversos"));
+             h.fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("02"));
+         },
+         TTipoDestinacao::tdVenda, "", "Para o cliente Diversos só pode ser realizada venda \"A Vista\" !"},
+        {"DIVERSOS a vista", [&] { h.fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("01")); }, TTipoDestinacao::tdVenda, "", ""},
+        {"total zero venda", [&] { h.fieldByName(u("VALOR_NOTA_FISCAL")).setAsFloat(0); }, TTipoDestinacao::tdVenda, "",
+         "Esta Venda não poderá ser Finalizada !\r\nTotal das Mercadorias = 0,00 !"},
+        {"total zero troca", [&] { h.fieldByName(u("VALOR_BCSUBSTITUICAO_ICMS")).setAsFloat(0); }, TTipoDestinacao::tdTroca, "", ""},
+        {"total zero consignado", [] {}, TTipoDestinacao::tdConsignado, "", ""},
+        {"total zero orçamento", [] {}, TTipoDestinacao::tdOrcamento, "", "Esta Venda não poderá ser Finalizada !"},
+        {"desconto negativo", [&] { h.fieldByName(u("VALOR_DO_DESCONTO")).setAsFloat(-1); }, TTipoDestinacao::tdTroca, "",
+         "Valor Desconto inválido!"},
+        {"recebido zero", [&] {
+             h.fieldByName(u("VALOR_DO_DESCONTO")).setAsFloat(0);
+             h.fieldByName(u("VALOR_NOTA_FISCAL")).setAsFloat(10);
+         },
+         TTipoDestinacao::tdVenda, "", "Valor Recebido inválido!"},
+        {"troco negativo", [&] {
+             h.fieldByName(u("VALOR_BCSUBSTITUICAO_ICMS")).setAsFloat(10);
+             h.fieldByName(u("VALOR_SUBSTITUICAO_ICMS")).setAsFloat(-1);
+         },
+         TTipoDestinacao::tdVenda, "", "Valor do Troco inválido verificar !"},
+        {"troco no cartão", [&] {
+             h.fieldByName(u("VALOR_SUBSTITUICAO_ICMS")).setAsFloat(1);
+             h.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(u("CT"));
+         },
+         TTipoDestinacao::tdVenda, "", "Valor do Troco inválido para cartão, verificar !"},
+    };
+    for (const Caso& k : casos) {
+        k.prepara();
+        const auto r = ValidaFechamento(h, k.tipo, u(k.instalacao));
+        if (QByteArray(k.mensagem).isEmpty()) {
+            EXPECT_FALSE(r.has_value()) << k.descricao << ": " << (r ? r->mensagem.toStdString() : std::string());
+        } else {
+            ASSERT_TRUE(r.has_value()) << k.descricao;
+            EXPECT_TRUE(r->mensagem.startsWith(u(k.mensagem))) << k.descricao << ": " << r->mensagem.toStdString();
+        }
+    }
+}
+
+TEST_F(TotalizaTest, ExemploC_LotesMensaisDa7323)
+{
+    Sys().Sys_Cod_Cliente = u("7323");
+    pedido({{"8000.00", 0, 0, 0}});
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) { T(d).actFecharExecute(); });
+    s.expect(u("FrmLotes")).run([&](QDialog& d) {
+        auto& l = static_cast<TFrmLotes&>(d);
+        ASSERT_EQ(l.plano().size(), 3u);
+        EXPECT_EQ(l.plano()[0].lote.nomeMes, u("MARÇO"));
+        EXPECT_EQ(l.plano()[2].lote.nomeMes, u("MAIO"));
+        for (int i = 0; i < 3; ++i) {
+            l.setSelecionado(i, true);
+        }
+        l.actCalcularLoteExecute();
+        EXPECT_EQ(l.plano()[0].lote.valorMes, c("2666.66"));
+        EXPECT_EQ(l.plano()[1].lote.valorMes, c("2666.67"));
+        EXPECT_EQ(l.plano()[2].lote.valorMes, c("2666.67"));
+        EXPECT_EQ(l.textoAProgramar(), u("R$ 0,00"));
+        for (int i = 0; i < 3; ++i) {
+            l.setNumeroParcelas(i, 4);
+        }
+        EXPECT_EQ(l.plano()[0].lote.valorParcela, c("666.66"));
+        EXPECT_EQ(l.plano()[1].lote.valorParcela, c("666.67"));
+        EXPECT_EQ(l.plano()[0].lote.condicao, u("04"));
+        EXPECT_EQ(l.plano()[0].composicao, u("30/60/90/120"));
+        l.actFecharLotesExecute();
+    });
+    EXPECT_EQ(totaliza(s), int(QDialog::Accepted));
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDLOTE WHERE NUMERO_DO_PEDIDO = '000001'")).toInt(), 3);
+    EXPECT_EQ(dinheiro(escalar(u("SELECT VALOR_MES FROM VEN_PEDLOTE WHERE MES = '03'"))), c("2666.66"));
+    EXPECT_EQ(dinheiro(escalar(u("SELECT VALOR_PARCELA FROM VEN_PEDLOTE WHERE MES = '04'"))), c("666.67"));
+    EXPECT_EQ(escalar(u("SELECT NOME_MES FROM VEN_PEDLOTE WHERE MES = '05'")).toString(), u("MAIO"));
+    // 7323: no instalments.
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOV")).toInt(), 0);
+}
+
+TEST_F(TotalizaTest, LotesRecusamMinimosSoParaVendaEF2GuardaOPlano)
+{
+    Sys().Sys_Cod_Cliente = u("7323");
+    pedido({{"2400.00", 0, 0, 0}});
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) {
+        T(d).actFecharExecute();
+        T(d).actVoltarExecute();
+    });
+    s.expect(u("FrmLotes")).run([&](QDialog& d) {
+        auto& l = static_cast<TFrmLotes&>(d);
+        l.setSelecionado(1, true);
+        l.setValorMes(0, c("100.00"));   // an unticked month takes no value
+        EXPECT_EQ(l.plano()[0].lote.valorMes, Currency());
+        l.actCalcularLoteExecute();
+        l.setNumeroParcelas(1, 6);
+        EXPECT_EQ(l.plano()[1].lote.valorParcela, c("400.00"));
+        l.actFecharLotesExecute();
+        l.setSelecionado(1, false);
+        EXPECT_EQ(l.textoAProgramar(), u("R$ 2.400,00"));
+        l.setSelecionado(1, true);
+        l.setValorMes(1, c("2400.00"));
+        l.setNumeroParcelas(1, 6);
+        l.actVoltarExecute();
+    });
+    s.expect(u("Mensagens"), u("Valor do Boleto não pode ser menor que [R$ 500,00] !")).press(u("&Ok"));
+    EXPECT_EQ(totaliza(s), int(QDialog::Rejected));
+    // F2 stores the plan as it stands; the finish stopped.
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDLOTE")).toInt(), 1);
+    EXPECT_EQ(escalar(u("SELECT NUMERO_DE_PARCELAS FROM VEN_PEDLOTE WHERE MES = '04'")).toInt(), 6);
+    EXPECT_EQ(guardado("VALOR_ICMS"), Currency());
+
+    // Another destination: the minimums do not apply, the condition does (none has 6 instalments).
+    cab().fieldByName(u("DESCRICAO_DA_DESTINACAO")).setAsString(u("AMOSTRA"));
+    TFrmLotes l(cab(), m_dm->tabela(u("ibctbVEN_PedLote")));
+    ASSERT_EQ(l.plano().size(), 3u);
+    EXPECT_TRUE(l.plano()[1].lote.selecionado);
+    EXPECT_FALSE(l.plano()[0].lote.selecionado);
+    ui::ModalScript m;
+    m.expect(u("Mensagens"), u("Informe o Prazo de Pagamento do mês de ABRIL !")).press(u("&Ok"));
+    ui::ScriptScope scope(m);
+    EXPECT_FALSE(l.ValidaLotes());
+    l.setNumeroParcelas(1, 4);
+    EXPECT_TRUE(l.ValidaLotes());
+    EXPECT_FALSE(m.hasSteps());
+}
+
+TEST_F(TotalizaTest, NotasDeLoteNumeradasPelaMaiorSequencia)
+{
+    pedidoA();
+    db::Table& notas = m_dm->tabela(u("ibctbVEN_PedidoD"));
+    TFrmInfLote d(cab(), notas);
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Informe o Lote e a Condição de Pagamento !")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        d.cxMemLote()->setText(u("L1"));
+        d.cxButton1Click();
+        EXPECT_FALSE(s.hasSteps());
+    }
+    d.cxMemCondPagto()->setText(u("30 DIAS"));
+    d.cxButton1Click();
+    d.cxMemLote()->setText(u("A0"));   // sorts before L1
+    d.cxMemCondPagto()->setText(u("60 DIAS"));
+    d.cxButton1Click();
+    d.cxMemLote()->setText(u("B0"));
+    d.cxMemCondPagto()->setText(u("90 DIAS"));
+    d.cxButton1Click();
+    EXPECT_EQ(escalar(u("SELECT SEQUENCIA FROM VEN_PEDIDOD WHERE DESCRICAO_NUM_LOTE = 'L1'")).toString(), u("01"));
+    EXPECT_EQ(escalar(u("SELECT SEQUENCIA FROM VEN_PEDIDOD WHERE DESCRICAO_NUM_LOTE = 'A0'")).toString(), u("02"));
+    EXPECT_EQ(escalar(u("SELECT SEQUENCIA FROM VEN_PEDIDOD WHERE DESCRICAO_NUM_LOTE = 'B0'")).toString(), u("03"));
+    EXPECT_TRUE(d.cxMemLote()->text().isEmpty());
+}
+
+TEST_F(TotalizaTest, FreteZeroLimpaECfopDesconhecidoFicaMarcado)
+{
+    pedidoA();
+    cab().fieldByName(u("FRETE_INCLUSO_NA_NOTA")).setAsString(u("+"));
+    cab().fieldByName(u("VALOR_DO_FRETE")).setAsFloat(40);
+    cab().fieldByName(u("CFO_FRETE")).setAsString(u("5352"));
+    {
+        TfrmFrete f(cab());
+        f.findChild<QLineEdit*>(u("edtAliquota_BCFrete_Nota"))->setText(u("0"));
+        f.findChild<QLineEdit*>(u("edtValor_do_Frete"))->setText(u("0"));
+        f.btnOkClick();
+        EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    }
+    EXPECT_EQ(cab().fieldByName(u("FRETE_INCLUSO_NA_NOTA")).asString(), u(":"));
+    EXPECT_EQ(cab().fieldByName(u("VALOR_DO_FRETE")).asCurrency(), Currency());
+    EXPECT_TRUE(cab().fieldByName(u("CFO_FRETE")).asString().isEmpty());
+    {
+        TfrmFrete f(cab());
+        f.findChild<QComboBox*>(u("cbFrete_Incluso_na_Nota"))->setCurrentIndex(0);
+        f.findChild<QLineEdit*>(u("edtValor_do_Frete"))->setText(u("30"));
+        f.findChild<QLineEdit*>(u("edtAliquota_de_ICMS_Frete"))->setText(u("12"));
+        f.findChild<QLineEdit*>(u("edtCFO_Frete"))->setText(u("9999"));
+        f.btnOkClick();
+        EXPECT_NE(f.result(), int(QDialog::Accepted));
+        EXPECT_EQ(cab().fieldByName(u("FRETE_INCLUSO_NA_NOTA")).asString(), u(":"));
+        // "Não" with a value: ":" and the dialog's values.
+        f.findChild<QComboBox*>(u("cbFrete_Incluso_na_Nota"))->setCurrentIndex(1);
+        f.btnOkClick();
+        EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    }
+    EXPECT_EQ(cab().fieldByName(u("FRETE_INCLUSO_NA_NOTA")).asString(), u(":"));
+    EXPECT_EQ(cab().fieldByName(u("VALOR_DO_FRETE")).asCurrency(), c("30.00"));
+}
+
+TEST_F(TotalizaTest, ComplementoChequeParaDinheiroLimpaEBancoCompletado)
+{
+    pedidoA();
+    db::Table& v = venc();
+    v.append();
+    v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
+    v.fieldByName(u("SEQUENCIA")).setAsString(u("01"));
+    v.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(u("CH"));
+    {
+        ui::ModalScript s;
+        s.expect(u("FComplemento")).run([&](QDialog& d) {
+            auto& k = static_cast<TFComplemento&>(d);
+            EXPECT_EQ(v.fieldByName(u("CIDADE")).asString(), u("BLUMENAU"));   // the company's
+            v.fieldByName(u("NUMERO_DE_DIAS")).setAsInteger(30);
+            EXPECT_EQ(v.fieldByName(u("DATA")).asDate(), QDate(2024, 2, 14));   // from the emission
+            d.findChild<QLineEdit*>(u("cxDBedtCodigoBco"))->setText(u("1"));
+            EXPECT_TRUE(k.cxDBedtCodigoBcoExit());
+            EXPECT_EQ(v.fieldByName(u("CODIGO_BANCO")).asString(), u("001"));
+            EXPECT_EQ(v.fieldByName(u("NOME_BANCO")).asString(), u("BANCO DO BRASIL"));
+            d.findChild<QLineEdit*>(u("cxDBedtCodigoBco"))->setText(u("999"));
+            EXPECT_FALSE(k.cxDBedtCodigoBcoExit());
+            // A CMC-7 line of an unknown bank clears the bank code.
+            d.findChild<QLineEdit*>(u("cxdbedtCodigo_CMC7"))->setText(u("<99912345<0180000015>123456789012<"));
+            EXPECT_FALSE(k.cxdbedtCodigo_CMC7Exit());
+            EXPECT_TRUE(v.fieldByName(u("CODIGO_BANCO")).asString().isEmpty());
+            // A short line.
+            d.findChild<QLineEdit*>(u("cxdbedtCodigo_CMC7"))->setText(u("<2371234"));
+            EXPECT_FALSE(k.cxdbedtCodigo_CMC7Exit());
+            // A good line: bank, agency, cheque and account.
+            d.findChild<QLineEdit*>(u("cxdbedtCodigo_CMC7"))->setText(u("<23712345<0180000015>123456789012<"));
+            EXPECT_TRUE(k.cxdbedtCodigo_CMC7Exit());
+            EXPECT_EQ(v.fieldByName(u("CODIGO_BANCO")).asString(), u("237"));
+            EXPECT_EQ(v.fieldByName(u("AGENCIA")).asString(), u("1234"));
+            EXPECT_EQ(v.fieldByName(u("NUMERO_CHEQUE")).asString(), u("000001"));
+            EXPECT_EQ(v.fieldByName(u("NUMERO_CONTA")).asString(), u("45678901"));
+            // The form becomes money: the cheque fields go.
+            v.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(u("DN"));
+            EXPECT_TRUE(v.fieldByName(u("CODIGO_BANCO")).asString().isEmpty());
+            EXPECT_TRUE(v.fieldByName(u("AGENCIA")).asString().isEmpty());
+            EXPECT_TRUE(v.fieldByName(u("CIDADE")).asString().isEmpty());
+            EXPECT_FALSE(d.findChild<QWidget*>(u("cxDBedtDATA"))->isEnabled());
+            k.btnOkClick();
+        });
+        s.expect(u("Mensagens"), u("Banco não encontrado!")).press(u("&Ok"));
+        s.expect(u("Mensagens"), u("Banco não encontrado!")).press(u("&Ok"));
+        s.expect(u("Mensagens"), u("Código de Barras do Cheque (Cód. CMC7) inválido!")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        TFComplemento d(v, cab(), true);
+        EXPECT_EQ(ui::ModalRunner::exec(d), int(QDialog::Accepted));
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    }
+    v.post();
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM CHE_CDPESSOA")).toInt(), 0);
+}
+
+TEST_F(TotalizaTest, ComplementoGuardaEmitenteNovoSoComContaCompleta)
+{
+    pedidoA();
+    db::Table& v = venc();
+    auto complemento = [&](const char* agencia, const char* conta) {
+        v.append();
+        v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
+        v.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(u("CH"));
+        v.fieldByName(u("CODIGO_BANCO")).setAsString(u("237"));
+        v.fieldByName(u("AGENCIA")).setAsString(u(agencia));
+        if (*conta) {
+            v.fieldByName(u("NUMERO_CONTA")).setAsString(u(conta));
+        }
+        v.fieldByName(u("TITULAR_CHEQUE")).setAsString(u("FULANO"));
+        ui::ModalScript s;
+        s.expect(u("FComplemento")).run([](QDialog& d) { static_cast<TFComplemento&>(d).btnOkClick(); });
+        ui::ScriptScope scope(s);
+        TFComplemento d(v, cab(), false);
+        ui::ModalRunner::exec(d);
+        v.post();
+    };
+    complemento("1234", "");
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM CHE_CDPESSOA")).toInt(), 0);
+    complemento("1234", "555");
+    complemento("1234", "555");
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM CHE_CDPESSOA")).toInt(), 1);
+    EXPECT_EQ(escalar(u("SELECT TITULAR_CHEQUE FROM CHE_CDPESSOA")).toString(), u("FULANO"));
+}
+
+TEST_F(TotalizaTest, FichaPresaPorOutraConexaoNaoImpedeOFechamento)
+{
+    pedidoA();
+    exec(u("INSERT INTO CAD_FICHACLI (ID, CODIGO, MAIOR_FATURA) VALUES (1, 'Z999', 100)"));
+    cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("01"));
+    db::FbConnection outra(m_dm->IBCConnection().settings());
+    outra.beginTransaction();
+    outra.execute(u("UPDATE CAD_FICHACLI SET MAIOR_FATURA = 200 WHERE CODIGO = 'Z999'"));
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) { T(d).actFecharExecute(); });
+    s.expect(u("Mensagens")).press(u("&Ok"));   // the engine's text, after the gateway's attempts
+    s.expect(u("Mensagens"), u("Ficha do Cliente não atualizada !")).press(u("&Ok"));
+    EXPECT_EQ(totaliza(s), int(QDialog::Accepted));
+    outra.rollback();
+    EXPECT_EQ(guardado("VALOR_ICMS"), c("36.71"));
+    EXPECT_EQ(dinheiro(escalar(u("SELECT MAIOR_FATURA FROM CAD_FICHACLI"))), c("100.00"));
+}
+
+} // namespace

@@ -1,0 +1,315 @@
+// The client registration's card: new client with its detail rows, code range, person type,
+// CPF/CNPJ and IE exits, addresses, authorised persons and the financial group's gate.
+#include "SarvelFixture.h"
+
+#include "kit/GatewayCadastro.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DBComboBox.h"
+#include "platform/ui/DBMaskEdit.h"
+#include "platform/ui/DBTextEdit.h"
+#include "sarvel/core/GatewaySarvel.h"
+#include "sarvel/core/UClientes.h"
+#include "sarvel/core/UDm.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class FichaCliente : public sarveltest::SarvelTest
+{
+protected:
+    void SetUp() override
+    {
+        SarvelTest::SetUp();
+        sarvel::RegistraGatewayCadastro();
+        sarvel::Sys.Nivel_Usuario = u"S"_s;
+        m_registros = std::make_unique<sarvel::TDm>();
+    }
+    void TearDown() override
+    {
+        m_registros.reset();
+        kit::defineGatewayCadastro(nullptr);
+        SarvelTest::TearDown();
+    }
+    db::Connection& cadastro() { return m_dm->conexao(u"N_CADASTRO"_s); }
+    // The value of `coluna` in `tabela` for client `codigo`; invalid when there is no row.
+    QVariant valor(const QString& tabela, const QString& coluna, const QString& codigo)
+    {
+        db::Query q(cadastro(), u"select \"%1\" from \":N_CADASTRO:%2\" where \"Codigo\" = :c"_s.arg(coluna, tabela));
+        q.setParam(u"c"_s, codigo);
+        q.open();
+        return q.isEmpty() ? QVariant() : q.field(0).value();
+    }
+    int linhas(const QString& tabela, const QString& codigo)
+    {
+        db::Query q(cadastro(), u"select count(*) from \":N_CADASTRO:%1\" where \"Codigo\" = :c"_s.arg(tabela));
+        q.setParam(u"c"_s, codigo);
+        q.open();
+        return q.field(0).value().toInt();
+    }
+    void poe(db::Table* t, const QString& campo, const QVariant& v) { t->fieldByName(campo).setValue(v); }
+    // The minimum of a person client that saves.
+    void preencheFisica(db::Table* c)
+    {
+        poe(c, u"Nome Fantasia EmitDest"_s, u"JOANA"_s);
+        poe(c, u"Razao Social"_s, u"JOANA PEREIRA"_s);
+        poe(c, u"Cidade"_s, u"CAMPINAS"_s);
+        poe(c, u"CGC"_s, u"111.444.777-35"_s);
+    }
+    std::unique_ptr<sarvel::TDm> m_registros;
+};
+
+TEST_F(FichaCliente, NewClientIsStoredWithTheDetailRowsTypedAndItsCreditFile)
+{
+    sarvel::TfrmClientes form;
+    form.show();
+    form.acao(u"actNovo"_s)->trigger();
+    db::Table* c = m_registros->tbDestinat;
+    ASSERT_EQ(c->state(), db::DataSetState::Insert);
+    const QString codigo = c->fieldValue(u"Codigo"_s).toString();
+    EXPECT_EQ(codigo, u"0037"_s);   // the first free code of the range 0001-8999 (gaps reused)
+    EXPECT_EQ(c->fieldValue(u"Regime_Tributario"_s).toString(), u"SIMPLES NACIONAL"_s);
+    preencheFisica(c);
+    EXPECT_EQ(c->fieldValue(u"UF"_s).toString(), u"SP"_s);
+    poe(m_registros->tbDestInfo, u"Referencia Comercial 1"_s, u"LOJA DO ZE"_s);
+    poe(m_registros->tbDestMsg, u"Observacoes"_s, u"SO A VISTA"_s);
+    poe(m_registros->tbEndCob, u"Endereco de Entrega"_s, u"RUA A, 10"_s);
+    poe(m_registros->tbEndCob, u"Cidade de Entrega"_s, u"VALINHOS"_s);
+    form.acao(u"actGravar"_s)->trigger();
+    ASSERT_EQ(c->state(), db::DataSetState::Browse);
+    EXPECT_EQ(valor(u"Destinat"_s, u"IE"_s, codigo).toString(), u"ISENTO"_s);
+    EXPECT_DOUBLE_EQ(valor(u"Fichacli"_s, u"Limite de Credito"_s, codigo).toDouble(), 1000.0);
+    EXPECT_EQ(valor(u"Fichacli"_s, u"Maximo Dias Atraso"_s, codigo).toInt(), 10);
+    EXPECT_EQ(valor(u"DestInfo"_s, u"Referencia Comercial 1"_s, codigo).toString(), u"LOJA DO ZE"_s);
+    EXPECT_EQ(valor(u"DestMsg"_s, u"Observacoes"_s, codigo).toString(), u"SO A VISTA"_s);
+    EXPECT_EQ(valor(u"End_Cob"_s, u"UF de Entrega"_s, codigo).toString(), u"SP"_s);
+    // Untouched details are not stored empty.
+    EXPECT_EQ(linhas(u"DestObs"_s, codigo), 0);
+}
+
+TEST_F(FichaCliente, AFailingDetailPostLeavesNoClientRow)
+{
+    // A credit row left behind under the proposed code makes the new client's credit row fail.
+    cadastro().execute(u"insert into \":N_CADASTRO:Fichacli\" (\"Codigo\", \"Limite de Credito\") values ('0037', 5)"_s);
+    sarvel::TfrmClientes form;
+    form.show();
+    form.acao(u"actNovo"_s)->trigger();
+    db::Table* c = m_registros->tbDestinat;
+    preencheFisica(c);
+    poe(m_registros->tbDestMsg, u"Observacoes"_s, u"SO A VISTA"_s);
+    m_script.expect(u"Mensagens"_s, u"Não foi possível salvar as alterações !"_s).press(u"&Ok"_s);
+    form.acao(u"actGravar"_s)->trigger();
+    EXPECT_EQ(c->state(), db::DataSetState::Insert);
+    EXPECT_EQ(c->fieldValue(u"Razao Social"_s).toString(), u"JOANA PEREIRA"_s);
+    EXPECT_FALSE(valor(u"Destinat"_s, u"Codigo"_s, u"0037"_s).isValid());
+    EXPECT_EQ(linhas(u"DestMsg"_s, u"0037"_s), 0);
+    form.acao(u"actDesfazer"_s)->trigger();
+}
+
+TEST_F(FichaCliente, TypedCodeOpensTheExistingClientOrIsRefusedOutsideTheRange)
+{
+    cadastro().execute(u"update \":N_CADASTRO:P_dest\" set \"Reutiliza_Cod\" = 'S', \"Cliente_Inicial\" = '0500', "
+                       "\"Cliente_Final\" = '0599'"_s);
+    sarvel::TfrmClientes form;
+    form.show();
+    form.acao(u"actNovo"_s)->trigger();
+    db::Table* c = m_registros->tbDestinat;
+    EXPECT_EQ(form.ProximoCodigo, u"0500"_s);
+    poe(c, u"Codigo"_s, u"0600"_s);
+    esperaMensagem(u"Código 0600 fora do intervalo!"_s);
+    form.SaiCodigo();
+    EXPECT_EQ(c->fieldValue(u"Codigo"_s).toString(), u"0500"_s);
+    EXPECT_EQ(c->state(), db::DataSetState::Insert);
+
+    // An existing code: the new record is dropped and that client is opened for editing.
+    poe(c, u"Codigo"_s, u"32"_s);
+    form.SaiCodigo();
+    EXPECT_EQ(c->state(), db::DataSetState::Edit);
+    EXPECT_EQ(c->fieldValue(u"Codigo"_s).toString(), u"0032"_s);
+    EXPECT_FALSE(form.Novo);
+    EXPECT_FALSE(form.edCodigo->isEnabled());
+    // Its detail rows follow it.
+    EXPECT_EQ(m_registros->tbEndCob->fieldValue(u"Cidade de Entrega"_s).toString(), u"VALINHOS"_s);
+    form.acao(u"actDesfazer"_s)->trigger();
+    EXPECT_EQ(linhas(u"Fichacli"_s, u"0032"_s), 1);
+    EXPECT_EQ(linhas(u"Destinat"_s, u"0500"_s), 0);
+}
+
+TEST_F(FichaCliente, PersonTypeSwitchesMaskRegimeAndClearsTheDocument)
+{
+    sarvel::TfrmClientes form;
+    form.show();
+    db::Table* c = m_registros->tbDestinat;
+    ASSERT_TRUE(c->locate(u"Codigo"_s, QVariant(u"0035"_s)));   // a firm
+    EXPECT_EQ(form.edCgc->editMask().toQtMask(), ui::EditMask(u"99.999.999/9999-99;1;_"_s).toQtMask());
+    form.acao(u"actAlterar"_s)->trigger();
+    const QString ie = c->fieldValue(u"IE"_s).toString();
+    ASSERT_FALSE(ie.isEmpty());
+    // Passing through the box without changing the type keeps the IE.
+    form.cbTipoPessoa->setFocus();
+    form.SaiTipoPessoa();
+    EXPECT_EQ(c->fieldValue(u"IE"_s).toString(), ie);
+
+    poe(c, u"Tipo Pessoa"_s, u"FISICA"_s);
+    form.TipoPessoaEscolhido(u"FISICA"_s);
+    form.SaiTipoPessoa();
+    EXPECT_EQ(form.edCgc->editMask().toQtMask(), ui::EditMask(u"999.999.999-99;1;_"_s).toQtMask());
+    EXPECT_EQ(c->fieldValue(u"Regime_Tributario"_s).toString(), u"OUTROS"_s);
+    EXPECT_TRUE(c->fieldValue(u"CGC"_s).toString().isEmpty());
+    EXPECT_EQ(c->fieldValue(u"IE"_s).toString(), u"ISENTO"_s);
+
+    poe(c, u"Tipo Pessoa"_s, u"JURIDICA"_s);
+    form.TipoPessoaEscolhido(u"JURIDICA"_s);
+    form.SaiTipoPessoa();
+    EXPECT_EQ(c->fieldValue(u"Regime_Tributario"_s).toString(), u"SIMPLES NACIONAL"_s);
+    EXPECT_TRUE(c->fieldValue(u"IE"_s).toString().isEmpty());
+    form.acao(u"actDesfazer"_s)->trigger();
+}
+
+TEST_F(FichaCliente, DocumentExitRefusesBadDigitsAndJumpsToTheClientHoldingIt)
+{
+    sarvel::TfrmClientes form;
+    form.show();
+    db::Table* c = m_registros->tbDestinat;
+    const QString cgc35 = valor(u"Destinat"_s, u"CGC"_s, u"0035"_s).toString();
+    ASSERT_TRUE(c->locate(u"Codigo"_s, QVariant(u"0032"_s)));
+    form.acao(u"actAlterar"_s)->trigger();
+    poe(c, u"Razao Social"_s, u"EDITADA"_s);
+
+    // Tabbing through its own unchanged document keeps the edits.
+    form.SaiCgc();
+    EXPECT_EQ(c->fieldValue(u"Razao Social"_s).toString(), u"EDITADA"_s);
+
+    struct Caso
+    {
+        QString tipo, cgc, mensagem;
+    };
+    for (const Caso& k : {Caso{u"JURIDICA"_s, u"11.222.333/0001-82"_s, u"CNPJ Inválido !"_s},
+                          Caso{u"FISICA"_s, u"111.444.777-36"_s, u"CPF Inválido !"_s}}) {
+        poe(c, u"Tipo Pessoa"_s, k.tipo);
+        poe(c, u"CGC"_s, k.cgc);
+        esperaMensagem(k.mensagem);
+        form.SaiCgc();
+        EXPECT_TRUE(c->fieldValue(u"CGC"_s).toString().isEmpty()) << k.cgc.toStdString();
+    }
+    // Another client's document (the firm keeps one client per document): that client opens.
+    poe(c, u"Tipo Pessoa"_s, u"JURIDICA"_s);
+    poe(c, u"CGC"_s, cgc35);
+    form.SaiCgc();
+    EXPECT_EQ(c->state(), db::DataSetState::Edit);
+    EXPECT_EQ(c->fieldValue(u"Codigo"_s).toString(), u"0035"_s);
+    form.acao(u"actDesfazer"_s)->trigger();
+    EXPECT_NE(valor(u"Destinat"_s, u"Razao Social"_s, u"0032"_s).toString(), u"EDITADA"_s);
+}
+
+TEST_F(FichaCliente, EmptyOrZeroDocumentAndMissingReferencesAreRefusedAtInstallation7320)
+{
+    sarvel::Sys.Codigo_Cliente = u"7320"_s;
+    sarvel::TfrmClientes form;
+    form.show();
+    db::Table* c = m_registros->tbDestinat;
+    form.acao(u"actNovo"_s)->trigger();
+    for (const QString& cgc : {QString(), u"   .   .   -  "_s, u"000.000.000-00"_s}) {
+        poe(c, u"CGC"_s, cgc);
+        esperaMensagem(u"CPF Inválido !"_s);
+        form.SaiCgc();
+    }
+    preencheFisica(c);
+    poe(m_registros->tbDestInfo, u"Referencia Comercial 1"_s, u"LOJA A"_s);
+    poe(m_registros->tbDestInfo, u"Referencia Comercial 2"_s, u"   "_s);
+    esperaMensagem(u"Informe a Referencia Comercial 2 !"_s);
+    form.acao(u"actGravar"_s)->trigger();
+    EXPECT_EQ(c->state(), db::DataSetState::Insert);
+    EXPECT_EQ(form.cxPaginas->currentIndex(), 3);
+    form.acao(u"actDesfazer"_s)->trigger();
+}
+
+TEST_F(FichaCliente, AddressWithoutItsCityBlocksSavingAndUndoClearsIt)
+{
+    sarvel::TfrmClientes form;
+    form.show();
+    db::Table* c = m_registros->tbDestinat;
+    ASSERT_TRUE(c->locate(u"Codigo"_s, QVariant(u"0004"_s)));
+    form.acao(u"actAlterar"_s)->trigger();
+    db::Table* end = m_registros->tbEndCob;
+    ASSERT_EQ(end->state(), db::DataSetState::Insert);   // 0004 has no address row
+    poe(end, u"Endereco de Cobranca"_s, u"RUA B, 20"_s);
+    esperaMensagem(u"Informe a Cidade do endereço de Cobrança!"_s);
+    form.acao(u"actGravar"_s)->trigger();
+    EXPECT_EQ(c->state(), db::DataSetState::Edit);
+    EXPECT_EQ(form.cxPaginas->currentIndex(), 2);
+    form.acao(u"actDesfazer"_s)->trigger();
+    EXPECT_EQ(linhas(u"End_Cob"_s, u"0004"_s), 0);
+    EXPECT_EQ(c->state(), db::DataSetState::Browse);
+}
+
+TEST_F(FichaCliente, AuthorisedPersonsTakeTheNextSequenceAndARefusedDeletionKeepsTheRow)
+{
+    sarvel::TfrmClientes form;
+    form.show();
+    db::Table* c = m_registros->tbDestinat;
+    ASSERT_TRUE(c->locate(u"Codigo"_s, QVariant(u"0032"_s)));
+    db::Table* aut = m_registros->tbDestAut;
+    EXPECT_EQ(aut->recordCount(), 1);
+    form.acao(u"actAlterar"_s)->trigger();
+    form.IncluiAutorizado();
+    ASSERT_EQ(aut->state(), db::DataSetState::Insert);
+    EXPECT_EQ(aut->fieldValue(u"Sequencia"_s).toInt(), 2);
+    poe(aut, u"Nome"_s, u"PAULO SOUZA"_s);
+    aut->post();
+    ASSERT_TRUE(aut->locate(u"Sequencia"_s, QVariant(1)));
+    m_script.expect(u"Mensagens"_s, u"Confirma Exclusão do Registro ?"_s).press(u"&Não"_s);
+    form.ExcluiAutorizado();
+    EXPECT_EQ(linhas(u"DestAut"_s, u"0032"_s), 2);
+    form.acao(u"actGravar"_s)->trigger();
+    EXPECT_EQ(c->state(), db::DataSetState::Browse);
+    db::Query q(cadastro(), u"select \"Nome\" from \":N_CADASTRO:DestAut\" where \"Codigo\" = '0032' and \"Sequencia\" = 2"_s);
+    q.open();
+    EXPECT_EQ(q.field(0).value().toString(), u"PAULO SOUZA"_s);
+}
+
+TEST_F(FichaCliente, IeKeysWriteTheExemptionWordsOnlyInAnEmptyField)
+{
+    sarvel::TfrmClientes form;
+    form.show();
+    db::Table* c = m_registros->tbDestinat;
+    form.acao(u"actNovo"_s)->trigger();
+    struct Caso
+    {
+        QString antes;
+        char tecla;
+        QString depois;
+    };
+    for (const Caso& k : {Caso{QString(), 'i', u"ISENTO"_s}, Caso{QString(), 'N', u"NAOCONTRIBUINTE"_s},
+                          Caso{u"ISENTO"_s, 'n', u"ISENTO"_s}, Caso{u"ISENTO"_s, 'I', u"ISENTO"_s}}) {
+        poe(c, u"IE"_s, k.antes);
+        form.edIE->setText(k.antes);
+        form.edIE->setFocus();
+        QTest::keyClick(form.edIE, k.tecla);
+        if (k.antes == u"ISENTO"_s && (k.tecla == 'n')) {
+            // Not a word for that field: the key is typed as any other.
+            EXPECT_NE(form.edIE->text(), u"NAOCONTRIBUINTE"_s);
+        } else {
+            EXPECT_EQ(c->fieldValue(u"IE"_s).toString(), k.depois) << k.tecla;
+        }
+    }
+    form.acao(u"actDesfazer"_s)->trigger();
+}
+
+TEST_F(FichaCliente, FinancialGroupIsForSupervisorAndFinancialLevelsOnly)
+{
+    for (const auto& [nivel, liberado] : {std::pair{u"S"_s, true}, std::pair{u"E"_s, true}, std::pair{u"B"_s, false}}) {
+        sarvel::Sys.Nivel_Usuario = nivel;
+        sarvel::TfrmClientes form;
+        form.show();
+        EXPECT_EQ(form.gbFinanceiro->isEnabled(), liberado) << nivel.toStdString();
+    }
+}
+
+} // namespace
