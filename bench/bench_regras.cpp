@@ -221,7 +221,7 @@ int main(int argc, char** argv)
     Sys = TSys();
 
     // The sale header the rules read, kept in the tree (removed at the end).
-    db::SqliteSession& sessao = dm.sessao();
+    db::Connection& sessao = dm.sessao();
     sessao.execute(u"DELETE FROM N_VENDAS.FATURAC WHERE \"Numero da OF\" = 'BENCH1'"_s);
     sessao.execute(u"INSERT INTO N_VENDAS.FATURAC (\"Numero da OF\", \"Codigo da Empresa\", \"Atualiza Estoque\", "
                    u"\"Tipo Movimento Estoque\", \"Data de Saida\", \"Codigo da Tabela\", \"Condicao de Pagamento\", "

@@ -4,7 +4,11 @@
 // writes per second and the slowest write, the failures by kind, and whether every write that
 // returned is in the files (no lost row, no lost increment, no half transaction).
 //
-// Usage: tolm_bench_sqlite_stations [--seconds=60] [--write-wait=<ms>] [--pace=<ms>]
+// Usage: tolm_bench_sqlite_stations [--seconds=60] [--write-wait=<ms>] [--pace=<ms>] [--processes=4]
+//        [--firebird]
+// --processes runs that many stations, the four roles in turn; --firebird puts the tables in a
+// database of the Firebird server of TOLM_FB_SERVER (source build/firebird-server.env) through
+// Sarvel's Firebird session, the stations' statements unchanged.
 // --pace makes each writing station pause that long after each write (default 0: the writers
 // write back to back, far faster than clerks do, which is the hardest case for the slowest
 // write: the engine gives a free file to whichever station asks first, not to the one that
@@ -47,6 +51,8 @@ int main(int argc, char** argv)
     int seconds = 60;
     int writeWait = -1;
     int pace = 0;
+    int processes = 4;
+    bool firebird = false;
     for (const QString& arg : app.arguments().mid(1)) {
         if (arg.startsWith(QLatin1StringView("--station="))) {
             return stations::runStation(stations::Plan::decode(arg.mid(10)));
@@ -57,8 +63,13 @@ int main(int argc, char** argv)
             writeWait = arg.mid(13).toInt();
         } else if (arg.startsWith(QLatin1StringView("--pace="))) {
             pace = arg.mid(7).toInt();
+        } else if (arg.startsWith(QLatin1StringView("--processes="))) {
+            processes = std::max(1, arg.mid(12).toInt());
+        } else if (arg == QLatin1StringView("--firebird")) {
+            firebird = true;
         } else {
-            std::fprintf(stderr, "uso: %s [--seconds=60] [--write-wait=ms] [--pace=ms]\n", argv[0]);
+            std::fprintf(stderr, "uso: %s [--seconds=60] [--write-wait=ms] [--pace=ms] [--processes=4] [--firebird]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -68,11 +79,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "não foi possível criar a pasta temporária\n");
         return 1;
     }
-    stations::createTree(dir.path());
-    const QStringList roles{QStringLiteral("read"), QStringLiteral("append"), QStringLiteral("edit"),
-                            QStringLiteral("pair")};
-    std::printf("SQLite stations: %lld processes x %d s on %s (%d cores), write wait %s, pause after a write %d ms\n",
-                qlonglong(roles.size()), seconds, qPrintable(cpuName()), QThread::idealThreadCount(),
+    // The server's own user creates and opens the database file.
+    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+    const QString root = firebird ? QStringLiteral("fb:") + dir.filePath(QStringLiteral("ESTACOES.FDB")) : dir.path();
+    stations::createTree(root);
+    const QStringList turn{QStringLiteral("read"), QStringLiteral("append"), QStringLiteral("edit"), QStringLiteral("pair")};
+    QStringList roles;
+    for (int i = 0; i < processes; ++i) {
+        roles << turn[i % turn.size()];
+    }
+    std::printf("%s stations: %lld processes x %d s on %s (%d cores), write wait %s, pause after a write %d ms\n",
+                firebird ? "Firebird server" : "SQLite", qlonglong(roles.size()), seconds, qPrintable(cpuName()), QThread::idealThreadCount(),
                 writeWait < 0 ? "default" : qPrintable(QString::number(writeWait) + QStringLiteral(" ms")), pace);
     std::fflush(stdout);
 
@@ -80,7 +97,7 @@ int main(int argc, char** argv)
     QStringList reports;
     for (int i = 0; i < roles.size(); ++i) {
         stations::Plan plan;
-        plan.root = dir.path();
+        plan.root = root;
         plan.role = roles[i];
         plan.station = i + 1;
         plan.seconds = seconds;
@@ -101,7 +118,7 @@ int main(int argc, char** argv)
         child->waitForFinished(-1);
     }
 
-    const stations::Outcome outcome = stations::collect(dir.path(), reports);
+    const stations::Outcome outcome = stations::collect(root, reports);
     std::printf("%-8s %10s %10s %14s\n", "role", "writes", "writes/s", "slowest (ms)");
     for (const QString& role : {QStringLiteral("append"), QStringLiteral("edit"), QStringLiteral("pair")}) {
         const qint64 writes = outcome.writes.value(role);

@@ -1,5 +1,6 @@
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/PerfilSarvel.h"
+#include "sarvel/core/ServidorBanco.h"
 #include "sarvel/app/Inicializacao.h"
 #include "sarvel/app/TAplicacaoSarvel.h"
 
@@ -13,18 +14,51 @@
 using namespace Qt::StringLiterals;
 
 // "sarvel [letra]" starts the program on a data drive; "sarvel --arvore-dados PASTA [--sem-demo]"
-// lays out the firm's data tree at a folder (with the demo firm unless --sem-demo) and ends.
+// lays out the firm's data tree at a folder (with the demo firm unless --sem-demo) and ends;
+// "sarvel --arvore-dados --servidor HOST --base BASE [--usuario USUARIO] [--sem-demo]" lays the
+// same tables out in a Firebird database on a server (created when missing), with the password
+// of the secret store or ISC_PASSWORD; "sarvel --senha-servidor" keeps the server password read
+// from the standard input in the secret store.
 int main(int argc, char** argv)
 {
+    if (argc > 1 && QByteArray(argv[1]) == "--senha-servidor") {
+        QCoreApplication app(argc, argv);
+        char linha[512] = {};
+        if (std::fgets(linha, sizeof linha, stdin) == nullptr) {
+            std::fputs("Informe a senha do servidor na entrada padrão.\n", stderr);
+            return 2;
+        }
+        const QString senha = QString::fromLocal8Bit(linha).remove(u'\n').remove(u'\r');
+        if (!sarvel::GravaSenhaServidor(senha)) {
+            std::fputs("O cofre de senhas do sistema não aceitou a senha.\n", stderr);
+            return 1;
+        }
+        return 0;
+    }
     if (argc > 1 && QByteArray(argv[1]) == "--arvore-dados") {
         QCoreApplication app(argc, argv);
         const QStringList argumentos = QCoreApplication::arguments();
-        if (argumentos.size() < 3) {
-            std::fputs("Uso: sarvel --arvore-dados PASTA [--sem-demo]\n", stderr);
+        const auto valor = [&argumentos](const QString& opcao) {
+            const qsizetype i = argumentos.indexOf(opcao);
+            return i > 0 && i + 1 < argumentos.size() ? argumentos.at(i + 1) : QString();
+        };
+        const bool servidor = argumentos.contains(u"--servidor"_s);
+        if (argumentos.size() < 3 || (servidor && (valor(u"--servidor"_s).isEmpty() || valor(u"--base"_s).isEmpty()))) {
+            std::fputs("Uso: sarvel --arvore-dados PASTA [--sem-demo]\n"
+                       "     sarvel --arvore-dados --servidor HOST --base BASE [--usuario USUARIO] [--sem-demo]\n",
+                       stderr);
             return 2;
         }
         try {
-            sarvel::CriaArvoreDados(argumentos.at(2), !argumentos.contains(u"--sem-demo"_s));
+            if (servidor) {
+                sarvel::ServidorBanco banco;
+                banco.servidor = valor(u"--servidor"_s);
+                banco.base = valor(u"--base"_s);
+                banco.usuario = valor(u"--usuario"_s);
+                sarvel::CriaArvoreDadosServidor(banco.settings(), !argumentos.contains(u"--sem-demo"_s), true);
+            } else {
+                sarvel::CriaArvoreDados(argumentos.at(2), !argumentos.contains(u"--sem-demo"_s));
+            }
         } catch (const db::DbError& e) {
             std::fprintf(stderr, "Erro ao criar a árvore de dados: %s\n", e.message().toUtf8().constData());
             return 1;

@@ -166,6 +166,8 @@ protected:
     virtual Connection& transactionOwner() { return *this; }
 
 private:
+    Connection& rootOwner();
+
     std::vector<TransactionListener*> m_listeners;
 };
 

@@ -389,7 +389,11 @@ public:
     {
         isc_tr_handle tr = 0;
         bool wrote = false;
+        // Taken inside the open transaction (tr is userTr): it ends with it, not on unlock.
+        bool inUser = false;
     };
+    // Forgets the locks taken inside the open transaction, which has just ended.
+    void dropUserLocks();
     RowLock* findLock(const QString& key);
     // Ends every row lock and every transaction handed to the open one (connection closing).
     void dropLocks();
@@ -418,10 +422,19 @@ FbConnection::Impl::RowLock* FbConnection::Impl::findLock(const QString& key)
     return found == rowLocks.end() ? nullptr : &found->second;
 }
 
+void FbConnection::Impl::dropUserLocks()
+{
+    for (auto it = rowLocks.begin(); it != rowLocks.end();) {
+        it = it->second.inUser ? rowLocks.erase(it) : std::next(it);
+    }
+}
+
 void FbConnection::Impl::dropLocks()
 {
     for (auto& [key, lock] : rowLocks) {
-        rollbackTransaction(lock.tr);
+        if (!lock.inUser) {
+            rollbackTransaction(lock.tr);
+        }
     }
     rowLocks.clear();
     for (isc_tr_handle& tr : joined) {
@@ -1221,6 +1234,7 @@ void FbConnection::commit()
         return;
     }
     ++d.userSerial;
+    d.dropUserLocks();
     std::vector<isc_tr_handle> joined = std::move(d.joined);
     d.joined.clear();
     auto undo = [&]() {
@@ -1273,6 +1287,7 @@ void FbConnection::rollback()
     }
     d.depth = 0;
     ++d.userSerial;
+    d.dropUserLocks();
     d.rollbackTransaction(d.userTr);
     for (isc_tr_handle& tr : d.joined) {
         d.rollbackTransaction(tr);
@@ -1435,6 +1450,28 @@ void FbConnection::lockRow(const QString& table, const QVariant& rowId)
     // ends, and the row's write runs in it (executeOnRow).
     const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 WITH LOCK")
                             .arg(qualifiedTableName(table), parts.join(QStringLiteral(" AND ")));
+    if (d.depth > 0) {
+        // Inside an open transaction the lock is taken in it: a row the transaction itself wrote
+        // (a row it inserted a moment ago) is then no conflict, and the row's write lands or goes
+        // with the rest of the transaction. The lock holds until the transaction ends.
+        QList<QVariantList> held;
+        try {
+            held = d.runAll(sql, params, nullptr, &d.userTr);
+        } catch (const DbError& error) {
+            if (error.kind() == ErrorKind::RecordLocked) {
+                throw DbError(ErrorKind::RecordLocked,
+                              QStringLiteral("Registro bloqueado por outro usuário (%1)").arg(table), sql,
+                              error.engineCode());
+            }
+            throw;
+        }
+        if (held.isEmpty()) {
+            throw DbError(ErrorKind::NotFound,
+                          QStringLiteral("O registro da tabela %1 foi excluído por outro usuário.").arg(table), sql);
+        }
+        d.rowLocks.emplace(key, Impl::RowLock{d.userTr, false, true});
+        return;
+    }
     isc_tr_handle tr = d.startTransaction(true);
     QList<QVariantList> rows;
     try {
@@ -1468,6 +1505,9 @@ void FbConnection::unlockRow(const QString& table, const QVariant& rowId)
     }
     Impl::RowLock lock = found->second;
     d.rowLocks.erase(found);
+    if (lock.inUser) {
+        return;
+    }
     if (!lock.wrote) {
         d.rollbackTransaction(lock.tr);
     } else if (d.userTr) {

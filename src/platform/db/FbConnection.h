@@ -37,6 +37,8 @@ namespace db {
 // the write ran, or, when a beginTransaction() is open, joined to it: it commits with the
 // outermost commit() (prepared first, two-phase) and rolls back with rollback(). The lock holds
 // until then, so no other station can change the row between edit() and post().
+// A lock taken while a beginTransaction() is open is taken in that transaction instead (a row the
+// transaction itself inserted or changed is no conflict), and holds until it ends.
 //
 // Statements are prepared once per SQL text and kept for the life of the connection; a DDL
 // statement (CREATE/ALTER/DROP...) drops the idle prepared statements first, since they would
@@ -75,8 +77,7 @@ namespace db {
 // - A ResultSet keeps the attachment alive; it may outlive the FbConnection object.
 // - A statement of this connection that writes a row the connection holds locked, other than
 //   through executeOnRow() (a TDados UPDATE of a row in edit), meets the lock like any other
-//   station: RecordLocked. So does an edit() of a row this connection's open transaction has
-//   already changed.
+//   station: RecordLocked.
 // - rollback() and a failed commit() tell the transaction listeners (Connection).
 class FbConnection : public Connection
 {

@@ -4,6 +4,7 @@
 #include "sarvel/core/DialogosVendaSarvel.h"
 #include "sarvel/core/PerfilSarvel.h"
 #include "sarvel/core/GatewaySarvel.h"
+#include "sarvel/core/ServidorBanco.h"
 #include "sarvel/core/TChecaUsuario.h"
 #include "sarvel/app/TFSplash.h"
 #include "sarvel/core/TSys.h"
@@ -120,13 +121,26 @@ int ExecutaSarvel(const QStringList& argumentos)
     if (letra.isEmpty()) {
         return 1;
     }
+    // The drive holds the firm's files on both engines; the tables are on it, or on the server
+    // that Sarvel.ini names.
+    const ServidorBanco servidor = ServidorBanco::DoIni();
+    LetraDrive = letra;
+    Sys.Diretorio = letra + u":\\"_s;
     try {
-        LetraDrive = letra;
-        Sys.Diretorio = letra + u":\\"_s;
-        dm->ConectaSessao(os::driveRoot(letra.at(0)));
+        if (servidor.configurado()) {
+            dm->ConectaServidor(servidor.settings());
+        } else {
+            dm->ConectaSessao(os::driveRoot(letra.at(0)));
+        }
     } catch (const std::exception&) {
-        kit::TMensagens::MSG_Erro(u"Não foi possível conectar ao Banco de Dados"_s + u"\r\n"_s
-                                  + u"Verifique o mapeamento da rede !"_s);
+        if (servidor.configurado()) {
+            kit::TMensagens::MSG_Erro(u"Não foi possível conectar ao servidor de Banco de Dados "_s + servidor.descricao()
+                                      + u"\r\n"_s + u"Verifique o servidor e a seção [BANCO] de "_s
+                                      + DiretorioSistema() + u"Sarvel.ini !"_s);
+        } else {
+            kit::TMensagens::MSG_Erro(u"Não foi possível conectar ao Banco de Dados"_s + u"\r\n"_s
+                                      + u"Verifique o mapeamento da rede !"_s);
+        }
         return 1;
     }
     const QString textoDiretorio = u"Diretorio: "_s + letra + u":\\"_s;

@@ -1,13 +1,18 @@
 #include "sarvel/core/ArvoreDados.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/FbSession.h"
 #include "platform/db/SqliteSession.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/os/Permissoes.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -60,6 +65,36 @@ QString qualifica(const QString& comando, const QString& alias)
         resultado.replace(criaIndice, u"CREATE "_s + m.captured(1) + u"INDEX IF NOT EXISTS "_s + alias + u".\""_s);
     }
     return resultado;
+}
+
+struct Indice
+{
+    QString nome;
+    QString tabela;
+    QStringList colunas;
+    bool unico = false;
+};
+
+// The tables and indexes the schema of an alias declares, in its order.
+void leEsquema(const QString& alias, QStringList& tabelas, QList<Indice>& indices)
+{
+    static const QRegularExpression criaTabela(u"^CREATE TABLE IF NOT EXISTS \"([^\"]+)\""_s);
+    static const QRegularExpression criaIndice(
+        u"^CREATE (UNIQUE )?INDEX IF NOT EXISTS \"([^\"]+)\" ON \"([^\"]+)\"\\s*\\(([^)]*)\\)"_s);
+    for (const QString& comando : comandos(u":/sarvel/datatree/schema/"_s + alias + u".sql"_s)) {
+        if (const QRegularExpressionMatch m = criaTabela.match(comando); m.hasMatch()) {
+            tabelas << m.captured(1);
+        } else if (const QRegularExpressionMatch i = criaIndice.match(comando); i.hasMatch()) {
+            Indice indice;
+            indice.unico = !i.captured(1).isEmpty();
+            indice.nome = i.captured(2);
+            indice.tabela = i.captured(3);
+            for (const QString& coluna : i.captured(4).split(u',')) {
+                indice.colunas << coluna.trimmed().remove(u'"');
+            }
+            indices << indice;
+        }
+    }
 }
 
 } // namespace
@@ -135,6 +170,116 @@ void CriaArvoreDados(const QString& raiz, bool demo)
             sessao.rollback();
             throw;
         }
+    }
+}
+
+QString AssinaturaArvoreDados()
+{
+    initRecursos();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QStringList arquivos;
+    QDirIterator it(u":/sarvel/datatree"_s, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        arquivos << it.next();
+    }
+    arquivos.sort();
+    for (const QString& caminho : std::as_const(arquivos)) {
+        QFile arquivo(caminho);
+        if (arquivo.open(QIODevice::ReadOnly)) {
+            hash.addData(caminho.toUtf8());
+            hash.addData(arquivo.readAll());
+        }
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool demo, bool cria)
+{
+    initRecursos();
+    if (cria) {
+        bool existe = true;
+        try {
+            db::FbConnection teste(servidor);
+        } catch (const db::DbError&) {
+            existe = false;
+        }
+        if (!existe) {
+            db::FbConnection::CreateOptions opcoes;
+            opcoes.database = servidor.database;
+            opcoes.server = servidor.server;
+            opcoes.lines = {u"USER '%1'"_s.arg(servidor.user), u"PASSWORD '%1'"_s.arg(servidor.password),
+                            u"PAGE_SIZE 8192"_s, u"DEFAULT CHARACTER SET WIN1252"_s};
+            db::FbConnection::createDatabase(opcoes);
+        }
+    }
+    db::FbSession::Options opcoes;
+    opcoes.settings = servidor;
+    db::FbSession destino(opcoes);
+    // The tree the rows come from: the schema's types as SQLite declares them, and the demo firm.
+    QTemporaryDir temporaria;
+    if (!temporaria.isValid()) {
+        throw db::DbError(db::ErrorKind::Connection, u"Não foi possível criar uma pasta temporária."_s);
+    }
+    CriaArvoreDados(temporaria.path(), demo);
+    db::SqliteSession origem(temporaria.path());
+    const QStringList aliases = db::SqliteSession::defaultAliases();
+    QHash<QString, QList<Indice>> indicesDe;
+    QHash<QString, QStringList> tabelasDe;
+    for (const QString& alias : aliases) {
+        leEsquema(alias, tabelasDe[alias], indicesDe[alias]);
+        std::unique_ptr<db::Connection> deOrigem = origem.onAlias(alias);
+        for (const QString& tabela : std::as_const(tabelasDe[alias])) {
+            if (destino.connection().tableExists(db::FbSession::tableNameFor(alias, tabela))) {
+                continue;
+            }
+            const QList<db::ColumnInfo> colunas = deOrigem->tableColumns(tabela);
+            const QStringList chave = deOrigem->primaryKey(tabela);
+            destino.recordSpellings(colunas);
+            destino.executeNative(db::FbSession::createTableSql(alias, tabela, colunas, chave));
+            const QString gatilho = db::FbSession::createKeyTriggerSql(alias, tabela, colunas, chave);
+            if (!gatilho.isEmpty()) {
+                destino.connection().executeImmediate(gatilho);
+            }
+            for (const Indice& indice : std::as_const(indicesDe[alias])) {
+                if (indice.tabela.compare(tabela, Qt::CaseInsensitive) == 0) {
+                    destino.executeNative(
+                        db::FbSession::createIndexSql(alias, tabela, indice.nome, indice.colunas, indice.unico));
+                }
+            }
+        }
+    }
+    if (!demo) {
+        return;
+    }
+    {
+        std::unique_ptr<db::ResultSet> usuarios = destino.select(u"SELECT COUNT(*) FROM \":N_CADASTRO:USUARIOS\""_s);
+        if (usuarios->next() && usuarios->value(0).toLongLong() > 0) {
+            return;
+        }
+    }
+    for (const QString& alias : aliases) {
+        db::TransactionGuard transacao(destino);
+        for (const QString& tabela : std::as_const(tabelasDe[alias])) {
+            std::unique_ptr<db::ResultSet> linhas =
+                origem.select(u"SELECT * FROM \":%1:%2\""_s.arg(alias, tabela));
+            const QList<db::ColumnInfo> colunas = linhas->columns();
+            QStringList nomes;
+            QStringList marcas;
+            for (qsizetype i = 0; i < colunas.size(); ++i) {
+                nomes << destino.quoteIdentifier(colunas[i].name);
+                marcas << u":p%1"_s.arg(i);
+            }
+            const QString insercao = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
+                destino.qualifiedTableName(u":%1:%2"_s.arg(alias, tabela)), nomes.join(u", "_s), marcas.join(u", "_s));
+            while (linhas->next()) {
+                db::Params valores;
+                for (qsizetype i = 0; i < colunas.size(); ++i) {
+                    valores.insert(u"p%1"_s.arg(i), linhas->value(int(i)));
+                }
+                destino.executeNative(insercao, valores);
+            }
+        }
+        transacao.commit();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/FbConnection.h"
+
 #include <QString>
 
 namespace sarvel {
@@ -20,5 +22,23 @@ namespace sarvel {
 // Errors: throws db::DbError when a folder cannot be created or given to the group, or a
 // statement fails; a failed alias is rolled back whole.
 void CriaArvoreDados(const QString& raiz, bool demo);
+
+// Lays out the same schema, and with demo true the same demo firm, into one Firebird database
+// (on a server, or the embedded engine when settings.server is empty): every alias's tables
+// named as db::FbSession names them ("VENDAS_FATURAC"), types as the data tree declares them
+// (money NUMERIC(15,4), dates DATE, texts with their widths in WIN1252), key columns that take ''
+// for a null, the tree's indexes. With cria true the database is created first when it does not
+// exist (page size 8192, default character set WIN1252).
+//
+// Tables that exist already are kept; demo rows go only into a database whose users table is
+// empty. The demo rows are made by laying out a SQLite tree in a temporary folder and copying it.
+//
+// Errors: throws db::DbError (Connection when the server does not answer); the rows of an alias
+// are copied in one transaction, rolled back whole on a failure.
+// A fingerprint of the schema and demo rows compiled into the program (hexadecimal SHA-1): two
+// programs with the same one lay out the same tables and rows on the same day.
+QString AssinaturaArvoreDados();
+
+void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool demo, bool cria);
 
 } // namespace sarvel

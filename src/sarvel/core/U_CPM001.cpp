@@ -6,6 +6,7 @@
 
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FbSession.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
@@ -124,7 +125,7 @@ TDM_Cupom::~TDM_Cupom()
     }
 }
 
-void TDM_Cupom::ConectaSessao(const QString& raiz)
+void TDM_Cupom::desliga()
 {
     m_tabelas.clear();
     m_consultas.clear();
@@ -135,10 +136,37 @@ void TDM_Cupom::ConectaSessao(const QString& raiz)
         m_sessao->removeTransactionListener(m_aposDesfazer.get());
     }
     m_sessao.reset();
+}
+
+void TDM_Cupom::ConectaSessao(const QString& raiz)
+{
+    desliga();
     db::SqliteSession::Options opcoes;
     opcoes.root = raiz;
     opcoes.busyTimeoutMs = EsperaGravacaoMs();
-    m_sessao = std::make_unique<db::SqliteSession>(opcoes);
+    auto sessao = std::make_unique<db::SqliteSession>(opcoes);
+    for (const QString& alias : sessao->aliases()) {
+        m_conexoes.insert(alias.toUpper(), std::shared_ptr<db::Connection>(sessao->onAlias(alias)));
+    }
+    m_sessao = std::move(sessao);
+    criaComponentes();
+}
+
+void TDM_Cupom::ConectaServidor(const db::FbConnection::Settings& servidor)
+{
+    desliga();
+    db::FbSession::Options opcoes;
+    opcoes.settings = servidor;
+    auto sessao = std::make_unique<db::FbSession>(opcoes);
+    for (const QString& alias : sessao->aliases()) {
+        m_conexoes.insert(alias.toUpper(), std::shared_ptr<db::Connection>(sessao->onAlias(alias)));
+    }
+    m_sessao = std::move(sessao);
+    criaComponentes();
+}
+
+void TDM_Cupom::criaComponentes()
+{
     struct AposDesfazer : db::TransactionListener
     {
         explicit AposDesfazer(TDM_Cupom& dm) : m_dm(dm) {}
@@ -147,9 +175,6 @@ void TDM_Cupom::ConectaSessao(const QString& raiz)
     };
     m_aposDesfazer = std::make_unique<AposDesfazer>(*this);
     m_sessao->addTransactionListener(m_aposDesfazer.get());
-    for (const QString& alias : m_sessao->aliases()) {
-        m_conexoes.insert(alias.toUpper(), std::shared_ptr<db::Connection>(m_sessao->onAlias(alias)));
-    }
     for (const Componente& c : tabelasDoModulo) {
         cria(QString::fromLatin1(c.nome), QString::fromLatin1(c.alias), QString::fromLatin1(c.arquivo));
     }
@@ -171,7 +196,7 @@ int TDM_Cupom::EsperaGravacaoMs()
     return ok && ms >= 0 ? ms : db::SqliteSession::DefaultWriteWaitMs;
 }
 
-db::SqliteSession& TDM_Cupom::sessao() const
+db::Connection& TDM_Cupom::sessao() const
 {
     if (!m_sessao) {
         throw db::DbError(db::ErrorKind::Connection, u"Banco de dados não conectado."_s);

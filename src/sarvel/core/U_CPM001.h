@@ -4,6 +4,7 @@
 #include "sarvel/core/U_Tipos.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/FbConnection.h"
 
 #include <QDate>
 #include <QHash>
@@ -56,7 +57,8 @@ public:
 // handlers of the sale and note headers.
 //
 // States: created without a session (tables null); ConectaSessao() binds the session to a data
-// drive root and creates every table component, closed; the users open what they need. The one
+// drive root (the SQLite tree), ConectaServidor() to the firm's Firebird database on a server, and
+// either creates every table component, closed; the users open what they need. The one
 // instance is reachable as DM_Cupom while it lives.
 //
 // Ownership: the module owns the session, the alias connections, the tables and the queries.
@@ -92,10 +94,15 @@ public:
     // Opens the session on the data drive root (the folder that stands for "X:\") with the nine
     // aliases, and creates the tables.
     void ConectaSessao(const QString& raiz);
+    // Opens the session on the firm's tables in a Firebird database on a server (every alias's
+    // tables in the one database), and creates the tables; the data drive stays the place of the
+    // firm's files. Throws db::DbError (Connection) when the server does not answer.
+    void ConectaServidor(const db::FbConnection::Settings& servidor);
     // Sarvel.ini [BANCO] ESPERA_GRAVACAO_MS: a write's wait for the other stations (default 5000).
     static int EsperaGravacaoMs();
     bool conectado() const { return m_sessao != nullptr; }
-    db::SqliteSession& sessao() const;
+    // The session, on either engine (statements may name any alias).
+    db::Connection& sessao() const;
     // A connection on which unqualified table names resolve in the alias first.
     db::Connection& conexao(const QString& alias) const;
     db::Connection& conexao(TPathDirBDE alias) const;
@@ -207,7 +214,10 @@ private:
     std::pair<QString, QString> mesDaVenda() const;
     bool localizaFicha(const QString& empresa, const QString& item, const QString& ano, const QString& mes);
 
-    std::unique_ptr<db::SqliteSession> m_sessao;
+    void desliga();
+    void criaComponentes();
+
+    std::unique_ptr<db::Connection> m_sessao;
     std::unique_ptr<db::TransactionListener> m_aposDesfazer;
     QHash<QString, std::shared_ptr<db::Connection>> m_conexoes;
     std::vector<std::unique_ptr<db::Table>> m_tabelas;

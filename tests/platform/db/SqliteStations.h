@@ -14,9 +14,12 @@
 // - "pair":   one transaction over two aliases: a row in PARA (N_VENDAS) and the same key in
 //             PARB (N_CADASTRO).
 // Report lines: "ok <role> <key> <microseconds>", "fail <role> <kind> <text>", "done".
+// A root written "fb:<path>" puts the same tables in a Firebird database on the server of
+// TOLM_FB_SERVER (through FbSession, the statements unchanged) instead of a data tree.
 
 #include "platform/db/DataSetModel.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FbSession.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
@@ -34,6 +37,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <memory>
 
 namespace stations {
 
@@ -84,30 +88,72 @@ inline db::SqliteSession::Options options(const QString& root, int writeWaitMs)
     return o;
 }
 
+inline bool isFirebird(const QString& root)
+{
+    return root.startsWith(QLatin1StringView("fb:"));
+}
+
+inline db::FbConnection::Settings firebirdSettings(const QString& root)
+{
+    db::FbConnection::Settings s;
+    s.database = root.mid(3);
+    s.server = qEnvironmentVariable("TOLM_FB_SERVER");
+    s.user = qEnvironmentVariableIsEmpty("TOLM_FB_USER") ? QStringLiteral("SYSDBA") : qEnvironmentVariable("TOLM_FB_USER");
+    s.password = qEnvironmentVariable("TOLM_FB_PASSWORD");
+    return s;
+}
+
+// A station's session on the root: the data tree, or the Firebird database.
+inline std::unique_ptr<db::Connection> openSession(const QString& root, int writeWaitMs)
+{
+    if (isFirebird(root)) {
+        db::FbSession::Options o;
+        o.settings = firebirdSettings(root);
+        o.aliases = aliases();
+        return std::make_unique<db::FbSession>(o);
+    }
+    return std::make_unique<db::SqliteSession>(options(root, writeWaitMs));
+}
+
 // Lays out a data tree with the tables of the roles: ESTLOG already holding ListRows rows (the
 // lists the readers show), CONTADOR with its shared rows at 0, PARA and PARB empty.
 inline void createTree(const QString& root)
 {
-    for (const QString& alias : aliases()) {
-        QDir().mkpath(QDir(root).filePath(QStringLiteral("Sistemas/") + db::SqliteSession::aliasFolderName(alias)));
-    }
-    db::SqliteSession session(options(root, -1));
     using db::ColumnInfo;
     using db::FieldType;
-    session.execute(db::SqliteSession::createTableSql(
-        QStringLiteral(":N_VENDAS:ESTLOG"),
-        {ColumnInfo{QStringLiteral("Chave"), FieldType::LargeInt}, ColumnInfo{QStringLiteral("Estacao"), FieldType::Integer},
-         ColumnInfo{QStringLiteral("Texto"), FieldType::String, 40}},
-        {QStringLiteral("Chave")}));
-    session.execute(db::SqliteSession::createTableSql(
-        QStringLiteral(":N_CADASTRO:CONTADOR"),
-        {ColumnInfo{QStringLiteral("Codigo"), FieldType::Integer}, ColumnInfo{QStringLiteral("Valor"), FieldType::Integer}},
-        {QStringLiteral("Codigo")}));
-    for (const QString& name : {QStringLiteral(":N_VENDAS:PARA"), QStringLiteral(":N_CADASTRO:PARB")}) {
-        session.execute(db::SqliteSession::createTableSql(
-            name, {ColumnInfo{QStringLiteral("Chave"), FieldType::LargeInt}, ColumnInfo{QStringLiteral("Estacao"), FieldType::Integer}},
-            {QStringLiteral("Chave")}));
+    const bool firebird = isFirebird(root);
+    if (firebird) {
+        db::FbConnection::CreateOptions create;
+        const db::FbConnection::Settings settings = firebirdSettings(root);
+        create.database = settings.database;
+        create.server = settings.server;
+        create.lines = {QStringLiteral("USER '%1'").arg(settings.user), QStringLiteral("PASSWORD '%1'").arg(settings.password),
+                        QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
+        db::FbConnection::createDatabase(create);
+    } else {
+        for (const QString& alias : aliases()) {
+            QDir().mkpath(QDir(root).filePath(QStringLiteral("Sistemas/") + db::SqliteSession::aliasFolderName(alias)));
+        }
     }
+    const std::unique_ptr<db::Connection> opened = openSession(root, -1);
+    db::Connection& session = *opened;
+    auto create = [&](const QString& alias, const QString& table, const QList<ColumnInfo>& columns, const QString& key) {
+        session.execute(firebird ? db::FbSession::createTableSql(alias, table, columns, {key})
+                                 : db::SqliteSession::createTableSql(u':' + alias + u':' + table, columns, {key}));
+    };
+    create(QStringLiteral("N_VENDAS"), QStringLiteral("ESTLOG"),
+           {ColumnInfo{QStringLiteral("Chave"), FieldType::LargeInt}, ColumnInfo{QStringLiteral("Estacao"), FieldType::Integer},
+            ColumnInfo{QStringLiteral("Texto"), FieldType::String, 40}},
+           QStringLiteral("Chave"));
+    create(QStringLiteral("N_CADASTRO"), QStringLiteral("CONTADOR"),
+           {ColumnInfo{QStringLiteral("Codigo"), FieldType::Integer}, ColumnInfo{QStringLiteral("Valor"), FieldType::Integer}},
+           QStringLiteral("Codigo"));
+    create(QStringLiteral("N_VENDAS"), QStringLiteral("PARA"),
+           {ColumnInfo{QStringLiteral("Chave"), FieldType::LargeInt}, ColumnInfo{QStringLiteral("Estacao"), FieldType::Integer}},
+           QStringLiteral("Chave"));
+    create(QStringLiteral("N_CADASTRO"), QStringLiteral("PARB"),
+           {ColumnInfo{QStringLiteral("Chave"), FieldType::LargeInt}, ColumnInfo{QStringLiteral("Estacao"), FieldType::Integer}},
+           QStringLiteral("Chave"));
     session.beginTransaction();
     for (int i = 1; i <= ListRows; ++i) {
         session.execute(QStringLiteral("INSERT INTO \":N_VENDAS:ESTLOG\" (Chave, Estacao, Texto) VALUES (:c, 0, :t)"),
@@ -184,7 +230,8 @@ inline int runStation(const Plan& plan)
     QRandomGenerator random(quint32(plan.station) * 7919u + quint32(QCoreApplication::applicationPid()));
 
     try {
-        db::SqliteSession session(options(plan.root, plan.writeWaitMs));
+        const std::unique_ptr<db::Connection> opened = openSession(plan.root, plan.writeWaitMs);
+        db::Connection& session = *opened;
         if (plan.role == u"read") {
             db::Table list(session, QStringLiteral(":N_VENDAS:ESTLOG"));
             list.open();
@@ -350,7 +397,8 @@ inline Outcome collect(const QString& root, const QStringList& reports)
         outcome.unfinished += done ? 0 : 1;
     }
 
-    db::SqliteSession session(options(root, -1));
+    const std::unique_ptr<db::Connection> opened = openSession(root, -1);
+    db::Connection& session = *opened;
     auto keys = [&session](const QString& sql) {
         QSet<qint64> result;
         auto rs = session.select(sql);

@@ -6,18 +6,26 @@
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
 
+#include "platform/db/FbSession.h"
+#include "platform/db/SqliteSession.h"
+#include "platform/db/FbTestDatabase.h"
 #include "platform/os/Paths.h"
 #include "platform/os/TestClock.h"
 #include "platform/ui/ModalRunner.h"
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QCoreApplication>
+#include <QDate>
 #include <QDirIterator>
 #include <QFile>
+#include <QLockFile>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace sarveltest {
 
@@ -50,22 +58,93 @@ inline void copiaPasta(const QString& origem, const QString& destino)
     }
 }
 
-// A station on a fresh copy of the demo tree mapped as drive X, with the program folder in the
-// same temporary folder, a fixed clock and a script that must answer every dialog.
-class SarvelTest : public ::testing::Test
+// The engine that holds the firm's tables in a test.
+enum class Motor { Sqlite, Firebird };
+
+inline std::string nomeMotor(const ::testing::TestParamInfo<Motor>& info)
+{
+    return info.param == Motor::Sqlite ? "Sqlite" : "Firebird";
+}
+
+// The demo firm in a Firebird database, laid out through the embedded engine once a day for every
+// test program of this schema (ctest runs each test in a process of its own) and copied for each
+// test. The file is made under a lock and renamed into place whole.
+inline QString baseModeloFirebird()
+{
+    static QString caminho;
+    if (!caminho.isEmpty()) {
+        return caminho;
+    }
+    const QString nome = u"tolm-sarvel-modelo-%1-%2"_s.arg(sarvel::AssinaturaArvoreDados().left(16),
+                                                          QDate::currentDate().toString(u"yyyyMMdd"_s));
+    const QString pronto = QDir(QDir::tempPath()).filePath(nome + u".FDB"_s);
+    QLockFile trava(QDir(QDir::tempPath()).filePath(nome + u".lock"_s));
+    trava.setStaleLockTime(10 * 60 * 1000);
+    if (!trava.lock()) {
+        throw std::runtime_error("trava da base modelo");
+    }
+    if (!QFile::exists(pronto)) {
+        testsupport::TempDir pasta;
+        db::FbConnection::Settings s;
+        s.database = pasta.file(u"MODELO.FDB"_s);
+        s.user = testsupport::fbUser();
+        sarvel::CriaArvoreDadosServidor(s, true, true);
+        const QString temporario = pronto + u".tmp"_s + QString::number(QCoreApplication::applicationPid());
+        const bool copiou = QFile::copy(s.database, temporario) && QFile::rename(temporario, pronto);
+        QFile::remove(temporario);
+        if (!copiou && !QFile::exists(pronto)) {
+            throw std::runtime_error("cópia da base modelo");
+        }
+    }
+    caminho = pronto;
+    return caminho;
+}
+
+// A station on a fresh copy of the demo firm, with the data drive X mapped in the same temporary
+// folder (the firm's files), the program folder beside it, a fixed clock and a script that must
+// answer every dialog. The tables are on the SQLite tree of drive X, or (Motor::Firebird) in a
+// copy of the demo database reached through the Firebird server of build/firebird-server.env
+// (TOLM_FB_SERVER), or through the embedded engine when no server is configured.
+//
+// A test that runs on both engines derives from SarvelMotorTest, uses TEST_P and lists the
+// engines with INSTANTIATE_TEST_SUITE_P(Motores, Suite, sarveltest::motores(), nomeMotor).
+// outraEstacao() is another station on the same tables (another session of the engine).
+template <class Base>
+class SarvelBase : public Base
 {
 protected:
+    virtual Motor motor() const { return Motor::Sqlite; }
+    bool ehFirebird() const { return motor() == Motor::Firebird; }
+
     void SetUp() override
     {
         QDir().mkpath(m_dir.path() + u"/programa"_s);
-        copiaPasta(arvoreModelo(), m_dir.path() + u"/drives/X"_s);
+        if (ehFirebird()) {
+            QDir().mkpath(m_dir.path() + u"/drives/X/Sistemas/CADASTRO"_s);
+            const QString pasta = m_dir.path() + u"/base"_s;
+            QDir().mkpath(pasta);
+            // The server's own user opens the copy.
+            QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7711));
+            QFile::setPermissions(pasta, QFileDevice::Permissions(0x7777));
+            m_base = pasta + u"/SARVEL.FDB"_s;
+            if (!QFile::copy(baseModeloFirebird(), m_base)) {
+                FAIL() << "não foi possível copiar a base modelo";
+            }
+            QFile::setPermissions(m_base, QFileDevice::Permissions(0x6666));
+        } else {
+            copiaPasta(arvoreModelo(), m_dir.path() + u"/drives/X"_s);
+        }
         os::setDriveMapFolder(m_dir.path() + u"/drives"_s);
         os::setProgramFolder(m_dir.path() + u"/programa"_s);
         sarvel::Sys = sarvel::TSys();
         kit::definePerfil(sarvel::PerfilSarvel());
         sarvel::LetraDrive = u"X"_s;
         m_dm = std::make_unique<sarvel::TDM_Cupom>();
-        m_dm->ConectaSessao(os::driveRoot(u'X'));
+        if (ehFirebird()) {
+            m_dm->ConectaServidor(servidor());
+        } else {
+            m_dm->ConectaSessao(os::driveRoot(u'X'));
+        }
         ui::ModalRunner::clearRecords();
     }
 
@@ -76,6 +155,28 @@ protected:
         EXPECT_FALSE(m_script.hasSteps()) << "dialogs expected but not shown";
         os::setDriveMapFolder({});
         os::setProgramFolder({});
+    }
+
+    // The attachment settings of this test's Firebird database.
+    db::FbConnection::Settings servidor() const
+    {
+        db::FbConnection::Settings s;
+        s.database = m_base;
+        s.server = testsupport::fbServer();
+        s.user = testsupport::fbUser();
+        s.password = testsupport::fbPassword();
+        return s;
+    }
+
+    // Another station on the same tables.
+    std::unique_ptr<db::Connection> outraEstacao() const
+    {
+        if (ehFirebird()) {
+            db::FbSession::Options opcoes;
+            opcoes.settings = servidor();
+            return std::make_unique<db::FbSession>(opcoes);
+        }
+        return std::make_unique<db::SqliteSession>(raiz());
     }
 
     // Answers the next message box containing `texto` with Ok.
@@ -92,10 +193,33 @@ protected:
     QString raiz() const { return os::driveRoot(u'X'); }
 
     testsupport::TempDir m_dir;
+    QString m_base;
     os::TestClock m_relogio{QDateTime(QDate(2021, 3, 15), QTime(9, 30, 5))};
     ui::ModalScript m_script;
     ui::ScriptScope m_scope{m_script};
     std::unique_ptr<sarvel::TDM_Cupom> m_dm;
 };
+
+// The SQLite tree only.
+class SarvelTest : public SarvelBase<::testing::Test>
+{
+};
+
+// Both engines: the suite is instantiated with motores().
+class SarvelMotorTest : public SarvelBase<::testing::TestWithParam<Motor>>
+{
+protected:
+    // A TEST_F of such a suite (no engine given) runs on the SQLite tree.
+    Motor motor() const override
+    {
+        const ::testing::TestInfo* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+        return teste != nullptr && teste->value_param() != nullptr ? GetParam() : Motor::Sqlite;
+    }
+};
+
+inline auto motores()
+{
+    return ::testing::Values(Motor::Sqlite, Motor::Firebird);
+}
 
 } // namespace sarveltest

@@ -7,10 +7,10 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
-#include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
 
 using namespace Qt::StringLiterals;
+using sarveltest::SarvelMotorTest;
 using sarveltest::SarvelTest;
 using namespace sarvel;
 
@@ -23,12 +23,12 @@ QString s(const char* texto)
 
 // Sale 900001 stored and in edit state with client 0001; parameters blocking situations, the
 // overdue check "S" and destination 001 (VENDA); clients C9xx of kind "C" in CAMPINAS/SP.
-class ChecaClienteTest : public SarvelTest
+class ChecaClienteTest : public SarvelMotorTest
 {
 protected:
     void SetUp() override
     {
-        SarvelTest::SetUp();
+        SarvelMotorTest::SetUp();
         Param = TParametrosBalcao();
         Param.Codigo_Empresa = u"0001"_s;
         Param.Bloqueia_Cliente_Situacao = u"S"_s;
@@ -51,7 +51,7 @@ protected:
         if (m_dm->FaturaC->isActive()) {
             m_dm->FaturaC->cancel();
         }
-        SarvelTest::TearDown();
+        SarvelMotorTest::TearDown();
     }
 
     void executa(const QString& sql, const db::Params& parametros = {}) { m_dm->sessao().execute(sql, parametros); }
@@ -118,7 +118,7 @@ protected:
     }
 };
 
-TEST_F(ChecaClienteTest, RecusasDeixamCabecalhoEEnderecoComoEstavam)
+TEST_P(ChecaClienteTest, RecusasDeixamCabecalhoEEnderecoComoEstavam)
 {
     cliente(u"C901"_s, u"PESSIMO"_s);
     cliente(u"C902"_s, u"RECADASTRO"_s);
@@ -159,7 +159,7 @@ TEST_F(ChecaClienteTest, RecusasDeixamCabecalhoEEnderecoComoEstavam)
     EXPECT_TRUE(textos.contains(s("Verificar a Situação do Cliente CLIENTE C902\nStatus = RECADASTRO")));
 }
 
-TEST_F(ChecaClienteTest, AceitosCopiamOClienteEOEndereco)
+TEST_P(ChecaClienteTest, AceitosCopiamOClienteEOEndereco)
 {
     Param.Bloqueia_Cliente_Situacao = u"N"_s;
     Param.Utiliza_Dias_Atraso = u"N"_s;
@@ -193,7 +193,7 @@ TEST_F(ChecaClienteTest, AceitosCopiamOClienteEOEndereco)
     EXPECT_EQ(cab("Consumidor Final"), u"S"_s);
 }
 
-TEST_F(ChecaClienteTest, AtrasoPorDiasPermitidosESaldo)
+TEST_P(ChecaClienteTest, AtrasoPorDiasPermitidosESaldo)
 {
     struct Caso
     {
@@ -233,7 +233,7 @@ TEST_F(ChecaClienteTest, AtrasoPorDiasPermitidosESaldo)
     }
 }
 
-TEST_F(ChecaClienteTest, ResumoDoAtrasoDoClienteDemoComLiberacaoNaCaixaDoSupervisor)
+TEST_P(ChecaClienteTest, ResumoDoAtrasoDoClienteDemoComLiberacaoNaCaixaDoSupervisor)
 {
     Param.Utiliza_Dias_Atraso = u"P"_s;
     m_script.expect(u"Mensagens"_s, s("Máximo de Dias de Atraso..:        5")).press(u"Desbloquear"_s);
@@ -248,7 +248,7 @@ TEST_F(ChecaClienteTest, ResumoDoAtrasoDoClienteDemoComLiberacaoNaCaixaDoSupervi
           "Duplicatas a Receber......:     0,00\nTotal Duplicatas a Receber: 1.850,00")));
 }
 
-TEST_F(ChecaClienteTest, AtrasoRecusadoNaCaixaLevaALista)
+TEST_P(ChecaClienteTest, AtrasoRecusadoNaCaixaLevaALista)
 {
     Param.Utiliza_Dias_Atraso = u"P"_s;
     const QStringList antes = estado();
@@ -258,7 +258,7 @@ TEST_F(ChecaClienteTest, AtrasoRecusadoNaCaixaLevaALista)
     EXPECT_EQ(estado(), antes);
 }
 
-TEST_F(ChecaClienteTest, TitulosDaPropriaNotaFicamFora)
+TEST_P(ChecaClienteTest, TitulosDaPropriaNotaFicamFora)
 {
     cliente(u"C901"_s);
     diasPermitidos(u"C901"_s, 5);
@@ -270,7 +270,7 @@ TEST_F(ChecaClienteTest, TitulosDaPropriaNotaFicamFora)
     EXPECT_FALSE(checar(u"C901"_s));
 }
 
-TEST_F(ChecaClienteTest, LiberacaoPeloSupervisorPulaAsVerificacoesEGravaOAcesso)
+TEST_P(ChecaClienteTest, LiberacaoPeloSupervisorPulaAsVerificacoesEGravaOAcesso)
 {
     const QStringList antes = estado();
     m_script.expect(u"Mensagens"_s, u"GERSON MACEDO FILHO"_s).press(u"opcao0"_s).press(u"&Ok"_s);
@@ -286,7 +286,7 @@ TEST_F(ChecaClienteTest, LiberacaoPeloSupervisorPulaAsVerificacoesEGravaOAcesso)
     EXPECT_TRUE(logAcesso().contains(u"OF: 900001 Cliente 0031"_s));
 }
 
-TEST_F(ChecaClienteTest, LiberacaoAVistaPoeAPrimeiraCondicaoVist)
+TEST_P(ChecaClienteTest, LiberacaoAVistaPoeAPrimeiraCondicaoVist)
 {
     m_dm->FaturaC->fieldByName(u"Condicao de Pagamento"_s).setAsString(u"03"_s);
     m_script.expect(u"Mensagens"_s, u"Duplicatas com Dias Atraso"_s).press(u"&Cancelar"_s);
@@ -299,7 +299,7 @@ TEST_F(ChecaClienteTest, LiberacaoAVistaPoeAPrimeiraCondicaoVist)
     EXPECT_EQ(cab("Condicao de Pagamento"), u"01"_s);
 }
 
-TEST_F(ChecaClienteTest, SemCondicaoAVistaRecusaAntesDeCopiar)
+TEST_P(ChecaClienteTest, SemCondicaoAVistaRecusaAntesDeCopiar)
 {
     executa(u"DELETE FROM N_VENDAS.CONDPGTO WHERE \"Descricao CondPagto\" LIKE '%VIST%'"_s);
     const QStringList antes = estado();
@@ -309,7 +309,7 @@ TEST_F(ChecaClienteTest, SemCondicaoAVistaRecusaAntesDeCopiar)
     EXPECT_EQ(estado(), antes);
 }
 
-TEST_F(ChecaClienteTest, VendaNovaSemDestinacaoUsaADoParametro)
+TEST_P(ChecaClienteTest, VendaNovaSemDestinacaoUsaADoParametro)
 {
     cliente(u"C901"_s);
     diasPermitidos(u"C901"_s, 5);
@@ -321,7 +321,7 @@ TEST_F(ChecaClienteTest, VendaNovaSemDestinacaoUsaADoParametro)
     EXPECT_TRUE(checar(u"C901"_s));
 }
 
-TEST_F(ChecaClienteTest, CadastroDeCidadesCanceladoRecusaEDesfazACopia)
+TEST_P(ChecaClienteTest, CadastroDeCidadesCanceladoRecusaEDesfazACopia)
 {
     cliente(u"C901"_s);
     diasPermitidos(u"C901"_s, 5);
@@ -336,7 +336,7 @@ TEST_F(ChecaClienteTest, CadastroDeCidadesCanceladoRecusaEDesfazACopia)
     EXPECT_EQ(estado(), antes);
 }
 
-TEST_F(ChecaClienteTest, CidadeEscolhidaNaCopiaVaiParaOEndereco)
+TEST_P(ChecaClienteTest, CidadeEscolhidaNaCopiaVaiParaOEndereco)
 {
     cliente(u"C901"_s);
     diasPermitidos(u"C901"_s, 5);
@@ -355,3 +355,5 @@ TEST_F(ChecaClienteTest, CidadeEscolhidaNaCopiaVaiParaOEndereco)
 }
 
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Motores, ChecaClienteTest, sarveltest::motores(), sarveltest::nomeMotor);

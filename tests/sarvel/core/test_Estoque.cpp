@@ -3,13 +3,13 @@
 #include "sarvel/core/ParametrosBalcao.h"
 
 #include "platform/db/Query.h"
-#include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
 #include "platform/db/TransactionGuard.h"
 
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using sarveltest::SarvelMotorTest;
 using sarveltest::SarvelTest;
 using namespace sarvel;
 
@@ -52,12 +52,12 @@ public:
 };
 
 // A sale of company 0001 dated 15/03/2021 with the stock ledger rows of its items.
-class EstoqueTest : public SarvelTest
+class EstoqueTest : public SarvelMotorTest
 {
 protected:
     void SetUp() override
     {
-        SarvelTest::SetUp();
+        SarvelMotorTest::SetUp();
         Param = TParametrosBalcao();
         Param.Codigo_Empresa = u"0001"_s;
         Param.Bloqueia_Estoque_Negativo = u"S"_s;
@@ -67,7 +67,7 @@ protected:
     {
         m_dm->FCupom = nullptr;
         Param = TParametrosBalcao();
-        SarvelTest::TearDown();
+        SarvelMotorTest::TearDown();
     }
 
     // Header of sale 900001, stored; its lines table open.
@@ -139,7 +139,7 @@ QString textoEmUso(const QString& item)
 
 } // namespace
 
-TEST_F(EstoqueTest, MovimentosDaFichaDoMes)
+TEST_P(EstoqueTest, MovimentosDaFichaDoMes)
 {
     struct Caso
     {
@@ -181,7 +181,7 @@ TEST_F(EstoqueTest, MovimentosDaFichaDoMes)
     EXPECT_FALSE(m_dm->conexao(TPathDirBDE::N_ESTOQUE).inTransaction());
 }
 
-TEST_F(EstoqueTest, LinhasQueNaoMovemEstoque)
+TEST_P(EstoqueTest, LinhasQueNaoMovemEstoque)
 {
     abreVenda();
     int n = 0;
@@ -206,7 +206,7 @@ TEST_F(EstoqueTest, LinhasQueNaoMovemEstoque)
     EXPECT_FALSE(leFicha(u"0000900999"_s));
 }
 
-TEST_F(EstoqueTest, VendaQueNaoAtualizaEstoqueNaoMove)
+TEST_P(EstoqueTest, VendaQueNaoAtualizaEstoqueNaoMove)
 {
     abreVenda(u"003"_s, u"N"_s, u"S"_s);
     ficha(Item, 10, 50, 5);
@@ -217,7 +217,7 @@ TEST_F(EstoqueTest, VendaQueNaoAtualizaEstoqueNaoMove)
     EXPECT_DOUBLE_EQ(leFicha(Item)->saldo, 10);
 }
 
-TEST_F(EstoqueTest, FichaQueFaltaECriadaComSeusParametros)
+TEST_P(EstoqueTest, FichaQueFaltaECriadaComSeusParametros)
 {
     abreVenda();
     linha(1, Item, 2);
@@ -237,7 +237,7 @@ TEST_F(EstoqueTest, FichaQueFaltaECriadaComSeusParametros)
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_ESTOQUE.ESTQPRM WHERE \"Codigo do Item\"='0000900123'"_s), 1);
 }
 
-TEST_F(EstoqueTest, CriaFichaQuandoOutraEstacaoGravaAntes)
+TEST_P(EstoqueTest, CriaFichaQuandoOutraEstacaoGravaAntes)
 {
     abreVenda();
     int gravacoesDaOutra = 0;
@@ -245,7 +245,8 @@ TEST_F(EstoqueTest, CriaFichaQuandoOutraEstacaoGravaAntes)
         if (gravacoesDaOutra++ > 0) {
             return;
         }
-        db::SqliteSession outra(raiz());
+        const std::unique_ptr<db::Connection> outraEstacao_ = outraEstacao();
+        db::Connection& outra = *outraEstacao_;
         outra.execute(u"INSERT INTO N_ESTOQUE.SDESTQ (\"Codigo da Empresa\", \"Codigo do Item\", \"Ano Referencia\", "
                       u"\"Mes Referencia\", \"Saldo Atual\") VALUES ('0001', '0000900123', '2021', '03', 7)"_s);
     };
@@ -257,7 +258,7 @@ TEST_F(EstoqueTest, CriaFichaQuandoOutraEstacaoGravaAntes)
     EXPECT_DOUBLE_EQ(leFicha(Item)->saldo, 7);
 }
 
-TEST_F(EstoqueTest, CriaFichaDesisteDeFalhaQueNaoEChaveDuplicada)
+TEST_P(EstoqueTest, CriaFichaDesisteDeFalhaQueNaoEChaveDuplicada)
 {
     abreVenda();
     int tentativas = 0;
@@ -286,7 +287,7 @@ TEST_F(EstoqueTest, CriaFichaDesisteDeFalhaQueNaoEChaveDuplicada)
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_ESTOQUE.ESTQPRM WHERE \"Codigo do Item\"='0000900125'"_s), 0);
 }
 
-TEST_F(EstoqueTest, CriaFichaComAvisoOuPergunta)
+TEST_P(EstoqueTest, CriaFichaComAvisoOuPergunta)
 {
     abreVenda();
     const QString inicio = u"Não foi encontrada a ficha de estoque referente a 03/2021 !\r\n\r\n"
@@ -305,12 +306,13 @@ TEST_F(EstoqueTest, CriaFichaComAvisoOuPergunta)
     EXPECT_TRUE(leFicha(Item));
 }
 
-TEST_F(EstoqueTest, FichaPresaPorOutraEstacaoRecusaSemGravar)
+TEST_P(EstoqueTest, FichaPresaPorOutraEstacaoRecusaSemGravar)
 {
     abreVenda();
     ficha(Item, 10, 55, 5.5);
     linha(1, Item, 2);
-    db::SqliteSession outra(raiz());
+    const std::unique_ptr<db::Connection> outraEstacao_ = outraEstacao();
+    db::Connection& outra = *outraEstacao_;
     db::Table presa(outra, u":N_ESTOQUE:SDESTQ"_s);
     presa.open();
     ASSERT_TRUE(presa.locate(ChaveFicha, {u"0001"_s, Item, u"2021"_s, u"03"_s}));
@@ -332,7 +334,7 @@ TEST_F(EstoqueTest, FichaPresaPorOutraEstacaoRecusaSemGravar)
     EXPECT_DOUBLE_EQ(leFicha(Item)->saldo, 8);
 }
 
-TEST_F(EstoqueTest, MovimentoDentroDaTransacaoDoChamadorVoltaComEla)
+TEST_P(EstoqueTest, MovimentoDentroDaTransacaoDoChamadorVoltaComEla)
 {
     abreVenda();
     ficha(Item, 10, 55, 5.5);
@@ -345,7 +347,7 @@ TEST_F(EstoqueTest, MovimentoDentroDaTransacaoDoChamadorVoltaComEla)
     EXPECT_DOUBLE_EQ(leFicha(Item)->saldo, 10);
 }
 
-TEST_F(EstoqueTest, SaldoNegativoAoDesfazerEntradaAvisaDepoisDeGravar)
+TEST_P(EstoqueTest, SaldoNegativoAoDesfazerEntradaAvisaDepoisDeGravar)
 {
     abreVenda();
     ficha(Item, 1, 5.50, 5.5);
@@ -368,7 +370,7 @@ TEST_F(EstoqueTest, SaldoNegativoAoDesfazerEntradaAvisaDepoisDeGravar)
     EXPECT_TRUE(m_dm->AvisosEstoque.isEmpty());
 }
 
-TEST_F(EstoqueTest, GetAtualizaEstoqueDestin)
+TEST_P(EstoqueTest, GetAtualizaEstoqueDestin)
 {
     m_dm->sessao().execute(u"INSERT INTO N_VENDAS.DESTIN (\"Codigo da Destinacao\", \"Atualiza Estoque\", "
                            u"\"Tipo Movimento Estoque\") VALUES ('O''1', 'S', 'S')"_s);
@@ -380,7 +382,7 @@ TEST_F(EstoqueTest, GetAtualizaEstoqueDestin)
     }
 }
 
-TEST_F(EstoqueTest, ChecaEstoque)
+TEST_P(EstoqueTest, ChecaEstoque)
 {
     // 010: does not move stock, entry; 011: does not move stock, exit.
     m_dm->sessao().execute(u"INSERT INTO N_VENDAS.DESTIN (\"Codigo da Destinacao\", \"Atualiza Estoque\", "
@@ -439,7 +441,7 @@ TEST_F(EstoqueTest, ChecaEstoque)
     EXPECT_EQ(m_dm->FaturaI->fieldByName(u"Item da OF"_s).asInteger(), 3);
 }
 
-TEST_F(EstoqueTest, HandlerDaDestinacaoDesfazEReaplicaAsLinhas)
+TEST_P(EstoqueTest, HandlerDaDestinacaoDesfazEReaplicaAsLinhas)
 {
     TelaComAlteracao tela;
     m_dm->FCupom = &tela;
@@ -469,7 +471,7 @@ TEST_F(EstoqueTest, HandlerDaDestinacaoDesfazEReaplicaAsLinhas)
     c.post();
 }
 
-TEST_F(EstoqueTest, HandlerDaDestinacaoDeixaPassarARecusaDoEstoque)
+TEST_P(EstoqueTest, HandlerDaDestinacaoDeixaPassarARecusaDoEstoque)
 {
     TelaComAlteracao tela;
     m_dm->FCupom = &tela;
@@ -478,7 +480,8 @@ TEST_F(EstoqueTest, HandlerDaDestinacaoDeixaPassarARecusaDoEstoque)
     ficha(u"0000900124"_s, 5, 0, 0);
     linha(1, u"0000900124"_s, 1);
     linha(2, Item, 2);
-    db::SqliteSession outra(raiz());
+    const std::unique_ptr<db::Connection> outraEstacao_ = outraEstacao();
+    db::Connection& outra = *outraEstacao_;
     db::Table presa(outra, u":N_ESTOQUE:SDESTQ"_s);
     presa.open();
     ASSERT_TRUE(presa.locate(ChaveFicha, {u"0001"_s, Item, u"2021"_s, u"03"_s}));
@@ -514,3 +517,5 @@ TEST_F(SarvelTest, LockRecordGuardaOTipoDaUltimaFalha)
     EXPECT_FALSE(m_dm->FalhaLockRecord.has_value());
     EXPECT_FALSE(m_dm->FalhouPorChaveDuplicada());
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, EstoqueTest, sarveltest::motores(), sarveltest::nomeMotor);

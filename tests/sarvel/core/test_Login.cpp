@@ -130,7 +130,7 @@ TEST(CodigoSeguinte, Sequencias)
 
 TEST_F(SarvelTest, CodigoDeClienteComReaproveitamento)
 {
-    db::SqliteSession& s = m_dm->sessao();
+    db::Connection& s = m_dm->sessao();
     s.execute(u"UPDATE N_CADASTRO.P_DEST SET Cliente_Inicial='0040', Cliente_Final='Z999', Reutiliza_Cod='S'"_s);
     s.execute(u"DELETE FROM N_CADASTRO.DESTINAT"_s);
     EXPECT_EQ(TCodCliente::Proximo_Codigo(), u"0040"_s);

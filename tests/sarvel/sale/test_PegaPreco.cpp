@@ -5,11 +5,11 @@
 
 #include "sarvel/core/ParametrosBalcao.h"
 
-#include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
 #include "platform/text/Currency.h"
 
 using namespace Qt::StringLiterals;
+using sarveltest::SarvelMotorTest;
 using sarveltest::SarvelTest;
 using namespace sarvel;
 
@@ -31,12 +31,12 @@ struct Precos
 // Price table 90001 with an item priced in the general table, for seller R902 and for client
 // C903 (promotional); condition 07 with a 3 % rate, 08 without a rate row; client C903 may get
 // 10 % off, client C904 5 %.
-class PegaPrecoTest : public SarvelTest
+class PegaPrecoTest : public SarvelMotorTest
 {
 protected:
     void SetUp() override
     {
-        SarvelTest::SetUp();
+        SarvelMotorTest::SetUp();
         Param = TParametrosBalcao();
         Param.Codigo_Empresa = u"0001"_s;
         executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('90001', '0000000123', 10.00, 'N')"_s);
@@ -60,7 +60,7 @@ protected:
     void TearDown() override
     {
         Param = TParametrosBalcao();
-        SarvelTest::TearDown();
+        SarvelMotorTest::TearDown();
     }
 
     void executa(const QString& sql, const db::Params& parametros = {}) { m_dm->sessao().execute(sql, parametros); }
@@ -96,7 +96,7 @@ protected:
 
 } // namespace
 
-TEST_F(PegaPrecoTest, FontesEmOrdem)
+TEST_P(PegaPrecoTest, FontesEmOrdem)
 {
     struct Caso
     {
@@ -129,7 +129,7 @@ TEST_F(PegaPrecoTest, FontesEmOrdem)
     EXPECT_EQ(preco(u"0000000130"_s, 1).tamanho, u"S"_s);
 }
 
-TEST_F(PegaPrecoTest, TaxaFinanceiraEDescontoDoCliente)
+TEST_P(PegaPrecoTest, TaxaFinanceiraEDescontoDoCliente)
 {
     Param.Pega_Preco_Tabela_Cpagto = u"S"_s;
     struct Caso
@@ -163,7 +163,7 @@ TEST_F(PegaPrecoTest, TaxaFinanceiraEDescontoDoCliente)
     }
 }
 
-TEST_F(PegaPrecoTest, SemPrecoZeraALinha)
+TEST_P(PegaPrecoTest, SemPrecoZeraALinha)
 {
     Param.Utiliza_TabPreco_Cliente = u"S"_s;
     Param.Utiliza_TabPreco_Repres = u"S"_s;
@@ -176,7 +176,7 @@ TEST_F(PegaPrecoTest, SemPrecoZeraALinha)
     EXPECT_EQ(p.tamanho, u"X"_s);
 }
 
-TEST_F(PegaPrecoTest, CodigosComApostrofo)
+TEST_P(PegaPrecoTest, CodigosComApostrofo)
 {
     executa(u"INSERT INTO N_VENDAS.TBPRCIT VALUES ('9''001', '0''03', '00000''123', 20.00, 'N')"_s);
     executa(u"INSERT INTO N_VENDAS.TBPRRIT VALUES ('9''001', '0''02', '00000''124', 21.00, 'N')"_s);
@@ -193,10 +193,12 @@ TEST_F(PegaPrecoTest, CodigosComApostrofo)
     EXPECT_DOUBLE_EQ(p.unitario, 11.00);
 }
 
-TEST_F(PegaPrecoTest, ItemComGradePrecoPelaReferencia)
+TEST_P(PegaPrecoTest, ItemComGradePrecoPelaReferencia)
 {
     executa(u"INSERT INTO N_ESTOQUE.ITENS (\"Codigo do Item\", \"Codigo da Grade\", \"Inativo\") "
-            u"VALUES ('1234567890', '1', 'N'), ('1234567891', '', 'N')"_s);
+            u"VALUES ('1234567890', '1', 'N')"_s);
+    executa(u"INSERT INTO N_ESTOQUE.ITENS (\"Codigo do Item\", \"Codigo da Grade\", \"Inativo\") "
+            u"VALUES ('1234567891', '', 'N')"_s);
     executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('90001', '1234560000', 7.00, 'N')"_s);
     executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('90001', '1234567890', 8.00, 'N')"_s);
     executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('90001', '1234567891', 9.00, 'N')"_s);
@@ -256,3 +258,5 @@ TEST(CodigoReferencia, RegrasDasInstalacoes)
     }
     Sys = TSys();
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, PegaPrecoTest, sarveltest::motores(), sarveltest::nomeMotor);

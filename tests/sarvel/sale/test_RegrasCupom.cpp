@@ -6,12 +6,12 @@
 #include "sarvel/core/TSys.h"
 
 #include "platform/db/Query.h"
-#include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
 
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using sarveltest::SarvelMotorTest;
 using sarveltest::SarvelTest;
 using namespace sarvel;
 
@@ -50,12 +50,12 @@ struct Ficha
 
 // A sale of company 0001 on 15/03/2021 under destination 001 (sale, moving stock out) with the
 // test items and their month rows.
-class RegrasCupomTest : public SarvelTest
+class RegrasCupomTest : public SarvelMotorTest
 {
 protected:
     void SetUp() override
     {
-        SarvelTest::SetUp();
+        SarvelMotorTest::SetUp();
         m_dm->CarregaParametrosEmpresa(u"0001"_s);
         Param.Pega_Preco_Tabela_Cpagto = u"N"_s;
         Param.Utiliza_TabPreco_Cliente = u"N"_s;
@@ -89,7 +89,7 @@ protected:
         m_regras.reset();
         Param = TParametrosBalcao();
         Sys = TSys();
-        SarvelTest::TearDown();
+        SarvelMotorTest::TearDown();
     }
 
     static QString s(const char* texto) { return QString::fromUtf8(texto); }
@@ -150,7 +150,7 @@ protected:
 
 } // namespace
 
-TEST_F(RegrasCupomTest, LeituraDoCodigoDeBarras)
+TEST_P(RegrasCupomTest, LeituraDoCodigoDeBarras)
 {
     struct Caso
     {
@@ -175,7 +175,7 @@ TEST_F(RegrasCupomTest, LeituraDoCodigoDeBarras)
     }
 }
 
-TEST_F(RegrasCupomTest, LinhaPorCodigoDeBarras)
+TEST_P(RegrasCupomTest, LinhaPorCodigoDeBarras)
 {
     novaVenda();
     struct Caso
@@ -210,7 +210,7 @@ TEST_F(RegrasCupomTest, LinhaPorCodigoDeBarras)
     EXPECT_EQ(m_dm->FaturaI->fieldByName(u"Tributacao de IPI"_s).asString(), u"O"_s);
 }
 
-TEST_F(RegrasCupomTest, FormaDeCalcularArredondaOuCorta)
+TEST_P(RegrasCupomTest, FormaDeCalcularArredondaOuCorta)
 {
     for (const auto& [forma, total] : {std::pair{"A", 1.01}, std::pair{"N", 1.00}}) {
         Param.Forma_Calcular = s(forma);
@@ -222,7 +222,7 @@ TEST_F(RegrasCupomTest, FormaDeCalcularArredondaOuCorta)
     }
 }
 
-TEST_F(RegrasCupomTest, SaldoInsuficiente)
+TEST_P(RegrasCupomTest, SaldoInsuficiente)
 {
     novaVenda();
     EXPECT_EQ(le(u"3*7890000000011"_s), u"Estoque insuficiente em -1,000Item 9000000001 - ITEM 9000000001, Verificar !"_s
@@ -236,7 +236,7 @@ TEST_F(RegrasCupomTest, SaldoInsuficiente)
     EXPECT_DOUBLE_EQ(ficha(u"9000000001"_s).saldo, -1);
 }
 
-TEST_F(RegrasCupomTest, EmbalagemIncompletaNaInstalacao7330)
+TEST_P(RegrasCupomTest, EmbalagemIncompletaNaInstalacao7330)
 {
     Sys.Codigo_Cliente = u"7330"_s;
     novaVenda();
@@ -247,10 +247,11 @@ TEST_F(RegrasCupomTest, EmbalagemIncompletaNaInstalacao7330)
     EXPECT_EQ(linhas(), 1);
 }
 
-TEST_F(RegrasCupomTest, FichaPresaPorOutraEstacaoRecusaALeitura)
+TEST_P(RegrasCupomTest, FichaPresaPorOutraEstacaoRecusaALeitura)
 {
     novaVenda();
-    db::SqliteSession outra(raiz());
+    const std::unique_ptr<db::Connection> outraEstacao_ = outraEstacao();
+    db::Connection& outra = *outraEstacao_;
     db::Table presa(outra, u":N_ESTOQUE:SDESTQ"_s);
     presa.open();
     ASSERT_TRUE(presa.locate(ChaveFicha, {u"0001"_s, u"9000000006"_s, u"2021"_s, u"03"_s}));
@@ -263,7 +264,7 @@ TEST_F(RegrasCupomTest, FichaPresaPorOutraEstacaoRecusaALeitura)
     presa.cancel();
 }
 
-TEST_F(RegrasCupomTest, AgrupaECancelaLinha)
+TEST_P(RegrasCupomTest, AgrupaECancelaLinha)
 {
     Param.Agrupa_Itens = u"S"_s;
     novaVenda();
@@ -301,7 +302,7 @@ TEST_F(RegrasCupomTest, AgrupaECancelaLinha)
     EXPECT_DOUBLE_EQ(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), 40);
 }
 
-TEST_F(RegrasCupomTest, PrecosDiferentesNaoAgrupam)
+TEST_P(RegrasCupomTest, PrecosDiferentesNaoAgrupam)
 {
     Param.Agrupa_Itens = u"S"_s;
     novaVenda();
@@ -311,17 +312,18 @@ TEST_F(RegrasCupomTest, PrecosDiferentesNaoAgrupam)
     EXPECT_EQ(linhas(), 2);
 }
 
-TEST_F(RegrasCupomTest, FaturaPedidoCancelaEAborta)
+TEST_P(RegrasCupomTest, FaturaPedidoCancelaEAborta)
 {
     Param.Bloqueia_Estoque_Negativo = u"N"_s;
     executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Situacao do Pedido\", "
             u"\"Condicao de Pagamento\", \"Codigo da Destinacao\", \"Forma de Pagamento\", "
             u"\"Codigo da Transportadora\", \"Codigo da Tabela\") "
             u"VALUES ('009001', '0004', 'ABERTO', '03', '001', 'NP', '0004', '00001')"_s);
-    executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
-            u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
-            u"\"Preco Total\") VALUES ('009001', 1, '9000000001', 'P', 'ITEM 1', 10, 4, 10, 100.004), "
-            u"('009001', 2, '9000000006', 'P', 'ITEM 6', 2, 2, 7, 14)"_s);
+    const QString linhaDoPedido = u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", "
+                                  u"\"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", "
+                                  u"\"Quantidade Faturada\", \"Preco Unitario\", \"Preco Total\") VALUES "_s;
+    executa(linhaDoPedido + u"('009001', 1, '9000000001', 'P', 'ITEM 1', 10, 4, 10, 100.004)"_s);
+    executa(linhaDoPedido + u"('009001', 2, '9000000006', 'P', 'ITEM 6', 2, 2, 7, 14)"_s);
     ASSERT_TRUE(m_regras->GravaNovoCabecalho());
     db::Table& c = *m_dm->FaturaC;
     c.edit();
@@ -382,11 +384,12 @@ TEST_F(RegrasCupomTest, FaturaPedidoCancelaEAborta)
     EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).custoTotal, 150);
 }
 
-TEST_F(RegrasCupomTest, AbortaRecusadaComLinhaPresaNaoMudaNada)
+TEST_P(RegrasCupomTest, AbortaRecusadaComLinhaPresaNaoMudaNada)
 {
     novaVenda();
     EXPECT_EQ(le(u"2*7890000000066"_s), QString());
-    db::SqliteSession outra(raiz());
+    const std::unique_ptr<db::Connection> outraEstacao_ = outraEstacao();
+    db::Connection& outra = *outraEstacao_;
     db::Table presa(outra, u":N_ESTOQUE:SDESTQ"_s);
     presa.open();
     ASSERT_TRUE(presa.locate(ChaveFicha, {u"0001"_s, u"9000000006"_s, u"2021"_s, u"03"_s}));
@@ -398,7 +401,7 @@ TEST_F(RegrasCupomTest, AbortaRecusadaComLinhaPresaNaoMudaNada)
     EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 48);
 }
 
-TEST_F(RegrasCupomTest, EstoquePorTipoDeOperacao)
+TEST_P(RegrasCupomTest, EstoquePorTipoDeOperacao)
 {
     struct Caso
     {
@@ -416,7 +419,7 @@ TEST_F(RegrasCupomTest, EstoquePorTipoDeOperacao)
     }
 }
 
-TEST_F(RegrasCupomTest, TrocaDeDestinacaoMoveAsLinhas)
+TEST_P(RegrasCupomTest, TrocaDeDestinacaoMoveAsLinhas)
 {
     novaVenda();
     EXPECT_EQ(le(u"2*7890000000066"_s), QString());
@@ -428,6 +431,7 @@ TEST_F(RegrasCupomTest, TrocaDeDestinacaoMoveAsLinhas)
     EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50);
 }
 
+// The second station here is a data-tree session: this case runs on the SQLite tree.
 TEST_F(RegrasCupomTest, TrocaDeDestinacaoRecusadaMantemADestinacaoAntiga)
 {
     novaVenda();
@@ -464,7 +468,7 @@ TEST_F(RegrasCupomTest, TrocaDeDestinacaoRecusadaMantemADestinacaoAntiga)
     EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 52);
 }
 
-TEST_F(RegrasCupomTest, DestinacaoDeEntregaFuturaSoPeloPedido)
+TEST_P(RegrasCupomTest, DestinacaoDeEntregaFuturaSoPeloPedido)
 {
     Param.Utiliza_Entr_Futura = u"S"_s;
     EXPECT_EQ(TRegrasCupom::RecusaDestinacao(u"SIMPLES REMESSA ENTR.FUTURA"_s),
@@ -474,13 +478,14 @@ TEST_F(RegrasCupomTest, DestinacaoDeEntregaFuturaSoPeloPedido)
     EXPECT_EQ(TRegrasCupom::RecusaDestinacao(u"SIMPLES REMESSA ENTR.FUTURA"_s), QString());
 }
 
-TEST_F(RegrasCupomTest, NumeroDaVenda)
+TEST_P(RegrasCupomTest, NumeroDaVenda)
 {
     ASSERT_TRUE(m_regras->GravaNovoCabecalho());
     const QString primeiro = numero();
     m_dm->FaturaC->refresh();
     // Another station stores the next number first: the sale takes the one after.
-    db::SqliteSession outra(raiz());
+    const std::unique_ptr<db::Connection> outraEstacao_ = outraEstacao();
+    db::Connection& outra = *outraEstacao_;
     const QString seguinte = QString::number(primeiro.toInt() + 1).rightJustified(6, u'0');
     outra.execute(u"INSERT INTO N_VENDAS.FATURAC (\"Numero da OF\") VALUES (:n)"_s, {{u"n"_s, seguinte}});
     ASSERT_TRUE(m_regras->GravaNovoCabecalho());
@@ -497,7 +502,7 @@ TEST_F(RegrasCupomTest, NumeroDaVenda)
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), antes);
 }
 
-TEST_F(RegrasCupomTest, ConfereCfop)
+TEST_P(RegrasCupomTest, ConfereCfop)
 {
     novaVenda();
     db::Table& c = *m_dm->FaturaC;
@@ -529,7 +534,7 @@ TEST_F(RegrasCupomTest, ConfereCfop)
     EXPECT_EQ(m_regras->ConfereCfop(), QString());
 }
 
-TEST_F(RegrasCupomTest, PegaCondicaoDoCliente)
+TEST_P(RegrasCupomTest, PegaCondicaoDoCliente)
 {
     Param.Utiliza_CP_e_FP_Cliente = u"S"_s;
     executa(u"UPDATE N_CADASTRO.DESTINAT SET \"CondPagto Cliente\" = '03', \"Forma Pagamento Cliente\" = 'BL', "
@@ -552,7 +557,7 @@ TEST_F(RegrasCupomTest, PegaCondicaoDoCliente)
     EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
 }
 
-TEST_F(RegrasCupomTest, LiberaCondicaoDoCliente)
+TEST_P(RegrasCupomTest, LiberaCondicaoDoCliente)
 {
     novaVenda();
     db::Table& c = *m_dm->FaturaC;
@@ -604,7 +609,7 @@ TEST_F(RegrasCupomTest, LiberaCondicaoDoCliente)
     }
 }
 
-TEST_F(RegrasCupomTest, AlteracaoDeLinhaFaturadaAtualizaOPedido)
+TEST_P(RegrasCupomTest, AlteracaoDeLinhaFaturadaAtualizaOPedido)
 {
     Param.Bloqueia_Estoque_Negativo = u"N"_s;
     executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Situacao do Pedido\", "
@@ -635,7 +640,7 @@ TEST_F(RegrasCupomTest, AlteracaoDeLinhaFaturadaAtualizaOPedido)
     EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50);
 }
 
-TEST_F(RegrasCupomTest, TotaisSeparamServicoDeMercadoria)
+TEST_P(RegrasCupomTest, TotaisSeparamServicoDeMercadoria)
 {
     executa(u"INSERT INTO N_ESTOQUE.ITENS (\"Codigo do Item\", \"Codigo de Barras\", \"Inativo\", \"Tipo do Item\", "
             u"\"Descricao do Item\", \"Unidade Fiscal\") VALUES ('9000000007', '7890000000073', 'N', 'C', 'SERVICO', 'UN')"_s);
@@ -654,3 +659,5 @@ TEST_F(RegrasCupomTest, TotaisSeparamServicoDeMercadoria)
     // The line just read stays the current one.
     EXPECT_EQ(m_dm->FaturaI->fieldByName(u"Item da OF"_s).asInteger(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, RegrasCupomTest, sarveltest::motores(), sarveltest::nomeMotor);

@@ -180,7 +180,7 @@ TEST_F(TFCupomTest, CabecalhoPresoPorOutraEstacaoRecusaAlterar)
 namespace {
 
 // An open future-delivery order of client 0004: line 1 of 10 units with 4 billed, line 2 billed.
-void pedidoAberto(db::SqliteSession& sessao)
+void pedidoAberto(db::Connection& sessao)
 {
     sessao.execute(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Codigo da Empresa\", "
                    u"\"Situacao do Pedido\", \"Descricao da Destinacao\", \"Condicao de Pagamento\", "
