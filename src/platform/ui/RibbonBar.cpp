@@ -29,6 +29,7 @@ QString ribbonStyleSheet()
         "QToolButton#ribbonLarge:hover, QToolButton#ribbonSmall:hover { background: qlineargradient("
         "x1:0, y1:0, x2:0, y2:1, stop:0 #fff5cc, stop:1 #ffd966); border-color: #e3b53d; }"
         "QToolButton#ribbonLarge:pressed, QToolButton#ribbonSmall:pressed { background: #ffbd57; }"
+        "QToolButton#ribbonLarge:focus, QToolButton#ribbonSmall:focus { background: #fff5cc; border-color: #e3b53d; }"
         "QToolButton#ribbonLarge:disabled, QToolButton#ribbonSmall:disabled { color: #8d9bb0; }");
 }
 
