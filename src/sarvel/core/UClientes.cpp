@@ -639,22 +639,11 @@ void TfrmClientes::SaiCodigo()
         return;
     }
     // Codes reused within the parameters' range: a code outside it is refused.
-    {
-        TDados parametros(TPathDirBDE::N_CADASTRO,
-                          u"select pd.\"Cliente_Inicial\", pd.\"Cliente_Final\", pd.\"Reutiliza_Cod\" "
-                          "from \":N_CADASTRO:P_dest\" pd"_s);
-        db::Query& p = parametros.GetDados();
-        if (p.isActive() && !p.isEmpty() && p.field(2).asString() == u"S"_s) {
-            const QString inicial = p.field(0).asString();
-            const QString final_ = p.field(1).asString();
-            if ((!inicial.isEmpty() && TCodCliente::Eh_Menor(codigo, FormataTexto(inicial, 4, u"N"_s)))
-                || (!final_.isEmpty() && TCodCliente::Eh_Maior(codigo, FormataTexto(final_, 4, u"N"_s)))) {
-                kit::TMensagens::MSG_Atencao(u"Código "_s + digitado + u" fora do intervalo!"_s);
-                poe(c, u"CODIGO"_s, FormataTexto(ProximoCodigo, 4, u"N"_s));
-                edCodigo->setFocus();
-                return;
-            }
-        }
+    if (TCodCliente::ForaDoIntervalo(codigo)) {
+        kit::TMensagens::MSG_Atencao(u"Código "_s + digitado + u" fora do intervalo!"_s);
+        poe(c, u"CODIGO"_s, FormataTexto(ProximoCodigo, 4, u"N"_s));
+        edCodigo->setFocus();
+        return;
     }
     // A fresh new record with the typed code and the defaults (the regime and the user left empty).
     const QVariant limite = ficha.fieldValue(u"Limite de Credito"_s);
@@ -727,9 +716,7 @@ void TfrmClientes::SaiCgc()
         return;
     }
     // Where the firm keeps one client per document, typing another client's document opens it.
-    TDados parametro(TPathDirBDE::N_CADASTRO, u"select pd.\"Utiliza_CGC_Cliente\" from \":N_CADASTRO:P_dest\" pd"_s);
-    db::Query& p = parametro.GetDados();
-    if (!p.isActive() || p.isEmpty() || p.field(0).asString() != u"S"_s) {
+    if (!TCodCliente::UmClientePorDocumento()) {
         return;
     }
     const QString atual = texto(c, u"Codigo"_s);

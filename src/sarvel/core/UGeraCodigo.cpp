@@ -180,6 +180,28 @@ QString TCodCliente::Proximo_Codigo()
     return resposta;
 }
 
+bool TCodCliente::ForaDoIntervalo(const QString& codigo)
+{
+    TDados parametros(TPathDirBDE::N_CADASTRO,
+                      u"select pd.\"Cliente_Inicial\", pd.\"Cliente_Final\", pd.\"Reutiliza_Cod\" "
+                      "from \":N_CADASTRO:P_dest\" pd"_s);
+    db::Query& p = parametros.GetDados();
+    if (!p.isActive() || p.isEmpty() || p.field(2).asString() != u"S"_s) {
+        return false;
+    }
+    const QString inicial = p.field(0).asString();
+    const QString final_ = p.field(1).asString();
+    return (!inicial.isEmpty() && Eh_Menor(codigo, FormataTexto(inicial, 4, u"N"_s)))
+           || (!final_.isEmpty() && Eh_Maior(codigo, FormataTexto(final_, 4, u"N"_s)));
+}
+
+bool TCodCliente::UmClientePorDocumento()
+{
+    TDados parametro(TPathDirBDE::N_CADASTRO, u"select pd.\"Utiliza_CGC_Cliente\" from \":N_CADASTRO:P_dest\" pd"_s);
+    db::Query& p = parametro.GetDados();
+    return p.isActive() && !p.isEmpty() && p.field(0).asString() == u"S"_s;
+}
+
 text::Currency TCodCliente::Param_L_Credito()
 {
     TDados dados(TPathDirBDE::N_CADASTRO,

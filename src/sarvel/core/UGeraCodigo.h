@@ -29,6 +29,11 @@ public:
     static bool Eh_Maior_Igual(const QString& Valor1, const QString& Valor2);
     static bool Eh_Menor(const QString& Valor1, const QString& Valor2);
     static bool Eh_Menor_Igual(const QString& Valor1, const QString& Valor2);
+    // True when codes are reused ("Reutiliza_Cod" "S") and `codigo` (4 wide) lies below
+    // "Cliente_Inicial" or above "Cliente_Final" in code order: a typed code the range refuses.
+    static bool ForaDoIntervalo(const QString& codigo);
+    // "Utiliza_CGC_Cliente" of P_DEST is "S" (one client per CPF/CNPJ); no row counts as "N".
+    static bool UmClientePorDocumento();
     // "Limite_Credito_Padrao" and "NDias_Atraso_Padrao" of P_DEST; 0 without a row.
     static text::Currency Param_L_Credito();
     static int Param_ND_Atraso();

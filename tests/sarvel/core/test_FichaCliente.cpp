@@ -11,6 +11,7 @@
 #include "sarvel/core/GatewaySarvel.h"
 #include "sarvel/core/UClientes.h"
 #include "sarvel/core/UDm.h"
+#include "sarvel/core/UGeraCodigo.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -309,6 +310,31 @@ TEST_F(FichaCliente, FinancialGroupIsForSupervisorAndFinancialLevelsOnly)
         sarvel::TfrmClientes form;
         form.show();
         EXPECT_EQ(form.gbFinanceiro->isEnabled(), liberado) << nivel.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST_F(FichaCliente, CodeRangeRefusesOnlyWhenCodesAreReused)
+{
+    db::Connection& c = m_dm->conexao(u"N_CADASTRO"_s);
+    c.execute(u"update \":N_CADASTRO:P_dest\" set \"Cliente_Inicial\" = '0500', \"Cliente_Final\" = 'A099'"_s);
+    struct Caso
+    {
+        const char* reutiliza;
+        const char* codigo;
+        bool fora;
+    };
+    for (const Caso& k : {Caso{"S", "0499", true}, Caso{"S", "0500", false}, Caso{"S", "9999", false},
+                          Caso{"S", "A099", false}, Caso{"S", "A100", true}, Caso{"S", "B000", true},
+                          Caso{"N", "0001", false}, Caso{"N", "B000", false}}) {
+        c.execute(u"update \":N_CADASTRO:P_dest\" set \"Reutiliza_Cod\" = :r"_s, {{u"r"_s, QString::fromLatin1(k.reutiliza)}});
+        EXPECT_EQ(sarvel::TCodCliente::ForaDoIntervalo(QString::fromLatin1(k.codigo)), k.fora)
+            << k.reutiliza << ' ' << k.codigo;
     }
 }
 
