@@ -36,6 +36,15 @@ MainWindowShell::MainWindowShell(QWidget* parent)
     setStatusBar(m_status);
 }
 
+namespace {
+constexpr const char* kMaximized = "tolmAbreMaximizado";
+}
+
+void MainWindowShell::openMaximized(QWidget* form)
+{
+    form->setProperty(kMaximized, true);
+}
+
 QMdiSubWindow* MainWindowShell::addChild(QWidget* form, bool centre)
 {
     form->setAttribute(Qt::WA_DeleteOnClose, true);
@@ -45,8 +54,12 @@ QMdiSubWindow* MainWindowShell::addChild(QWidget* form, bool centre)
     window->setWindowIcon(form->windowIcon().isNull() ? windowIcon() : form->windowIcon());
     connect(form, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
     window->adjustSize();
-    window->show();
-    if (centre) {
+    if (form->property(kMaximized).toBool()) {
+        window->showMaximized();
+    } else {
+        window->show();
+    }
+    if (centre && !window->isMaximized()) {
         centreChild(window);
     }
     m_mdiArea->setActiveSubWindow(window);

@@ -33,6 +33,9 @@ public:
     // Shows `form` as a child window (ownership passes to the subwindow); `centre` places it in
     // the middle of the client area. Answers the subwindow.
     QMdiSubWindow* addChild(QWidget* form, bool centre = false);
+    // Marks a form to be shown maximised in the client area whenever addChild() opens it (the
+    // sale and order screens): its constructor calls this.
+    static void openMaximized(QWidget* form);
     // The subwindow that holds `form`, or null.
     QMdiSubWindow* subWindowOf(const QWidget* form) const;
     // Brings the form's window forward (restoring it when minimised).

@@ -13,6 +13,7 @@
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/DBTextEdit.h"
 #include "platform/ui/EnterEscNavigator.h"
+#include "platform/ui/MainWindowShell.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/text/Format.h"
@@ -77,6 +78,7 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmPedidoG"));
     setWindowTitle(QStringLiteral("Pedidos"));
+    ui::MainWindowShell::openMaximized(this);
     TDM_Cupom& dm = *DM_Cupom();
 
     // Actions in list order: the first enabled one takes a shared key (Ctrl+Del).

@@ -23,6 +23,7 @@
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/DBMaskEdit.h"
 #include "platform/ui/DBTextEdit.h"
+#include "platform/ui/MainWindowShell.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WaitCursor.h"
 
@@ -145,6 +146,7 @@ TFCupom::TFCupom(QWidget* parent)
 {
     setObjectName(u"FCupom"_s);
     setWindowTitle(u"Sarvel"_s);
+    ui::MainWindowShell::openMaximized(this);
     setAttribute(Qt::WA_DeleteOnClose);
     criaTela();
     criaAcoes();
