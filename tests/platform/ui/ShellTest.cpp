@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -155,6 +156,39 @@ TEST(Shell, PackTextsFallBackToTheEnglishDefault)
     ui::PackTexts::set(ui::packkey::DateToday, QStringLiteral("hoje"));
     EXPECT_EQ(ui::PackTexts::text(ui::packkey::DateToday), QStringLiteral("hoje"));
     ui::PackTexts::reset();
+}
+
+} // namespace
+
+namespace {
+
+TEST(Shell, ChildOpenedMaximisedWhenItAsksAndItsAltShortcutReachesIt)
+{
+    // The order screen: maximised in the client area, Alt+B takes the keyboard to its bar-code box
+    // from any of its editors (the letter is not typed into the editor that had it).
+    ui::MainWindowShell shell;
+    shell.resize(1000, 700);
+    shell.show();
+    QApplication::setActiveWindow(&shell);
+    auto* outro = new QWidget;
+    outro->resize(300, 200);
+    EXPECT_FALSE(shell.addChild(outro)->isMaximized());
+    auto* form = new QWidget;
+    auto* primeiro = new QLineEdit(form);
+    auto* barras = new QLineEdit(form);
+    auto* layout = new QVBoxLayout(form);
+    layout->addWidget(primeiro);
+    layout->addWidget(barras);
+    auto* altB = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_B), form);
+    QObject::connect(altB, &QShortcut::activated, barras, [barras] { barras->setFocus(); });
+    ui::MainWindowShell::openMaximized(form);
+    QMdiSubWindow* janela = shell.addChild(form);
+    EXPECT_TRUE(janela->isMaximized());
+    primeiro->setFocus();
+    ASSERT_TRUE(primeiro->hasFocus());
+    QTest::keyClick(primeiro, Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(barras->hasFocus());
+    EXPECT_EQ(primeiro->text(), QString());
 }
 
 } // namespace
