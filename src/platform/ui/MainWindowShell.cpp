@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
@@ -65,6 +66,14 @@ QMdiSubWindow* MainWindowShell::addChild(QWidget* form, bool centre)
     m_mdiArea->setActiveSubWindow(window);
     focusInto(form);
     return window;
+}
+
+void MainWindowShell::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        activateWindow();
+    }
 }
 
 void MainWindowShell::keyPressEvent(QKeyEvent* event)

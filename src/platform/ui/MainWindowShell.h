@@ -45,6 +45,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The window asks for the keyboard when it appears (after the login dialog), also where no
+    // window manager would give it.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Gives the keyboard to the form's chosen control, or to its first control in tab order.

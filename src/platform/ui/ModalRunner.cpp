@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -27,6 +28,16 @@ ModalRecord describe(const QDialog& dialog)
     return record;
 }
 
+QWidget* janelaPrincipal()
+{
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela->isVisible() && qobject_cast<QMainWindow*>(janela) != nullptr) {
+            return janela;
+        }
+    }
+    return nullptr;
+}
+
 QString withoutAccelerator(QString text)
 {
     return text.remove(QLatin1Char('&'));
@@ -45,6 +56,11 @@ int ModalRunner::exec(QDialog& dialog)
 
     if (g_script == nullptr) {
         QPointer<QWidget> anterior = QApplication::activeWindow();
+        if (!anterior) {
+            // No window was active (a desktop without a window manager never activated one):
+            // the dialog's own window, else the program's main window, takes the keyboard back.
+            anterior = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : janelaPrincipal();
+        }
         const int result = dialog.exec();
         // The keyboard goes back to the window the dialog was opened from, also on desktops
         // without a window manager to hand it back.

@@ -28,6 +28,10 @@ bool selecionaTudo(QWidget* widget)
     if (widget == nullptr || dentroDeCelula(widget)) {
         return false;
     }
+    // A composed editor (the date box: line edit and calendar button) stands for its proxy.
+    if (QWidget* proxy = widget->focusProxy(); proxy != nullptr && proxy != widget) {
+        return selecionaTudo(proxy);
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         // The line edit of a spin box or combo: the box decides.
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(edit->parentWidget())) {

@@ -8,6 +8,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DBDateEdit.h"
+#include "platform/ui/DataEditor.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBLabel.h"
 #include "platform/ui/DBLookupComboBox.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/MainWindowShell.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/SelecaoAoEntrar.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/text/Format.h"
 #include "quintor/core/TParametros.h"
@@ -810,6 +812,8 @@ void TfrmPedidoG::actTotalizarExecute()
 {
     if (!m_acoes->action(QStringLiteral("actTotalizar"))->isVisible())
         return;
+    // F7 pressed in an editor (the delivery date just typed): its text reaches the header first.
+    ui::updateRecord(this);
     db::Table& c = cab();
     if (!temItens()) {
         kit::TMensagens::MSG_Atencao(s("Não foram inseridos itens de Entrada ou de Saída !"));
@@ -817,8 +821,8 @@ void TfrmPedidoG::actTotalizarExecute()
     }
     if (c.fieldByName(QStringLiteral("DATA_DE_ENTREGA")).isNull()) {
         kit::TMensagens::MSG_Atencao(s("Informe a data de Entrega !"));
-        if (QWidget* w = findChild<QWidget*>(QStringLiteral("cxDBDATA_DE_ENTREGA")))
-            w->setFocus();
+        // Selected, so that the date typed next fills the empty mask from its first place.
+        ui::focaSelecionando(findChild<QWidget*>(QStringLiteral("cxDBDATA_DE_ENTREGA")));
         return;
     }
     if (c.fieldByName(QStringLiteral("CODIGO_DA_DESTINACAO")).asString().isEmpty()) {

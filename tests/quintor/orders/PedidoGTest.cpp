@@ -1,6 +1,7 @@
 // The order screen on a real Firebird database, driven through its actions and the modal seam.
 
 #include "../core/QuintorFixture.h"
+#include "platform/ui/DBDateEdit.h"
 
 #include "platform/db/FbConnection.h"
 #include "platform/db/Query.h"
@@ -25,6 +26,7 @@
 #include <QHeaderView>
 #include <QProcess>
 #include <QTableView>
+#include <QTest>
 #include <QThread>
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBLookupComboBox.h"
@@ -376,8 +378,12 @@ TEST_F(PedidoGTest, TotalizarPassaPelasPortasNaOrdem)
     codigoBarras(tela, u("7891234567895"));
     ASSERT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 1);
     f7("Informe a data de Entrega !", "&Ok");
-    c.fieldByName(u("DATA_DE_ENTREGA")).setAsDate(c.fieldByName(u("DATA_DE_EMISSAO")).asDate());
+    // The date typed into its editor counts at F7 even while the editor still has the keyboard.
+    auto* entrega = tela.findChild<ui::DBDateEdit*>(u("cxDBDATA_DE_ENTREGA"));
+    ASSERT_NE(entrega, nullptr);
+    QTest::keyClicks(entrega->lineEdit(), c.fieldByName(u("DATA_DE_EMISSAO")).asDate().toString(u("ddMMyyyy")));
     f7("Informe a Destinação !", "&Ok");
+    EXPECT_EQ(c.fieldByName(u("DATA_DE_ENTREGA")).asDate(), c.fieldByName(u("DATA_DE_EMISSAO")).asDate());
     c.fieldByName(u("CODIGO_DA_DESTINACAO")).setAsString(u("001"));
     f7("Data de Entrega igual a data de emissão", "&Não");
     // Nothing was stored or closed by the refused F7: the header is still under entry.
