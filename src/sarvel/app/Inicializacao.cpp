@@ -7,6 +7,8 @@
 #include "sarvel/core/ServidorBanco.h"
 #include "sarvel/core/TChecaUsuario.h"
 #include "sarvel/app/TFSplash.h"
+#include "sarvel/closing/LigaFechamento.h"
+#include "sarvel/closing/U_CPP002.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/UDm.h"
 #include "sarvel/core/TfrmLogin.h"
@@ -193,6 +195,9 @@ int ExecutaSarvel(const QStringList& argumentos)
     splash->posicao(80);
     auto totaliza = std::make_unique<TFTotalizaCupom>(&principal);
     kit::registraJanela(u"TFTotalizaCupom"_s, totaliza.get());
+    auto complemento = std::make_unique<TFComplemento>(&principal);
+    kit::registraJanela(u"FComplemento"_s, complemento.get());
+    ligaChamadasFechamento(*complemento);
     splash->posicao(90);
     ligaChamadasCupom(checaRepresentante, checaCliente, *item);
     chamadasCupom().fechamento = [form = totaliza.get()](TFCupom&) {
