@@ -233,7 +233,8 @@ int Envia(const Pedido& pedido, const std::function<void(int)>& status, const st
     smtp.tentativas = 1;
     QString erroEnvio;
     if (!mail::EnviaSmtp::envia(smtp, mensagem, status, &erroEnvio)) {
-        return falha(u"Não foi possível enviar o documento para "_s + pedido.destinatario + u".\r\n"_s + erroEnvio);
+        return falha(u"Não foi possível enviar o documento para %1 pelo servidor %2:%3.\r\n%4"_s.arg(
+            pedido.destinatario, config.host, QString::number(config.porta), erroEnvio));
     }
     return 0;
 }
