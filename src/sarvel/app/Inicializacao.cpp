@@ -1,6 +1,7 @@
 #include "sarvel/app/Inicializacao.h"
 
 #include "sarvel/closing/U_CPP010.h"
+#include "sarvel/core/UDmReport.h"
 #include "sarvel/core/DialogosVendaSarvel.h"
 #include "sarvel/core/PerfilSarvel.h"
 #include "sarvel/core/GatewaySarvel.h"
@@ -166,6 +167,9 @@ int ExecutaSarvel(const QStringList& argumentos)
     TfrmPrincipal principal;
     principal.defineTextoDiretorio(textoDiretorio);
     splash->posicao(15);
+    TDmReport dmReport(*dm);
+    defineDmReport(&dmReport);
+    splash->posicao(20);
     TDm registros;
     // The long-lived forms of the sale, closing, registrations and reports join here as they are
     // built, each registered with kit::registraJanela so that the lower layers reach it.
