@@ -72,7 +72,8 @@ struct ModuloRomaneio
     std::function<void()> ImprimirRomaneio;
     bool disponivel() const { return SetFRVariable && DelFRVariable && ImprimirRomaneio; }
 };
-// The report module of this program (set when it is created; empty until then).
+// The report module's calls that the close uses (filled from DmReport() on the first print, or by
+// a test).
 ModuloRomaneio& moduloRomaneio();
 
 // "P_FATURA" (category "Parametros") := the sale's number in quotes, the romaneio printed, the

@@ -89,7 +89,7 @@ protected:
         cheque(300, u"SEM FUNDO"_s, QDate(2026, 5, 20));
         cheque(400, u"LIQUIDADO"_s, QDate(2026, 6, 12));
         cheque(250, u"LIQUIDADO"_s, QDate(2026, 6, 5));
-        cheque(100, u"DEVOLVIDO TROCADO"_s, QDate(2026, 6, 1));
+        cheque(100, u"DEV. TROCADO"_s, QDate(2026, 6, 1));
         parcela(1, u"DN"_s, QDate(2026, 6, 15), 500);
         parcela(2, u"CH"_s, QDate(2026, 7, 15), 1000);
         parcela(3, u"CH"_s, QDate(2026, 8, 14), 1000);
