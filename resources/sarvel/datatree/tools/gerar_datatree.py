@@ -977,13 +977,14 @@ def build_future_delivery(demo, items):
 def build_closing_example(demo, clients):
     """Rows of the closing's examples: client 0002 at a fixed 38 km (the freight table's row of 38 km:
     2,90 %, minimum 30,00); client 0035's titles and cheques of the credit-limit example (dated from
-    the day the tree is laid out); and the cheque issuer of the demo band
+    the day the tree is laid out; the overdue title only 5 days late, within the client's tolerated
+    delay, so that the client check at the start of a sale lets it through); and the cheque issuer of the demo band
     <34112341<0180001235>200000567891: (bank 341, agency 1234, account 0000056789)."""
     CR, CH = "N_CTAREC", "N_CHEQREC"
     next(r for r in clients if r["Codigo"] == "0002")["Km Frete"] = 38
     client = {"Codigo": "0035", "Nome Fantasia EmitDest": "CONSTR. HORIZONTE",
               "Razao Social": "CONSTRUTORA HORIZONTE ENGENHARIA LTDA"}
-    for number, doc, seq, due, value in [("003501", "003501/A", "01", -10, 1200.0),
+    for number, doc, seq, due, value in [("003501", "003501/A", "01", -5, 1200.0),
                                          ("003502", "003501/B", "02", 20, 800.0),
                                          ("003503", "003501/C", "03", 20, 0.01)]:
         demo.add(CR, "DUPLIC", **{
