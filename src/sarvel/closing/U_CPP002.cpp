@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -393,6 +394,11 @@ void TFComplemento::showEvent(QShowEvent* event)
     const QString banda = str(parcela(), u"Codigo CMC7"_s);
     cxdbedtCodigo_CMC7->setText(banda.trimmed() == kit::BandaCMC7Vazia().trimmed() ? QString() : banda);
     dxStatusBar->setPanelText(0, QString());
+    // Centred on the screen with the groups of its form.
+    if (QScreen* tela = screen()) {
+        const QRect area = tela->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
     // 5
     QWidget* data = cxDBDateEdit1->lineEdit();
     foca(data != nullptr ? data : cxDBDateEdit1);

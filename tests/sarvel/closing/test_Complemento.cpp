@@ -1,6 +1,8 @@
 #include "VendaFixture.h"
 
+#include "sarvel/closing/LigaFechamento.h"
 #include "sarvel/closing/U_CPP002.h"
+#include "sarvel/closing/U_CPP010.h"
 #include "sarvel/closing/uTransporte.h"
 #include "sarvel/closing/uConsultaVeiculo.h"
 #include "sarvel/core/U_CPR001.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/DBMaskEdit.h"
 #include "platform/ui/DBTextEdit.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -341,6 +344,55 @@ TEST_F(Transporte, TransportadoraEVeiculoPreenchemOCabecalho)
     EXPECT_EQ(c.fieldByName(u"Placa do Veiculo"_s).asString(), u"GKA7B19"_s);
     EXPECT_EQ(c.fieldByName(u"UF Veiculo"_s).asString(), u"SP"_s);
     t.reject();
+}
+
+} // namespace
+
+namespace {
+
+// The closing screen's Ins with the complement of the program: the cheque typed by its band is
+// posted as the sale's instalment.
+class ComplementoNoFechamento : public VendaTest
+{
+protected:
+    void TearDown() override
+    {
+        sarvel::chamadasFechamento() = sarvel::ChamadasFechamento();
+        VendaTest::TearDown();
+    }
+};
+
+TEST_F(ComplementoNoFechamento, InsComBandaGravaAParcela)
+{
+    sarvel::Param.Utiliza_Limite_Credito = u"N"_s;
+    QVariantMap c = cabecalho();
+    c[u"Data de Emissao"_s] = QDate(2021, 3, 15);
+    c[u"Forma de Pagamento"_s] = u"DN"_s;
+    c[u"Valor Nota Fiscal"_s] = 100.0;
+    criaVenda(c, {LinhaVenda{.item = 1, .total = 100}});
+    m_dm->FaturaV->open();
+    sarvel::TFComplemento complemento;
+    sarvel::ligaChamadasFechamento(complemento);
+    sarvel::TFTotalizaCupom tela;
+    tela.show();
+    m_script.expect(u"FComplemento"_s).run([](QDialog& d) {
+        db::Table& v = *sarvel::DM_Cupom->FaturaV;
+        v.fieldByName(u"Numero de Dias"_s).setAsInteger(30);
+        v.fieldByName(u"Valor"_s).setAsFloat(100);
+        v.fieldByName(u"Forma de Pagamento"_s).setAsString(u"CH"_s);
+        auto& k = static_cast<sarvel::TFComplemento&>(d);
+        d.findChild<QLineEdit*>(u"cxdbedtCodigo_CMC7"_s)->setText(u"341123410180001235200000567891"_s);
+        ASSERT_TRUE(k.cxdbedtCodigo_CMC7Exit());
+        k.cxbtnOkClick();
+    });
+    tela.acao(u"actNovoVencimento"_s)->trigger();
+    auto r = m_dm->sessao().select(u"SELECT \"Forma de Pagamento\", \"Data\", \"Numero_Cheque\", \"Codigo CMC7\" "
+                                   "FROM N_VENDAS.FATURAV WHERE \"Numero da OF\" = '000001'"_s);
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->value(0).toString(), u"CH"_s);
+    EXPECT_EQ(r->value(1).toDate(), QDate(2021, 4, 14));
+    EXPECT_EQ(r->value(2).toString(), u"000123"_s);
+    EXPECT_EQ(r->value(3).toString(), kBanda);
 }
 
 } // namespace
