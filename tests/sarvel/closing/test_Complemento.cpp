@@ -396,3 +396,59 @@ TEST_F(ComplementoNoFechamento, InsComBandaGravaAParcela)
 }
 
 } // namespace
+
+namespace {
+
+// Example 2 through the closing screen: F9, "% Aplicar" 2,90 for client 0002 at 38 km, "&Fechar",
+// and the note recalculated; the figures stay through recalculations and another F9.
+class FreteNoFechamento : public VendaTest
+{
+protected:
+    void TearDown() override
+    {
+        sarvel::chamadasFechamento() = sarvel::ChamadasFechamento();
+        VendaTest::TearDown();
+    }
+};
+
+TEST_F(FreteNoFechamento, Exemplo2FicaNasRecalculacoesENasReaberturas)
+{
+    sarvel::Param.Utiliza_Limite_Credito = u"N"_s;
+    executa(u"UPDATE N_CADASTRO.DESTINAT SET \"Km Frete\" = 38 WHERE \"Codigo\" = '0002'"_s);
+    for (const auto& [total, frete, nota] :
+         {std::tuple{1000.0, "30.00", "1030.00"}, std::tuple{2000.0, "58.00", "2058.00"}}) {
+        QVariantMap c = cabecalho();
+        c[u"Frete Incluso na Nota"_s] = u":"_s;
+        criaVenda(c, {LinhaVenda{.item = 1, .total = total}});
+        m_dm->FaturaV->open();
+        sarvel::TFComplemento complemento;
+        sarvel::ligaChamadasFechamento(complemento);
+        {
+            sarvel::TFTotalizaCupom tela;
+            tela.show();
+            m_script.expect(u"frmTransporte"_s).run([](QDialog& d) {
+                auto& t = static_cast<sarvel::TfrmTransporte&>(d);
+                auto* soma = t.findChild<QComboBox*>(u"cbFrete_Incluso_na_Nota"_s);
+                soma->setCurrentIndex(0);
+                emit soma->activated(0);
+                t.edtAliquota_BCFrete_NotaExit();
+                t.findChild<QPushButton*>(u"cxBtnCancela"_s)->click();
+            });
+            tela.acao(u"act_Frete"_s)->trigger();
+            EXPECT_EQ(cab(u"Valor do Frete"_s), R(frete));
+            EXPECT_EQ(cab(u"Valor Nota Fiscal"_s), R(nota));
+            tela.RecalculaNota();
+            tela.RecalculaNota();
+            m_script.expect(u"frmTransporte"_s).run([](QDialog& d) { d.reject(); });
+            tela.acao(u"act_Frete"_s)->trigger();
+            EXPECT_EQ(cab(u"Valor do Frete"_s), R(frete));
+            EXPECT_EQ(cab(u"Valor Nota Fiscal"_s), R(nota));
+        }
+        m_dm->FaturaC->cancel();
+        executa(u"DELETE FROM N_VENDAS.FATURAI"_s);
+        executa(u"DELETE FROM N_VENDAS.FATURAC WHERE \"Numero da OF\" = '000001'"_s);
+        sarvel::chamadasFechamento() = sarvel::ChamadasFechamento();
+    }
+}
+
+} // namespace
