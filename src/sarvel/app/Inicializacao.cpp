@@ -1,12 +1,15 @@
 #include "sarvel/app/Inicializacao.h"
 
 #include "sarvel/closing/U_CPP010.h"
+#include "sarvel/core/UDmReport.h"
 #include "sarvel/core/DialogosVendaSarvel.h"
 #include "sarvel/core/PerfilSarvel.h"
 #include "sarvel/core/GatewaySarvel.h"
 #include "sarvel/core/ServidorBanco.h"
 #include "sarvel/core/TChecaUsuario.h"
 #include "sarvel/app/TFSplash.h"
+#include "sarvel/closing/LigaFechamento.h"
+#include "sarvel/closing/U_CPP002.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/UDm.h"
 #include "sarvel/core/TfrmLogin.h"
@@ -164,6 +167,9 @@ int ExecutaSarvel(const QStringList& argumentos)
     TfrmPrincipal principal;
     principal.defineTextoDiretorio(textoDiretorio);
     splash->posicao(15);
+    TDmReport dmReport(*dm);
+    defineDmReport(&dmReport);
+    splash->posicao(20);
     TDm registros;
     // The long-lived forms of the sale, closing, registrations and reports join here as they are
     // built, each registered with kit::registraJanela so that the lower layers reach it.
@@ -193,6 +199,9 @@ int ExecutaSarvel(const QStringList& argumentos)
     splash->posicao(80);
     auto totaliza = std::make_unique<TFTotalizaCupom>(&principal);
     kit::registraJanela(u"TFTotalizaCupom"_s, totaliza.get());
+    auto complemento = std::make_unique<TFComplemento>(&principal);
+    kit::registraJanela(u"FComplemento"_s, complemento.get());
+    ligaChamadasFechamento(*complemento);
     splash->posicao(90);
     ligaChamadasCupom(checaRepresentante, checaCliente, *item);
     chamadasCupom().fechamento = [form = totaliza.get()](TFCupom&) {

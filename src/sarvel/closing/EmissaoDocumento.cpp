@@ -1,5 +1,7 @@
 #include "sarvel/closing/EmissaoDocumento.h"
 
+#include "sarvel/closing/RotinasFechamento.h"
+
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TChecaUsuario.h"
 #include "sarvel/core/TSys.h"
@@ -425,6 +427,12 @@ void TEmissaoDocumento::registra()
     if (TipoDestinacao != TTipoDestinacao::tdDevolucao) {
         GravaNotaV();
         GravaNotaIC();
+    }
+
+    status(u"Finalizando Nota/Atualiza Ficha Financeira ..."_s);
+    const QString ficha = AtualizaFichaFinanceira(*DM_Cupom);
+    if (!ficha.isEmpty()) {
+        kit::TMensagens::MSG_Erro(ficha);
     }
 
     if (GeraDuplicataDestino == u"S"_s) {

@@ -43,8 +43,10 @@ namespace sarvel {
 // registration, except the claimed cash-book entry number and the audit stamps; the monthly
 // totals end where one registration leaves them.
 //
-// Not yet here (each a later step of FinalizaNota): the returned goods entry note, the client's
-// credit file, the receivables and the purchase side, the cheques, the transfer between
+// The client's credit file is brought up to date after the note's rows (its failure is a queued
+// message, not a failure of the registration).
+//
+// Not yet here (each a later step of FinalizaNota): the returned goods entry note, the receivables and the purchase side, the cheques, the transfer between
 // companies and the future-delivery order.
 //
 // Notes:

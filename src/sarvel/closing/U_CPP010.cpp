@@ -504,6 +504,10 @@ void TFTotalizaCupom::RecalculaNota()
     const TTipoDestinacao tipo = tipoDestinacao();
     m_calculo->TipoDestinacao = tipo;
     m_calculo->AliquotaICMSEstado = AliquotaICMSEstado;
+    m_calculo->FreteMinimo = Currency();
+    if (c.fieldByName(u"Aliquota BCFrete Nota"_s).asFloat() > 0 && chamadasFechamento().freteMinimo) {
+        m_calculo->FreteMinimo = chamadasFechamento().freteMinimo(str(c, u"Codigo"_s));
+    }
     m_calculo->limpaAvisos();
     const TResultadoNota r = m_calculo->CalculaNota();
     lblTaxa_de_Desconto->setText(r.LabelTaxaDesconto);

@@ -50,6 +50,8 @@ struct ChamadasFechamento
     std::function<bool(TFTotalizaCupom&)> verificaLimiteCredito;
     // The romaneio of the sale.
     std::function<void(TFTotalizaCupom&)> imprimeRomaneio;
+    // The freight table's minimum for the client (the freight given as a percentage of the note).
+    std::function<text::Currency(const QString& cliente)> freteMinimo;
 };
 ChamadasFechamento& chamadasFechamento();
 

@@ -545,7 +545,9 @@ TEST_F(EmissaoTest, CashSaleWritesEveryRowColumnByColumn)
              {u"Entradas"_s, N(150)}});
 
     EXPECT_EQ(m_status, (QStringList{u"Finalizando Nota/Estorno Nota ..."_s, u"Finalizando Nota/Atualiza Próxima Nota ..."_s,
-                                     u"Finalizando Nota/Registra Nota ..."_s, u"Finalizando Nota/Estorna Financeiro ..."_s,
+                                     u"Finalizando Nota/Registra Nota ..."_s,
+                                     u"Finalizando Nota/Atualiza Ficha Financeira ..."_s,
+                                     u"Finalizando Nota/Estorna Financeiro ..."_s,
                                      u"Finalizando Nota/Atualiza Financeiro ..."_s}));
 }
 

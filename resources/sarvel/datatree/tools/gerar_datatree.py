@@ -882,6 +882,7 @@ def build_demo(demo):
     build_note_example(demo, len(items))
     build_credit_example(demo, clients, items)
     build_future_delivery(demo, items)
+    build_closing_example(demo, clients)
 
 
 def build_credit_example(demo, clients, items):
@@ -971,6 +972,60 @@ def build_future_delivery(demo, items):
         "Descricao da Destinacao": "SIMPLES REMESSA ENTR", "CFO": "5117", "Codigo da Transportadora": "0004",
         "Valor Mercadoria": round(total, 2), "Valor Nota Fiscal": round(total, 2), "Situacao do Pedido": "ABERTO",
         "Codigo da Tabela": "00001", "Sistema Gerador": "QU"})
+
+
+def build_closing_example(demo, clients):
+    """Rows of the closing's examples: client 0002 at a fixed 38 km (the freight table's row of 38 km:
+    2,90 %, minimum 30,00); client 0035's titles and cheques of the credit-limit example (dated from
+    the day the tree is laid out; the overdue title only 5 days late, within the client's tolerated
+    delay, so that the client check at the start of a sale lets it through); and the cheque issuer of the demo band
+    <34112341<0180001235>200000567891: (bank 341, agency 1234, account 0000056789)."""
+    CR, CH = "N_CTAREC", "N_CHEQREC"
+    next(r for r in clients if r["Codigo"] == "0002")["Km Frete"] = 38
+    client = {"Codigo": "0035", "Nome Fantasia EmitDest": "CONSTR. HORIZONTE",
+              "Razao Social": "CONSTRUTORA HORIZONTE ENGENHARIA LTDA"}
+    for number, doc, seq, due, value in [("003501", "003501/A", "01", -5, 1200.0),
+                                         ("003502", "003501/B", "02", 20, 800.0),
+                                         ("003503", "003501/C", "03", 20, 0.01)]:
+        demo.add(CR, "DUPLIC", **{
+            "Numero do Lancamento": number, "Codigo da Empresa": "0002", "Nome Fantasia Empresa": "BOA VISTA SUMARE",
+            "Codigo do Documento": "DP", "Numero do Documento": doc, "Codigo do Destinatario": "0035",
+            "Tipo": "C", "Nome Fantasia EmitDest": client["Nome Fantasia EmitDest"],
+            "Data de Emissao": days_from_today(-36), "Razao Social": client["Razao Social"],
+            "Data de Vencimento": days_from_today(due), "Data a Receber": days_from_today(due),
+            "Tipo do Lancamento": "E", "Descricao do Lancamento": "CARTEIRA", "Tipo do Documento": "DUP",
+            "Serie do Documento": "1", "Sistema Gerador": "DU", "Tipo Docto Gerador": "DUP",
+            "Numero Docto Gerador": doc[:6], "Sequencia Gerador": seq, "Valor do Documento": value,
+            "Saldo do Documento": value, "Tipo do Pagamento": "BO", "Descricao Tipo Pagamento": "BOLETO BANCARIO",
+            "Codigo da Conta": "0004", "Descricao da Conta": "BRADESCO C/C 7788-1",
+            "Codigo do Representante": "0005", "Nome Fantasia Represent": "PATRICIA",
+            "Codigo do Cobrador": "01", "Descricao do Cobrador": "CARTEIRA", "Codigo Plano_Conta": "1.1.03.001",
+            "Descricao Plano_Conta": "CLIENTES - DUPLICATAS A RECEBER", "Codigo_Usuario": "0001",
+            "Data_Inclusao": days_from_today(-36), "Hora_Inclusao": "10:15", "Numero_Controle_Dia": "000001"})
+    demo.add(CH, "CHEQUEC", **{"Numero do Lancamento": 35, "Codigo da Empresa": "0002",
+                               "Nome Fantasia Empresa": "BOA VISTA SUMARE", "Codigo": "0035",
+                               "Razao Social": client["Razao Social"], "Codigo do Representante": "0005",
+                               "Nome Fantasia Represent": "PATRICIA", "Data de Entrada": days_from_today(-36),
+                               "Valor Total": 1550.0, "Codigo_Usuario": "0001", "Data_Inclusao": days_from_today(-36),
+                               "Hora_Inclusao": "11:20", "Numero_Controle_Dia": "000001"})
+    for seq, (situation, due, value, number) in enumerate([("EM ABERTO", 16, 500.0, "350001"),
+                                                           ("SEM FUNDO", -26, 300.0, "350002"),
+                                                           ("LIQUIDADO", -3, 400.0, "350003"),
+                                                           ("LIQUIDADO", -10, 250.0, "350004"),
+                                                           ("DEV. TROCADO", -14, 100.0, "350005")], 1):
+        demo.add(CH, "CHEQUEI", **{"Numero do Lancamento": 35, "Sequencia do Cheque": seq, "Codigo_Banco": "237",
+                                   "Nome_Banco": "BRADESCO", "Agencia": "0450", "Numero_Conta": "0035035",
+                                   "Numero_Cheque": number, "CPF": "", "Tipo_Emitente": "JURIDICA",
+                                   "Titular_Cheque": client["Razao Social"], "Cidade": "SUMARÉ", "UF": "SP",
+                                   "Data Vencimento": days_from_today(due), "Valor": value, "Situacao": situation,
+                                   "Codigo_Cliente": "0035", "Data_Entrada": days_from_today(-36),
+                                   "Codigo da Empresa": "0002", "Codigo_Usuario": "0001",
+                                   "Data_Inclusao": days_from_today(-36), "Hora_Inclusao": "11:20",
+                                   "Numero_Controle_Dia": "000001"})
+    demo.add(CH, "CDPESSOA", **{"Codigo_Banco": "341", "Agencia": "1234", "Numero_Conta": "0000056789",
+                                "CPF": cpf(random.Random(341)), "Titular_Cheque": "JOSE D'AVILA PEREIRA",
+                                "Cidade": "CAMPINAS", "UF": "SP", "Numero_Cheque": "000120",
+                                "Data Vencimento": "2026-11-20"})
 
 
 # Items of the note-calculation example (LEIAME.md): code, description, kind, unit, price, ICMS,
