@@ -193,7 +193,7 @@ protected:
     {
         return linhas(u"SELECT count(*) AS n FROM %1%2"_s.arg(tabela, onde.isEmpty() ? QString() : u" WHERE "_s + onde))
             .value(0)
-            .value(u"n"_s)
+            .first()
             .toInt();
     }
 
