@@ -7,7 +7,13 @@
 
 #include "platform/db/Table.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
 
 #include <functional>
 
@@ -1267,5 +1273,117 @@ INSTANTIATE_TEST_SUITE_P(Escritas, LancamentosFalha, ::testing::ValuesIn(casosFa
                              return std::string(info.param.tabela) + "_" + info.param.evento
                                  + (info.param.reemissao ? "_reemissao" : "");
                          });
+
+
+// ---------------------------------------------------------------------------------------------
+// A station killed in the middle of these postings: the next session sees the tree as before,
+// or the whole registration.
+
+constexpr const char* VarArvore = "TOLM_TESTE_LANCAMENTOS_ARVORE";
+constexpr const char* VarPonto = "TOLM_TESTE_LANCAMENTOS_PONTO";
+
+[[noreturn]] void paraAqui()
+{
+    std::printf("PRONTO\n");
+    std::fflush(stdout);
+    for (;;) {
+        QThread::sleep(1);
+    }
+}
+
+class LancamentosEstacao : public LancamentosBase<::testing::Test>
+{
+};
+
+TEST_F(LancamentosEstacao, EstacaoQueMorreProcessoFilho)
+{
+    const QString drives = qEnvironmentVariable(VarArvore);
+    if (drives.isEmpty()) {
+        GTEST_SKIP() << "só roda como processo filho";
+    }
+    const QString ponto = qEnvironmentVariable(VarPonto);
+    m_dm.reset();
+    os::setDriveMapFolder(drives);
+    m_dm = std::make_unique<sarvel::TDM_Cupom>();
+    m_dm->ConectaSessao(os::driveRoot(u'X'));
+    sarvel::Param = sarvel::TParametrosBalcao();
+    m_dm->CarregaParametrosEmpresa(u"0001"_s);
+    sarvel::Param.Gera_Fatura_Igual_OF = u"S"_s;
+    db::Table& c = *m_dm->FaturaC;
+    c.open();
+    ASSERT_TRUE(c.locate(u"Numero da OF"_s, Venda));
+    if (ponto == u"titulo"_s) {
+        m_dm->Duplic->afterPost += [](db::DataSet&) { paraAqui(); };
+    } else if (ponto == u"cheque"_s) {
+        m_dm->ChequeI->afterPost += [](db::DataSet&) { paraAqui(); };
+    } else if (ponto == u"fatura"_s) {
+        m_dm->Dupi->afterPost += [](db::DataSet&) { paraAqui(); };
+    } else if (ponto == u"pagar"_s) {
+        m_dm->Titulos->afterPost += [](db::DataSet&) { paraAqui(); };
+    }
+    ASSERT_TRUE(registra());
+    paraAqui();
+}
+
+class LancamentosEstacaoMorta : public LancamentosBase<::testing::TestWithParam<const char*>>
+{
+};
+
+TEST_P(LancamentosEstacaoMorta, NextSessionSeesTheTreeBeforeOrTheWholeRegistration)
+{
+    const QString ponto = QString::fromLatin1(GetParam());
+    if (ponto == u"pagar"_s) {
+        criaCompraSucata();
+    } else {
+        criaVenda(cabecalho(), parcelasDemo());
+    }
+    const QString antes = retrato(TodasAsTabelas);
+
+    auto temporaria = std::make_unique<QTemporaryDir>();
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(VarArvore), m_dir.path() + u"/drives"_s);
+    env.insert(QString::fromLatin1(VarPonto), ponto);
+    env.insert(u"TMPDIR"_s, temporaria->path());
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    filho.setProcessEnvironment(env);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {u"--gtest_filter=LancamentosEstacao.EstacaoQueMorreProcessoFilho"_s});
+    ASSERT_TRUE(filho.waitForStarted());
+    QByteArray saida;
+    while (!saida.contains("PRONTO\n") && filho.state() == QProcess::Running) {
+        filho.waitForReadyRead(60000);
+        saida += filho.readAllStandardOutput();
+    }
+    ASSERT_TRUE(saida.contains("PRONTO\n")) << saida.toStdString() << filho.readAllStandardError().toStdString();
+    filho.kill();
+    ASSERT_TRUE(filho.waitForFinished());
+    temporaria.reset();
+
+    m_dm.reset();
+    m_dm = std::make_unique<sarvel::TDM_Cupom>();
+    m_dm->ConectaSessao(raiz());
+    m_dm->CarregaParametrosEmpresa(u"0001"_s);
+    sarvel::Param.Gera_Fatura_Igual_OF = u"S"_s;
+    db::Table& c = *m_dm->FaturaC;
+    c.open();
+    ASSERT_TRUE(c.locate(u"Numero da OF"_s, Venda));
+    if (ponto == u"depois"_s) {
+        EXPECT_EQ(conta(u"N_CTAREC.DUPLIC"_s, u"\"Sistema Gerador\" = 'BA'"_s), 1);
+        EXPECT_EQ(conta(u"N_CHEQREC.CHEQUEI"_s, u"\"Sistema Origem\" = 'SL'"_s), 1);
+        return;
+    }
+    EXPECT_EQ(retrato(TodasAsTabelas), antes);
+    ASSERT_TRUE(registra());
+    if (ponto == u"pagar"_s) {
+        EXPECT_EQ(conta(u"N_CTAPAG.TITULOS"_s), 2);
+    } else {
+        EXPECT_EQ(conta(u"N_CTAREC.DUPLIC"_s, u"\"Sistema Gerador\" = 'BA'"_s), 1);
+        EXPECT_EQ(conta(u"N_CHEQREC.CHEQUEI"_s, u"\"Sistema Origem\" = 'SL'"_s), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pontos, LancamentosEstacaoMorta,
+                         ::testing::Values("fatura", "titulo", "cheque", "pagar", "depois"));
 
 } // namespace
