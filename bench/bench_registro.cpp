@@ -1,7 +1,8 @@
 // Note registration benchmark: a demo data tree in a folder (the first argument, else a temporary
 // folder beside the program: keep it off tmpfs), sales of 50 lines with 12 instalments (a down
 // payment in money, a card and a cheque among them) and a commission split of two sellers per
-// line. Timed, 20 runs each, median: the first registration of a sale (FinalizaNota: one
+// line; the receivables (nine bills and titles), the cheque launch and the cash receipt are
+// posted with it. Timed, 20 runs each, median: the first registration of a sale (FinalizaNota: one
 // transaction, which is also how long the data tree's files stay write-locked), its
 // re-registration, and the raw floor of each: the same rows written by prepared statements in
 // one transaction with the same commit. "--curto" runs 3 of each (for CI).
@@ -61,13 +62,21 @@ void criaVenda(sarvel::TDM_Cupom& dm, const QString& numero)
     }
     static const char* formas[Parcelas] = {"DN", "CT", "CH", "NP", "NP", "NP", "NP", "NP", "NP", "NP", "NP", "NP"};
     for (int p = 0; p < Parcelas; ++p) {
+        const QString forma = QString::fromLatin1(formas[p]);
         vendas.execute(u"INSERT INTO FATURAV (\"Numero da OF\", \"Sequencia\", \"Numero de Dias\", \"Data\", \"Valor\", "
-                       "\"Forma de Pagamento\") VALUES (:pNumero, :pSeq, :pDias, :pData, 100, :pForma)"_s,
+                       "\"Forma de Pagamento\", \"Nome do Cartao\", \"Codigo_Banco\", \"Agencia\", \"Numero_Conta\", "
+                       "\"Numero_Cheque\") VALUES (:pNumero, :pSeq, :pDias, :pData, 100, :pForma, :pCartao, :pBanco, "
+                       ":pAgencia, :pConta, :pCheque)"_s,
                        {{u"pNumero"_s, numero},
                         {u"pSeq"_s, u"%1"_s.arg(p + 1, 2, 10, QChar(u'0'))},
                         {u"pDias"_s, p < 3 ? 0 : 30 * (p - 2)},
                         {u"pData"_s, QDate(2021, 3, 15).addDays(p < 3 ? 0 : 30 * (p - 2))},
-                        {u"pForma"_s, QString::fromLatin1(formas[p])}});
+                        {u"pForma"_s, forma},
+                        {u"pCartao"_s, forma == u"CT"_s ? u"VISA"_s : QString()},
+                        {u"pBanco"_s, forma == u"CH"_s ? u"001"_s : QString()},
+                        {u"pAgencia"_s, forma == u"CH"_s ? u"3344"_s : QString()},
+                        {u"pConta"_s, forma == u"CH"_s ? u"0102030"_s : QString()},
+                        {u"pCheque"_s, forma == u"CH"_s ? numero : QString()}});
     }
     guarda.commit();
 }
@@ -95,6 +104,17 @@ double piso(sarvel::TDM_Cupom& dm, const QString& numero, bool apaga)
         c.execute(u"DELETE FROM N_CTACOR.MOVCONT WHERE \"Numero do Documento\" = :n AND \"Tipo do Documento\" = 'PX'"_s,
                   {{u"n"_s, numero}});
         c.execute(u"UPDATE N_CTACOR.SALDCONT SET \"Entradas\" = \"Entradas\" - 100 WHERE \"Codigo da Conta\" = '0009'"_s);
+        c.execute(u"DELETE FROM N_CTAREC.DUPLIC WHERE \"Tipo Docto Gerador\" = 'PX' AND \"Numero Docto Gerador\" = :n"_s,
+                  {{u"n"_s, numero}});
+        for (const char* tabela : {"DUPI", "DUPNF", "DUPC"}) {
+            c.execute(u"DELETE FROM %1 WHERE \"Codigo da Empresa\" = :e AND \"Numero do Documento\" = :n AND \"Serie do Documento\" = :s"_s
+                          .arg(QString::fromLatin1(tabela)),
+                      chave);
+        }
+        c.execute(u"DELETE FROM N_CHEQREC.CHEQUEI WHERE \"Tipo do Documento\" = 'PX' AND \"Numero do Documento\" = :n"_s,
+                  {{u"n"_s, numero}});
+        c.execute(u"DELETE FROM N_CHEQREC.CHEQUEC WHERE \"Tipo Docto Gerador\" = 'PX' AND \"Numero Docto Gerador\" = :n"_s,
+                  {{u"n"_s, numero}});
     } else {
         c.execute(u"UPDATE NUMERONF SET \"Proximo Numero\" = \"Proximo Numero\" WHERE \"Codigo da Empresa\" = '0001' AND \"Codigo do Documento\" = 'RO'"_s);
         c.execute(u"UPDATE FATURAC SET \"Hora de Saida\" = '09:30' WHERE \"Numero da OF\" = :n"_s, {{u"n"_s, numero}});
@@ -134,6 +154,39 @@ double piso(sarvel::TDM_Cupom& dm, const QString& numero, bool apaga)
         c.execute(u"INSERT INTO N_CTACOR.SALDCONT (\"Codigo da Conta\", \"Ano Referencia\", \"Mes Referencia\", \"Entradas\") "
                   "VALUES ('0009', '2021', '03', 100)"_s);
     }
+    // Receivables: the invoice, its note link, nine bills and their titles; the cheque launch.
+    c.execute(u"INSERT INTO DUPC (\"Codigo da Empresa\", \"Numero do Documento\", \"Serie do Documento\", "
+              "\"Codigo do Documento\", \"Valor Nota Fiscal\") VALUES (:e, :n, :s, 'DUP', 1200)"_s,
+              chave);
+    c.execute(u"INSERT INTO DUPNF (\"Codigo da Empresa\", \"Numero do Documento\", \"Serie do Documento\", \"Sequencia\", "
+              "\"Numero da Nota\") VALUES (:e, :n, :s, '01', :n)"_s,
+              chave);
+    for (int q = 1; q <= Parcelas - 3; ++q) {
+        db::Params p = chave;
+        p.insert(u"o"_s, QString(QChar(64 + q)));
+        c.execute(u"INSERT INTO DUPI (\"Codigo da Empresa\", \"Numero do Documento\", \"Serie do Documento\", "
+                  "\"Ordem do Documento\", \"Valor Duplicata\") VALUES (:e, :n, :s, :o, 100)"_s,
+                  p);
+        QString titulo;
+        {
+            auto r = c.select(u"SELECT MAX(\"Numero do Lancamento\") FROM N_CTAREC.DUPLIC"_s);
+            titulo = r->next() && !r->value(0).isNull() ? sarvel::Codigo_Seguinte(r->value(0).toString(), 6) : u"000001"_s;
+        }
+        c.execute(u"INSERT INTO N_CTAREC.DUPLIC (\"Numero do Lancamento\", \"Numero do Documento\", \"Tipo Docto Gerador\", "
+                  "\"Numero Docto Gerador\", \"Valor do Documento\", \"Saldo do Documento\") VALUES (:l, :d, 'PX', :n, 100, 100)"_s,
+                  {{u"l"_s, titulo}, {u"d"_s, numero + u"/"_s + p.value(u"o"_s).toString()}, {u"n"_s, numero}});
+    }
+    qlonglong cheque = 1;
+    {
+        auto r = c.select(u"SELECT MAX(\"Numero do Lancamento\") FROM N_CHEQREC.CHEQUEC"_s);
+        cheque = r->next() && !r->value(0).isNull() ? r->value(0).toLongLong() + 1 : 1;
+    }
+    c.execute(u"INSERT INTO N_CHEQREC.CHEQUEC (\"Numero do Lancamento\", \"Tipo Docto Gerador\", \"Numero Docto Gerador\", "
+              "\"Valor Total\") VALUES (:l, 'PX', :n, 100)"_s,
+              {{u"l"_s, cheque}, {u"n"_s, numero}});
+    c.execute(u"INSERT INTO N_CHEQREC.CHEQUEI (\"Numero do Lancamento\", \"Sequencia do Cheque\", \"Tipo do Documento\", "
+              "\"Numero do Documento\", \"Valor\") VALUES (:l, 3, 'PX', :n, 100)"_s,
+              {{u"l"_s, cheque}, {u"n"_s, numero}});
     guarda.commit();
     return double(t.nsecsElapsed()) / 1e6;
 }

@@ -438,40 +438,84 @@ void TEmissaoDocumento::registra()
     if (GeraDuplicataDestino == u"S"_s) {
         status(u"Finalizando Nota/Estorna Financeiro ..."_s);
         ModoFinanceiro = u"ESTORNAR"_s;
+        const bool vista = Param.Gera_VendasVista_Automat == u"S"_s;
+        const bool prazo = Param.Gera_VendasPrazo_Automat == u"S"_s;
+        const bool aVistaComoTitulo = Param.Gera_Duplicatas_AVista == u"S"_s;
         EstornoReceberOk = true;
-        if (Param.Gera_VendasVista_Automat == u"S"_s) {
+        if (vista) {
             LancaCaixaVenda();
         }
-        if (Param.Gera_VendasPrazo_Automat == u"S"_s && Param.Gera_Duplicatas_AVista == u"S"_s) {
-            LancaCaixaVenda();
+        if (prazo) {
+            if (aVistaComoTitulo) {
+                LancaCaixaVenda();
+            }
+            AtualizaContasReceber();
         }
         EstornoPagarOk = true;
+        if (vista) {
+            AtualizaCaixaCompra();
+        }
+        if (prazo) {
+            if (aVistaComoTitulo) {
+                AtualizaCaixaCompra();
+            }
+            AtualizaContasPagar();
+        }
 
         status(u"Finalizando Nota/Atualiza Financeiro ..."_s);
         ModoFinanceiro = u"ATUALIZAR"_s;
         const QString movimento = venda(u"Tipo Movimento Estoque"_s).asString();
         const bool debitoCredito = venda(u"Valor DebitoCredito"_s).asCurrency() > text::Currency();
         const bool semParcelas = venda(u"Tipo de Pagamento"_s).asString() == u"O"_s;
-        if (movimento == u"S"_s && !debitoCredito && !semParcelas && Param.Gera_VendasVista_Automat == u"S"_s) {
-            const QDate emissao = venda(u"Data de Emissao"_s).asDate();
-            const bool contaDE = Sys.Codigo_Cliente == u"7323"_s;
+        const QDate emissao = venda(u"Data de Emissao"_s).asDate();
+        // The sale's instalments paid on the spot (due on or before the emission day), less the
+        // forms that `aPrazo` leaves to the titles.
+        auto somaAVista = [&](const std::function<bool(const QString&)>& aPrazo) {
             text::Currency soma;
             db::Table& parcelas = *DM_Cupom->FaturaV;
             parcelas.first();
             while (!parcelas.eof()) {
                 const QString forma = parcelas.fieldByName(u"Forma de Pagamento"_s).asString();
-                const bool aPrazo = forma == u"NP"_s || forma == u"CD"_s || forma == u"CT"_s || forma == u"CL"_s
-                    || (forma == u"DE"_s && !contaDE);
-                if (!aPrazo && parcelas.fieldByName(u"Data"_s).asDate() <= emissao) {
+                if (!aPrazo(forma) && parcelas.fieldByName(u"Data"_s).asDate() <= emissao) {
                     soma += parcelas.fieldByName(u"Valor"_s).asCurrency();
                 }
                 parcelas.next();
             }
-            CX_VRLANC = soma.toDouble();
-            if (soma > text::Currency() && ConfereContaCaixa()) {
-                LancaCaixaVenda();
+            return soma;
+        };
+        if (movimento == u"S"_s && !debitoCredito && !semParcelas) {
+            if (vista) {
+                const bool contaDE = Sys.Codigo_Cliente == u"7323"_s;
+                const text::Currency soma = somaAVista([&](const QString& forma) {
+                    return forma == u"NP"_s || forma == u"CD"_s || forma == u"CT"_s || forma == u"CL"_s
+                        || (forma == u"DE"_s && !contaDE);
+                });
+                CX_VRLANC = soma.toDouble();
+                if (soma > text::Currency() && ConfereContaCaixa()) {
+                    LancaCaixaVenda();
+                }
+            }
+            if (prazo && EstornoReceberOk) {
+                AtualizaContasReceber();
             }
         }
+        if ((movimento == u"E"_s || (movimento == u"S"_s && debitoCredito)) && !semParcelas) {
+            if (vista) {
+                const text::Currency soma =
+                    somaAVista([](const QString& forma) { return forma == u"NP"_s || forma == u"CD"_s; });
+                CX_VRLANC = soma.toDouble();
+                if (soma > text::Currency() && ConfereContaCaixa()) {
+                    AtualizaCaixaCompra();
+                }
+            }
+            if (prazo && EstornoPagarOk) {
+                AtualizaContasPagar();
+            }
+        }
+    }
+
+    if (Param.Utiliza_Controle_Cheques == u"S"_s) {
+        RegistraCheques();
     }
 }
 
@@ -815,35 +859,8 @@ bool TEmissaoDocumento::LancaCaixaVenda()
 
     // Claim an entry number by storing its skeleton; a code already taken moves on to the next.
     db::Table& mov = tab(DM_Cupom->MovCont);
-    if (mov.indexFieldNames() != u"Numero do Lancamento"_s) {
-        mov.setIndexFieldNames(u"Numero do Lancamento"_s);
-    }
-    QString codigo = TCodLancto::Proximo_Codigo_Lanc(u"MovCont"_s);
-    int falhas = 0;
-    for (;;) {
-        if (codigo.isEmpty()) {
-            falha(u"Não há número de lançamento disponível para o caixa."_s);
-        }
-        if (mov.findKey({codigo})) {
-            codigo = Codigo_Seguinte(codigo, 6);
-            continue;
-        }
-        mov.append();
-        mov.fieldByName(u"Numero do Lancamento"_s).setAsString(codigo);
-        mov.fieldByName(u"Codigo da Conta"_s).setAsString(conta);
-        if (DM_Cupom->LockRecord(mov, TTipoNaveg::tnSalvar, false)) {
-            break;
-        }
-        mov.cancel();
-        if (++falhas >= 51) {
-            falha(u"Não foi possível obter um número de lançamento para o caixa."_s);
-        }
-        codigo = Codigo_Seguinte(codigo, 6);
-    }
-
-    if (!DM_Cupom->LockRecord(mov, TTipoNaveg::tnEditar, true)) {
-        falha(u"Não foi possível completar o lançamento "_s + codigo + u" do caixa."_s);
-    }
+    const QString codigo = lancamentos::ReservaLancamento(
+        mov, u"MovCont"_s, u"caixa"_s, [&](db::Table& t) { t.fieldByName(u"Codigo da Conta"_s).setAsString(conta); });
     auto m = [&](const QString& campo) -> db::Field& { return mov.fieldByName(campo); };
     const Linha dadosConta = le(TPathDirBDE::N_CTACOR,
                                 u"SELECT \"Codigo da Empresa\", \"Nome Fantasia Empresa\", \"Tipo da Conta\", "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sarvel/closing/LancamentosComum.h"
 #include "sarvel/core/U_Tipos.h"
 
 #include "kit/UMensagensTolm.h"
@@ -46,8 +47,14 @@ namespace sarvel {
 // The client's credit file is brought up to date after the note's rows (its failure is a queued
 // message, not a failure of the registration).
 //
-// Not yet here (each a later step of FinalizaNota): the returned goods entry note, the receivables and the purchase side, the cheques, the transfer between
-// companies and the future-delivery order.
+// After the cash receipt, in the same transaction: the receivables (invoice of bills DUPC,
+// DUPNF, DUPI and titles DUPLIC), the purchase side (cash payment, payable titles TITULOS) and
+// the sale's cheques (CHEQUEC, CHEQUEI), each reversed before it is written again. A reversal
+// that the firm's other programs have made impossible (a settled or moved title, a cheque no
+// longer "EM ABERTO") is a refusal: its message is queued, that kind of record is neither
+// deleted nor written again (frozen titles keep their invoice of bills), and the rest commits.
+// A missing bill counter (NUMERODP) is a refusal too (no receivables, GeraDuplicataDestino
+// "N"); a missing card administrator leaves the bill and the title without its data.
 //
 // Notes:
 // - The header of the sale (FaturaC) must be current and posted (browse) when EmiteDocumento
@@ -107,6 +114,26 @@ public:
     bool EstornaCaixaVenda();
     bool ConfereContaCaixa();
 
+    // Receivables: the invoice of bills and its titles (LancamentosReceber.cpp).
+    void AtualizaContasReceber();
+    bool EstornaTitulosReceber();
+    bool EstornaDuplicatas();
+    bool GravaDupC();
+    bool GravaDupNF();
+    bool GravaDupI(int k);
+    bool GravaDuplic();
+
+    // Purchase side: the cash payment and the payable titles (LancamentosCompra.cpp).
+    void AtualizaCaixaCompra();
+    bool EstornaCaixaCompra();
+    void LancaCaixaCompra();
+    void AtualizaContasPagar();
+    bool EstornaTitulosPagar();
+    bool GravaTituloPagar(int k, int n);
+
+    // The sale's cheques (LancamentosCheques.cpp).
+    bool RegistraCheques();
+
     static const QString MensagemNaoRegistrada;
 
 private:
@@ -127,6 +154,23 @@ private:
         bool EstornoReceberOk = true, EstornoPagarOk = true;
         QString GeraDuplicataDestino;
     };
+
+    // The invoice of bills being written: number, code, series, count of bills, the instalment
+    // of the bill in hand and the company's plans.
+    struct Fatura
+    {
+        QString numero, codigo, serie;
+        int n = 0;
+        QVariantMap parcela;
+        lancamentos::Planos planos;
+    };
+    Fatura m_fatura;
+    // The payable titles' plans.
+    lancamentos::Planos m_planosPagar;
+    // The note's instalments that become titles, in order (the note header current).
+    QList<QVariantMap> parcelasQueGeramTitulo() const;
+    // Positions NotaC on the note being registered; false when it is not there.
+    bool localizaNota();
 
     // The duplicate checks of ConfereNumeroDocumento, without dialogs.
     Verificacao verificaNumero() const;

@@ -638,7 +638,8 @@ const CasoCaixa casosCaixa[] = {
          c[u"CFO"_s] = u"1202"_s;
          c[u"Tipo Movimento Estoque"_s] = u"E"_s;
      },
-     {}, TTipoDestinacao::tdDevolucao, 0, 0, {}, {}, {}, QVariant(), u"BA"_s, 0},
+     // Its destination generates no titles (a return would otherwise post the firm's payment).
+     {}, TTipoDestinacao::tdDevolucao, 0, 0, {}, {}, {}, QVariant(), u"BA"_s, 0, true},
     {"walk-in client DIVERSOS: the note's company name in both columns", [](QVariantMap& c, QList<QVariantMap>&) {
          c[u"Codigo"_s] = u"0001"_s;
          c[u"Nome Fantasia EmitDest"_s] = u"DIVERSOS"_s;
@@ -730,7 +731,7 @@ TEST_F(EmissaoTest, TwoReceiptEntriesOfTheNoteAreBothReversed)
                                    {u"Sistema Gerador"_s, u"FT"_s}, {u"Valor"_s, 30.0}});
     insere(u"N_CTACOR.MOVCONT"_s, {{u"Numero do Lancamento"_s, u"000003"_s}, {u"Codigo da Conta"_s, u"0001"_s},
                                    {u"Codigo da Empresa"_s, u"0001"_s}, {u"Tipo do Documento"_s, u"RO"_s},
-                                   {u"Numero do Documento"_s, u"000001"_s}, {u"Tipo do Lancamento"_s, u"A"_s},
+                                   {u"Numero do Documento"_s, u"000001"_s}, {u"Tipo do Lancamento"_s, u"T"_s},
                                    {u"Sistema Gerador"_s, u"BA"_s}, {u"Valor"_s, 7.0}});
     insere(u"N_CTACOR.SALDCONT"_s, {{u"Codigo da Conta"_s, u"0002"_s}, {u"Ano Referencia"_s, u"2021"_s},
                                     {u"Mes Referencia"_s, u"03"_s}, {u"Entradas"_s, 30.0}});

@@ -81,6 +81,7 @@ INSERT INTO "TPDOCTOS" ("Codigo do Documento", "Tipo do Documento", "Serie do Do
 INSERT INTO "TPDOCTOS" ("Codigo do Documento", "Tipo do Documento", "Serie do Documento") VALUES ('DP', 'DUP', '1');
 INSERT INTO "TPDOCTOS" ("Codigo do Documento", "Tipo do Documento", "Serie do Documento") VALUES ('DEV', 'NFE', '1');
 INSERT INTO "TPDOCTOS" ("Codigo do Documento", "Tipo do Documento", "Serie do Documento") VALUES ('TRF', 'NFE', '2');
+INSERT INTO "TPDOCTOS" ("Codigo do Documento", "Tipo do Documento", "Serie do Documento") VALUES ('DUP', 'DUP', '1');
 
 -- FERIADOS
 INSERT INTO "FERIADOS" ("Data do Feriado", "Dias a Receber") VALUES ('2026-01-01', 1);

@@ -63,6 +63,7 @@ INSERT INTO "DESTIN" ("Codigo da Destinacao", "Descricao da Destinacao", "CFO", 
 INSERT INTO "DESTIN" ("Codigo da Destinacao", "Descricao da Destinacao", "CFO", "Atualiza Estoque", "Tipo Movimento Estoque", "IndPres", "Utiliza_Balcao", "Gera Duplicata", "Calcula_nota", "Sem Reducao BCICMS", "Aliquota credICMS NOSN") VALUES ('006', 'SIMPLES REMESSA ENTR.FUTURA', '5117', 'S', 'S', '1', 'S', 'N', 'N', 'N', 0);
 INSERT INTO "DESTIN" ("Codigo da Destinacao", "Descricao da Destinacao", "CFO", "Atualiza Estoque", "Tipo Movimento Estoque", "IndPres", "Utiliza_Balcao", "Gera Duplicata", "Calcula_nota", "Sem Reducao BCICMS", "Aliquota credICMS NOSN") VALUES ('007', 'VENDA ENTREGA FUTURA', '5922', 'N', 'S', '1', 'S', 'S', 'A', 'N', 0);
 INSERT INTO "DESTIN" ("Codigo da Destinacao", "Descricao da Destinacao", "CFO", "Atualiza Estoque", "Tipo Movimento Estoque", "IndPres", "Utiliza_Balcao", "Gera Duplicata", "Calcula_nota", "Sem Reducao BCICMS", "Aliquota credICMS NOSN") VALUES ('008', 'TRANSFERENCIA', '5152', 'S', 'S', '1', 'N', 'N', 'N', 'N', 0);
+INSERT INTO "DESTIN" ("Codigo da Destinacao", "Descricao da Destinacao", "CFO", "Atualiza Estoque", "Tipo Movimento Estoque", "IndPres", "Utiliza_Balcao", "Gera Duplicata", "Calcula_nota", "Sem Reducao BCICMS", "Aliquota credICMS NOSN") VALUES ('009', 'COMPRA SUCATA', '1102', 'S', 'E', '1', 'S', 'S', 'N', 'N', 0);
 
 -- TBPRCAB
 INSERT INTO "TBPRCAB" ("Codigo da Tabela", "Descricao da Tabela", "Usa_TLMK", "Ativa") VALUES ('00001', 'TABELA VAREJO', 'S', 'S');
@@ -118,6 +119,8 @@ INSERT INTO "P_CUPOM" ("Codigo_Empresa") VALUES ('0001');
 
 -- NUMERODP
 INSERT INTO "NUMERODP" ("Codigo da Empresa", "Codigo do Documento", "Tipo do Documento", "Serie do Documento", "Proximo Numero", "Mensagem") VALUES ('0002', 'DP', 'DUP', '1', 1, '');
+INSERT INTO "NUMERODP" ("Codigo da Empresa", "Codigo do Documento", "Tipo do Documento", "Serie do Documento", "Proximo Numero", "Mensagem") VALUES ('0002', 'RO', 'ROM', '1', 500, '');
+INSERT INTO "NUMERODP" ("Codigo da Empresa", "Codigo do Documento", "Tipo do Documento", "Serie do Documento", "Proximo Numero", "Mensagem") VALUES ('0002', 'DUP', 'DUP', '1', 700, '');
 
 -- TRDESCTO
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00000', '0000', '0', 3, 3);

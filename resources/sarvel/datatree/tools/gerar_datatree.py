@@ -326,6 +326,7 @@ DESTIN = [
     ("006", "SIMPLES REMESSA ENTR.FUTURA", "5117", "S", "S", "1", "S", "N", "N"),
     ("007", "VENDA ENTREGA FUTURA", "5922", "N", "S", "1", "S", "S", "A"),
     ("008", "TRANSFERENCIA", "5152", "S", "S", "1", "N", "N", "N"),
+    ("009", "COMPRA SUCATA", "1102", "S", "E", "1", "S", "S", "N"),
 ]
 
 TRANSPOR = [
@@ -456,7 +457,7 @@ def build_demo(demo):
     for name in CARTOES:
         demo.add(C, "CARTOES", **{"Nome do Cartao": name})
     for code, kind, series in [("RO", "ROM", "1"), ("NF1", "NF", "1"), ("DP", "DUP", "1"),
-                               ("DEV", "NFE", "1"), ("TRF", "NFE", "2")]:
+                               ("DEV", "NFE", "1"), ("TRF", "NFE", "2"), ("DUP", "DUP", "1")]:
         demo.add(C, "TPDOCTOS", **{"Codigo do Documento": code, "Tipo do Documento": kind,
                                    "Serie do Documento": series})
     for day, days in [("2026-01-01", 1), ("2026-02-16", 2), ("2026-04-03", 1), ("2026-04-21", 1),
@@ -628,6 +629,12 @@ def build_demo(demo):
         demo.add(V, "NUMERODP", **{"Codigo da Empresa": company, "Codigo do Documento": "DP",
                                    "Tipo do Documento": "DUP", "Serie do Documento": "1", "Proximo Numero": 1,
                                    "Mensagem": ""})
+        if company == "0002":
+            # Company 0002 numbers its bills: romaneios bill under "RO", notes under "DUP".
+            for code, kind, first_number in [("RO", "ROM", 500), ("DUP", "DUP", 700)]:
+                demo.add(V, "NUMERODP", **{"Codigo da Empresa": company, "Codigo do Documento": code,
+                                           "Tipo do Documento": kind, "Serie do Documento": "1",
+                                           "Proximo Numero": first_number, "Mensagem": ""})
         for limit, commission in [(3.0, 3.0), (5.0, 2.0), (10.0, 1.0), (100.0, 0.5)]:
             demo.add(V, "TRDESCTO", **{"Codigo da Empresa": company, "Codigo da Tabela": "00000",
                                        "Codigo do Representante": "0000", "Composicao de Dias": "0",
