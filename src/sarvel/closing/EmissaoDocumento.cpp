@@ -408,7 +408,7 @@ void TEmissaoDocumento::registra()
         throw EFalhaRegistro("");
     }
     for (db::Table* t : {DM_Cupom->NotaC, DM_Cupom->NotaI, DM_Cupom->NotaV, DM_Cupom->NotaIC, DM_Cupom->FaturaI,
-                         DM_Cupom->FaturaV, DM_Cupom->FaturaIC}) {
+                         DM_Cupom->FaturaV, DM_Cupom->FaturaIC, DM_Cupom->Faturaid}) {
         tab(t);
     }
     ApagaNotaV();
@@ -425,6 +425,9 @@ void TEmissaoDocumento::registra()
     if (TipoDestinacao != TTipoDestinacao::tdDevolucao) {
         GravaNotaV();
         GravaNotaIC();
+    }
+    if (TipoDestinacao == TTipoDestinacao::tdTroca && !DM_Cupom->Faturaid->isEmpty()) {
+        RegistraDevolucao();
     }
 
     if (GeraDuplicataDestino == u"S"_s) {
@@ -464,6 +467,14 @@ void TEmissaoDocumento::registra()
                 LancaCaixaVenda();
             }
         }
+    }
+
+    if (Param.Utiliza_Transferencia == u"S"_s) {
+        RegistraTransferencia();
+    }
+    if (venda(u"Descricao da Destinacao"_s).asString().contains(u"ENTREGA FUTURA"_s)
+        && venda(u"Tipo Movimento Estoque"_s).asString() == u"S"_s && Sys.Codigo_Cliente != u"7320"_s) {
+        GeraPedidoEntregaFutura();
     }
 }
 

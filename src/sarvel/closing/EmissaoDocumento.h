@@ -43,9 +43,15 @@ namespace sarvel {
 // registration, except the claimed cash-book entry number and the audit stamps; the monthly
 // totals end where one registration leaves them.
 //
-// Not yet here (each a later step of FinalizaNota): the returned goods entry note, the client's
-// credit file, the receivables and the purchase side, the cheques, the transfer between
-// companies and the future-delivery order.
+// After the note, in this order: the entry note of the goods returned in an exchange
+// (RegistraDevolucao), the cash book, the transfer between companies (RegistraTransferencia,
+// when the company uses transfers) and the future-delivery order (GeraPedidoEntregaFutura).
+// Each finds what an earlier registration of the document wrote and replaces it; an order that
+// the firm has begun to deliver, or that is not this sale's, is refused with its message and
+// kept as it is.
+//
+// Not yet here (each a later step of FinalizaNota): the client's credit file, the receivables
+// and the purchase side, and the cheques.
 //
 // Notes:
 // - The header of the sale (FaturaC) must be current and posted (browse) when EmiteDocumento
@@ -104,6 +110,15 @@ public:
     bool LancaCaixaVenda();
     bool EstornaCaixaVenda();
     bool ConfereContaCaixa();
+
+    // Returned goods of an exchange: the stock entry note ("D", "NF") of the document.
+    void RegistraDevolucao();
+    bool ApagaDevolucao();
+    bool GravaItensDevolucao(const QString& numero);
+    // Transfer to another company of the firm: its entry note ("T", "BA") and its stock.
+    void RegistraTransferencia();
+    // Future delivery: an open order under the note's number.
+    void GeraPedidoEntregaFutura();
 
     static const QString MensagemNaoRegistrada;
 
