@@ -8,8 +8,15 @@
 #include "sarvel/core/ParametrosBalcao.h"
 
 #include "platform/db/Table.h"
+#include "platform/os/Paths.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
+#include <cstdio>
 #include <ostream>
 
 // Texts as text in the failure messages.
@@ -298,6 +305,12 @@ protected:
         for (const QVariantMap& l : devolvidos) {
             insere(u"FATURAID"_s, l);
         }
+        abreVenda(cab);
+    }
+
+    // The data module on the sale, and the fields of the document it carries.
+    void abreVenda(const QVariantMap& cab)
+    {
         db::Table& c = *m_dm->FaturaC;
         c.close();
         c.open();
@@ -312,14 +325,18 @@ protected:
     }
 
     // An exchange with a returned line, sold to the depot, for future delivery: every posting.
-    void vendaCompleta()
+    QVariantMap cabecalhoCompleto() const
     {
         QVariantMap c = cabecalho();
         c[u"Codigo"_s] = Deposito;
         c[u"Tipo"_s] = u"E"_s;
         c[u"Descricao da Destinacao"_s] = u"TRANSFENTREGA FUTURA"_s;
         c[u"Valor Devolucao"_s] = 10.0;
-        criaVenda(c, {linhaVenda(1, u"0000000012"_s, 10, 16), linhaVenda(2, u"0000000014"_s, 1, 5)},
+        return c;
+    }
+    void vendaCompleta()
+    {
+        criaVenda(cabecalhoCompleto(), {linhaVenda(1, u"0000000012"_s, 10, 16), linhaVenda(2, u"0000000014"_s, 1, 5)},
                   {{{u"Numero da OF"_s, Venda}, {u"Item da OF"_s, 1}, {u"Codigo do Item"_s, u"0000000011"_s},
                     {u"Tipo do Item"_s, u"P"_s}, {u"Quantidade"_s, 1.0}, {u"Preco Unitario"_s, 10.0},
                     {u"Preco Total"_s, 10.0}}});
@@ -1208,6 +1225,105 @@ TEST_F(EntradasTest, FailureAtEachWriteRollsEverythingBackAndARetryWritesAWholeR
         EXPECT_NEAR(um(u"SELECT \"Saldo Atual\" FROM SDESTQ WHERE \"Codigo da Empresa\" = '9907' AND "
                        u"\"Codigo do Item\" = '0000000012'"_s).value(u"Saldo Atual"_s).toDouble(),
                     11, 1e-9);
+    }
+}
+
+// =============================================================================================
+// A station killed in the middle of these postings leaves the tree as it was (SQLite tree).
+
+constexpr const char* VarArvore = "TOLM_TESTE_ENTRADAS_ARVORE";
+constexpr const char* VarPonto = "TOLM_TESTE_ENTRADAS_PONTO";
+
+[[noreturn]] void paraAqui()
+{
+    std::printf("PRONTO\n");
+    std::fflush(stdout);
+    for (;;) {
+        QThread::sleep(1);
+    }
+}
+
+// The station that registers the sale the parent wrote and stops at the point it is told.
+TEST_F(EntradasTest, EstacaoQueMorreProcessoFilho)
+{
+    const QString drives = qEnvironmentVariable(VarArvore);
+    if (drives.isEmpty()) {
+        GTEST_SKIP() << "só roda como processo filho";
+    }
+    const QString ponto = qEnvironmentVariable(VarPonto);
+    m_dm.reset();
+    os::setDriveMapFolder(drives);
+    m_dm = std::make_unique<sarvel::TDM_Cupom>();
+    m_dm->ConectaSessao(os::driveRoot(u'X'));
+    sarvel::Param = sarvel::TParametrosBalcao();
+    m_dm->CarregaParametrosEmpresa(u"0001"_s);
+    sarvel::Param.Utiliza_Transferencia = u"S"_s;
+    m_emissao.TipoDestinacao = TTipoDestinacao::tdTroca;
+    abreVenda(cabecalhoCompleto());
+    if (ponto == u"entrada"_s) {
+        m_dm->NotaEI->afterPost += [](db::DataSet&) { paraAqui(); };
+    } else if (ponto == u"estoque"_s) {
+        m_dm->Sdestq->afterPost += [](db::DataSet&) { paraAqui(); };
+    } else if (ponto == u"pedido"_s) {
+        m_dm->PedidoI->afterPost += [](db::DataSet&) { paraAqui(); };
+    }
+    ASSERT_TRUE(registra());
+    paraAqui();
+}
+
+TEST_F(EntradasTest, KilledStationLeavesTheTreeBeforeOrTheWholeRegistration)
+{
+    for (const QString& ponto : {u"entrada"_s, u"estoque"_s, u"pedido"_s, u"depois"_s}) {
+        SCOPED_TRACE(ponto.toStdString());
+        for (const QString& t : {u"FATURAC"_s, u"FATURAI"_s, u"FATURAID"_s, u"NOTAC"_s, u"NOTAI"_s, u"NOTAEC"_s,
+                                 u"NOTAEI"_s, u"PEDIDOC"_s, u"PEDIDOI"_s}) {
+            executa(u"DELETE FROM "_s + t);
+        }
+        executa(u"DELETE FROM SDESTQ WHERE \"Codigo da Empresa\" = '9907'"_s);
+        executa(u"DELETE FROM ESTQPRM WHERE \"Codigo da Empresa\" = '9907'"_s);
+        vendaCompleta();
+        const QString antes = retrato();
+
+        auto temporaria = std::make_unique<QTemporaryDir>();
+        QProcess filho;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(VarArvore), m_dir.path() + u"/drives"_s);
+        env.insert(QString::fromLatin1(VarPonto), ponto);
+        env.insert(u"TMPDIR"_s, temporaria->path());
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        filho.setProcessEnvironment(env);
+        filho.start(QCoreApplication::applicationFilePath(),
+                    {u"--gtest_filter=EntradasTest.EstacaoQueMorreProcessoFilho"_s});
+        ASSERT_TRUE(filho.waitForStarted());
+        QByteArray saida;
+        while (!saida.contains("PRONTO\n") && filho.state() == QProcess::Running) {
+            filho.waitForReadyRead(60000);
+            saida += filho.readAllStandardOutput();
+        }
+        ASSERT_TRUE(saida.contains("PRONTO\n")) << saida.toStdString() << filho.readAllStandardError().toStdString();
+        filho.kill();
+        ASSERT_TRUE(filho.waitForFinished());
+        temporaria.reset();
+
+        // A new session on the tree.
+        m_dm.reset();
+        m_dm = std::make_unique<sarvel::TDM_Cupom>();
+        m_dm->ConectaSessao(raiz());
+        m_dm->CarregaParametrosEmpresa(u"0001"_s);
+        sarvel::Param.Utiliza_Transferencia = u"S"_s;
+        m_emissao.TipoDestinacao = TTipoDestinacao::tdTroca;
+        abreVenda(cabecalhoCompleto());
+        if (ponto == u"depois"_s) {
+            EXPECT_EQ(conta(u"NOTAEC"_s), 2);
+            EXPECT_EQ(conta(u"NOTAEI"_s), 3);
+            EXPECT_EQ(conta(u"PEDIDOI WHERE \"Numero do Pedido\" = '000031'"_s), 2);
+            continue;
+        }
+        EXPECT_EQ(retrato(), antes);
+        ASSERT_TRUE(registra());
+        EXPECT_EQ(conta(u"NOTAEC"_s), 2);
+        EXPECT_EQ(conta(u"NOTAEI"_s), 3);
+        EXPECT_EQ(conta(u"PEDIDOI WHERE \"Numero do Pedido\" = '000031'"_s), 2);
     }
 }
 
