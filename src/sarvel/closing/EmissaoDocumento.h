@@ -30,7 +30,7 @@ namespace sarvel {
 // FinalizaNota is one transaction over every alias file: the checks of ConfereNumeroDocumento
 // again, the erase of the sale's earlier note (by key), the counter and the sale's stamp, NotaC,
 // NotaI, NotaV, NOTAIC, the reversal and the posting of the cash receipt (MOVCONT, SALDCONT),
-// and "Exportado_Caixa" on the note. Inside it no dialog is shown: TMensagens' notices are
+// "Exportado_Caixa" on the note, and the stock entry notes, stock and order below. Inside it no dialog is shown: TMensagens' notices are
 // queued (kit::TFilaMensagens) and shown in order once the transaction has ended. Any failure
 // (a lock, store or delete that fails after the gateway's retries, an empty entry code or 51
 // failed claims, an engine error, any exception) rolls all of it back: the number is not
