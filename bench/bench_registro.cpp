@@ -5,7 +5,10 @@
 // posted with it. Timed, 20 runs each, median: the first registration of a sale (FinalizaNota: one
 // transaction, which is also how long the data tree's files stay write-locked), its
 // re-registration, and the raw floor of each: the same rows written by prepared statements in
-// one transaction with the same commit. "--curto" runs 3 of each (for CI).
+// one transaction with the same commit. "--curto" runs 3 of each (for CI). "--todas" registers
+// the sale with every posting of the note on: an exchange with 10 returned lines (their entry
+// note), sold to the depot 9003 (its entry note and 50 stock moves) for future delivery (an order
+// of 50 lines); the floor stays that of the note and its cash entry.
 
 #include "sarvel/closing/EmissaoDocumento.h"
 #include "sarvel/core/ArvoreDados.h"
@@ -37,7 +40,7 @@ namespace {
 constexpr int Linhas = 50;
 constexpr int Parcelas = 12;
 
-void criaVenda(sarvel::TDM_Cupom& dm, const QString& numero)
+void criaVenda(sarvel::TDM_Cupom& dm, const QString& numero, bool todas)
 {
     db::Connection& vendas = dm.conexao(u"N_VENDAS"_s);
     db::TransactionGuard guarda(vendas);
@@ -77,6 +80,17 @@ void criaVenda(sarvel::TDM_Cupom& dm, const QString& numero)
                         {u"pAgencia"_s, forma == u"CH"_s ? u"3344"_s : QString()},
                         {u"pConta"_s, forma == u"CH"_s ? u"0102030"_s : QString()},
                         {u"pCheque"_s, forma == u"CH"_s ? numero : QString()}});
+    }
+    if (todas) {
+        vendas.execute(u"UPDATE FATURAC SET \"Codigo\" = '9003', \"Tipo\" = 'E', \"Descricao da Destinacao\" = "
+                       "'TRANSFENTREGA FUTURA', \"Valor Devolucao\" = 240 WHERE \"Numero da OF\" = :pNumero"_s,
+                       {{u"pNumero"_s, numero}});
+        for (int i = 1; i <= 10; ++i) {
+            vendas.execute(u"INSERT INTO FATURAID (\"Numero da OF\", \"Item da OF\", \"Tipo do Item\", \"Codigo do Item\", "
+                           "\"Descricao do Item\", \"Quantidade\", \"Preco Unitario\", \"Preco Total\") "
+                           "VALUES (:pNumero, :pItem, 'P', '0000000303', 'ITEM DEVOLVIDO', 1, 24, 24)"_s,
+                           {{u"pNumero"_s, numero}, {u"pItem"_s, i}});
+        }
     }
     guarda.commit();
 }
@@ -199,6 +213,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bool curto = args.contains(u"--curto"_s);
+    const bool todas = args.contains(u"--todas"_s);
     const int rodadas = curto ? 3 : 20;
     QString pasta;
     std::unique_ptr<QTemporaryDir> temporaria;
@@ -220,6 +235,7 @@ int main(int argc, char** argv)
     sarvel::Sys.Chapa_Usuario = u"0002"_s;
     sarvel::Sys.Numero_ContrDia = u"000001"_s;
     dm.CarregaParametrosEmpresa(u"0001"_s);
+    sarvel::Param.Utiliza_Transferencia = todas ? u"S"_s : u"N"_s;
     dm.FaturaC->open();
 
     ui::ModalScript script;
@@ -227,11 +243,12 @@ int main(int argc, char** argv)
     std::vector<double> primeira, segunda, pisoPrimeira, pisoSegunda;
     for (int r = 0; r < rodadas; ++r) {
         const QString numero = u"%1"_s.arg(500 + r, 6, 10, QChar(u'0'));
-        criaVenda(dm, numero);
+        criaVenda(dm, numero, todas);
         dm.FaturaC->refresh();
         dm.FaturaC->locate(u"Numero da OF"_s, numero);
         sarvel::TEmissaoDocumento emissao;
         emissao.GeraDuplicataDestino = u"S"_s;
+        emissao.TipoDestinacao = todas ? sarvel::TTipoDestinacao::tdTroca : sarvel::TTipoDestinacao::tdVenda;
         script.expect(u"Mensagens"_s).key(Qt::Key_Return);
         script.expect(u"Mensagens"_s, u"Confirma Geração"_s).press(u"&Sim"_s);
         emissao.DocumentoEscolhido = emissao.EscolheDocumento();
@@ -267,6 +284,10 @@ int main(int argc, char** argv)
     const double p1 = mediana(primeira), p2 = mediana(segunda), f1 = mediana(pisoPrimeira), f2 = mediana(pisoSegunda);
     std::printf("registro de nota: %d linhas, %d parcelas, rateio de 2 vendedores por linha; mediana de %d\n", Linhas,
                 Parcelas, rodadas);
+    if (todas) {
+        std::printf("com todas as postagens: troca com 10 itens devolvidos, transferência ao depósito 9003, "
+                    "pedido de entrega futura\n");
+    }
     std::printf("pasta: %s\n", qPrintable(pasta));
     std::printf("primeiro registro:  %8.2f ms   piso %7.2f ms   razão %5.2f   (meta < 150 ms, razão < 5)\n", p1, f1,
                 f1 > 0 ? p1 / f1 : 0.0);

@@ -317,6 +317,9 @@ def check_demo(cons):
         sale = v.execute('SELECT "Codigo_Cliente", "Codigo_Cond_Pagto", "Codigo_Destinacao", "Tabela_Preco", '
                          '"Codigo_Transportadora", "Codigo_Vendedor" FROM P_SARWIN WHERE "Codigo_Empresa" = ?',
                          (company,)).fetchone()
+        if sale is None:
+            # A company without counter settings (the depot that receives transfers).
+            continue
         found = [one(c, 'SELECT COUNT(*) FROM DESTINAT WHERE "Codigo" = ?', sale[0]),
                  one(v, 'SELECT COUNT(*) FROM CONDPGTO WHERE "Condicao de Pagamento" = ?', sale[1]),
                  one(v, 'SELECT COUNT(*) FROM DESTIN WHERE "Codigo da Destinacao" = ?', sale[2]),

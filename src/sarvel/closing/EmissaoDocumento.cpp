@@ -410,7 +410,7 @@ void TEmissaoDocumento::registra()
         throw EFalhaRegistro("");
     }
     for (db::Table* t : {DM_Cupom->NotaC, DM_Cupom->NotaI, DM_Cupom->NotaV, DM_Cupom->NotaIC, DM_Cupom->FaturaI,
-                         DM_Cupom->FaturaV, DM_Cupom->FaturaIC}) {
+                         DM_Cupom->FaturaV, DM_Cupom->FaturaIC, DM_Cupom->Faturaid}) {
         tab(t);
     }
     ApagaNotaV();
@@ -427,6 +427,9 @@ void TEmissaoDocumento::registra()
     if (TipoDestinacao != TTipoDestinacao::tdDevolucao) {
         GravaNotaV();
         GravaNotaIC();
+    }
+    if (TipoDestinacao == TTipoDestinacao::tdTroca && !DM_Cupom->Faturaid->isEmpty()) {
+        RegistraDevolucao();
     }
 
     status(u"Finalizando Nota/Atualiza Ficha Financeira ..."_s);
@@ -516,6 +519,14 @@ void TEmissaoDocumento::registra()
 
     if (Param.Utiliza_Controle_Cheques == u"S"_s) {
         RegistraCheques();
+    }
+
+    if (Param.Utiliza_Transferencia == u"S"_s) {
+        RegistraTransferencia();
+    }
+    if (venda(u"Descricao da Destinacao"_s).asString().contains(u"ENTREGA FUTURA"_s)
+        && venda(u"Tipo Movimento Estoque"_s).asString() == u"S"_s && Sys.Codigo_Cliente != u"7320"_s) {
+        GeraPedidoEntregaFutura();
     }
 }
 

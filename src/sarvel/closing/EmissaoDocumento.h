@@ -31,7 +31,7 @@ namespace sarvel {
 // FinalizaNota is one transaction over every alias file: the checks of ConfereNumeroDocumento
 // again, the erase of the sale's earlier note (by key), the counter and the sale's stamp, NotaC,
 // NotaI, NotaV, NOTAIC, the reversal and the posting of the cash receipt (MOVCONT, SALDCONT),
-// and "Exportado_Caixa" on the note. Inside it no dialog is shown: TMensagens' notices are
+// "Exportado_Caixa" on the note, and the stock entry notes, stock and order below. Inside it no dialog is shown: TMensagens' notices are
 // queued (kit::TFilaMensagens) and shown in order once the transaction has ended. Any failure
 // (a lock, store or delete that fails after the gateway's retries, an empty entry code or 51
 // failed claims, an engine error, any exception) rolls all of it back: the number is not
@@ -55,6 +55,13 @@ namespace sarvel {
 // deleted nor written again (frozen titles keep their invoice of bills), and the rest commits.
 // A missing bill counter (NUMERODP) is a refusal too (no receivables, GeraDuplicataDestino
 // "N"); a missing card administrator leaves the bill and the title without its data.
+//
+// After the note, in this order: the entry note of the goods returned in an exchange
+// (RegistraDevolucao), the cash book, the transfer between companies (RegistraTransferencia,
+// when the company uses transfers) and the future-delivery order (GeraPedidoEntregaFutura).
+// Each finds what an earlier registration of the document wrote and replaces it; an order that
+// the firm has begun to deliver, or that is not this sale's, is refused with its message and
+// kept as it is.
 //
 // Notes:
 // - The header of the sale (FaturaC) must be current and posted (browse) when EmiteDocumento
@@ -133,6 +140,14 @@ public:
 
     // The sale's cheques (LancamentosCheques.cpp).
     bool RegistraCheques();
+    // Returned goods of an exchange: the stock entry note ("D", "NF") of the document.
+    void RegistraDevolucao();
+    bool ApagaDevolucao();
+    bool GravaItensDevolucao(const QString& numero);
+    // Transfer to another company of the firm: its entry note ("T", "BA") and its stock.
+    void RegistraTransferencia();
+    // Future delivery: an open order under the note's number.
+    void GeraPedidoEntregaFutura();
 
     static const QString MensagemNaoRegistrada;
 

@@ -15,7 +15,10 @@ using namespace sarvel;
 TEST_F(SarvelTest, EmpresasConformeOsDireitosDoUsuario)
 {
     struct Caso { const char* codigo; QStringList empresas; };
-    const Caso casos[] = {{"1", {u"0001"_s, u"0002"_s}}, {"0002", {u"0001"_s}}, {"3", {u"0001"_s, u"0002"_s}}};
+    // 9003 is the demo's depot, a company of the firm that receives transfers.
+    const Caso casos[] = {{"1", {u"0001"_s, u"0002"_s, u"9003"_s}},
+                          {"0002", {u"0001"_s}},
+                          {"3", {u"0001"_s, u"0002"_s, u"9003"_s}}};
     for (const Caso& c : casos) {
         TChecaUsuario checa;
         ASSERT_TRUE(checa.ChecaUsuario(QString::fromLatin1(c.codigo))) << c.codigo;

@@ -34,7 +34,8 @@ TEST_F(SarvelTest, CarregadoresDoPerfilNasTabelasDaFirma)
     kit::TComboBoxTolm tolm(&combo);
     tolm.CarregaEmpresa(m_dm->sessao(), u"Padrao"_s, QString(), false, u"0002"_s);
     EXPECT_EQ(tolm.Items(), (QStringList{u"0001 FERRAGENS BOA VISTA COMERCIO LTDA"_s,
-                                         u"0002 FERRAGENS BOA VISTA COM. LTDA - FILIAL"_s}));
+                                         u"0002 FERRAGENS BOA VISTA COM. LTDA - FILIAL"_s,
+                                         u"9003 FERRAGENS BOA VISTA DEPOSITO LTDA"_s}));
     EXPECT_EQ(tolm.Value(), u"0002"_s);
 
     tolm.CarregaClientes(m_dm->sessao(), QString(), QString(), true);

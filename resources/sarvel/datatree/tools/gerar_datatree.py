@@ -325,7 +325,7 @@ DESTIN = [
     ("005", "CONSIGNADO", "5917", "S", "S", "1", "S", "N", "N"),
     ("006", "SIMPLES REMESSA ENTR.FUTURA", "5117", "S", "S", "1", "S", "N", "N"),
     ("007", "VENDA ENTREGA FUTURA", "5922", "N", "S", "1", "S", "S", "A"),
-    ("008", "TRANSFERENCIA", "5152", "S", "S", "1", "N", "N", "N"),
+    ("008", "TRANSFERENCIA", "5152", "S", "S", "1", "S", "N", "N"),
     ("009", "COMPRA SUCATA", "1102", "S", "E", "1", "S", "S", "N"),
 ]
 
@@ -673,7 +673,7 @@ def build_demo(demo):
              "Mantem_Ultima_Consulta": "N", "Pega_Preco_Tabela_Cpagto": "S",
              "Utiliza_Rateio_Comissao": "N" if first else "T",
              "Script_Impressao_NF": "" if first else "NFISCAL", "Script_Impressao_Romaneio": "ROMANEIO",
-             "Script_Impressao_NP": "PROMISSO", "Utiliza_Transferencia": "N", "Duplicata_TxJuros": 2.0,
+             "Script_Impressao_NP": "PROMISSO", "Utiliza_Transferencia": "S" if first else "N", "Duplicata_TxJuros": 2.0,
              "Exibe_Custo_Item_Consulta": "S", "Utiliza_Codigo_Barras": "S", "Utiliza_Comissao_Vendedor": "S",
              "Utiliza_Comissao_VendReal": "N", "Utiliza_Referencia": "S", "Utiliza_TabPreco_Cliente": "N",
              "Utiliza_TabPreco_Repres": "N", "Not_Codigo do Documento": "NF1", "Rom_Codigo do Documento": "RO",
@@ -890,6 +890,7 @@ def build_demo(demo):
     build_credit_example(demo, clients, items)
     build_future_delivery(demo, items)
     build_closing_example(demo, clients)
+    build_transfer(demo)
 
 
 def build_credit_example(demo, clients, items):
@@ -1033,6 +1034,29 @@ def build_closing_example(demo, clients):
                                 "CPF": cpf(random.Random(341)), "Titular_Cheque": "JOSE D'AVILA PEREIRA",
                                 "Cidade": "CAMPINAS", "UF": "SP", "Numero_Cheque": "000120",
                                 "Data Vencimento": "2026-11-20"})
+
+
+def build_transfer(demo):
+    """Transfers of company 0001 to its depot 9003: a company of the firm (EMPRESAS) and a client of
+    kind "E". A sale to client 9003 with destination 008 TRANSFERENCIA writes the depot's entry note
+    and puts the goods into its stock (its month rows are created on the first transfer). The
+    note's issuer columns come from the client row under the issuing company's code (0001)."""
+    C = "N_CADASTRO"
+    demo.add(C, "EMPRESAS", **{"Codigo da Empresa": "9003", "Nome Fantasia Empresa": "BOA VISTA DEPOSITO",
+                               "Razao Social Empresa": "FERRAGENS BOA VISTA DEPOSITO LTDA",
+                               "Cidade Empresa": "HORTOLÂNDIA", "UF Empresa": "SP",
+                               "Tipo da Empresa": "SIMPLES NACIONAL", "Atividade": "COMERCIO"})
+    demo.add_row(C, "DESTINAT", {
+        "Codigo": "9003", "Tipo": "E", "Nome Fantasia EmitDest": "BOA VISTA DEPOSITO",
+        "Razao Social": "FERRAGENS BOA VISTA DEPOSITO LTDA", "Endereco": "RUA DA ESTACAO, 77",
+        "Bairro": "JARDIM AMANDA", "CEP": "13.188-040", "Cidade": "HORTOLÂNDIA", "UF": "SP",
+        "CGC": cnpj(random.Random(9003)), "IE": "748.205.117.110", "Telefone": "(19) 3897-9003",
+        "Contato": "DEPOSITO", "Conta Contabil": "411010001/4000", "Codigo do Representante": "0001",
+        "Nome Fantasia Represent": "BALCAO MATRIZ", "Situacao do Cliente": "BOM", "Tipo Assistencia": "EVENTUAL",
+        "Tipo Pessoa": "JURIDICA", "Consumidor Final": "N", "Km Frete": 12, "Data_Cadastro": "2025-02-03",
+        "Inativo": "N", "Pais": "BRASIL", "Regime_Tributario": "SIMPLES NACIONAL",
+        "Taxa_Desconto Permitido": 0.0, "Data da Manutencao": "2026-11-30", "Hora da Manutencao": "17:45",
+        "Chapa": "0001", "Nome": "ANTONIO CARLOS FERREIRA"})
 
 
 # Items of the note-calculation example (LEIAME.md): code, description, kind, unit, price, ICMS,
