@@ -259,9 +259,9 @@ def expect(condition, message):
 def check_demo(cons):
     v, c, e, r = cons["N_VENDAS"], cons["N_CADASTRO"], cons["N_ESTOQUE"], cons["N_CTAREC"]
     companies = [row[0] for row in c.execute('SELECT "Codigo da Empresa" FROM EMPRESAS ORDER BY 1')]
-    expect(companies == ["0001", "0002"], "two companies, 0001 and 0002")
+    expect(companies == ["0001", "0002", "9003"], "two selling companies, 0001 and 0002, and the depot 9003")
     params = [row[0] for row in v.execute('SELECT "Codigo_Empresa" FROM P_SARWIN ORDER BY 1')]
-    expect(params == companies, "one parameter row per company")
+    expect(params == ["0001", "0002"], "one parameter row per selling company")
 
     users = {row[0]: row[1:] for row in c.execute(
         'SELECT "Chapa", "Senha", "Nivel de Acesso", "Usuario_Balcao", "Cod_Empresa" FROM USUARIOS')}
@@ -317,9 +317,8 @@ def check_demo(cons):
         sale = v.execute('SELECT "Codigo_Cliente", "Codigo_Cond_Pagto", "Codigo_Destinacao", "Tabela_Preco", '
                          '"Codigo_Transportadora", "Codigo_Vendedor" FROM P_SARWIN WHERE "Codigo_Empresa" = ?',
                          (company,)).fetchone()
-        if sale is None:
-            # A company without counter settings (the depot that receives transfers).
-            continue
+        if company == "9003":
+            continue   # the depot: no counter settings
         found = [one(c, 'SELECT COUNT(*) FROM DESTINAT WHERE "Codigo" = ?', sale[0]),
                  one(v, 'SELECT COUNT(*) FROM CONDPGTO WHERE "Condicao de Pagamento" = ?', sale[1]),
                  one(v, 'SELECT COUNT(*) FROM DESTIN WHERE "Codigo da Destinacao" = ?', sale[2]),
