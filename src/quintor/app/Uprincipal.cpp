@@ -19,6 +19,9 @@
 #include "quintor/core/U_CPR001.h"
 #include "quintor/core/UVendasRepresen.h"
 #include "quintor/exchange/uEnviaPedido.h"
+#include "quintor/exchange/uImpDadosD.h"
+#include "quintor/exchange/uImportaPacotes.h"
+#include "quintor/exchange/uSincParametro.h"
 #include "quintor/orders/U_CPP001.h"
 
 #include <QCloseEvent>
@@ -63,7 +66,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
             kit::TMensagens::MSG_Atencao(QStringLiteral("Feche todas as janelas abertas antes abrir o importador !"));
             return;
         }
-        naoDisponivel(QStringLiteral("Importar dados"));
+        ImportaDadosDoModo(this);
     }, QStyle::SP_ArrowDown);
     QAction* venda = acao("actVenda", "Venda", [this] { actVendaExecute(); }, QStyle::SP_FileDialogNewFolder);
     QAction* envia = acao("actEnviarPedido", "Enviar Pedido", [this] { actEnviarPedidoExecute(); }, QStyle::SP_ArrowUp);
@@ -247,7 +250,12 @@ void TfrmPrincipal::FormActivate()
     }
     m_ativando = true;
     try {
-        const QString forma = Parametros().FORMA_DE_SINCRONIA;
+        QString forma = Parametros().FORMA_DE_SINCRONIA;
+        if (forma != QLatin1String("D") && forma != QLatin1String("N") && !m_sincPerguntada) {
+            m_sincPerguntada = true;
+            MostraFormModal([this]() { return new TfrmSincParametro(this); });
+            forma = Parametros().FORMA_DE_SINCRONIA;
+        }
         if (forma == QLatin1String("D")) {
             const QString pasta = LeIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"));
             if (!pasta.isEmpty()) {
@@ -257,19 +265,23 @@ void TfrmPrincipal::FormActivate()
                     kit::TMensagens::MSG_Informacao(QStringLiteral("Pedidos com importação confirmada:\r\n\r\n")
                                                     + r.pedidos.join(QStringLiteral("\r\n")));
                 }
-                bool novo = false;
-                const QFileInfoList pacotes = QDir(local).entryInfoList({QStringLiteral("PCTSN*.arj")}, QDir::Files);
-                for (const QFileInfo& pacote : pacotes) {
-                    const QString chave = pacote.fileName() + QLatin1Char('|') + QString::number(pacote.size())
-                        + QLatin1Char('|') + QString::number(pacote.lastModified().toMSecsSinceEpoch());
-                    if (!m_pacotesAvisados.contains(chave)) {
-                        m_pacotesAvisados.insert(chave);
-                        novo = true;
+                // The import replaces tables that child windows edit: it waits for an activation
+                // with none open.
+                if (mdiArea()->subWindowList().isEmpty()) {
+                    bool novo = false;
+                    for (const QString& caminho : PacotesPendentes(local)) {
+                        const QFileInfo pacote(caminho);
+                        const QString chave = pacote.fileName() + QLatin1Char('|') + QString::number(pacote.size())
+                            + QLatin1Char('|') + QString::number(pacote.lastModified().toMSecsSinceEpoch());
+                        if (!m_pacotesAvisados.contains(chave)) {
+                            m_pacotesAvisados.insert(chave);
+                            novo = true;
+                        }
                     }
-                }
-                if (novo) {
-                    kit::TMensagens::MSG_Informacao(QStringLiteral("Existem dados a serem importados ! Aguarde !"));
-                    naoDisponivel(QStringLiteral("Importar dados"));
+                    if (novo) {
+                        kit::TMensagens::MSG_Informacao(QStringLiteral("Existem dados a serem importados ! Aguarde !"));
+                        MostraFormModal([this]() { return new TfrmImpDadosD(this); });
+                    }
                 }
             }
         }
