@@ -111,10 +111,12 @@ void TfrmImpDadosD::actVerDetalhesExecute()
         m_detalhes->hide();
         m_btnDetalhes->setText(QStringLiteral("&Ver Detalhes"));
         resize(width(), AlturaSemDetalhes);
+        move(x(), y() + (AlturaComDetalhes - AlturaSemDetalhes) / 2);
     } else {
         m_detalhes->show();
         m_btnDetalhes->setText(QStringLiteral("&Ocultar Detalhes"));
         resize(width(), AlturaComDetalhes);
+        move(x(), std::max(0, y() - (AlturaComDetalhes - AlturaSemDetalhes) / 2));
     }
 }
 

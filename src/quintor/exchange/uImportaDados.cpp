@@ -90,6 +90,7 @@ TfrmImportaDados::TfrmImportaDados(QWidget* parent)
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->verticalHeader()->hide();
+    m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_reLog->setObjectName(QStringLiteral("reLog"));
     m_log.setRichEdit(m_reLog);
