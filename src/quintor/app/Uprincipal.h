@@ -74,9 +74,16 @@ private:
     void naoDisponivel(const QString& janela);
     void actVendaExecute();
     void actEnviarPedidoExecute();
+    // The credit query's "Venda": the order screen, and a new order for `codigo` when confirmed.
+    void abreVendaCliente(const QString& codigo);
     QPointer<QWidget> m_frmPedidoG;
     QPointer<QWidget> m_frmEnviaPedido;
     QPointer<QWidget> m_frmVendasRepresen;
+    QPointer<QWidget> m_frmClientes;
+    QPointer<QWidget> m_frmCidades;
+    QPointer<QWidget> m_frmConsultaClientes;
+    QPointer<QWidget> m_frmConsultaProdutos;
+    QPointer<QWidget> m_frmParametros;
 
     ui::ActionList* m_acoes;
     QMenu* m_popup;
