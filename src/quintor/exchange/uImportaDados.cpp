@@ -7,6 +7,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/TSys.h"
+#include "quintor/core/UGeraCodigo.h"
 #include "quintor/core/U_CPM001.h"
 #include "quintor/core/U_CPR001.h"
 
@@ -54,21 +55,15 @@ void ReabreTabelas()
 
 QString ProximoCodigoImportacao()
 {
-    // Downwards from "Z999": the highest code no customer holds.
+    // Read through the import's own connection (its transaction sees the file's customers already
+    // inserted); the customer generator's rule without its message box, since the transaction is
+    // open: an exhausted range fails the import instead.
     QSet<QString> usados;
     auto rs = TDados::conexao().select(QStringLiteral("SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT"));
     while (rs->next()) {
         usados.insert(rs->value(0).toString());
     }
-    for (char letra = 'Z'; letra >= 'A'; --letra) {
-        for (int n = 999; n >= 0; --n) {
-            const QString c = QLatin1Char(letra) + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
-            if (!usados.contains(c)) {
-                return c;
-            }
-        }
-    }
-    return QString();
+    return TCodCliente::ProximoLivre(usados);
 }
 
 TfrmImportaDados::TfrmImportaDados(QWidget* parent)

@@ -22,7 +22,8 @@ namespace quintor {
 QString CgcEmpresaAtual(db::Connection& conexao);
 // Reads again every open table of the data module (after an import).
 void ReabreTabelas();
-// The fresh code the customer merge gives a local customer whose code the head office brings.
+// The fresh code the customer merge gives a local customer whose code the head office brings:
+// TCodCliente's rule (downwards from "Z999") over the codes in CAD_DESTINAT.
 QString ProximoCodigoImportacao();
 
 // The manual importer ("Importação de Dados"): the table files of a folder the user picks.
