@@ -28,6 +28,12 @@ if [ "$exe" = quintor ]; then
   if [ -f build/bin/Quintor.ini ] && grep -q '^DropBox=$' build/bin/Quintor.ini; then
     sed -i "s|^DropBox=\$|DropBox=$here/build/bin/DropBox|" build/bin/Quintor.ini
   fi
+  # The head office's demo package: its text files for "Importar dados" (PacoteDemo), and once,
+  # packed as the synchronised folder's waiting package (imported when company 0002 logs in).
+  if [ ! -f build/bin/Dados/.pacote-demo ]; then
+    python3 resources/quintor/Dados/pacote/gerar_pacote.py build/bin/PacoteDemo build/bin/DropBox/PCTSN0001.arj
+    touch build/bin/Dados/.pacote-demo
+  fi
 fi
 if [ "$exe" = sarvel ]; then
   # First run: the demo firm's data tree, mapped as drive X of the drive map.

@@ -9,6 +9,7 @@
 #include "quintor/core/UAguarde.h"
 #include "quintor/core/UDmReport.h"
 #include "quintor/core/ULogin.h"
+#include "quintor/exchange/uSincParametro.h"
 #include "quintor/core/U_CPM001.h"
 #include "quintor/orders/U_CPP005.h"
 #include "kit/Janelas.h"
@@ -42,6 +43,7 @@ int ExecutaQuintor()
     kit::TFUsuarios::defineFabrica([]() { return std::make_unique<TChecaUsuario>(); });
     RegistraGatewayCadastro();
     RegistraDialogosVenda();
+    defineImportadorDados([](QWidget* janela) { ImportaDadosDoModo(janela); });
 
     auto dm = std::make_unique<TDM_Cupom>([]() { return std::make_unique<TfrmAguarde>(); });
     if (!dm->conectado()) {

@@ -18,7 +18,15 @@
 #include "quintor/core/USobre.h"
 #include "quintor/core/U_CPR001.h"
 #include "quintor/core/UVendasRepresen.h"
+#include "quintor/core/UCidades.h"
+#include "quintor/core/UClientes.h"
+#include "quintor/core/uConsultaCliente.h"
+#include "quintor/core/uConsultaProdutos.h"
+#include "quintor/core/uParametros.h"
 #include "quintor/exchange/uEnviaPedido.h"
+#include "quintor/exchange/uImpDadosD.h"
+#include "quintor/exchange/uImportaPacotes.h"
+#include "quintor/exchange/uSincParametro.h"
 #include "quintor/orders/U_CPP001.h"
 
 #include <QCloseEvent>
@@ -42,39 +50,54 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("Quintor"));
 
-    auto abre = [this](const QString& janela) {
-        return [this, janela]() {
-            if (importadorAberto()) {
-                return;
-            }
-            naoDisponivel(janela);
-        };
-    };
     QStyle* s = style();
     auto acao = [&](const char* nome, const char* legenda, std::function<void()> f, QStyle::StandardPixmap icone) {
         QAction* a = m_acoes->add(QString::fromLatin1(nome), QString::fromUtf8(legenda), QString::fromUtf8(legenda), {}, std::move(f));
         a->setIcon(s->standardIcon(icone));
         return a;
     };
-    QAction* clientes = acao("actClientes", "Clientes", abre(QStringLiteral("Clientes")), QStyle::SP_DirHomeIcon);
-    QAction* cidades = acao("actCidades", "Cidades", abre(QStringLiteral("Cidades")), QStyle::SP_DriveNetIcon);
+    // Opens a child window under the importer rule.
+    auto janela = [this](QPointer<QWidget>& form, std::function<QWidget*()> cria, int imagem) {
+        return [this, &form, cria, imagem]() {
+            if (!importadorAberto()) {
+                AbreFormMDI(form, cria, imagem);
+            }
+        };
+    };
+    QAction* clientes = acao("actClientes", "Clientes", janela(m_frmClientes, [] { return new TfrmClientes; }, 0),
+                             QStyle::SP_DirHomeIcon);
+    QAction* cidades = acao("actCidades", "Cidades", janela(m_frmCidades, [] { return new TfrmCidades; }, 7),
+                            QStyle::SP_DriveNetIcon);
     QAction* importa = acao("actImportaDados", "Importar dados", [this]() {
         if (!mdiArea()->subWindowList().isEmpty()) {
             kit::TMensagens::MSG_Atencao(QStringLiteral("Feche todas as janelas abertas antes abrir o importador !"));
             return;
         }
-        naoDisponivel(QStringLiteral("Importar dados"));
+        ImportaDadosDoModo(this);
     }, QStyle::SP_ArrowDown);
     QAction* venda = acao("actVenda", "Venda", [this] { actVendaExecute(); }, QStyle::SP_FileDialogNewFolder);
     QAction* envia = acao("actEnviarPedido", "Enviar Pedido", [this] { actEnviarPedidoExecute(); }, QStyle::SP_ArrowUp);
-    QAction* credito = acao("actConsCredito", "Histórico", abre(QStringLiteral("Histórico")), QStyle::SP_FileDialogDetailedView);
-    QAction* produtos = acao("actConsProduto", "Produtos", abre(QStringLiteral("Produtos")), QStyle::SP_FileDialogContentsView);
+    QAction* credito = acao("actConsCredito", "Histórico", [this]() {
+        if (importadorAberto()) {
+            return;
+        }
+        AbreFormMDI(m_frmConsultaClientes, [] { return new TfrmConsultaClientes; }, 2);
+        if (QMdiSubWindow* w = subWindowOf(m_frmConsultaClientes)) {
+            w->showMaximized();
+        }
+    }, QStyle::SP_FileDialogDetailedView);
+    TfrmConsultaClientes::AbreVenda = [this](const QString& codigo) { abreVendaCliente(codigo); };
+    QAction* produtos = acao("actConsProduto", "Produtos",
+                             janela(m_frmConsultaProdutos, [] { return new TfrmConsultaProdutos; }, 3),
+                             QStyle::SP_FileDialogContentsView);
     QAction* vendasRep = acao("actVendaRepresent", "Vendas por Representante", [this]() {
         if (!importadorAberto()) {
             AbreFormMDI(m_frmVendasRepresen, [this]() { return new TfrmVendasRepresen(this); }, 19);
         }
     }, QStyle::SP_FileDialogListView);
-    QAction* parametros = acao("actParametros", "Parâmetros", abre(QStringLiteral("Parâmetros")), QStyle::SP_FileDialogInfoView);
+    QAction* parametros = acao("actParametros", "Parâmetros",
+                               janela(m_frmParametros, [] { return new TfrmParametros; }, 20),
+                               QStyle::SP_FileDialogInfoView);
     QAction* email = acao("actConfEmail", "Email", [this]() { MostraFormModal([this]() { return new TfrmConfMail(this); }); },
                           QStyle::SP_DialogSaveButton);
     QAction* sobre = acao("act_About", "Sobre", [this]() { MostraFormModal([this]() { return new TFSobre(this); }); },
@@ -193,6 +216,19 @@ void TfrmPrincipal::actVendaExecute()
     AbreFormMDI(m_frmPedidoG, [] { return new TfrmPedidoG; }, 1);
 }
 
+void TfrmPrincipal::abreVendaCliente(const QString& codigo)
+{
+    AbreFormMDI(m_frmPedidoG, [] { return new TfrmPedidoG; }, 1);
+    auto* pedido = qobject_cast<TfrmPedidoG*>(m_frmPedidoG.data());
+    QAction* nova = pedido != nullptr ? pedido->findChild<QAction*>(QStringLiteral("actNovaVenda")) : nullptr;
+    if (nova == nullptr || !nova->isEnabled() || !nova->isVisible() || codigo.isEmpty()) {
+        return;
+    }
+    if (kit::TMensagens::MSG_Conf_Geral(QStringLiteral("Abrir venda com o Cliente Selecionado ?"))) {
+        pedido->setAgend_Cliente(codigo);
+    }
+}
+
 void TfrmPrincipal::naoDisponivel(const QString& janela)
 {
     kit::TMensagens::MSG_Informacao(QStringLiteral("A janela \"") + janela + QStringLiteral("\" ainda não está disponível nesta versão."));
@@ -247,7 +283,12 @@ void TfrmPrincipal::FormActivate()
     }
     m_ativando = true;
     try {
-        const QString forma = Parametros().FORMA_DE_SINCRONIA;
+        QString forma = Parametros().FORMA_DE_SINCRONIA;
+        if (forma != QLatin1String("D") && forma != QLatin1String("N") && !m_sincPerguntada) {
+            m_sincPerguntada = true;
+            MostraFormModal([this]() { return new TfrmSincParametro(this); });
+            forma = Parametros().FORMA_DE_SINCRONIA;
+        }
         if (forma == QLatin1String("D")) {
             const QString pasta = LeIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"));
             if (!pasta.isEmpty()) {
@@ -257,19 +298,23 @@ void TfrmPrincipal::FormActivate()
                     kit::TMensagens::MSG_Informacao(QStringLiteral("Pedidos com importação confirmada:\r\n\r\n")
                                                     + r.pedidos.join(QStringLiteral("\r\n")));
                 }
-                bool novo = false;
-                const QFileInfoList pacotes = QDir(local).entryInfoList({QStringLiteral("PCTSN*.arj")}, QDir::Files);
-                for (const QFileInfo& pacote : pacotes) {
-                    const QString chave = pacote.fileName() + QLatin1Char('|') + QString::number(pacote.size())
-                        + QLatin1Char('|') + QString::number(pacote.lastModified().toMSecsSinceEpoch());
-                    if (!m_pacotesAvisados.contains(chave)) {
-                        m_pacotesAvisados.insert(chave);
-                        novo = true;
+                // The import replaces tables that child windows edit: it waits for an activation
+                // with none open.
+                if (mdiArea()->subWindowList().isEmpty()) {
+                    bool novo = false;
+                    for (const QString& caminho : PacotesPendentes(local)) {
+                        const QFileInfo pacote(caminho);
+                        const QString chave = pacote.fileName() + QLatin1Char('|') + QString::number(pacote.size())
+                            + QLatin1Char('|') + QString::number(pacote.lastModified().toMSecsSinceEpoch());
+                        if (!m_pacotesAvisados.contains(chave)) {
+                            m_pacotesAvisados.insert(chave);
+                            novo = true;
+                        }
                     }
-                }
-                if (novo) {
-                    kit::TMensagens::MSG_Informacao(QStringLiteral("Existem dados a serem importados ! Aguarde !"));
-                    naoDisponivel(QStringLiteral("Importar dados"));
+                    if (novo) {
+                        kit::TMensagens::MSG_Informacao(QStringLiteral("Existem dados a serem importados ! Aguarde !"));
+                        MostraFormModal([this]() { return new TfrmImpDadosD(this); });
+                    }
                 }
             }
         }

@@ -25,11 +25,14 @@ namespace quintor {
 // Whenever the window becomes active (the first time right after start-up) and the exchange mode
 // is the synchronised folder ("D"), it reads the confirmation files "LOG*.txt" of [DADOS] DropBox
 // and marks the confirmed orders "IMPORTADO" (ProcessaConfirmacoes); the box listing them shows
-// only when some order was confirmed. A waiting data package ("PCTSN*.arj") is announced once: the
-// notice comes back only for a package not announced before (another file, or the same name with
-// new content), so that the boxes it shows, which re-activate the window, never keep it busy. The
-// check never runs inside itself. Windows of the order entry, registrations, queries and exchange
-// are later additions: their actions say so.
+// only when some order was confirmed. A waiting data package ("PCTSN*.arj") is announced and the
+// automatic importer (TfrmImpDadosD) shown, but only while no child window is open (the import
+// replaces tables those windows edit; the next activation without any does it), and once per
+// package: it comes back only for a package not met before (another file, or the same name with new
+// content), so that a package that failed, and the boxes, which re-activate the window, never keep
+// it busy. Without an exchange mode ("D" or "N") the mode dialog is shown first, once per session.
+// The check never runs inside itself. "Importar dados" is refused while any child window is open;
+// otherwise it shows the importer of the mode.
 //
 // "Titulo Horizontal" stacks the open child windows one above the other, each as wide as the area;
 // "Titulo Vertical" sets them side by side, each as high as the area (LadrilhoJanelas).
@@ -71,9 +74,16 @@ private:
     void naoDisponivel(const QString& janela);
     void actVendaExecute();
     void actEnviarPedidoExecute();
+    // The credit query's "Venda": the order screen, and a new order for `codigo` when confirmed.
+    void abreVendaCliente(const QString& codigo);
     QPointer<QWidget> m_frmPedidoG;
     QPointer<QWidget> m_frmEnviaPedido;
     QPointer<QWidget> m_frmVendasRepresen;
+    QPointer<QWidget> m_frmClientes;
+    QPointer<QWidget> m_frmCidades;
+    QPointer<QWidget> m_frmConsultaClientes;
+    QPointer<QWidget> m_frmConsultaProdutos;
+    QPointer<QWidget> m_frmParametros;
 
     ui::ActionList* m_acoes;
     QMenu* m_popup;
@@ -81,6 +91,7 @@ private:
     // The packages already announced (name, size and time of the file).
     QSet<QString> m_pacotesAvisados;
     bool m_ativando = false;
+    bool m_sincPerguntada = false;
     bool m_mostrado = false;
 };
 

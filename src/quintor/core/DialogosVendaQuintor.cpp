@@ -1,5 +1,6 @@
 #include "quintor/core/DialogosVendaQuintor.h"
 
+#include "quintor/core/UCidades.h"
 #include "quintor/core/U_CPM001.h"
 
 #include "kit/DialogosVenda.h"
@@ -25,7 +26,13 @@ void RegistraDialogosVenda()
     d.parcelas = [] { return tabelaDoModulo(u"ibctbVEN_PedidoV"_s); };
     d.cidades = [] { return tabelaDoModulo(u"ibctbCidades"_s); };
     d.cartoes = [] { return tabelaDoModulo(u"ibctbCartoes"_s); };
-    // No city registration in this program yet: the button says so (DialogosVenda).
+    d.escolheCidade = [](QWidget* parent) -> std::optional<kit::CidadeDialogo> {
+        const std::optional<CidadeEscolhida> escolhida = TfrmCidades::SelecionaCidade(parent);
+        if (!escolhida) {
+            return std::nullopt;
+        }
+        return kit::CidadeDialogo{escolhida->cidade, escolhida->uf};
+    };
     d.colNomeFantasia = u"NOME_FANTASIA_EMITDEST"_s;
     d.colCgc = u"CGC"_s;
     d.colTelefone = u"TELEFONE"_s;

@@ -151,18 +151,36 @@ void TfrmLogin::showEvent(QShowEvent* event)
     }
 }
 
+namespace {
+std::function<void(QWidget*)>& importadorDados()
+{
+    static std::function<void(QWidget*)> f;
+    return f;
+}
+} // namespace
+
+void defineImportadorDados(std::function<void(QWidget*)> importador)
+{
+    importadorDados() = std::move(importador);
+}
+
 bool TfrmLogin::VerificaParametros()
 {
-    TDados dados(QStringLiteral("SELECT VEN_P_QUIWIN.* FROM VEN_P_QUIWIN"));
-    const db::Query& q = dados.GetDados();
-    if (q.isActive() && !q.isEmpty()) {
-        return true;
+    for (;;) {
+        {
+            TDados dados(QStringLiteral("SELECT VEN_P_QUIWIN.* FROM VEN_P_QUIWIN"));
+            const db::Query& q = dados.GetDados();
+            if (q.isActive() && !q.isEmpty()) {
+                return true;
+            }
+        }
+        if (!kit::TMensagens::MSG_Conf_Geral(QStringLiteral("O sistema ainda não possui registros importa-los agora?"))
+            || !importadorDados()) {
+            m_timer->start();
+            return false;
+        }
+        importadorDados()(this);
     }
-    if (kit::TMensagens::MSG_Conf_Geral(QStringLiteral("O sistema ainda não possui registros importa-los agora?"))) {
-        kit::TMensagens::MSG_Informacao(QStringLiteral("O importador de dados ainda não está disponível nesta versão."));
-    }
-    m_timer->start();
-    return false;
 }
 
 void TfrmLogin::preencheEmpresas()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -18,9 +19,9 @@ class TChecaUsuario;
 
 // The login dialog ("Login do Sistema"): user code, company of the user's list, password.
 //
-// On show: when the database has no parameter row it asks whether to import (the importer is a
-// later addition: the answer closes the dialog, since there is nothing to log into); otherwise it
-// restores the last user and company ([ULTIMO_LOGIN]). Leaving the code checks the user and
+// On show: when the database has no parameter row it asks whether to import; yes runs the
+// importer of the exchange mode (defineImportadorDados) and checks again, no closes the dialog
+// half a second later (there is nothing to log into); otherwise it restores the last user and company ([ULTIMO_LOGIN]). Leaving the code checks the user and
 // fills the companies, keeping the company chosen or remembered when the user may work for it
 // (otherwise the first of the list). OK: the company must be one of the user's, have its
 // parameter row, the parameters load, and the password must match; then the last login is
@@ -28,6 +29,10 @@ class TChecaUsuario;
 // open; a refused password is selected whole, so that the next one typed replaces it. "&Sair"
 // rejects. Enter moves on from an editor, runs OK from the password, and presses a focused
 // button; Esc moves back.
+// The importer the login runs when the database has no parameters: the mode dialog when needed,
+// then the importer of the mode, modally (set by the program's start; empty: none is offered).
+void defineImportadorDados(std::function<void(QWidget*)> importador);
+
 class TfrmLogin : public QDialog
 {
     Q_OBJECT

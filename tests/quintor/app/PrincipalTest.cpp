@@ -161,7 +161,7 @@ TEST_F(QuintorTest, PacotePendenteAvisadoUmaVezPorPacote)
     s.expect(QStringLiteral("Mensagens"), QStringLiteral("Existem dados a serem importados ! Aguarde !"))
         .run([&principal](QDialog&) { principal.FormActivate(); })
         .press(QStringLiteral("&Ok"));
-    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Importar dados")).press(QStringLiteral("&Ok"));
+    s.expect(QStringLiteral("frmImpDadosD")).press(QStringLiteral("&Fechar"));
     {
         ui::ScriptScope scope(s);
         principal.FormActivate();
@@ -176,7 +176,7 @@ TEST_F(QuintorTest, PacotePendenteAvisadoUmaVezPorPacote)
     ui::ModalScript s2;
     s2.expect(QStringLiteral("Mensagens"), QStringLiteral("Existem dados a serem importados ! Aguarde !"))
         .press(QStringLiteral("&Ok"));
-    s2.expect(QStringLiteral("Mensagens"), QStringLiteral("Importar dados")).press(QStringLiteral("&Ok"));
+    s2.expect(QStringLiteral("frmImpDadosD")).press(QStringLiteral("&Fechar"));
     {
         ui::ScriptScope scope(s2);
         principal.FormActivate();
@@ -189,6 +189,50 @@ TEST_F(QuintorTest, PacotePendenteAvisadoUmaVezPorPacote)
     Parametros().FORMA_DE_SINCRONIA = QStringLiteral("N");
     escreve(pasta + QStringLiteral("/PCTSN0003.arj"), QStringLiteral("terceiro"));
     principal.FormActivate();
+}
+
+// The import replaces tables that child windows edit: an activation with one open leaves the
+// package for the next activation with none.
+TEST_F(QuintorTest, PacoteEsperaAsJanelasFilhasFecharem)
+{
+    inicia();
+    dadosBasicos();
+    const QString pasta = m_dir.file(QStringLiteral("sync"));
+    QDir().mkpath(pasta);
+    escreve(pasta + QStringLiteral("/PCTSN0001.arj"), QStringLiteral("pacote"));
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("D");
+    GravaIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"), pasta);
+    TfrmPrincipal principal;
+    QPointer<QWidget> filha;
+    principal.AbreFormMDI(filha, []() {
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("frmClientes"));
+        w->setWindowTitle(QStringLiteral("Clientes"));
+        return w;
+    }, 0);
+    ui::ModalScript s;
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Feche todas as janelas abertas antes abrir o importador !"))
+        .press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(s);
+        principal.FormActivate();   // nothing: a child window is open
+        principal.acoes()->action(QStringLiteral("actImportaDados"))->trigger();
+    }
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+
+    principal.barraBotoes()->DelButton(filha);
+    principal.subWindowOf(filha)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::ModalScript s2;
+    s2.expect(QStringLiteral("Mensagens"), QStringLiteral("Existem dados a serem importados ! Aguarde !")).press(QStringLiteral("&Ok"));
+    s2.expect(QStringLiteral("frmImpDadosD")).press(QStringLiteral("&Fechar"));
+    {
+        ui::ScriptScope scope(s2);
+        principal.FormActivate();
+    }
+    EXPECT_FALSE(s2.hasSteps());
+    EXPECT_TRUE(s2.errors().isEmpty()) << s2.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(QuintorLadrilho, DivideAAreaNasDuasDirecoes)

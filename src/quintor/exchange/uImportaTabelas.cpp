@@ -1,0 +1,631 @@
+#include "quintor/exchange/uImportaTabelas.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/os/Clock.h"
+#include "platform/text/Encoding.h"
+#include "quintor/core/ULog.h"
+#include "quintor/core/U_CPR001.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+
+namespace quintor {
+
+namespace {
+
+struct Cancelamento
+{
+};
+
+QString digitos(const QString& texto)
+{
+    QString r;
+    for (QChar c : texto) {
+        if (c.isDigit()) {
+            r += c;
+        }
+    }
+    return r;
+}
+
+QString tempo(qint64 segundos)
+{
+    segundos %= 24 * 3600;
+    return QStringLiteral("%1:%2:%3")
+        .arg(segundos / 3600, 2, 10, QLatin1Char('0'))
+        .arg((segundos / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(segundos % 60, 2, 10, QLatin1Char('0'));
+}
+
+const QStringList& companheiras()
+{
+    static const QStringList t{QStringLiteral("CAD_DESTAUT"), QStringLiteral("CAD_DESTINFO"), QStringLiteral("CAD_DESTMSG"),
+                               QStringLiteral("CAD_DESTOBS"), QStringLiteral("CAD_END_COB"), QStringLiteral("CAD_FICHACLI")};
+    return t;
+}
+
+} // namespace
+
+const QColor TImportador::CorErro(0xC0, 0x00, 0x00);
+
+const QStringList& NomesTabelasImportacao()
+{
+    static const QStringList nomes{
+        QStringLiteral("CAD_CIDADES"), QStringLiteral("CAD_DESTINAT"), QStringLiteral("CAD_AREA"), QStringLiteral("CAD_ATIVID"),
+        QStringLiteral("CAD_CARTOES"), QStringLiteral("CAD_CFO"), QStringLiteral("CAD_PAISES"), QStringLiteral("CAD_COBRADOR"),
+        QStringLiteral("CAD_EMPRESAS"), QStringLiteral("CAD_P_DEST"), QStringLiteral("CAD_REPRESEN"), QStringLiteral("CAD_DESTAUT"),
+        QStringLiteral("CAD_DESTINFO"), QStringLiteral("CAD_DESTMSG"), QStringLiteral("CAD_DESTOBS"), QStringLiteral("CAD_END_COB"),
+        QStringLiteral("CAD_FICHACLI"), QStringLiteral("CAD_ROTA"), QStringLiteral("CAD_TPPAGTO"), QStringLiteral("CAD_USUARIOS"),
+        QStringLiteral("CHE_BANCO"), QStringLiteral("CHE_CDPESSOA"), QStringLiteral("CHE_CHEQUEC"), QStringLiteral("CHE_CHEQUEI"),
+        QStringLiteral("COR_CCUSTO"), QStringLiteral("EST_CORES"), QStringLiteral("EST_FAMILIA"), QStringLiteral("EST_ITENS"),
+        QStringLiteral("EST_MARCAS"), QStringLiteral("EST_TPGRADE"), QStringLiteral("EST_TPPAGTO"), QStringLiteral("REC_DUPLIC"),
+        QStringLiteral("VEN_CONDPGTO"), QStringLiteral("VEN_DESTIN"), QStringLiteral("VEN_ESTADOS"), QStringLiteral("VEN_P_QUIWIN"),
+        QStringLiteral("VEN_TRANSPOR"), QStringLiteral("VEN_TABFRETE"), QStringLiteral("VEN_TBPRCAB"), QStringLiteral("VEN_TBPRITE"),
+        QStringLiteral("VEN_TRDESCTO"), QStringLiteral("VEN_PEDIDOC"), QStringLiteral("VEN_PEDIDOG"), QStringLiteral("VEN_PEDIDOV"),
+        QStringLiteral("VEN_VEN_REGC"), QStringLiteral("VEN_VEN_REGD"), QStringLiteral("EST_ITEN_COR"), QStringLiteral("EST_ITEN_COM"),
+        QStringLiteral("CAD_SYSTABLE")};
+    return nomes;
+}
+
+QString NomeTabela(TTabelasImportacao tabela)
+{
+    return NomesTabelasImportacao().value(int(tabela));
+}
+
+QList<ArquivoImportacao> ListaArquivosVazia()
+{
+    QList<ArquivoImportacao> lista;
+    const QStringList& nomes = NomesTabelasImportacao();
+    for (int i = 0; i < nomes.size(); ++i) {
+        ArquivoImportacao a;
+        a.ID = i;
+        a.TABELA = nomes[i];
+        lista.append(a);
+    }
+    return lista;
+}
+
+int ResultadoCasamento::encontrados() const
+{
+    int n = 0;
+    for (const ArquivoImportacao& a : arquivos) {
+        n += a.ENCONTRADO ? 1 : 0;
+    }
+    return n;
+}
+
+ErroImportacao::ErroImportacao(const QString& tabela, const QString& mensagem)
+    : std::runtime_error(mensagem.toStdString())
+    , m_tabela(tabela)
+    , m_message(mensagem)
+{
+}
+
+QStringList LeLinhasArquivo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        throw ErroImportacao(QFileInfo(arquivo).completeBaseName(),
+                             QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(QFileInfo(arquivo).fileName(), f.errorString()));
+    }
+    const QByteArray bytes = f.readAll();
+    QString texto;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        texto = QString::fromUtf8(bytes.mid(3));
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        texto = decoder(bytes.mid(2));
+    } else {
+        texto = text::fromWindows1252(bytes);
+    }
+    QStringList linhas;
+    for (QString linha : texto.split(QLatin1Char('\n'))) {
+        if (linha.endsWith(QLatin1Char('\r'))) {
+            linha.chop(1);
+        }
+        if (!linha.trimmed().isEmpty()) {
+            linhas.append(linha);
+        }
+    }
+    return linhas;
+}
+
+ResultadoCasamento CasaArquivos(db::Connection& conexao, const QString& pasta, const QString& cgcEmpresa)
+{
+    ResultadoCasamento r;
+    r.arquivos = ListaArquivosVazia();
+    QStringList txt;
+    const QFileInfoList entradas = QDir(pasta).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& e : entradas) {
+        if (e.suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0) {
+            txt.append(e.absoluteFilePath());
+        }
+    }
+    if (txt.isEmpty()) {
+        r.aviso = QStringLiteral("Não existem dados para serem importados!");
+        return r;
+    }
+    const QString cgc = digitos(cgcEmpresa);
+    if (!cgc.isEmpty()) {
+        QString empresas;
+        for (const QString& t : txt) {
+            if (QFileInfo(t).completeBaseName().compare(QLatin1String("CAD_EMPRESAS"), Qt::CaseInsensitive) == 0) {
+                empresas = t;
+            }
+        }
+        bool pertence = false;
+        if (!empresas.isEmpty()) {
+            int posicao = -1;
+            const QList<db::ColumnInfo> colunas = conexao.tableColumns(QStringLiteral("CAD_EMPRESAS"));
+            for (int i = 1; i < colunas.size(); ++i) {
+                if (colunas[i].name.compare(QLatin1String("CGC_EMPRESA"), Qt::CaseInsensitive) == 0) {
+                    posicao = i - 1;
+                }
+            }
+            QStringList linhas;
+            try {
+                linhas = LeLinhasArquivo(empresas);
+            } catch (const ErroImportacao& e) {
+                r.aviso = e.message();
+                return r;
+            }
+            for (const QString& linha : linhas) {
+                const QStringList campos = linha.split(QLatin1Char(';'));
+                if (posicao >= 0 && posicao < campos.size() && digitos(campos[posicao]) == cgc) {
+                    pertence = true;
+                }
+            }
+        }
+        if (!pertence) {
+            r.aviso = QStringLiteral("Os arquivos selecionados não pertencem à Empresa do sistema!");
+            return r;
+        }
+    }
+    for (const QString& t : txt) {
+        const QString nome = QFileInfo(t).completeBaseName().toUpper();
+        const int i = int(NomesTabelasImportacao().indexOf(nome));
+        if (i < 0) {
+            continue;
+        }
+        ArquivoImportacao& a = r.arquivos[i];
+        a.IMPORTAR = true;
+        a.ENCONTRADO = true;
+        a.ARQUIVO = t;
+        try {
+            a.NUMERO_DE_REGISTROS = int(LeLinhasArquivo(t).size());
+        } catch (const ErroImportacao&) {
+            a.NUMERO_DE_REGISTROS = 0;
+        }
+    }
+    return r;
+}
+
+bool LeValorCampo(const db::ColumnInfo& coluna, const QString& texto, QVariant& valor, QString& motivo)
+{
+    using db::FieldType;
+    if (coluna.type == FieldType::String || coluna.type == FieldType::Memo) {
+        if (texto.isEmpty()) {
+            valor = QVariant();
+            return true;
+        }
+        if (coluna.type == FieldType::String && coluna.size > 0 && texto.size() > coluna.size) {
+            motivo = QStringLiteral("texto com %1 caracteres, mais que os %2 da coluna").arg(texto.size()).arg(coluna.size);
+            return false;
+        }
+        valor = texto;
+        return true;
+    }
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) {
+        valor = QVariant();
+        return true;
+    }
+    bool ok = false;
+    switch (coluna.type) {
+    case FieldType::SmallInt: {
+        const int n = t.toInt(&ok);
+        if (!ok || n < -32768 || n > 32767) {
+            motivo = QStringLiteral("número inteiro inválido \"%1\"").arg(t);
+            return false;
+        }
+        valor = n;
+        return true;
+    }
+    case FieldType::Integer: {
+        const int n = t.toInt(&ok);
+        if (!ok) {
+            motivo = QStringLiteral("número inteiro inválido \"%1\"").arg(t);
+            return false;
+        }
+        valor = n;
+        return true;
+    }
+    case FieldType::LargeInt: {
+        const qlonglong n = t.toLongLong(&ok);
+        if (!ok) {
+            motivo = QStringLiteral("número inteiro inválido \"%1\"").arg(t);
+            return false;
+        }
+        valor = n;
+        return true;
+    }
+    case FieldType::Float:
+    case FieldType::Currency: {
+        QString s = t;
+        s.remove(QLatin1Char('.'));
+        const qlonglong centesimos = s.toLongLong(&ok);
+        if (!ok || s.startsWith(QLatin1Char('+'))) {
+            motivo = QStringLiteral("valor numérico inválido \"%1\"").arg(t);
+            return false;
+        }
+        valor = double(centesimos) / 100.0;
+        return true;
+    }
+    case FieldType::Date: {
+        const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid()) {
+            motivo = QStringLiteral("data inválida \"%1\"").arg(t);
+            return false;
+        }
+        valor = d;
+        return true;
+    }
+    case FieldType::DateTime: {
+        QDateTime dt = QDateTime::fromString(t, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        if (!dt.isValid()) {
+            const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+            if (d.isValid()) {
+                dt = QDateTime(d, QTime(0, 0));
+            }
+        }
+        if (!dt.isValid()) {
+            motivo = QStringLiteral("data inválida \"%1\"").arg(t);
+            return false;
+        }
+        valor = dt;
+        return true;
+    }
+    case FieldType::Time: {
+        QTime h = QTime::fromString(t, QStringLiteral("hh:mm:ss"));
+        if (!h.isValid()) {
+            h = QTime::fromString(t, QStringLiteral("hh:mm"));
+        }
+        if (!h.isValid()) {
+            motivo = QStringLiteral("hora inválida \"%1\"").arg(t);
+            return false;
+        }
+        valor = h;
+        return true;
+    }
+    default:
+        valor = QVariant();
+        return true;
+    }
+}
+
+struct TImportador::Tabela
+{
+    QString nome;
+    QList<db::ColumnInfo> colunas;   // without ID
+
+    int indice(const char* coluna) const
+    {
+        for (int i = 0; i < colunas.size(); ++i) {
+            if (colunas[i].name.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0) {
+                return i;
+            }
+        }
+        return -1;
+    }
+};
+
+TImportador::TImportador(db::Connection& conexao, std::function<QString()> proximoCodigo)
+    : m_conexao(conexao)
+    , m_proximoCodigo(std::move(proximoCodigo))
+{
+}
+
+void TImportador::checaAbortar(const Eventos& eventos)
+{
+    if (eventos.abortar && eventos.abortar()) {
+        throw Cancelamento{};
+    }
+}
+
+ResultadoImportacao TImportador::importa(const QList<ArquivoImportacao>& arquivos, TLog* log, const Eventos& eventos)
+{
+    ResultadoImportacao r;
+    QString tabelaAtual;
+    try {
+        db::TransactionGuard guarda(m_conexao);
+        int total = 0;
+        for (const ArquivoImportacao& a : arquivos) {
+            total += a.IMPORTAR ? 1 : 0;
+        }
+        int posicao = 0;
+        for (const ArquivoImportacao& a : arquivos) {
+            if (!a.IMPORTAR) {
+                continue;
+            }
+            checaAbortar(eventos);
+            tabelaAtual = a.TABELA;
+            if (eventos.inicioTabela) {
+                eventos.inicioTabela(a.TABELA, ++posicao, total);
+            }
+            importaTabela(a, log, eventos);
+            ++r.tabelasImportadas;
+            checaAbortar(eventos);
+        }
+        guarda.commit();
+        r.fim = ResultadoImportacao::Fim::Concluida;
+        return r;
+    } catch (const Cancelamento&) {
+        r.fim = ResultadoImportacao::Fim::Cancelada;
+        r.tabelasImportadas = 0;
+        return r;
+    } catch (const ErroImportacao& e) {
+        r.erro = e.message();
+        tabelaAtual = e.tabela().isEmpty() ? tabelaAtual : e.tabela();
+    } catch (const std::exception& e) {
+        r.erro = mensagemDe(e);
+    }
+    r.fim = ResultadoImportacao::Fim::Falhou;
+    r.tabelasImportadas = 0;
+    if (log) {
+        log->TextoColorido({QStringLiteral("Erro:"), QStringLiteral("Arquivo ") + tabelaAtual + QStringLiteral(" contem erros")},
+                           {CorErro, TLog::CorPadrao});
+        for (const QString& linha : r.erro.split(QLatin1Char('\n'))) {
+            log->TextoSimples(linha);
+        }
+        log->Linha();
+    }
+    return r;
+}
+
+void TImportador::importaTabela(const ArquivoImportacao& arquivo, TLog* log, const Eventos& eventos)
+{
+    const QDateTime inicio = os::Clock::now();
+    Tabela tabela;
+    tabela.nome = arquivo.TABELA;
+    if (!NomesTabelasImportacao().contains(tabela.nome)) {
+        throw ErroImportacao(tabela.nome, QStringLiteral("Tabela desconhecida: %1").arg(tabela.nome));
+    }
+    const QList<db::ColumnInfo> colunas = m_conexao.tableColumns(tabela.nome);
+    tabela.colunas = colunas.mid(1);
+
+    std::vector<QVariantList> linhas = leArquivo(tabela, arquivo.ARQUIVO, eventos);
+    bool pula = false;
+    if (tabela.nome == QLatin1String("CAD_CIDADES")) {
+        auto rs = m_conexao.select(QStringLiteral("SELECT COUNT(1) FROM CAD_CIDADES"));
+        pula = rs->next() && rs->value(0).toLongLong() == qint64(linhas.size());
+    }
+    if (!pula) {
+        if (tabela.nome == QLatin1String("CAD_DESTINAT")) {
+            mesclaClientes(tabela, linhas, log, eventos);
+        } else {
+            if (tabela.nome == QLatin1String("VEN_TBPRCAB") || tabela.nome == QLatin1String("VEN_TBPRITE")) {
+                const int c = tabela.indice("CODIGO_DA_TABELA");
+                QSet<QString> feitos;
+                for (const QVariantList& linha : linhas) {
+                    const QString codigo = c >= 0 ? linha.value(c).toString() : QString();
+                    if (feitos.contains(codigo)) {
+                        continue;
+                    }
+                    feitos.insert(codigo);
+                    if (linha.value(c).isNull()) {
+                        m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome + QStringLiteral(" WHERE (CODIGO_DA_TABELA IS NULL)"));
+                    } else {
+                        m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome + QStringLiteral(" WHERE (CODIGO_DA_TABELA = :pCodigo)"),
+                                          {{QStringLiteral("pCodigo"), codigo}});
+                    }
+                }
+            } else {
+                m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome);
+            }
+            insere(tabela, linhas, eventos);
+        }
+    }
+    if (log) {
+        log->TextoSimples(QStringLiteral("Importado - ") + tabela.nome.leftJustified(13, QLatin1Char(' ')) + QStringLiteral(" Qtd.: ")
+                          + QStringLiteral("%1").arg(linhas.size(), 5, 10, QLatin1Char('0')) + QStringLiteral(" Tempo: ")
+                          + tempo(inicio.secsTo(os::Clock::now())));
+    }
+}
+
+std::vector<QVariantList> TImportador::leArquivo(const Tabela& tabela, const QString& arquivo, const Eventos& eventos)
+{
+    const QString nomeArquivo = QFileInfo(arquivo).fileName();
+    QStringList linhas;
+    try {
+        linhas = LeLinhasArquivo(arquivo);
+    } catch (const ErroImportacao& e) {
+        throw ErroImportacao(tabela.nome, e.message());
+    }
+    std::vector<QVariantList> resultado;
+    resultado.reserve(size_t(linhas.size()));
+    const int n = int(tabela.colunas.size());
+    const int total = int(linhas.size());
+    for (int l = 0; l < total; ++l) {
+        const QStringList campos = linhas[l].split(QLatin1Char(';'));
+        if (campos.size() > n) {
+            throw ErroImportacao(tabela.nome, QStringLiteral("%1, linha %2: %3 campos, mais que as %4 colunas da tabela %5")
+                                                  .arg(nomeArquivo).arg(l + 1).arg(campos.size()).arg(n).arg(tabela.nome));
+        }
+        QVariantList valores;
+        valores.reserve(n);
+        for (int c = 0; c < n; ++c) {
+            QVariant v;
+            if (c < campos.size()) {
+                QString motivo;
+                if (!LeValorCampo(tabela.colunas[c], campos[c], v, motivo)) {
+                    throw ErroImportacao(tabela.nome, QStringLiteral("%1, linha %2, coluna %3: %4")
+                                                          .arg(nomeArquivo).arg(l + 1).arg(tabela.colunas[c].name, motivo));
+                }
+            }
+            valores.append(v);
+        }
+        resultado.push_back(std::move(valores));
+        if ((l & 1023) == 0) {
+            if (eventos.progresso) {
+                eventos.progresso(l, total);
+            }
+            checaAbortar(eventos);
+        }
+    }
+    return resultado;
+}
+
+void TImportador::insere(const Tabela& tabela, const std::vector<QVariantList>& linhas, const Eventos& eventos)
+{
+    const int n = int(tabela.colunas.size());
+    QStringList nomes;
+    QStringList marcas;
+    QStringList chaves;
+    for (int c = 0; c < n; ++c) {
+        nomes << tabela.colunas[c].name;
+        chaves << QStringLiteral("p%1").arg(c + 1);
+        marcas << QLatin1Char(':') + chaves.last();
+    }
+    const QString sql = QStringLiteral("INSERT INTO ") + tabela.nome + QStringLiteral(" (") + nomes.join(QStringLiteral(", "))
+        + QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    const int total = int(linhas.size());
+    db::Params params;
+    for (int l = 0; l < total; ++l) {
+        const QVariantList& valores = linhas[size_t(l)];
+        for (int c = 0; c < n; ++c) {
+            params.insert(chaves[c], valores[c]);
+        }
+        try {
+            m_conexao.execute(sql, params);
+        } catch (const db::DbError& e) {
+            throw ErroImportacao(tabela.nome, QStringLiteral("%1.txt, linha %2: %3").arg(tabela.nome).arg(l + 1).arg(mensagemDe(e)));
+        }
+        if ((l & 1023) == 0) {
+            if (eventos.progresso) {
+                eventos.progresso(l, total);
+            }
+            checaAbortar(eventos);
+        }
+    }
+    if (eventos.progresso) {
+        eventos.progresso(total, total);
+    }
+}
+
+void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>& linhas, TLog* log, const Eventos& eventos)
+{
+    const int cCodigo = tabela.indice("CODIGO");
+    const int cCgc = tabela.indice("CGC");
+    const int cTelex = tabela.indice("TELEX");
+    if (cCodigo < 0 || cCgc < 0 || cTelex < 0) {
+        throw ErroImportacao(tabela.nome, QStringLiteral("A tabela CAD_DESTINAT não tem as colunas CODIGO, CGC e TELEX."));
+    }
+    const db::Params marcaLocal{{QStringLiteral("pTelex"), QStringLiteral("N")}};
+    m_conexao.execute(QStringLiteral("DELETE FROM CAD_DESTINAT WHERE (TELEX <> :pTelex) OR (TELEX IS NULL)"), marcaLocal);
+    for (const QString& t : companheiras()) {
+        m_conexao.execute(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE (CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT))"));
+    }
+    m_conexao.execute(QStringLiteral("DELETE FROM CHE_CHEQUEC WHERE (CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT))"));
+    m_conexao.execute(QStringLiteral(
+        "DELETE FROM CHE_CHEQUEI WHERE (NUMERO_DO_LANCAMENTO NOT IN (SELECT CHE_CHEQUEC.NUMERO_DO_LANCAMENTO FROM CHE_CHEQUEC))"));
+    m_conexao.execute(QStringLiteral(
+        "DELETE FROM REC_DUPLIC WHERE (CODIGO_DO_DESTINATARIO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT))"));
+
+    struct Local
+    {
+        qlonglong id;
+        QString codigo;
+        QString cgc;
+        bool casado = false;
+    };
+    std::vector<Local> locais;
+    {
+        auto rs = m_conexao.select(QStringLiteral("SELECT ID, CODIGO, CGC FROM CAD_DESTINAT ORDER BY ID"));
+        while (rs->next()) {
+            locais.push_back({rs->value(0).toLongLong(), rs->value(1).toString(), digitos(rs->value(2).toString().left(18))});
+        }
+    }
+    // Matches by CGC: the local customer at index i is the file's customer of code casamentos[i].
+    QHash<size_t, QString> casamentos;
+    QSet<QString> codigosArquivo;
+    for (QVariantList& linha : linhas) {
+        linha[cTelex] = QVariant();
+        const QString codigo = linha[cCodigo].toString();
+        codigosArquivo.insert(codigo);
+        const QString cgc = linha[cCgc].toString();
+        const QString inicio = digitos(cgc.left(6));
+        if (inicio.isEmpty() || inicio == QLatin1String("000000")) {
+            continue;
+        }
+        const QString todos = digitos(cgc);
+        for (size_t i = 0; i < locais.size(); ++i) {
+            if (!locais[i].casado && !locais[i].cgc.isEmpty() && locais[i].cgc == todos) {
+                locais[i].casado = true;
+                casamentos.insert(i, codigo);
+                break;
+            }
+        }
+    }
+
+    insere(tabela, linhas, eventos);
+
+    auto move = [this](const QString& de, const QString& para, bool companheirasTambem) {
+        const db::Params p{{QStringLiteral("pPara"), para}, {QStringLiteral("pDe"), de}};
+        m_conexao.execute(QStringLiteral("UPDATE VEN_PEDIDOC SET CODIGO = :pPara WHERE (CODIGO = :pDe)"), p);
+        m_conexao.execute(QStringLiteral("UPDATE CHE_CHEQUEC SET CODIGO = :pPara WHERE (CODIGO = :pDe)"), p);
+        m_conexao.execute(QStringLiteral("UPDATE CHE_CHEQUEI SET CODIGO_CLIENTE = :pPara WHERE (CODIGO_CLIENTE = :pDe)"), p);
+        m_conexao.execute(QStringLiteral("UPDATE REC_DUPLIC SET CODIGO_DO_DESTINATARIO = :pPara WHERE (CODIGO_DO_DESTINATARIO = :pDe)"), p);
+        if (companheirasTambem) {
+            for (const QString& t : companheiras()) {
+                m_conexao.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET CODIGO = :pPara WHERE (CODIGO = :pDe)"), p);
+            }
+        }
+    };
+
+    // First the local customers whose code a different customer of the file brings: they take a
+    // fresh code before the matched ones bring their rows to the file's codes.
+    for (size_t i = 0; i < locais.size(); ++i) {
+        Local& l = locais[i];
+        if (l.casado || !codigosArquivo.contains(l.codigo)) {
+            continue;
+        }
+        const QString novo = m_proximoCodigo ? m_proximoCodigo() : QString();
+        if (novo.isEmpty()) {
+            throw ErroImportacao(tabela.nome, QStringLiteral("Fim dos códigos disponíveis! O cliente %1 não pôde receber um novo código.")
+                                                  .arg(l.codigo));
+        }
+        m_conexao.execute(QStringLiteral("UPDATE CAD_DESTINAT SET CODIGO = :pCodigo WHERE (ID = :pId)"),
+                          {{QStringLiteral("pCodigo"), novo}, {QStringLiteral("pId"), l.id}});
+        move(l.codigo, novo, true);
+        if (log) {
+            log->TextoSimples(QStringLiteral("Cliente ") + l.codigo + QStringLiteral(" recebeu o novo código ") + novo);
+        }
+        l.codigo = novo;
+    }
+    for (size_t i = 0; i < locais.size(); ++i) {
+        const Local& l = locais[i];
+        if (!l.casado) {
+            continue;
+        }
+        const QString codigo = casamentos.value(i);
+        if (l.codigo != codigo) {
+            move(l.codigo, codigo, false);
+            for (const QString& t : companheiras()) {
+                m_conexao.execute(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE (CODIGO = :pCodigo)"),
+                                  {{QStringLiteral("pCodigo"), l.codigo}});
+            }
+            if (log) {
+                log->TextoSimples(QStringLiteral("Cliente ") + l.codigo + QStringLiteral(" passou para o código ") + codigo);
+            }
+        }
+        m_conexao.execute(QStringLiteral("DELETE FROM CAD_DESTINAT WHERE (ID = :pId)"), {{QStringLiteral("pId"), l.id}});
+    }
+}
+
+} // namespace quintor

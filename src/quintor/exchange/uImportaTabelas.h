@@ -1,0 +1,159 @@
+#pragma once
+
+#include "platform/db/FieldType.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace db { class Connection; }
+
+namespace quintor {
+
+class TLog;
+
+// The importable tables, in import order (the ordinal is the list's "Seq.").
+enum class TTabelasImportacao {
+    CAD_CIDADES, CAD_DESTINAT, CAD_AREA, CAD_ATIVID, CAD_CARTOES, CAD_CFO, CAD_PAISES, CAD_COBRADOR,
+    CAD_EMPRESAS, CAD_P_DEST, CAD_REPRESEN, CAD_DESTAUT, CAD_DESTINFO, CAD_DESTMSG, CAD_DESTOBS,
+    CAD_END_COB, CAD_FICHACLI, CAD_ROTA, CAD_TPPAGTO, CAD_USUARIOS, CHE_BANCO, CHE_CDPESSOA,
+    CHE_CHEQUEC, CHE_CHEQUEI, COR_CCUSTO, EST_CORES, EST_FAMILIA, EST_ITENS, EST_MARCAS, EST_TPGRADE,
+    EST_TPPAGTO, REC_DUPLIC, VEN_CONDPGTO, VEN_DESTIN, VEN_ESTADOS, VEN_P_QUIWIN, VEN_TRANSPOR,
+    VEN_TABFRETE, VEN_TBPRCAB, VEN_TBPRITE, VEN_TRDESCTO, VEN_PEDIDOC, VEN_PEDIDOG, VEN_PEDIDOV,
+    VEN_VEN_REGC, VEN_VEN_REGD, EST_ITEN_COR, EST_ITEN_COM, CAD_SYSTABLE,
+};
+constexpr int QuantidadeTabelasImportacao = 49;
+
+// The 49 names, in the enumeration's order. Table names in statements come only from here.
+const QStringList& NomesTabelasImportacao();
+QString NomeTabela(TTabelasImportacao tabela);
+
+// One row of an importer's file list: one per importable table.
+struct ArquivoImportacao
+{
+    int ID = 0;                   // the ordinal
+    bool IMPORTAR = false;
+    QString TABELA;
+    bool ENCONTRADO = false;
+    QString ARQUIVO;              // the file's full path
+    int NUMERO_DE_REGISTROS = 0;  // the file's lines (blank lines not counted)
+};
+
+// A fresh list: every table, none found.
+QList<ArquivoImportacao> ListaArquivosVazia();
+
+// What matching a folder gave: the list (found rows marked) and, when nothing may be imported, the
+// warning to show ("Não existem dados para serem importados!", "Os arquivos selecionados não
+// pertencem à Empresa do sistema!", or an unreadable CAD_EMPRESAS.txt).
+struct ResultadoCasamento
+{
+    QList<ArquivoImportacao> arquivos;
+    QString aviso;
+    int encontrados() const;
+};
+
+// Marks the tables whose file "<TABLE>.txt" (name and extension in any case) is in `pasta`; other
+// files are ignored. Company check: when `cgcEmpresa` holds digits, some row of the folder's
+// CAD_EMPRESAS.txt must carry those same digits in its CGC_EMPRESA field (the column position
+// comes from the table in `conexao`); otherwise nothing is marked and the warning says so.
+ResultadoCasamento CasaArquivos(db::Connection& conexao, const QString& pasta, const QString& cgcEmpresa);
+
+// A table file's lines as text: Windows-1252 unless the file starts with a byte-order mark
+// (UTF-8, UTF-16); line ends CR LF or LF; blank lines left out. ErroImportacao when unreadable.
+QStringList LeLinhasArquivo(const QString& arquivo);
+
+// A failure of the import, naming the file, the line (1-based, 0 for the whole file) and the
+// column where a value is at fault.
+class ErroImportacao : public std::runtime_error
+{
+public:
+    ErroImportacao(const QString& tabela, const QString& mensagem);
+    const QString& tabela() const { return m_tabela; }
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_tabela;
+    QString m_message;
+};
+
+// Reads one field of a table file by its column's type. Empty (after trimming, for non-text
+// types) gives null. Text and memo: as written, at most the column's length; small integer,
+// integer, large integer: a decimal number; float and exact decimal: every "." removed, the rest
+// an integer number of hundredths ("00001234.50" and "123450" give 1234.50); date "dd/MM/yyyy";
+// date-time "dd/MM/yyyy" with an optional " hh:mm:ss"; time "hh:mm:ss" or "hh:mm". Binary columns
+// stay null. Answers false (valor untouched) for a value not of the column's type; `motivo` says why.
+bool LeValorCampo(const db::ColumnInfo& coluna, const QString& texto, QVariant& valor, QString& motivo);
+
+// What an import ended with.
+struct ResultadoImportacao
+{
+    enum class Fim { Concluida, Cancelada, Falhou };
+    Fim fim = Fim::Falhou;
+    QString erro;          // Falhou: the message (file, line, column)
+    int tabelasImportadas = 0;
+};
+
+// The import of a file list into the database, all or nothing.
+//
+// importa() runs, in one transaction on `conexao`, every marked row of the list in list order:
+// CAD_CIDADES is skipped when the table already holds as many rows as the file has lines; the
+// file is read whole and checked (a line with more fields than the table has columns after ID, a
+// value not of its column's type: see LeValorCampo); then the table is emptied ("DELETE FROM"
+// the table; VEN_TBPRCAB and VEN_TBPRITE only for the price tables CODIGO_DA_TABELA present in
+// the file; CAD_DESTINAT is merged, below) and every line inserted through one prepared INSERT
+// with the explicit column list (ID from the table's trigger) and bound values; a line with fewer
+// fields leaves the last columns null. Each table's end is logged ("Importado - <table> Qtd.:
+// <lines> Tempo: hh:mm:ss"). Any failure rolls everything back and is logged in colour ("Erro:",
+// "Arquivo <table> contem erros", the reason, a rule); an abort (the `abortar` callback, asked
+// before and after each table and between lines) rolls everything back too. Nothing is committed
+// unless every table went in.
+//
+// Customer merge (CAD_DESTINAT): only the customers registered here (TELEX "N") stay, with the
+// rows of the companion tables (CAD_DESTAUT, CAD_DESTINFO, CAD_DESTMSG, CAD_DESTOBS, CAD_END_COB,
+// CAD_FICHACLI, CHE_CHEQUEC and through it CHE_CHEQUEI, REC_DUPLIC) that still belong to a
+// customer; the file's customers go in with TELEX null. A local customer whose CGC digits equal
+// those of a file customer (whose first six CGC characters hold digits other than "000000") is
+// that customer: its orders, cheques (CHE_CHEQUEC.CODIGO, CHE_CHEQUEI.CODIGO_CLIENTE) and titles
+// move to the file's code, its companion rows go, and the local row is removed (under the same
+// code too). A local customer left whose code a file customer brings takes a fresh code
+// (`proximoCodigo`, asked after the file's customers are in, so it is free in both) and its
+// orders, cheques, titles and companion rows go with it. Each move is logged.
+class TImportador
+{
+public:
+    struct Eventos
+    {
+        // A table begins: its name, its place among the marked rows (from 1) and their count.
+        std::function<void(const QString& tabela, int posicao, int total)> inicioTabela;
+        // Lines of the current table: done, total (read and write each run from 0 to total).
+        std::function<void(int feitas, int total)> progresso;
+        // True when the user asked to stop.
+        std::function<bool()> abortar;
+    };
+
+    TImportador(db::Connection& conexao, std::function<QString()> proximoCodigo);
+
+    ResultadoImportacao importa(const QList<ArquivoImportacao>& arquivos, TLog* log, const Eventos& eventos);
+
+    static const QColor CorErro;
+
+private:
+    struct Tabela;
+    void importaTabela(const ArquivoImportacao& arquivo, TLog* log, const Eventos& eventos);
+    std::vector<QVariantList> leArquivo(const Tabela& tabela, const QString& arquivo, const Eventos& eventos);
+    void insere(const Tabela& tabela, const std::vector<QVariantList>& linhas, const Eventos& eventos);
+    void mesclaClientes(const Tabela& tabela, std::vector<QVariantList>& linhas, TLog* log, const Eventos& eventos);
+    void checaAbortar(const Eventos& eventos);
+
+    db::Connection& m_conexao;
+    std::function<QString()> m_proximoCodigo;
+};
+
+} // namespace quintor

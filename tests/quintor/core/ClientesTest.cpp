@@ -1,0 +1,427 @@
+#include "QuintorFixture.h"
+
+#include "kit/GatewayCadastro.h"
+#include "platform/db/Field.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBMaskEdit.h"
+#include "platform/ui/DBTextEdit.h"
+#include "quintor/core/GatewayQuintor.h"
+#include "quintor/core/RegrasCliente.h"
+#include "quintor/core/TParametros.h"
+#include "quintor/core/TSys.h"
+#include "quintor/core/UClientes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QComboBox>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+using namespace quintor;
+using namespace quintortest;
+
+namespace {
+
+// A customer that passes every save check.
+ValoresCliente clienteValido()
+{
+    return {{u"NOME_FANTASIA_EMITDEST"_s, u"LOJA AZUL"_s},
+            {u"TELEFONE"_s, u"(47) 3333-4444"_s},
+            {u"CELULAR"_s, QString()},
+            {u"TIPO_PESSOA"_s, u"JURIDICA"_s},
+            {u"IE"_s, u"110.042.490.114"_s},
+            {u"UF"_s, u"SP"_s},
+            {u"RAZAO_SOCIAL"_s, u"LOJA AZUL LTDA"_s},
+            {u"CIDADE"_s, u"SAO PAULO"_s},
+            {u"CGC"_s, u"11.222.333/0001-81"_s},
+            {u"CONTATO"_s, u"ANA"_s},
+            {u"ENDERECO"_s, u"RUA A, 1"_s},
+            {u"BAIRRO"_s, u"CENTRO"_s},
+            {u"CEP"_s, u"01.310-100"_s},
+            {u"REGIME_TRIBUTARIO"_s, u"SIMPLES NACIONAL"_s},
+            {u"REFERENCIA_COMERCIAL1"_s, u"REF 1"_s},
+            {u"REFERENCIA_COMERCIAL2"_s, u"REF 2"_s},
+            {u"REFERENCIA_COMERCIAL3"_s, u"REF 3"_s},
+            {u"PAI_SOCIO"_s, u"JOSE"_s},
+            {u"CGC_CPF_PAI_SOCIO"_s, u"529.982.247-25"_s},
+            {u"MAE_SOCIO"_s, QString()},
+            {u"CGC_CPF_MAE_SOCIO"_s, QString()},
+            {u"ENDERECO_ELETRONICO"_s, u"compras@lojaazul.com.br"_s}};
+}
+
+TEST(QuintorRegrasCliente, CadaChecagemComMensagemPaginaEFoco)
+{
+    using P = PaginaCliente;
+    const struct
+    {
+        const char* campo;
+        const char* valor;
+        const char* instalacao;
+        bool socios;
+        int numero;   // 0: passes
+        const char* mensagem;
+        P pagina;
+        const char* foco;
+        const char* limpa;
+    } casos[] = {
+        {"NOME_FANTASIA_EMITDEST", "", "", false, 1, "Informe o Nome Fantasia !", P::Dados, "NOME_FANTASIA_EMITDEST", ""},
+        {"TELEFONE", "(47) 333-4444", "", false, 2, "Informe o telefone com DDD !", P::Dados, "TELEFONE", ""},
+        {"TELEFONE", "4733334444", "", false, 0, "", P::Dados, "", ""},
+        {"CELULAR", "47 9999-999", "", false, 3, "Informe o Celular com DDD !", P::Dados, "CELULAR", ""},
+        {"CELULAR", "(47) 99999-8888", "", false, 0, "", P::Dados, "", ""},
+        {"TIPO_PESSOA", "", "", false, 4, "Informe o Tipo de Pessoa !", P::Dados, "TIPO_PESSOA", ""},
+        {"IE", "", "", false, 5, "Informe a Inscrição Estadual!", P::Dados, "IE", ""},
+        {"IE", "110.042.490.115", "", false, 6, "Inscrião Estadual Inválida !", P::Dados, "TIPO_PESSOA", "IE"},
+        {"IE", "ISENTO", "", false, 0, "", P::Dados, "", ""},
+        {"UF", "", "", false, 8, "Informe a Cidade !", P::Dados, "CIDADE", ""},
+        {"RAZAO_SOCIAL", " ", "", false, 7, "Informe a Razão Social !", P::Dados, "RAZAO_SOCIAL", ""},
+        {"CIDADE", "", "", false, 8, "Informe a Cidade !", P::Dados, "CIDADE", ""},
+        {"CGC", "  .   .   /    -  ", "", false, 9, "Informe o CPF/CNPJ !", P::Dados, "CGC", ""},
+        {"CGC", "11.222.333/0001-82", "", false, 11, "CNPJ Inválido !", P::Dados, "CGC", "CGC"},
+        {"CONTATO", "", "", false, 12, "Informe o Contato !", P::Dados, "CONTATO", ""},
+        {"ENDERECO", "", "", false, 13, "Informe o Endereço !", P::Dados, "ENDERECO", ""},
+        {"BAIRRO", "", "", false, 14, "Informe o Bairro !", P::Dados, "BAIRRO", ""},
+        {"CEP", "  .   -   ", "", false, 15, "Informe o CEP !", P::Dados, "CEP", ""},
+        {"CEP", "01.310-10_", "", false, 16, "CEP Inválido !", P::Dados, "CEP", "CEP"},
+        {"REGIME_TRIBUTARIO", "", "", false, 17, "Informe o Regime Tributário !", P::Dados, "REGIME_TRIBUTARIO", ""},
+        {"REFERENCIA_COMERCIAL2", "", "", false, 18, "Informe três referências comerciais", P::Complementos3,
+         "REFERENCIA_COMERCIAL1", ""},
+        {"REFERENCIA_COMERCIAL2", "", "7323", false, 0, "", P::Dados, "", ""},
+        {"PAI_SOCIO", "", "", true, 19, "Informe sócios !", P::Complementos3, "PAI_SOCIO", ""},
+        {"PAI_SOCIO", "", "", false, 0, "", P::Dados, "", ""},
+        {"CGC_CPF_PAI_SOCIO", "529.982.247-26", "", true, 20, "CPF do sócio Inválido !", P::Complementos3,
+         "CGC_CPF_PAI_SOCIO", "CGC_CPF_PAI_SOCIO"},
+        {"MAE_SOCIO", "MARIA", "", false, 21, "CPF do sócio Inválido !", P::Complementos3, "CGC_CPF_MAE_SOCIO",
+         "CGC_CPF_MAE_SOCIO"},
+        {"ENDERECO_ELETRONICO", "compras@com.br", "", false, 22, "Email inválido", P::Dados, "ENDERECO_ELETRONICO", ""},
+        {"ENDERECO_ELETRONICO", "", "", false, 22, "Email inválido", P::Dados, "ENDERECO_ELETRONICO", ""},
+    };
+    for (const auto& c : casos) {
+        ValoresCliente v = clienteValido();
+        v.insert(QString::fromLatin1(c.campo), QString::fromUtf8(c.valor));
+        const auto falha = ChecaGravacaoCliente(v, QString::fromLatin1(c.instalacao), c.socios);
+        if (c.numero == 0) {
+            EXPECT_FALSE(falha.has_value()) << c.campo << "=" << c.valor << " -> " << (falha ? falha->numero : 0);
+            continue;
+        }
+        ASSERT_TRUE(falha.has_value()) << c.campo << "=" << c.valor;
+        EXPECT_EQ(falha->numero, c.numero) << c.campo << "=" << c.valor;
+        EXPECT_EQ(falha->mensagem, QString::fromUtf8(c.mensagem)) << c.campo;
+        EXPECT_EQ(falha->pagina, c.pagina) << c.campo;
+        EXPECT_EQ(falha->foco, QString::fromLatin1(c.foco)) << c.campo;
+        EXPECT_EQ(falha->limpa, QString::fromLatin1(c.limpa)) << c.campo;
+        EXPECT_EQ(falha->escolheCidade, c.numero == 8) << c.campo;
+        EXPECT_EQ(falha->erro, c.numero == 6 || c.numero == 10 || c.numero == 11 || c.numero == 16 || c.numero >= 20
+                                   && c.numero <= 21)
+            << c.campo;
+    }
+    // A person: the IE is not asked, the CPF is.
+    ValoresCliente fisica = clienteValido();
+    fisica.insert(u"TIPO_PESSOA"_s, u"FISICA"_s);
+    fisica.insert(u"IE"_s, QString());
+    fisica.insert(u"CGC"_s, u"529.982.247-25"_s);
+    fisica.insert(u"MAE_SOCIO"_s, u"MARIA"_s);   // partners are a company's
+    EXPECT_FALSE(ChecaGravacaoCliente(fisica, QString(), true).has_value());
+    fisica.insert(u"CGC"_s, u"529.982.247-24"_s);
+    const auto cpf = ChecaGravacaoCliente(fisica, QString(), true);
+    ASSERT_TRUE(cpf.has_value());
+    EXPECT_EQ(cpf->numero, 10);
+    EXPECT_EQ(cpf->mensagem, u"CPF Inválido !"_s);
+}
+
+// The customer window on a database with representative 0001 logged in (one representative).
+class QuintorClientes : public QuintorTest
+{
+protected:
+    void SetUp() override
+    {
+        QuintorTest::SetUp();
+        inicia();
+        dadosBasicos();
+        exec(u"INSERT INTO CAD_CIDADES (CIDADE, UF, PAIS, CODIGO_UF, CODIGO_PAIS) VALUES ('SAO PAULO', 'SP', 'BRASIL', 35, 1058)"_s);
+        exec(u"INSERT INTO CAD_DESTINAT (CODIGO, TIPO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CODIGO_DO_REPRESENTANTE, TELEX, "
+             u"TIPO_PESSOA, CGC) VALUES ('0012', 'C', 'MATRIZ CLIENTE LTDA', 'MATRIZ CLIENTE', '0001', NULL, 'JURIDICA', "
+             u"'11.444.777/0001-61')"_s);
+        exec(u"INSERT INTO CAD_DESTINAT (CODIGO, TIPO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CODIGO_DO_REPRESENTANTE, TELEX, "
+             u"TIPO_PESSOA) VALUES ('Z999', 'C', 'LOCAL LTDA', 'LOCAL', '0001', 'N', 'JURIDICA')"_s);
+        Sys().Cod_Empresa = u"0001"_s;
+        Sys().Cod_Representante = u"0001"_s;
+        Sys().Nome_Usuario = u"SUPERVISOR"_s;
+        Parametros().VariosRepresentantes = false;
+        Parametros().INFORMA_DADOS_SOCIO = u"N"_s;
+        RegistraGatewayCadastro();
+        m_scope.reset();
+        m_scope = std::make_unique<ui::ScriptScope>(m_script);
+    }
+    void TearDown() override
+    {
+        m_form.reset();
+        kit::defineGatewayCadastro(nullptr);
+        EXPECT_TRUE(m_script.errors().isEmpty()) << m_script.errors().join(u'\n').toStdString();
+        EXPECT_FALSE(m_script.hasSteps()) << "mensagens esperadas não vistas";
+        QuintorTest::TearDown();
+    }
+    TfrmClientes& form()
+    {
+        if (!m_form) {
+            m_form = std::make_unique<TfrmClientes>();
+            m_form->show();
+            QApplication::setActiveWindow(m_form.get());
+        }
+        return *m_form;
+    }
+    void mensagem(const QString& texto, const QString& botao = u"&Ok"_s)
+    {
+        m_script.expect(u"Mensagens"_s, texto).press(botao);
+    }
+    // Fills a new customer that passes the save.
+    void preenche()
+    {
+        db::Table& c = form().ibctbDESTINAT();
+        const std::pair<const char*, const char*> valores[] = {
+            {"NOME_FANTASIA_EMITDEST", "LOJA AZUL"}, {"TELEFONE", "(47) 3333-4444"}, {"TIPO_PESSOA", "JURIDICA"},
+            {"IE", "110.042.490.114"}, {"CIDADE", "SAO PAULO"}, {"UF", "SP"}, {"PAIS", "BRASIL"},
+            {"RAZAO_SOCIAL", "LOJA AZUL LTDA"}, {"CGC", "11.222.333/0001-81"}, {"CONTATO", "ANA"},
+            {"ENDERECO", "RUA A, 1"}, {"BAIRRO", "CENTRO"}, {"CEP", "01.310-100"}, {"REGIME_TRIBUTARIO", "OUTROS"},
+            {"ENDERECO_ELETRONICO", "compras@lojaazul.com.br"}};
+        for (const auto& [campo, valor] : valores) {
+            c.fieldByName(QString::fromLatin1(campo)).setValue(QString::fromUtf8(valor));
+        }
+        db::Table& info = form().ibctbDESTINFO();
+        for (const char* ref : {"REFERENCIA_COMERCIAL1", "REFERENCIA_COMERCIAL2", "REFERENCIA_COMERCIAL3"}) {
+            info.fieldByName(QString::fromLatin1(ref)).setValue(u"REFERENCIA"_s);
+        }
+    }
+    int conta(const QString& tabela, const QString& codigo)
+    {
+        return escalar(u"SELECT COUNT(*) FROM "_s + tabela + u" WHERE CODIGO = :c"_s, {{u"c"_s, codigo}}).toInt();
+    }
+
+    ui::ModalScript m_script;
+    std::unique_ptr<TfrmClientes> m_form;
+};
+
+const QStringList kCompanheiras = {u"CAD_DESTOBS"_s, u"CAD_FICHACLI"_s, u"CAD_DESTMSG"_s, u"CAD_END_COB"_s,
+                                   u"CAD_DESTINFO"_s};
+
+TEST_F(QuintorClientes, NovoPropoeOProximoCodigoEGravaSeisLinhas)
+{
+    form().actNovoExecute();
+    db::Table& c = form().ibctbDESTINAT();
+    ASSERT_EQ(c.state(), db::DataSetState::Insert);
+    EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), u"Z998"_s);
+    EXPECT_EQ(c.fieldValue(u"TELEX"_s).toString(), u"N"_s);
+    EXPECT_EQ(c.fieldValue(u"TIPO_PESSOA"_s).toString(), u"JURIDICA"_s);
+    EXPECT_EQ(c.fieldValue(u"CODIGO_DO_REPRESENTANTE"_s).toString(), u"0001"_s);
+    EXPECT_EQ(c.fieldValue(u"NOME_FANTASIA_REPRESENT"_s).toString(), u"REPRES 1"_s);
+    EXPECT_EQ(c.fieldValue(u"REGIME_TRIBUTARIO"_s).toString(), u"SIMPLES NACIONAL"_s);
+    preenche();
+    form().actGravarExecute();
+    EXPECT_FALSE(form().EmEdicao());
+    EXPECT_EQ(conta(u"CAD_DESTINAT"_s, u"Z998"_s), 1);
+    for (const QString& t : kCompanheiras) {
+        EXPECT_EQ(conta(t, u"Z998"_s), 1) << t.toStdString();
+    }
+    EXPECT_EQ(escalar(u"SELECT HORA_DA_MANUTENCAO FROM CAD_DESTINAT WHERE CODIGO = 'Z998'"_s).toString().size(), 5);
+}
+
+TEST_F(QuintorClientes, FalhaNumaCompanheiraNaoGravaNenhumaEMantemAEdicao)
+{
+    exec(u"CREATE EXCEPTION EX_TESTE_FALHA 'falha de teste'"_s);
+    exec(u"CREATE TRIGGER TR_TESTE_FALHA FOR CAD_DESTINFO BEFORE INSERT AS BEGIN EXCEPTION EX_TESTE_FALHA; END"_s);
+    form().actNovoExecute();
+    preenche();
+    mensagem(u"Não foi possível salvar as alterações !"_s);
+    form().actGravarExecute();
+    EXPECT_EQ(conta(u"CAD_DESTINAT"_s, u"Z998"_s), 0);
+    for (const QString& t : kCompanheiras) {
+        EXPECT_EQ(conta(t, u"Z998"_s), 0) << t.toStdString();
+    }
+    db::Table& c = form().ibctbDESTINAT();
+    EXPECT_EQ(c.state(), db::DataSetState::Insert);
+    EXPECT_EQ(c.fieldValue(u"RAZAO_SOCIAL"_s).toString(), u"LOJA AZUL LTDA"_s);
+    EXPECT_EQ(form().ibctbDESTINFO().fieldValue(u"REFERENCIA_COMERCIAL1"_s).toString(), u"REFERENCIA"_s);
+}
+
+TEST_F(QuintorClientes, FalhaAoGravarMantemOCodigoDoClienteExistente)
+{
+    exec(u"CREATE EXCEPTION EX_TESTE_FALHA2 'falha de teste'"_s);
+    exec(u"CREATE TRIGGER TR_TESTE_FALHA2 FOR CAD_DESTINAT BEFORE UPDATE AS BEGIN EXCEPTION EX_TESTE_FALHA2; END"_s);
+    db::Table& c = form().ibctbDESTINAT();
+    ASSERT_TRUE(c.locate(u"CODIGO"_s, QVariant(u"Z999"_s)));
+    form().actAlterarExecute();
+    ASSERT_EQ(c.state(), db::DataSetState::Edit);
+    preenche();
+    mensagem(u"Não foi possível salvar as alterações !"_s);
+    form().actGravarExecute();
+    EXPECT_EQ(c.state(), db::DataSetState::Edit);
+    EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), u"Z999"_s);
+    EXPECT_EQ(c.fieldValue(u"RAZAO_SOCIAL"_s).toString(), u"LOJA AZUL LTDA"_s);
+    EXPECT_EQ(conta(u"CAD_DESTINAT"_s, u"Z999"_s), 1);
+    EXPECT_EQ(conta(u"CAD_DESTINAT"_s, u"Z998"_s), 0);
+    form().actDesfazerExecute();
+}
+
+TEST_F(QuintorClientes, CodigoTomadoEnquantoDigitavaRecebeOutro)
+{
+    form().actNovoExecute();
+    preenche();
+    // Another representative's customer takes Z998 meanwhile.
+    exec(u"INSERT INTO CAD_DESTINAT (CODIGO, TIPO, RAZAO_SOCIAL, CODIGO_DO_REPRESENTANTE) VALUES ('Z998', 'C', 'OUTRO', '0002')"_s);
+    form().actGravarExecute();
+    EXPECT_FALSE(form().EmEdicao());
+    EXPECT_EQ(escalar(u"SELECT RAZAO_SOCIAL FROM CAD_DESTINAT WHERE CODIGO = 'Z997'"_s).toString(), u"LOJA AZUL LTDA"_s);
+    EXPECT_EQ(conta(u"CAD_FICHACLI"_s, u"Z997"_s), 1);
+    EXPECT_EQ(form().ProximoCodigo, u"Z997"_s);
+}
+
+TEST_F(QuintorClientes, CodigoDigitadoExistenteEntraEmEdicaoELivreComecaPessoaFisica)
+{
+    form().actNovoExecute();
+    db::Table& c = form().ibctbDESTINAT();
+    c.fieldByName(u"CODIGO"_s).setValue(u"z999"_s);
+    form().cxdbedt_CodigoExit();
+    EXPECT_EQ(c.state(), db::DataSetState::Edit);
+    EXPECT_EQ(c.fieldValue(u"RAZAO_SOCIAL"_s).toString(), u"LOCAL LTDA"_s);
+    form().actDesfazerExecute();
+
+    form().actNovoExecute();
+    c.fieldByName(u"CODIGO"_s).setValue(u"b50"_s);
+    form().cxdbedt_CodigoExit();
+    EXPECT_EQ(c.state(), db::DataSetState::Insert);
+    EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), u"0B50"_s);
+    EXPECT_EQ(c.fieldValue(u"TIPO_PESSOA"_s).toString(), u"FISICA"_s);
+    EXPECT_EQ(c.fieldValue(u"TELEX"_s).toString(), u"N"_s);
+    EXPECT_EQ(c.fieldValue(u"CODIGO_DO_REPRESENTANTE"_s).toString(), u"0001"_s);
+    EXPECT_TRUE(c.fieldValue(u"REGIME_TRIBUTARIO"_s).toString().isEmpty());
+    form().actDesfazerExecute();
+}
+
+TEST_F(QuintorClientes, CodigoForaDoIntervaloVoltaAoProposto)
+{
+    exec(u"INSERT INTO CAD_P_DEST (CLIENTE_INICIAL, CLIENTE_FINAL, REUTILIZA_COD, UTILIZA_CGC_CLIENTE) VALUES ('A100', 'Z999', 'S', 'N')"_s);
+    form().actNovoExecute();
+    db::Table& c = form().ibctbDESTINAT();
+    c.fieldByName(u"CODIGO"_s).setValue(u"0500"_s);
+    mensagem(u"Código 0500 fora do intervalo!"_s);
+    form().cxdbedt_CodigoExit();
+    EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), u"Z998"_s);
+    form().actDesfazerExecute();
+}
+
+TEST_F(QuintorClientes, Instalacao7322BloqueiaClienteDaMatrizNosTresCaminhos)
+{
+    Sys().Sys_Cod_Cliente = u"7322"_s;
+    exec(u"INSERT INTO CAD_P_DEST (CLIENTE_INICIAL, CLIENTE_FINAL, REUTILIZA_COD, UTILIZA_CGC_CLIENTE) VALUES ('0001', 'Z999', 'N', 'S')"_s);
+    const QString bloqueio = u"Alteração de Cadastro Bloqueada !"_s;
+    db::Table& c = form().ibctbDESTINAT();
+    // Alterar
+    ASSERT_TRUE(c.locate(u"CODIGO"_s, QVariant(u"0012"_s)));
+    mensagem(bloqueio);
+    form().actAlterarExecute();
+    EXPECT_FALSE(form().EmEdicao());
+    // A typed code
+    form().actNovoExecute();
+    c.fieldByName(u"CODIGO"_s).setValue(u"12"_s);
+    mensagem(bloqueio);
+    form().cxdbedt_CodigoExit();
+    EXPECT_FALSE(form().EmEdicao());
+    // A CNPJ already registered
+    form().actNovoExecute();
+    c.fieldByName(u"CGC"_s).setValue(u"11.444.777/0001-61"_s);
+    mensagem(bloqueio);
+    form().cxdbmask_CGCExit();
+    EXPECT_FALSE(form().EmEdicao());
+    // The local customer can be altered.
+    ASSERT_TRUE(c.locate(u"CODIGO"_s, QVariant(u"Z999"_s)));
+    form().actAlterarExecute();
+    EXPECT_TRUE(form().EmEdicao());
+    form().actDesfazerExecute();
+}
+
+TEST_F(QuintorClientes, ExcluirSoParaClienteLocalEApagaAsCompanheiras)
+{
+    db::Table& c = form().ibctbDESTINAT();
+    for (const QString& t : kCompanheiras) {
+        exec(u"INSERT INTO "_s + t + u" (CODIGO) VALUES ('Z999')"_s);
+    }
+    exec(u"INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('Z999', 1, 'FULANO')"_s);
+    ASSERT_TRUE(c.locate(u"CODIGO"_s, QVariant(u"0012"_s)));
+    form().dsCadastroDataChange();
+    EXPECT_FALSE(form().acao(u"actExcluir"_s)->isEnabled());
+    ASSERT_TRUE(c.locate(u"CODIGO"_s, QVariant(u"Z999"_s)));
+    form().dsCadastroDataChange();
+    EXPECT_TRUE(form().acao(u"actExcluir"_s)->isEnabled());
+    mensagem(u"Deseja excluir o registro?"_s, u"&Sim"_s);
+    form().actExcluirExecute();
+    EXPECT_EQ(conta(u"CAD_DESTINAT"_s, u"Z999"_s), 0);
+    for (const QString& t : kCompanheiras + QStringList{u"CAD_DESTAUT"_s}) {
+        EXPECT_EQ(conta(t, u"Z999"_s), 0) << t.toStdString();
+    }
+}
+
+TEST_F(QuintorClientes, AutorizadoCujaExclusaoFoiRecusadaFicaComOMesmoNumero)
+{
+    exec(u"INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('Z999', 1, 'FULANO')"_s);
+    exec(u"INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('Z999', 2, 'BELTRANO')"_s);
+    db::Table& c = form().ibctbDESTINAT();
+    ASSERT_TRUE(c.locate(u"CODIGO"_s, QVariant(u"Z999"_s)));
+    form().actAlterarExecute();
+    db::Table& a = form().ibctbDESTAUT();
+    ASSERT_EQ(a.recordCount(), 2);
+    a.last();
+    mensagem(u"Confirma Exclusão do Registro ?"_s, u"&Não"_s);
+    form().ExcluiAutorizado();
+    EXPECT_EQ(escalar(u"SELECT NOME FROM CAD_DESTAUT WHERE CODIGO = 'Z999' AND SEQUENCIA = 2"_s).toString(), u"BELTRANO"_s);
+    form().IncluiAutorizado();
+    EXPECT_EQ(a.fieldValue(u"SEQUENCIA"_s).toInt(), 3);
+    a.fieldByName(u"NOME"_s).setValue(u"CICLANO"_s);
+    a.post();
+    mensagem(u"Confirma Exclusão do Registro ?"_s, u"&Sim"_s);
+    form().ExcluiAutorizado();
+    EXPECT_EQ(conta(u"CAD_DESTAUT"_s, u"Z999"_s), 2);
+    form().actDesfazerExecute();
+}
+
+TEST_F(QuintorClientes, DesfazerDeClienteNovoNaoDeixaLinha)
+{
+    form().actNovoExecute();
+    preenche();
+    form().IncluiAutorizado();
+    form().ibctbDESTAUT().fieldByName(u"NOME"_s).setValue(u"FULANO"_s);
+    form().ibctbDESTAUT().post();
+    EXPECT_EQ(conta(u"CAD_DESTAUT"_s, u"Z998"_s), 1);
+    form().actDesfazerExecute();
+    EXPECT_FALSE(form().EmEdicao());
+    for (const QString& t : kCompanheiras + QStringList{u"CAD_DESTINAT"_s, u"CAD_DESTAUT"_s}) {
+        EXPECT_EQ(conta(t, u"Z998"_s), 0) << t.toStdString();
+    }
+}
+
+TEST_F(QuintorClientes, CnpjInvalidoAoSairELimpo)
+{
+    form().actNovoExecute();
+    db::Table& c = form().ibctbDESTINAT();
+    c.fieldByName(u"CGC"_s).setValue(u"11.222.333/0001-82"_s);
+    mensagem(u"CNPJ Inválido !"_s);
+    form().cxdbmask_CGCExit();
+    EXPECT_TRUE(c.fieldValue(u"CGC"_s).toString().isEmpty());
+    // The save's check 6 without a UF: the city is asked first, then the IE is checked for it.
+    preenche();
+    c.fieldByName(u"UF"_s).setValue(QString());
+    c.fieldByName(u"CIDADE"_s).setValue(QString());
+    c.fieldByName(u"IE"_s).setValue(u"123"_s);
+    mensagem(u"Informe a Cidade !"_s);
+    m_script.expect(u"frmPesquisaCidades"_s).run([](QDialog& d) { d.accept(); });
+    mensagem(u"Inscrião Estadual Inválida !"_s);
+    form().actGravarExecute();
+    EXPECT_EQ(c.fieldValue(u"CIDADE"_s).toString(), u"SAO PAULO"_s);
+    EXPECT_EQ(c.fieldValue(u"UF"_s).toString(), u"SP"_s);
+    EXPECT_TRUE(c.fieldValue(u"IE"_s).toString().isEmpty());
+    EXPECT_EQ(c.state(), db::DataSetState::Insert);
+    form().actDesfazerExecute();
+}
+
+} // namespace

@@ -1,0 +1,670 @@
+// The data package import: matching, reading, the customer merge, all or nothing, and the
+// packages of the synchronised folder (the real arj).
+
+#include "../core/QuintorFixture.h"
+
+#include "platform/db/FbConnection.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/text/Encoding.h"
+#include "quintor/core/TParametros.h"
+#include "quintor/core/TSys.h"
+#include "quintor/core/ULog.h"
+#include "quintor/core/U_CPR001.h"
+#include "quintor/exchange/uImpDadosD.h"
+#include "quintor/exchange/uImportaDados.h"
+#include "quintor/exchange/uImportaPacotes.h"
+#include "quintor/exchange/uImportaTabelas.h"
+#include "quintor/exchange/uSincParametro.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QMap>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTextEdit>
+
+using namespace quintor;
+
+namespace {
+
+using Valores = QMap<QString, QString>;
+
+class ImportacaoTest : public quintortest::QuintorTest
+{
+protected:
+    void SetUp() override
+    {
+        QuintorTest::SetUp();
+        inicia();
+        dadosBasicos();
+        exec(QStringLiteral("UPDATE CAD_EMPRESAS SET CGC_EMPRESA = '12.345.678/0001-90' WHERE CODIGO_DA_EMPRESA = '0001'"));
+        Sys().Cod_Empresa = QStringLiteral("0001");
+        m_pasta = m_dir.file(QStringLiteral("pasta com brancos"));
+        QDir().mkpath(m_pasta);
+    }
+
+    db::FbConnection& conexao() { return m_dm->IBCConnection(); }
+
+    // One line of a table file: the named values in the table's column order, ID left out.
+    QString linha(const QString& tabela, const Valores& valores)
+    {
+        const QList<db::ColumnInfo> colunas = conexao().tableColumns(tabela);
+        QStringList campos;
+        for (int i = 1; i < colunas.size(); ++i) {
+            campos << valores.value(colunas[i].name);
+        }
+        return campos.join(QLatin1Char(';'));
+    }
+
+    void arquivo(const QString& pasta, const QString& nome, const QStringList& linhas)
+    {
+        QFile f(pasta + QLatin1Char('/') + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const QString& l : linhas) {
+            f.write(text::toWindows1252(l) + "\r\n");
+        }
+    }
+
+    void empresas(const QString& pasta, const QString& cgc = QStringLiteral("12.345.678/0001-90"))
+    {
+        arquivo(pasta, QStringLiteral("CAD_EMPRESAS.txt"),
+                {linha(QStringLiteral("CAD_EMPRESAS"), {{QStringLiteral("CODIGO_DA_EMPRESA"), QStringLiteral("0001")},
+                                                         {QStringLiteral("NOME_FANTASIA_EMPRESA"), QStringLiteral("MATRIZ")},
+                                                         {QStringLiteral("RAZAO_SOCIAL_EMPRESA"), QStringLiteral("TECIDOS MATRIZ LTDA")},
+                                                         {QStringLiteral("CGC_EMPRESA"), cgc}}),
+                 linha(QStringLiteral("CAD_EMPRESAS"), {{QStringLiteral("CODIGO_DA_EMPRESA"), QStringLiteral("0002")},
+                                                         {QStringLiteral("NOME_FANTASIA_EMPRESA"), QStringLiteral("FILIAL")},
+                                                         {QStringLiteral("CGC_EMPRESA"), QStringLiteral("98.765.432/0001-10")}})});
+    }
+
+    QString cliente(const QString& codigo, const QString& cgc, const QString& telex = QString(), const QString& nome = QStringLiteral("CLIENTE"))
+    {
+        return linha(QStringLiteral("CAD_DESTINAT"), {{QStringLiteral("CODIGO"), codigo}, {QStringLiteral("TIPO"), QStringLiteral("C")},
+                                                       {QStringLiteral("RAZAO_SOCIAL"), nome + QLatin1Char(' ') + codigo},
+                                                       {QStringLiteral("CGC"), cgc}, {QStringLiteral("TELEX"), telex},
+                                                       {QStringLiteral("DATA_CADASTRO"), QStringLiteral("02/01/2024")}});
+    }
+
+    void clienteLocal(const QString& codigo, const QString& cgc)
+    {
+        exec(QStringLiteral("INSERT INTO CAD_DESTINAT (CODIGO, TIPO, RAZAO_SOCIAL, CGC, TELEX) VALUES (:c, 'C', :r, :g, 'N')"),
+             {{QStringLiteral("c"), codigo}, {QStringLiteral("r"), QStringLiteral("LOCAL ") + codigo}, {QStringLiteral("g"), cgc}});
+    }
+
+    // A local customer with an order, a cheque, a title and an observation.
+    void clienteLocalComMovimento(const QString& codigo, const QString& cgc, int lancamento)
+    {
+        clienteLocal(codigo, cgc);
+        const db::Params p{{QStringLiteral("c"), codigo}, {QStringLiteral("l"), lancamento},
+                           {QStringLiteral("n"), QStringLiteral("9%1").arg(lancamento, 5, 10, QLatin1Char('0'))}};
+        exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CODIGO_DA_EMPRESA, CODIGO, SITUACAO_DO_PEDIDO) VALUES (:n, '0001', :c, 'ABERTO')"), p);
+        exec(QStringLiteral("INSERT INTO CHE_CHEQUEC (CODIGO, NUMERO_DO_LANCAMENTO) VALUES (:c, :l)"), p);
+        exec(QStringLiteral("INSERT INTO CHE_CHEQUEI (NUMERO_CHEQUE, CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO, VALOR) VALUES ('000123', :c, :l, 100)"), p);
+        exec(QStringLiteral("INSERT INTO REC_DUPLIC (NUMERO_DO_DOCUMENTO, CODIGO_DO_DESTINATARIO, SALDO_DO_DOCUMENTO) VALUES (:n, :c, 50)"), p);
+        exec(QStringLiteral("INSERT INTO CAD_DESTOBS (CODIGO, OBSERVACOES) VALUES (:c, 'OBS LOCAL')"), p);
+    }
+
+    QString valor(const QString& sql, const db::Params& params = {}) { return escalar(sql, params).toString(); }
+    int conta(const QString& tabela, const QString& onde = QString(), const db::Params& params = {})
+    {
+        return escalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + (onde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + onde), params).toInt();
+    }
+
+    // Every row of the tables, as text.
+    QString instantaneo(const QStringList& tabelas)
+    {
+        QString r;
+        for (const QString& t : tabelas) {
+            auto rs = conexao().select(QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" ORDER BY ID"));
+            r += t + QLatin1Char('\n');
+            while (rs->next()) {
+                for (int c = 0; c < rs->columns().size(); ++c) {
+                    r += rs->value(c).toString() + QLatin1Char('|');
+                }
+                r += QLatin1Char('\n');
+            }
+        }
+        return r;
+    }
+
+    ResultadoImportacao importa(const QString& pasta, TLog* log = nullptr, TImportador::Eventos eventos = {})
+    {
+        const ResultadoCasamento c = CasaArquivos(conexao(), pasta, CgcEmpresaAtual(conexao()));
+        EXPECT_TRUE(c.aviso.isEmpty()) << c.aviso.toStdString();
+        TImportador imp(conexao(), &ProximoCodigoImportacao);
+        return imp.importa(c.arquivos, log, eventos);
+    }
+
+    void empacota(const QString& origem, const QString& pacote)
+    {
+        QProcess p;
+        p.setWorkingDirectory(origem);
+        QStringList arquivos = QDir(origem).entryList(QDir::Files);
+        p.start(QStringLiteral("/usr/bin/arj"), QStringList{QStringLiteral("a"), QStringLiteral("-y"), pacote} + arquivos);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAll().constData();
+    }
+
+    QString m_pasta;
+};
+
+// --- reading values --------------------------------------------------------------------------------
+
+TEST(ImportacaoValores, LidosPeloTipoDaColuna)
+{
+    using db::FieldType;
+    const struct
+    {
+        FieldType tipo;
+        int tamanho;
+        const char* texto;
+        QVariant esperado;
+    } casos[] = {
+        {FieldType::String, 5, "ABC", QStringLiteral("ABC")},
+        {FieldType::String, 5, " A B ", QStringLiteral(" A B ")},
+        {FieldType::String, 5, "", QVariant()},
+        {FieldType::Memo, 0, "memo longo de verdade", QStringLiteral("memo longo de verdade")},
+        {FieldType::Integer, 0, " 42 ", 42},
+        {FieldType::SmallInt, 0, "7", 7},
+        {FieldType::Float, 0, "00001234.50", 1234.50},
+        {FieldType::Float, 0, "123450", 1234.50},
+        {FieldType::Currency, 0, " 00000012.99", 12.99},
+        {FieldType::Float, 0, "-150", -1.50},
+        {FieldType::Float, 0, "   ", QVariant()},
+        {FieldType::Date, 0, "29/02/2024", QDate(2024, 2, 29)},
+        {FieldType::DateTime, 0, "01/03/2024", QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
+    };
+    for (const auto& c : casos) {
+        db::ColumnInfo col;
+        col.name = QStringLiteral("C");
+        col.type = c.tipo;
+        col.size = c.tamanho;
+        QVariant v;
+        QString motivo;
+        EXPECT_TRUE(LeValorCampo(col, QString::fromUtf8(c.texto), v, motivo)) << c.texto;
+        EXPECT_EQ(v, c.esperado) << c.texto;
+    }
+    const struct
+    {
+        FieldType tipo;
+        int tamanho;
+        const char* texto;
+    } recusados[] = {
+        {FieldType::String, 3, "ABCD"},
+        {FieldType::Integer, 0, "12a"},
+        {FieldType::SmallInt, 0, "40000"},
+        {FieldType::Float, 0, "12,50"},
+        {FieldType::Float, 0, "abc"},
+        {FieldType::Date, 0, "31/02/2024"},
+        {FieldType::Date, 0, "2024-02-01"},
+    };
+    for (const auto& c : recusados) {
+        db::ColumnInfo col;
+        col.name = QStringLiteral("C");
+        col.type = c.tipo;
+        col.size = c.tamanho;
+        QVariant v = QStringLiteral("intacto");
+        QString motivo;
+        EXPECT_FALSE(LeValorCampo(col, QString::fromUtf8(c.texto), v, motivo)) << c.texto;
+        EXPECT_FALSE(motivo.isEmpty());
+        EXPECT_EQ(v, QVariant(QStringLiteral("intacto")));
+    }
+}
+
+// --- matching ------------------------------------------------------------------------------------
+
+TEST_F(ImportacaoTest, CasamentoVerificaOCgcDaEmpresaNoCampoCgcEmpresa)
+{
+    arquivo(m_pasta, QStringLiteral("CAD_AREA.txt"), {QStringLiteral("01;NORTE")});
+    // The company's digits only in another field: refused.
+    arquivo(m_pasta, QStringLiteral("CAD_EMPRESAS.txt"),
+            {linha(QStringLiteral("CAD_EMPRESAS"), {{QStringLiteral("CODIGO_DA_EMPRESA"), QStringLiteral("0001")},
+                                                     {QStringLiteral("RAZAO_SOCIAL_EMPRESA"), QStringLiteral("12345678000190")},
+                                                     {QStringLiteral("CGC_EMPRESA"), QStringLiteral("11.111.111/0001-11")}})});
+    ResultadoCasamento r = CasaArquivos(conexao(), m_pasta, CgcEmpresaAtual(conexao()));
+    EXPECT_EQ(r.aviso, QStringLiteral("Os arquivos selecionados não pertencem à Empresa do sistema!"));
+    EXPECT_EQ(r.encontrados(), 0);
+
+    empresas(m_pasta);
+    r = CasaArquivos(conexao(), m_pasta, CgcEmpresaAtual(conexao()));
+    EXPECT_TRUE(r.aviso.isEmpty());
+    EXPECT_EQ(r.encontrados(), 2);
+
+    // Without CAD_EMPRESAS.txt the company cannot be checked.
+    QFile::remove(m_pasta + QStringLiteral("/CAD_EMPRESAS.txt"));
+    r = CasaArquivos(conexao(), m_pasta, CgcEmpresaAtual(conexao()));
+    EXPECT_FALSE(r.aviso.isEmpty());
+    EXPECT_EQ(r.encontrados(), 0);
+
+    // A company without CGC checks nothing.
+    r = CasaArquivos(conexao(), m_pasta, QString());
+    EXPECT_TRUE(r.aviso.isEmpty());
+    EXPECT_EQ(r.encontrados(), 1);
+}
+
+TEST_F(ImportacaoTest, CasamentoAceitaNomesEmQualquerCaixaEIgnoraOsOutros)
+{
+    empresas(m_pasta);
+    arquivo(m_pasta, QStringLiteral("cad_area.TXT"), {QStringLiteral("01;NORTE"), QString(), QStringLiteral("02;SUL")});
+    arquivo(m_pasta, QStringLiteral("Est_Itens.txt"), {QStringLiteral("0001;ITEM")});
+    arquivo(m_pasta, QStringLiteral("OUTRA.txt"), {QStringLiteral("x")});
+    arquivo(m_pasta, QStringLiteral("LOG0001.txt"), {QStringLiteral("000001;x;01/01/2024")});
+    const ResultadoCasamento r = CasaArquivos(conexao(), m_pasta, CgcEmpresaAtual(conexao()));
+    EXPECT_EQ(r.encontrados(), 3);
+    const ArquivoImportacao& area = r.arquivos[int(TTabelasImportacao::CAD_AREA)];
+    EXPECT_TRUE(area.ENCONTRADO);
+    EXPECT_TRUE(area.IMPORTAR);
+    EXPECT_EQ(area.TABELA, QStringLiteral("CAD_AREA"));
+    EXPECT_EQ(area.NUMERO_DE_REGISTROS, 2);
+    EXPECT_TRUE(area.ARQUIVO.endsWith(QStringLiteral("/cad_area.TXT")));
+    EXPECT_TRUE(r.arquivos[int(TTabelasImportacao::EST_ITENS)].ENCONTRADO);
+
+    testsupport::TempDir vazia;
+    EXPECT_EQ(CasaArquivos(conexao(), vazia.path(), QString()).aviso, QStringLiteral("Não existem dados para serem importados!"));
+}
+
+TEST_F(ImportacaoTest, CidadesIguaisEmNumeroSaoPuladas)
+{
+    for (int total : {5570, 5571}) {
+        exec(QStringLiteral("DELETE FROM CAD_CIDADES"));
+        {
+            db::TransactionGuard guarda(conexao());
+            for (int i = 0; i < 5570; ++i) {
+                exec(QStringLiteral("INSERT INTO CAD_CIDADES (CIDADE, UF, CODIGO_CIDADE) VALUES ('ANTIGA', 'SP', :i)"), {{QStringLiteral("i"), i}});
+            }
+            guarda.commit();
+        }
+        QStringList linhas;
+        for (int i = 0; i < total; ++i) {
+            linhas << QStringLiteral("NOVA;MG;;%1").arg(i);
+        }
+        testsupport::TempDir pasta;
+        empresas(pasta.path());
+        arquivo(pasta.path(), QStringLiteral("CAD_CIDADES.txt"), linhas);
+        ASSERT_EQ(importa(pasta.path()).fim, ResultadoImportacao::Fim::Concluida);
+        EXPECT_EQ(conta(QStringLiteral("CAD_CIDADES")), total);
+        EXPECT_EQ(conta(QStringLiteral("CAD_CIDADES"), QStringLiteral("CIDADE = 'NOVA'")), total == 5570 ? 0 : 5571) << total;
+    }
+}
+
+// --- writing ---------------------------------------------------------------------------------------
+
+TEST_F(ImportacaoTest, ValoresGravadosPorTipoComIdDoGerador)
+{
+    empresas(m_pasta);
+    arquivo(m_pasta, QStringLiteral("VEN_TBPRITE.txt"),
+            {QStringLiteral("T1;0001;00001234.50;P"), QStringLiteral("T1;0002;1299"), QStringLiteral("T2;0003;;")});
+    exec(QStringLiteral("INSERT INTO VEN_TBPRITE (CODIGO_DA_TABELA, CODIGO_DO_ITEM, PRECO_UNITARIO) VALUES ('T1', '9999', 1)"));
+    exec(QStringLiteral("INSERT INTO VEN_TBPRITE (CODIGO_DA_TABELA, CODIGO_DO_ITEM, PRECO_UNITARIO) VALUES ('T9', '9998', 1)"));
+    arquivo(m_pasta, QStringLiteral("VEN_PEDIDOC.txt"),
+            {linha(QStringLiteral("VEN_PEDIDOC"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000007")},
+                                                    {QStringLiteral("DATA_DE_EMISSAO"), QStringLiteral("15/03/2024")},
+                                                    {QStringLiteral("NUMERO_DE_PARCELAS"), QStringLiteral("3")},
+                                                    {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("AÇÚCAR & CIA")},
+                                                    {QStringLiteral("OBSERVACAO_COMERCIAL"), QStringLiteral("entregar à tarde")}})});
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO) VALUES ('000001')"));
+    ASSERT_EQ(importa(m_pasta).fim, ResultadoImportacao::Fim::Concluida);
+
+    // Only the price tables of the file are replaced.
+    EXPECT_EQ(conta(QStringLiteral("VEN_TBPRITE")), 4);
+    EXPECT_EQ(conta(QStringLiteral("VEN_TBPRITE"), QStringLiteral("CODIGO_DA_TABELA = 'T9'")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECO_UNITARIO FROM VEN_TBPRITE WHERE CODIGO_DO_ITEM = '0001'")), QStringLiteral("1234.5"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECO_UNITARIO FROM VEN_TBPRITE WHERE CODIGO_DO_ITEM = '0002'")), QStringLiteral("12.99"));
+    EXPECT_TRUE(escalar(QStringLiteral("SELECT TIPO_DO_ITEM FROM VEN_TBPRITE WHERE CODIGO_DO_ITEM = '0002'")).isNull());
+    EXPECT_EQ(conta(QStringLiteral("VEN_TBPRITE"), QStringLiteral("ID IS NULL")), 0);
+    // The whole order table is replaced; memo, integer, date and accents read.
+    EXPECT_EQ(conta(QStringLiteral("VEN_PEDIDOC")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT OBSERVACAO_COMERCIAL FROM VEN_PEDIDOC")), QStringLiteral("entregar à tarde"));
+    EXPECT_EQ(escalar(QStringLiteral("SELECT NUMERO_DE_PARCELAS FROM VEN_PEDIDOC")).toInt(), 3);
+    EXPECT_EQ(escalar(QStringLiteral("SELECT DATA_DE_EMISSAO FROM VEN_PEDIDOC")).toDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM VEN_PEDIDOC")), QStringLiteral("AÇÚCAR & CIA"));
+}
+
+// --- all or nothing ------------------------------------------------------------------------------
+
+TEST_F(ImportacaoTest, QualquerFalhaDesfazTudo)
+{
+    const QStringList tabelas{QStringLiteral("CAD_DESTINAT"), QStringLiteral("CAD_AREA"), QStringLiteral("EST_ITENS"),
+                              QStringLiteral("REC_DUPLIC"), QStringLiteral("VEN_PEDIDOC"), QStringLiteral("CHE_CHEQUEI"),
+                              QStringLiteral("CAD_DESTOBS")};
+    const struct
+    {
+        const char* caso;
+        const char* arquivo;
+        int linhaRuim;          // 1-based; 0: no bad line
+        const char* ruim;       // the bad line
+        const char* noLog;      // expected in the log
+        int abortarNaTabela;    // abort when this table (1-based) begins; 0: never
+    } casos[] = {
+        {"data inválida", "REC_DUPLIC.txt", 3, "DUP;000003;31/02/2024", "REC_DUPLIC.txt, linha 3, coluna DATA_DE_EMISSAO", 0},
+        {"número inválido", "EST_ITENS.txt", 3, "0003;ITEM 3;;;;;;;;;;;;;;1,5x", "EST_ITENS.txt, linha 3, coluna ALIQUOTA_DE_IPI", 0},
+        {"campos demais", "CAD_AREA.txt", 2, "02;SUL;EXTRA", "CAD_AREA.txt, linha 2", 0},
+        {"texto longo", "CAD_AREA.txt", 3, "03;UMA DESCRICAO COM MAIS DE TRINTA LETRAS", "CAD_AREA.txt, linha 3, coluna DESCRICAO_DA_AREA", 0},
+        {"abortar na terceira tabela", "", 0, "", "", 3},
+    };
+    clienteLocalComMovimento(QStringLiteral("Z999"), QStringLiteral("11.111.111/0001-11"), 1);
+    exec(QStringLiteral("INSERT INTO CAD_DESTINAT (CODIGO, RAZAO_SOCIAL, CGC) VALUES ('0100', 'DA MATRIZ', '22.222.222/0001-22')"));
+    exec(QStringLiteral("INSERT INTO CAD_AREA (CODIGO_DA_AREA, DESCRICAO_DA_AREA) VALUES ('99', 'ANTIGA')"));
+    exec(QStringLiteral("INSERT INTO EST_ITENS (CODIGO_DO_ITEM, DESCRICAO_DO_ITEM) VALUES ('9999', 'ANTIGO')"));
+    for (const auto& c : casos) {
+        testsupport::TempDir pasta;
+        empresas(pasta.path());
+        // The local customer arrives under code 0815: the merge moves its rows before the failure.
+        arquivo(pasta.path(), QStringLiteral("CAD_DESTINAT.txt"),
+                {cliente(QStringLiteral("0815"), QStringLiteral("11.111.111/0001-11")), cliente(QStringLiteral("0816"), QStringLiteral("33.333.333/0001-33"))});
+        QStringList area{QStringLiteral("01;NORTE"), QStringLiteral("02;SUL"), QStringLiteral("03;LESTE")};
+        QStringList itens{QStringLiteral("0001;ITEM 1"), QStringLiteral("0002;ITEM 2"), QStringLiteral("0003;ITEM 3"), QStringLiteral("0004;ITEM 4")};
+        QStringList duplic{QStringLiteral("DUP;000001;01/02/2024"), QStringLiteral("DUP;000002;01/02/2024"), QStringLiteral("DUP;000003;01/03/2024")};
+        QStringList* alvo = QString::fromLatin1(c.arquivo) == QLatin1String("CAD_AREA.txt") ? &area
+            : QString::fromLatin1(c.arquivo) == QLatin1String("EST_ITENS.txt")              ? &itens
+                                                                                              : &duplic;
+        if (c.linhaRuim > 0) {
+            (*alvo)[c.linhaRuim - 1] = QString::fromUtf8(c.ruim);
+        }
+        arquivo(pasta.path(), QStringLiteral("CAD_AREA.txt"), area);
+        arquivo(pasta.path(), QStringLiteral("EST_ITENS.txt"), itens);
+        arquivo(pasta.path(), QStringLiteral("REC_DUPLIC.txt"), duplic);
+
+        const QString antes = instantaneo(tabelas);
+        QTextEdit edit;
+        TLog log;
+        log.setRichEdit(&edit);
+        TImportador::Eventos eventos;
+        int tabelaAtual = 0;
+        eventos.inicioTabela = [&](const QString&, int posicao, int) { tabelaAtual = posicao; };
+        eventos.abortar = [&]() { return c.abortarNaTabela > 0 && tabelaAtual == c.abortarNaTabela; };
+        const ResultadoImportacao r = importa(pasta.path(), &log, eventos);
+        if (c.abortarNaTabela > 0) {
+            EXPECT_EQ(r.fim, ResultadoImportacao::Fim::Cancelada) << c.caso;
+        } else {
+            EXPECT_EQ(r.fim, ResultadoImportacao::Fim::Falhou) << c.caso;
+            EXPECT_TRUE(r.erro.contains(QString::fromUtf8(c.noLog))) << c.caso << ": " << r.erro.toStdString();
+            EXPECT_TRUE(edit.toPlainText().contains(QString::fromUtf8(c.noLog))) << c.caso;
+            EXPECT_TRUE(edit.toPlainText().contains(QStringLiteral("|Erro: Arquivo "))) << c.caso;
+        }
+        EXPECT_EQ(instantaneo(tabelas), antes) << c.caso;
+        EXPECT_EQ(r.tabelasImportadas, 0) << c.caso;
+    }
+    // Nothing wrong: everything lands.
+    testsupport::TempDir pasta;
+    empresas(pasta.path());
+    arquivo(pasta.path(), QStringLiteral("CAD_AREA.txt"), {QStringLiteral("01;NORTE")});
+    EXPECT_EQ(importa(pasta.path()).fim, ResultadoImportacao::Fim::Concluida);
+    EXPECT_EQ(conta(QStringLiteral("CAD_AREA")), 1);
+}
+
+// --- customer merge ---------------------------------------------------------------------------------
+
+TEST_F(ImportacaoTest, MesclaDeClientes)
+{
+    // Z999: arrives as 0815 (CNPJ). Z998: arrives under its own code. Z997: its code is taken by
+    // another customer of the file. Z996: CGC "000000..." never matched. Z995: not in the file.
+    clienteLocalComMovimento(QStringLiteral("Z999"), QStringLiteral("11.111.111/0001-11"), 1);
+    clienteLocalComMovimento(QStringLiteral("Z998"), QStringLiteral("222.222.222-22"), 2);
+    clienteLocalComMovimento(QStringLiteral("Z997"), QStringLiteral("33.333.333/0001-33"), 3);
+    clienteLocal(QStringLiteral("Z996"), QStringLiteral("000000001-91"));
+    clienteLocalComMovimento(QStringLiteral("Z995"), QStringLiteral("55.555.555/0001-55"), 5);
+    // A head-office customer of an earlier import goes, with its rows.
+    exec(QStringLiteral("INSERT INTO CAD_DESTINAT (CODIGO, RAZAO_SOCIAL, CGC) VALUES ('0500', 'ANTIGO', '66.666.666/0001-66')"));
+    exec(QStringLiteral("INSERT INTO CAD_DESTOBS (CODIGO, OBSERVACOES) VALUES ('0500', 'DA MATRIZ')"));
+    exec(QStringLiteral("INSERT INTO CHE_CHEQUEC (CODIGO, NUMERO_DO_LANCAMENTO) VALUES ('0500', 50)"));
+    exec(QStringLiteral("INSERT INTO CHE_CHEQUEI (CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO) VALUES ('0500', 50)"));
+
+    empresas(m_pasta);
+    arquivo(m_pasta, QStringLiteral("CAD_DESTINAT.txt"),
+            {cliente(QStringLiteral("0815"), QStringLiteral("11.111.111/0001-11"), QStringLiteral("X")),
+             cliente(QStringLiteral("Z998"), QStringLiteral("222.222.222-22")),
+             cliente(QStringLiteral("Z997"), QStringLiteral("77.777.777/0001-77")),
+             cliente(QStringLiteral("Z994"), QStringLiteral("88.888.888/0001-88")),
+             cliente(QStringLiteral("0900"), QStringLiteral("000000001-91"))});
+    QTextEdit edit;
+    TLog log;
+    log.setRichEdit(&edit);
+    const ResultadoImportacao r = importa(m_pasta, &log);
+    ASSERT_EQ(r.fim, ResultadoImportacao::Fim::Concluida) << r.erro.toStdString();
+
+    auto codigosDe = [&](const QString& sql) {
+        QStringList l;
+        auto rs = conexao().select(sql);
+        while (rs->next()) {
+            l << rs->value(0).toString();
+        }
+        return l;
+    };
+    // Fresh code for the old Z997: free in the table and the file (Z999 Z998 Z997 Z996 Z995 Z994 taken).
+    EXPECT_EQ(codigosDe(QStringLiteral("SELECT CODIGO || ':' || COALESCE(TELEX, '') || ':' || RAZAO_SOCIAL FROM CAD_DESTINAT ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("0815::CLIENTE 0815"), QStringLiteral("0900::CLIENTE 0900"),
+                           QStringLiteral("Z993:N:LOCAL Z997"), QStringLiteral("Z994::CLIENTE Z994"),
+                           QStringLiteral("Z995:N:LOCAL Z995"), QStringLiteral("Z996:N:LOCAL Z996"),
+                           QStringLiteral("Z997::CLIENTE Z997"), QStringLiteral("Z998::CLIENTE Z998")}));
+    const struct
+    {
+        const char* sql;
+        QStringList esperado;
+    } referencias[] = {
+        {"SELECT CODIGO FROM VEN_PEDIDOC ORDER BY NUMERO_DO_PEDIDO",
+         {QStringLiteral("0815"), QStringLiteral("Z998"), QStringLiteral("Z993"), QStringLiteral("Z995")}},
+        {"SELECT CODIGO FROM CHE_CHEQUEC ORDER BY NUMERO_DO_LANCAMENTO",
+         {QStringLiteral("0815"), QStringLiteral("Z998"), QStringLiteral("Z993"), QStringLiteral("Z995")}},
+        {"SELECT CODIGO_CLIENTE FROM CHE_CHEQUEI ORDER BY NUMERO_DO_LANCAMENTO",
+         {QStringLiteral("0815"), QStringLiteral("Z998"), QStringLiteral("Z993"), QStringLiteral("Z995")}},
+        {"SELECT CODIGO_DO_DESTINATARIO FROM REC_DUPLIC ORDER BY NUMERO_DO_DOCUMENTO",
+         {QStringLiteral("0815"), QStringLiteral("Z998"), QStringLiteral("Z993"), QStringLiteral("Z995")}},
+        // The moved customer's companion rows go; the renumbered one's follow it.
+        {"SELECT CODIGO FROM CAD_DESTOBS ORDER BY CODIGO", {QStringLiteral("Z993"), QStringLiteral("Z995"), QStringLiteral("Z998")}},
+    };
+    for (const auto& ref : referencias) {
+        EXPECT_EQ(codigosDe(QString::fromLatin1(ref.sql)), ref.esperado) << ref.sql;
+    }
+    EXPECT_TRUE(edit.toPlainText().contains(QStringLiteral("Cliente Z999 passou para o código 0815")));
+    EXPECT_TRUE(edit.toPlainText().contains(QStringLiteral("Cliente Z997 recebeu o novo código Z993")));
+}
+
+// --- the manual importer ----------------------------------------------------------------------------
+
+TEST_F(ImportacaoTest, ImportadorManualCarregaEImporta)
+{
+    empresas(m_pasta);
+    arquivo(m_pasta, QStringLiteral("CAD_AREA.txt"), {QStringLiteral("01;NORTE"), QStringLiteral("02;SUL")});
+    GravaIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"), QStringLiteral("/antes"));
+    TfrmImportaDados form;
+    ui::ModalScript s;
+    // A cancelled folder dialog changes nothing.
+    s.expect(QStringLiteral("SelecionaPasta")).run([](QDialog& d) { d.reject(); });
+    s.expect(QStringLiteral("SelecionaPasta")).run([this](QDialog& d) {
+        static_cast<QFileDialog&>(d).setDirectory(m_pasta);
+        d.accept();
+    });
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Importar registros ?")).press(QStringLiteral("&Sim"));
+    {
+        ui::ScriptScope scope(s);
+        form.actCarregarArquivosExecute();
+        EXPECT_EQ(LeIni(QStringLiteral("DADOS"), QStringLiteral("DropBox")), QStringLiteral("/antes"));
+        EXPECT_EQ(form.grade()->rowCount(), 0);
+        form.actCarregarArquivosExecute();
+        EXPECT_EQ(LeIni(QStringLiteral("DADOS"), QStringLiteral("DropBox")), m_pasta);
+        ASSERT_EQ(form.grade()->rowCount(), 2);
+        EXPECT_EQ(form.grade()->item(0, 0)->text(), QStringLiteral("2"));
+        EXPECT_EQ(form.grade()->item(0, 1)->text(), QStringLiteral("CAD_AREA"));
+        EXPECT_EQ(form.grade()->item(0, 3)->text(), QStringLiteral("2"));
+        form.actImportarExecute();
+    }
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_EQ(conta(QStringLiteral("CAD_AREA")), 2);
+    const QString texto = form.reLog()->toPlainText();
+    EXPECT_TRUE(texto.contains(TLog::linhaTitulo(QStringLiteral("Importação concluída"))));
+    EXPECT_TRUE(texto.contains(QStringLiteral("|Importado - CAD_AREA      Qtd.: 00002 Tempo: 00:00:00")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("|Número de registros: 0002 - Tempo gasto: 00:00:00")));
+}
+
+// --- packages of the synchronised folder ---------------------------------------------------------------
+
+class PacotesTest : public ImportacaoTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportacaoTest::SetUp();
+        m_sinc = m_dir.file(QStringLiteral("Dropbox com brancos"));
+        QDir().mkpath(m_sinc);
+        GravaIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"), m_sinc);
+        GravaIni(QStringLiteral("DADOS"), QStringLiteral("Extrator"), QStringLiteral("/usr/bin/arj"));
+        Parametros().FORMA_DE_SINCRONIA = QStringLiteral("D");
+    }
+
+    // A package of CAD_EMPRESAS and CAD_AREA with the given areas.
+    void pacote(const QString& nome, const QStringList& areas)
+    {
+        testsupport::TempDir origem;
+        empresas(origem.path());
+        arquivo(origem.path(), QStringLiteral("CAD_AREA.txt"), areas);
+        empacota(origem.path(), m_sinc + QLatin1Char('/') + nome);
+    }
+
+    QStringList nomes() const { return QDir(m_sinc).entryList(QDir::Files, QDir::Name); }
+
+    // Runs the automatic importer; `mensagens` answers the boxes it shows.
+    void rodaImportador(const std::function<void(ui::ModalScript&)>& mensagens = {})
+    {
+        ui::ModalScript s;
+        s.expect(QStringLiteral("frmImpDadosD")).run([](QDialog&) { QCoreApplication::processEvents(); });
+        if (mensagens) {
+            mensagens(s);
+        }
+        s.expect(QStringLiteral("frmImpDadosD")).run([this](QDialog& d) {
+            m_log = static_cast<TfrmImpDadosD&>(d).reLog()->toPlainText();
+            m_label = static_cast<TfrmImpDadosD&>(d).lblProgresso()->text();
+        }).press(QStringLiteral("&Fechar"));
+        {
+            ui::ScriptScope scope(s);
+            MostraFormModal([]() { return new TfrmImpDadosD; });
+        }
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(s.hasSteps());
+    }
+
+    QString areas()
+    {
+        QStringList l;
+        auto rs = conexao().select(QStringLiteral("SELECT DESCRICAO_DA_AREA FROM CAD_AREA ORDER BY ID"));
+        while (rs->next()) {
+            l << rs->value(0).toString();
+        }
+        return l.join(QLatin1Char(','));
+    }
+
+    QString m_sinc;
+    QString m_log;
+    QString m_label;
+};
+
+TEST_F(PacotesTest, DoisPacotesCadaUmRenomeadoDepoisDaSuaImportacao)
+{
+    pacote(QStringLiteral("PCTSN0002.arj"), {QStringLiteral("01;SEGUNDO")});
+    pacote(QStringLiteral("pctsn0001.ARJ"), {QStringLiteral("01;PRIMEIRO"), QStringLiteral("02;PRIMEIRO")});
+    arquivo(m_sinc, QStringLiteral("LOG0001.txt"), {QStringLiteral("000001;x;01/01/2024")});
+    arquivo(m_sinc, QStringLiteral("PCTNS000001.txt"), {QStringLiteral("pedido")});
+    arquivo(m_sinc, QStringLiteral("CAD_AREA.txt"), {QStringLiteral("arquivo alheio")});
+    rodaImportador();
+    EXPECT_EQ(nomes(), (QStringList{QStringLiteral("CAD_AREA.txt"), QStringLiteral("IMPORTADO_PCTSN0002.arj"),
+                                    QStringLiteral("IMPORTADO_pctsn0001.ARJ"), QStringLiteral("LOG0001.txt"),
+                                    QStringLiteral("PCTNS000001.txt")}));
+    EXPECT_EQ(le(m_sinc + QStringLiteral("/CAD_AREA.txt")), QStringLiteral("arquivo alheio\r\n"));
+    // Name order: the second package is the last word.
+    EXPECT_EQ(areas(), QStringLiteral("SEGUNDO"));
+    EXPECT_TRUE(m_log.contains(TLog::linhaTitulo(QStringLiteral("Importação do Pacote pctsn0001.ARJ"))));
+    EXPECT_TRUE(m_log.contains(TLog::linhaTitulo(QStringLiteral("Importação do Pacote PCTSN0002.arj"))));
+    EXPECT_EQ(m_log.count(TLog::linhaTitulo(QStringLiteral("Importação Concluída !"))), 2);
+    EXPECT_EQ(m_label, QStringLiteral("Importação Concluída !"));
+}
+
+TEST_F(PacotesTest, PrimeiroPacoteCorrompidoSeguraOSegundo)
+{
+    pacote(QStringLiteral("PCTSN0002.arj"), {QStringLiteral("01;SEGUNDO")});
+    QFile f(m_sinc + QStringLiteral("/PCTSN0001.arj"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\x60\xEA", 2) + QByteArray(60, 'x'));
+    f.close();
+    exec(QStringLiteral("INSERT INTO CAD_AREA (CODIGO_DA_AREA, DESCRICAO_DA_AREA) VALUES ('99', 'ANTIGA')"));
+    rodaImportador([](ui::ModalScript& s) {
+        s.expect(QStringLiteral("Mensagens"), QStringLiteral("O pacote PCTSN0001.arj não foi importado")).press(QStringLiteral("&Ok"));
+    });
+    EXPECT_EQ(nomes(), (QStringList{QStringLiteral("PCTSN0001.arj"), QStringLiteral("PCTSN0002.arj")}));
+    EXPECT_EQ(areas(), QStringLiteral("ANTIGA"));
+    EXPECT_TRUE(m_log.contains(QStringLiteral("Falha na extração do pacote PCTSN0001.arj")));
+}
+
+TEST_F(PacotesTest, PacoteComErroFicaComONomeENadaMuda)
+{
+    pacote(QStringLiteral("PCTSN0001.arj"), {QStringLiteral("01;BOA"), QStringLiteral("02;RUIM;DEMAIS")});
+    exec(QStringLiteral("INSERT INTO CAD_AREA (CODIGO_DA_AREA, DESCRICAO_DA_AREA) VALUES ('99', 'ANTIGA')"));
+    rodaImportador([](ui::ModalScript& s) {
+        s.expect(QStringLiteral("Mensagens"), QStringLiteral("CAD_AREA.txt, linha 2")).press(QStringLiteral("&Ok"));
+    });
+    EXPECT_EQ(nomes(), QStringList{QStringLiteral("PCTSN0001.arj")});
+    EXPECT_EQ(areas(), QStringLiteral("ANTIGA"));
+    EXPECT_EQ(m_label, QStringLiteral("Importação não concluída !"));
+}
+
+TEST_F(PacotesTest, AbortarDesfazOPacoteEMantemONome)
+{
+    pacote(QStringLiteral("PCTSN0001.arj"), {QStringLiteral("01;NOVA")});
+    exec(QStringLiteral("INSERT INTO CAD_AREA (CODIGO_DA_AREA, DESCRICAO_DA_AREA) VALUES ('99', 'ANTIGA')"));
+    ui::ModalScript s;
+    s.expect(QStringLiteral("frmImpDadosD")).run([](QDialog& d) {
+        // "Abortar" pressed while the import runs: the first table's start gives it the chance.
+        auto& form = static_cast<TfrmImpDadosD&>(d);
+        QObject::connect(form.findChild<QProgressBar*>(QStringLiteral("cxpgTabelas")), &QProgressBar::valueChanged, &form,
+                         [&form]() { form.actAbortarExecute(); });
+        QCoreApplication::processEvents();
+    });
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Deseja Abotar a Importação dos Dados ?")).press(QStringLiteral("&Sim"));
+    s.expect(QStringLiteral("frmImpDadosD")).run([this](QDialog& d) {
+        m_label = static_cast<TfrmImpDadosD&>(d).lblProgresso()->text();
+    }).press(QStringLiteral("&Fechar"));
+    {
+        ui::ScriptScope scope(s);
+        MostraFormModal([]() { return new TfrmImpDadosD; });
+    }
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(nomes(), QStringList{QStringLiteral("PCTSN0001.arj")});
+    EXPECT_EQ(areas(), QStringLiteral("ANTIGA"));
+    EXPECT_EQ(m_label, QStringLiteral("Importação Cancelada !"));
+}
+
+TEST_F(PacotesTest, SemPacotesAvisaEFecha)
+{
+    ui::ModalScript s;
+    s.expect(QStringLiteral("frmImpDadosD")).run([](QDialog&) { QCoreApplication::processEvents(); });
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Não existem Pacotes para importar !")).press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(s);
+        EXPECT_EQ(MostraFormModal([]() { return new TfrmImpDadosD; }), int(QDialog::Rejected));
+    }
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(s.hasSteps());
+}
+
+TEST_F(PacotesTest, ModoEscolhidoNaSincronizacao)
+{
+    Parametros().FORMA_DE_SINCRONIA.clear();
+    ui::ModalScript s;
+    s.expect(QStringLiteral("frmSincParametro")).run([](QDialog& d) {
+        d.findChild<QRadioButton*>(QStringLiteral("rbNormal"))->setChecked(true);
+    }).press(QStringLiteral("&Ok"));
+    s.expect(QStringLiteral("frmImportaDados")).press(QStringLiteral("&Fechar"));
+    {
+        ui::ScriptScope scope(s);
+        ImportaDadosDoModo(nullptr);
+    }
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Parametros().FORMA_DE_SINCRONIA, QStringLiteral("N"));
+}
+
+} // namespace
