@@ -145,9 +145,10 @@ CaixaDoDia LeCaixa(const QDate& data)
     }
     std::vector<VendaCaixa> vendas;
     {
-        // Payment lines of the day's notes, every company; a cancelled note ("C") does not count.
+        // Payment lines of the day's notes, every company, summed per form (the sums are exact: each
+        // line has at most four decimals); a cancelled note ("C") does not count.
         TDados dados(TPathDirBDE::N_VENDAS,
-                     u"select NotaV.\"Forma de Pagamento\", NotaV.\"Valor\" "
+                     u"select NotaV.\"Forma de Pagamento\", sum(NotaV.\"Valor\") "
                      "from \":N_VENDAS:NotaV\" NotaV inner join \":N_VENDAS:NotaC\" NotaC "
                      "on (NotaC.\"Codigo da Empresa\" = NotaV.\"Codigo da Empresa\") "
                      "and (NotaC.\"Numero do Documento\" = NotaV.\"Numero do Documento\") "
@@ -155,11 +156,11 @@ CaixaDoDia LeCaixa(const QDate& data)
                      "where (NotaV.\"Forma de Pagamento\" is not null) "
                      "and ((NotaC.\"Situacao\" <> 'C') or (NotaC.\"Situacao\" is null)) "
                      "and (NotaC.\"Data de Emissao\" = :pData) "
-                     "order by NotaV.\"Forma de Pagamento\""_s,
+                     "group by NotaV.\"Forma de Pagamento\" order by NotaV.\"Forma de Pagamento\""_s,
                      {{u"pData"_s, data}});
         db::Query& q = dados.Qry();
         for (q.open(); !q.eof(); q.next()) {
-            vendas.push_back({q.field(0).asString(), q.field(1).asCurrency()});
+            vendas.push_back({q.field(0).asString(), text::Currency(q.field(1).asFloat())});
         }
     }
     // The entries summed per kind and form, in that order (exact sums of the rows read above).
