@@ -146,9 +146,11 @@ CaixaDoDia LeCaixa(const QDate& data)
     std::vector<VendaCaixa> vendas;
     {
         // Payment lines of the day's notes, every company, summed per form (the sums are exact: each
-        // line has at most four decimals); a cancelled note ("C") does not count.
+        // line has at most four decimals); a cancelled note ("C") does not count. The sum is made a
+        // decimal expression ("* 1.0") so that a first sum without cents does not type the column
+        // as an integer.
         TDados dados(TPathDirBDE::N_VENDAS,
-                     u"select NotaV.\"Forma de Pagamento\", sum(NotaV.\"Valor\") "
+                     u"select NotaV.\"Forma de Pagamento\", sum(NotaV.\"Valor\") * 1.0 "
                      "from \":N_VENDAS:NotaV\" NotaV inner join \":N_VENDAS:NotaC\" NotaC "
                      "on (NotaC.\"Codigo da Empresa\" = NotaV.\"Codigo da Empresa\") "
                      "and (NotaC.\"Numero do Documento\" = NotaV.\"Numero do Documento\") "
