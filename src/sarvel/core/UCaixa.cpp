@@ -1,5 +1,6 @@
 #include "sarvel/core/UCaixa.h"
 
+#include "sarvel/core/TDados.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/UCaixaLancamentos.h"
 #include "sarvel/core/U_CPM001.h"
@@ -11,6 +12,7 @@
 #include "kit/UMensagensTolm.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
 #include "platform/os/Clock.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/Report.h"
@@ -314,7 +316,7 @@ void TfrmCaixa::criaTela()
         }
     });
     new ui::EnterEscNavigator(this);
-    resize(900, 460);
+    resize(1180, 520);
 }
 
 void TfrmCaixa::showEvent(QShowEvent* event)
@@ -604,8 +606,19 @@ void TfrmCaixa::act_ImprimirExecute()
         if (usuario.endsWith(u" - SARVEL"_s)) {
             usuario.chop(9);
         }
-        const QString empresa = Sys.Nome_Empresa.isEmpty() ? u"Empresa "_s + Sys.Cod_Empresa
-                                                           : Sys.Cod_Empresa + u" - "_s + Sys.Nome_Empresa;
+        QString empresa = Sys.Nome_Empresa;
+        {
+            TDados dados(TPathDirBDE::N_CADASTRO,
+                         u"select Empresas.\"Razao Social Empresa\" from \":N_CADASTRO:Empresas\" Empresas "
+                         "where Empresas.\"Codigo da Empresa\" = :pEmpresa"_s,
+                         {{u"pEmpresa"_s, Sys.Cod_Empresa}});
+            db::Query& q = dados.Qry();
+            q.open();
+            if (!q.isEmpty() && !q.field(0).asString().isEmpty()) {
+                empresa = q.field(0).asString();
+            }
+        }
+        empresa = empresa.isEmpty() ? u"Empresa "_s + Sys.Cod_Empresa : Sys.Cod_Empresa + u" - "_s + empresa;
         relatorio.variables().setFRVariable(u"P_EMPRESA"_s, report::ReportVariables::quotedToFR(empresa));
         relatorio.variables().setFRVariable(u"P_NOME_USUARIO"_s, report::ReportVariables::quotedToFR(usuario));
         m_cdsBalCxI->disableControls();
