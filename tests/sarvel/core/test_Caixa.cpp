@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/db/Table.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/text/Format.h"
 #include "platform/ui/ActionList.h"
@@ -491,6 +492,27 @@ TEST_P(CaixaTest, ExcluirSemMostrarODialogo)
     exec(u"delete from \":N_VENDAS:BalCxI\""_s);
     esperaMensagem(u"Lançamento não localizado no caixa, nada foi alterado !"_s);
     EXPECT_EQ(sarvel::ExcluiLancamentoCaixa(1, 1), sarvel::ResultadoCaixa::NaoEncontrado);
+}
+
+// Another station holds the entry in edit: the engine refuses the change and the delete, each says
+// so, and the entry stays as it was.
+TEST_P(CaixaTest, LancamentoPresoPorOutraEstacao)
+{
+    caixa(1, hoje(), 0.0);
+    lancamento(1, 1, u"SAIDA"_s, u"FRETE"_s, 12.0, u"DN"_s);
+    const std::unique_ptr<db::Connection> outra = outraEstacao();
+    db::Table dela(*outra, u":N_VENDAS:BalCxI"_s);
+    dela.open();
+    ASSERT_TRUE(dela.locate(u"Id_BalCxI"_s, 1));
+    dela.edit();
+
+    esperaMensagem(u"O registro não foi excluído"_s);
+    EXPECT_EQ(sarvel::ExcluiLancamentoCaixa(1, 1), sarvel::ResultadoCaixa::Falhou);
+    esperaMensagem(u"O registro não foi atualizado"_s);
+    EXPECT_EQ(sarvel::AlteraLancamentoCaixa({1, 1, u"ENTRADA"_s, u"OUTRO"_s, c("1"), u"CH"_s}),
+              sarvel::ResultadoCaixa::Falhou);
+    dela.cancel();
+    EXPECT_EQ(lancamentos(), QStringList{u"1/1 SAIDA FRETE 12,00 DN"_s});
 }
 
 TEST_P(CaixaTest, ImprimirMostraOCaixaNaVisualizacao)
