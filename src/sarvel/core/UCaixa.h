@@ -77,6 +77,8 @@ public:
     // The last preview opened by "Imprimir" while it is open.
     report::PreviewWindow* preview() const;
 
+    QSize sizeHint() const override { return {1180, 520}; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
