@@ -3,6 +3,7 @@
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TFSobre.h"
 #include "sarvel/core/TSys.h"
+#include "sarvel/core/UCaixa.h"
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
 #include "sarvel/core/UCidades.h"
@@ -15,6 +16,7 @@
 #include "sarvel/sale/TFCupom.h"
 
 #include "kit/Janelas.h"
+#include "kit/RotinasComuns.h"
 #include "kit/UBarraBotoes.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/Table.h"
@@ -108,7 +110,11 @@ void TfrmPrincipal::criaAcoes()
         ui::ModalRunner::exec(dialogo);
     });
     QAction* caixa = m_acoes->add(u"act_Caixa"_s, u"Caixa F8"_s, u"Controle de caixa"_s, QKeySequence(Qt::Key_F8),
-                                  [this] { aindaNaoDisponivel(u"O controle de caixa"_s); });
+                                  [this] {
+                                      if (DM_Cupom != nullptr && DM_Cupom->conectado()) {
+                                          AbreFormMDI(m_caixa, [] { return new TfrmCaixa; }, 10);
+                                      }
+                                  });
     QAction* cidades = m_acoes->add(u"actCidades"_s, u"Cidades"_s, u"Cadastro de cidades"_s, QKeySequence(),
                                     [this] {
                                         if (Dm != nullptr) {
@@ -168,8 +174,13 @@ void TfrmPrincipal::criaAcoes()
 
 void TfrmPrincipal::actVendaExecute()
 {
-    // Without the till check, a station under till control cannot tell whether today's till is open.
-    if (Param.Controla_Caixa == u"S"_s) {
+    bool aberto = false;
+    try {
+        aberto = CaixaAberto();
+    } catch (const std::exception& e) {
+        kit::MostraExcecao(e);
+    }
+    if (!aberto) {
         kit::TMensagens::MSG_Erro(u"Faça a abertura do Caixa antes de entrar em vendas"_s);
         return;
     }

@@ -53,6 +53,7 @@ private:
     bool m_mostrado = false;
     QPointer<QWidget> m_credito;
     QPointer<QWidget> m_clientes;
+    QPointer<QWidget> m_caixa;
 };
 
 } // namespace sarvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace sarvel {
@@ -33,6 +34,7 @@ struct TSys
     QString Nome_Empresa;
     bool Caixa_Aberto = false;
     QString Caixa_Id;
+    QDate Caixa_Data;   // the day Caixa_Aberto holds for
     QString Cliente_confec;
     QString Login;
     int NConexao = 0;

@@ -980,3 +980,13 @@ INSERT INTO "PEDIDOI" ("Numero do Pedido", "Item do Pedido", "Codigo do Item", "
 
 -- PEDIDOC
 INSERT INTO "PEDIDOC" ("Numero do Pedido", "Codigo da Empresa", "Nome Fantasia Empresa", "Data de Emissao", "Data de Entrega", "Tipo", "Codigo", "Nome Fantasia EmitDest", "Razao Social", "Cidade", "UF", "Codigo do Representante", "Nome Fantasia Represent", "Condicao de Pagamento", "Descricao CondPagto", "Tipo de Pagamento", "Forma de Pagamento", "Codigo da Destinacao", "Descricao da Destinacao", "CFO", "Codigo da Transportadora", "Valor Mercadoria", "Valor Nota Fiscal", "Situacao do Pedido", "Codigo da Tabela", "Sistema Gerador") VALUES ('000103', '0001', 'FERRAGENS BOA VISTA', '2026-11-20', '2026-12-30', 'C', '0036', 'MARCENARIA OESTE', 'MARCENARIA OESTE MOVEIS SOB MEDIDA LTDA', 'STA BÁRBARA D''OESTE', 'SP', '0001', 'BALCAO MATRIZ', '01', 'A VISTA', 'V', 'DN', '006', 'SIMPLES REMESSA ENTR', '5117', '0004', 382.16, 382.16, 'ABERTO', '00001', 'QU');
+
+-- BALCXC
+INSERT INTO "BALCXC" ("Id_BalCxC", "Data", "Fundo_de_Caixa") VALUES (901, date('now', 'localtime', '-1 days'), 200);
+
+-- BALCXI
+INSERT INTO "BALCXI" ("Id_BalCxI", "Id_BalCxC", "Data_Lancamento", "Hora_Lancamento", "Codigo_Usuario", "Tipo", "Descricao", "Valor", "Forma_de_Pagamento") VALUES (9001, 901, NULL, NULL, NULL, 'ENTRADA', 'SUPRIMENTO', 100, 'DN');
+INSERT INTO "BALCXI" ("Id_BalCxI", "Id_BalCxC", "Data_Lancamento", "Hora_Lancamento", "Codigo_Usuario", "Tipo", "Descricao", "Valor", "Forma_de_Pagamento") VALUES (9002, 901, NULL, NULL, NULL, 'ENTRADA', 'RECEBIMENTO DUPLICATA 000870/B', 420, 'CH');
+INSERT INTO "BALCXI" ("Id_BalCxI", "Id_BalCxC", "Data_Lancamento", "Hora_Lancamento", "Codigo_Usuario", "Tipo", "Descricao", "Valor", "Forma_de_Pagamento") VALUES (9003, 901, NULL, NULL, NULL, 'SAIDA', 'PAGAMENTO DE FRETE - RODOCAMP', 35.5, 'DN');
+INSERT INTO "BALCXI" ("Id_BalCxI", "Id_BalCxC", "Data_Lancamento", "Hora_Lancamento", "Codigo_Usuario", "Tipo", "Descricao", "Valor", "Forma_de_Pagamento") VALUES (9004, 901, NULL, NULL, NULL, 'SAIDA', 'SANGRIA', 150, 'DN');
+INSERT INTO "BALCXI" ("Id_BalCxI", "Id_BalCxC", "Data_Lancamento", "Hora_Lancamento", "Codigo_Usuario", "Tipo", "Descricao", "Valor", "Forma_de_Pagamento") VALUES (9005, 901, NULL, NULL, NULL, 'SAIDA', 'CAFE E AGUA DA LOJA', 18.9, 'DN');

@@ -891,6 +891,24 @@ def build_demo(demo):
     build_future_delivery(demo, items)
     build_closing_example(demo, clients)
     build_transfer(demo)
+    build_till_example(demo)
+
+
+def build_till_example(demo):
+    """A till of the day before the tree is laid out (company 0002 keeps till control): its float
+    and a few entries, shown read-only by the till window when that date is chosen."""
+    V = "N_VENDAS"
+    day = days_from_today(-1)
+    demo.add(V, "BALCXC", **{"Id_BalCxC": 901, "Data": day, "Fundo_de_Caixa": 200.0})
+    for number, (kind, desc, value, form) in enumerate([
+            ("ENTRADA", "SUPRIMENTO", 100.0, "DN"),
+            ("ENTRADA", "RECEBIMENTO DUPLICATA 000870/B", 420.0, "CH"),
+            ("SAIDA", "PAGAMENTO DE FRETE - RODOCAMP", 35.5, "DN"),
+            ("SAIDA", "SANGRIA", 150.0, "DN"),
+            ("SAIDA", "CAFE E AGUA DA LOJA", 18.9, "DN")], start=9001):
+        demo.add(V, "BALCXI", **{"Id_BalCxI": number, "Id_BalCxC": 901, "Data_Lancamento": None,
+                                 "Hora_Lancamento": None, "Codigo_Usuario": None, "Tipo": kind,
+                                 "Descricao": desc, "Valor": value, "Forma_de_Pagamento": form})
 
 
 def build_credit_example(demo, clients, items):
