@@ -171,6 +171,34 @@ void CriaArvoreDados(const QString& raiz, bool demo)
             throw;
         }
     }
+    // The demo firm's files on the drive (the mail settings), each under the path it has below
+    // demo/arquivos; a file already there is kept.
+    const QString arquivos = u":/sarvel/datatree/demo/arquivos"_s;
+    QDirIterator it(arquivos, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString origem = it.next();
+        QString destino = raiz;
+        for (const QString& parte : origem.mid(arquivos.size() + 1).split(u'/')) {
+            const QString achado = [&] {
+                for (const QString& e : QDir(destino).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+                    if (e.compare(parte, Qt::CaseInsensitive) == 0) {
+                        return e;
+                    }
+                }
+                return parte;
+            }();
+            destino = QDir(destino).filePath(achado);
+        }
+        if (QFileInfo::exists(destino)) {
+            continue;
+        }
+        QDir().mkpath(QFileInfo(destino).path());
+        if (!QFile::copy(origem, destino)) {
+            throw db::DbError(db::ErrorKind::Connection, u"Não foi possível criar o arquivo %1."_s.arg(destino));
+        }
+        QFile::setPermissions(destino, QFile::permissions(destino) | QFileDevice::WriteOwner | QFileDevice::WriteGroup);
+        doGrupo(destino, false);
+    }
 }
 
 QString AssinaturaArvoreDados()
