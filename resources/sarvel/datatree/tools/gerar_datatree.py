@@ -174,7 +174,8 @@ def literal(v):
 
 
 class Demo:
-    def __init__(self, tables):
+    def __init__(self, tables, folder="demo"):
+        self.folder = folder
         self.tables = {(t.alias, t.name): t for t in tables}
         self.rows = {a: [] for a in ALIASES}   # alias -> [(table, dict)]
         self.raw = {a: [] for a in ALIASES}    # alias -> [sql text]
@@ -211,8 +212,11 @@ class Demo:
                 out.append("")
                 out.append(sql)
             if not self.rows[alias] and not self.raw[alias]:
+                if self.folder != "demo":
+                    continue
                 out.append("-- No demo rows in this alias.")
-            with open(os.path.join(ROOT, "demo", alias + ".sql"), "w", encoding="utf-8") as f:
+            os.makedirs(os.path.join(ROOT, self.folder), exist_ok=True)
+            with open(os.path.join(ROOT, self.folder, alias + ".sql"), "w", encoding="utf-8") as f:
                 f.write("\n".join(out).rstrip("\n") + "\n")
 
 
@@ -882,7 +886,7 @@ def build_demo(demo):
     build_note_example(demo, len(items))
     build_credit_example(demo, clients, items)
     build_future_delivery(demo, items)
-    build_print_example(demo, clients, items)
+    return clients, items
 
 
 def build_credit_example(demo, clients, items):
@@ -1171,7 +1175,7 @@ def build_print_example(demo, clients, items):
          [(products[4], 2.0, products[4][6]), (products[20], 5.0, products[20][6])], 0.0)
 
     # The mail sender's settings (Windows-1252, no password: it lives in each station's secret store).
-    path = os.path.join(ROOT, "demo", "arquivos", "Sistemas", "VENDAS", "MAILSWIN.ini")
+    path = os.path.join(ROOT, "demo", "vendas", "arquivos", "Sistemas", "VENDAS", "MAILSWIN.ini")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     text = ("; Envio de documentos por e-mail (TolmMail). A senha fica no cofre de senhas da esta\u00e7\u00e3o:\r\n"
             "; o TolmMail pede uma vez e guarda.\r\n"
@@ -1237,9 +1241,14 @@ def main():
     write_schema(tables)
     write_readme_tables(tables)
     demo = Demo(tables)
-    build_demo(demo)
+    clients, items = build_demo(demo)
     demo.write()
-    print(f"{len(tables)} tables, {sum(len(v) for v in demo.rows.values())} demo rows")
+    # The example sales are a layer of their own, laid out only with the demo program's tree.
+    sales = Demo(tables, os.path.join("demo", "vendas"))
+    build_print_example(sales, clients, items)
+    sales.write()
+    print(f"{len(tables)} tables, {sum(len(v) for v in demo.rows.values())} demo rows, "
+          f"{sum(len(v) for v in sales.rows.values())} example-sale rows")
     return 0
 
 
