@@ -1,3 +1,4 @@
+#include "kit/ValidaDocumentos.h"
 #include "quintor/core/U_CPR001.h"
 
 #include "kit/ChecaUsuario.h"
@@ -451,6 +452,32 @@ qlonglong ProximoGenerator(const QString& generator, int passo)
 QString mensagemDe(const std::exception& e)
 {
     return kit::TextoDaExcecao(e);
+}
+
+bool ValidaCpfCnpj(QString& formatado, const QString& texto)
+{
+    formatado.clear();
+    return kit::ValidaCpfCnpj(formatado, texto);
+}
+
+QString LimpaCpfCnpj(const QString& texto)
+{
+    return kit::LimpaCpfCnpj(texto);
+}
+
+bool ChecaCnpj(const QString& texto)
+{
+    return kit::ChecaCnpj(texto.trimmed());
+}
+
+bool ChecaCpf(const QString& texto)
+{
+    return kit::ChecaCpf(texto.trimmed());
+}
+
+bool ValidaEmail(const QString& email)
+{
+    return kit::ValidaEmail(email);
 }
 
 } // namespace quintor

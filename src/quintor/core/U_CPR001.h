@@ -129,6 +129,17 @@ void LiberaClientDataSet(std::unique_ptr<db::MemTable>& dataSet);
 // existe" and 0.
 qlonglong ProximoGenerator(const QString& generator, int passo = 1);
 
+// --- documents and e-mail (kit/ValidaDocumentos) -------------------------------------------------
+// `formatado` is emptied first; then the kit's check, messages and format of a CPF or CNPJ.
+bool ValidaCpfCnpj(QString& formatado, const QString& texto);
+// `texto` without any ".", "-" and "/".
+QString LimpaCpfCnpj(const QString& texto);
+// Check digits only, no message; surrounding blanks are ignored; an empty text is accepted.
+bool ChecaCnpj(const QString& texto);
+bool ChecaCpf(const QString& texto);
+// Plausibility of an e-mail address (kit::ValidaEmail), no message.
+bool ValidaEmail(const QString& email);
+
 // The text of an exception for a message (the engine's own text for a DbError).
 QString mensagemDe(const std::exception& e);
 

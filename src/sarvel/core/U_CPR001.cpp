@@ -1,5 +1,7 @@
 #include "sarvel/core/U_CPR001.h"
 
+#include "kit/ValidaDocumentos.h"
+
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/U_CPM001.h"
 
@@ -201,94 +203,22 @@ void ApagaTemporarios()
 
 QString LimpaCpfCnpj(const QString& texto)
 {
-    QString resultado = texto;
-    resultado.remove(u'.').remove(u'-').remove(u'/');
-    return resultado;
+    return kit::LimpaCpfCnpj(texto);
 }
-
-namespace {
-
-bool soDigitos(const QString& texto)
-{
-    for (QChar c : texto) {
-        if (c < u'0' || c > u'9') {
-            return false;
-        }
-    }
-    return true;
-}
-
-int digitoModulo11(const QString& digitos, const QList<int>& pesos)
-{
-    int soma = 0;
-    for (int i = 0; i < pesos.size(); ++i) {
-        soma += (digitos.at(i).unicode() - '0') * pesos.at(i);
-    }
-    const int resto = soma % 11;
-    return resto < 2 ? 0 : 11 - resto;
-}
-
-bool cnpjValido(const QString& d)
-{
-    const int d1 = digitoModulo11(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
-    const int d2 = digitoModulo11(d, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
-    return d.at(12).unicode() - '0' == d1 && d.at(13).unicode() - '0' == d2;
-}
-
-bool cpfValido(const QString& d)
-{
-    const int d1 = digitoModulo11(d, {10, 9, 8, 7, 6, 5, 4, 3, 2});
-    const int d2 = digitoModulo11(d, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
-    return d.at(9).unicode() - '0' == d1 && d.at(10).unicode() - '0' == d2;
-}
-
-} // namespace
 
 bool ChecaCnpj(const QString& texto)
 {
-    const QString d = LimpaCpfCnpj(texto);
-    if (d.isEmpty()) {
-        return true;
-    }
-    return d.size() == 14 && soDigitos(d) && cnpjValido(d);
+    return kit::ChecaCnpj(texto);
 }
 
 bool ChecaCpf(const QString& texto)
 {
-    const QString d = LimpaCpfCnpj(texto);
-    if (d.isEmpty()) {
-        return true;
-    }
-    return d.size() == 11 && soDigitos(d) && cpfValido(d);
+    return kit::ChecaCpf(texto);
 }
 
 bool ValidaCpfCnpj(QString& formatado, const QString& texto)
 {
-    QString d;
-    for (QChar c : texto) {
-        if (c >= u'0' && c <= u'9') {
-            d += c;
-        }
-    }
-    if (d.size() == 14) {
-        if (!cnpjValido(d)) {
-            kit::TMensagens::MSG_Erro(u"O número informado NÃO representa um CGC\rválido pelas regras da Receita Federal"_s);
-            return false;
-        }
-        formatado = d.left(2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
-        return true;
-    }
-    if (d.size() == 11) {
-        if (!cpfValido(d)) {
-            kit::TMensagens::MSG_Erro(u"O número informado NÃO representa um CPF\rválido pelas regras da Receita Federal"_s);
-            return false;
-        }
-        formatado = d.left(3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
-        return true;
-    }
-    kit::TMensagens::MSG_Erro(
-        u"ATENÇÃO: O número informado NÃO representa\rum CPF ou CGC válido pelas regras da Receita Federal"_s);
-    return false;
+    return kit::ValidaCpfCnpj(formatado, texto);
 }
 
 QString NumeroPorExtenso(quint32 n)
