@@ -55,9 +55,12 @@ int main(int argc, char** argv)
                 banco.servidor = valor(u"--servidor"_s);
                 banco.base = valor(u"--base"_s);
                 banco.usuario = valor(u"--usuario"_s);
-                sarvel::CriaArvoreDadosServidor(banco.settings(), !argumentos.contains(u"--sem-demo"_s), true);
+                sarvel::CriaArvoreDadosServidor(banco.settings(), !argumentos.contains(u"--sem-demo"_s), true, true);
             } else {
                 sarvel::CriaArvoreDados(argumentos.at(2), !argumentos.contains(u"--sem-demo"_s));
+                if (!argumentos.contains(u"--sem-demo"_s)) {
+                    sarvel::CriaVendasExemplo(argumentos.at(2));
+                }
             }
         } catch (const db::DbError& e) {
             std::fprintf(stderr, "Erro ao criar a árvore de dados: %s\n", e.message().toUtf8().constData());

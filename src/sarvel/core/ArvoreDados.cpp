@@ -173,6 +173,64 @@ void CriaArvoreDados(const QString& raiz, bool demo)
     }
 }
 
+void CriaVendasExemplo(const QString& raiz)
+{
+    initRecursos();
+    os::criaParaOGrupo();
+    db::SqliteSession sessao(raiz);
+    {
+        std::unique_ptr<db::ResultSet> vendas = sessao.select(
+            u"SELECT COUNT(*) FROM N_VENDAS.\"FATURAC\" WHERE \"Numero da OF\" IN ('000501', '000502')"_s);
+        if (vendas->next() && vendas->value(0).toLongLong() > 0) {
+            return;
+        }
+    }
+    for (const QString& alias : db::SqliteSession::defaultAliases()) {
+        const QString arquivo = u":/sarvel/datatree/demo/vendas/"_s + alias + u".sql"_s;
+        if (!QFileInfo::exists(arquivo)) {
+            continue;
+        }
+        std::unique_ptr<db::Connection> conexao = sessao.onAlias(alias);
+        sessao.beginTransaction();
+        try {
+            for (const QString& comando : comandos(arquivo)) {
+                conexao->execute(comando);
+            }
+            sessao.commit();
+        } catch (...) {
+            sessao.rollback();
+            throw;
+        }
+    }
+    // The firm's files on the drive (the mail settings), each under the path it has below
+    // demo/vendas/arquivos; a file already there is kept.
+    const QString arquivos = u":/sarvel/datatree/demo/vendas/arquivos"_s;
+    QDirIterator it(arquivos, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString origem = it.next();
+        QString destino = raiz;
+        for (const QString& parte : origem.mid(arquivos.size() + 1).split(u'/')) {
+            QString achado = parte;
+            for (const QString& e : QDir(destino).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+                if (e.compare(parte, Qt::CaseInsensitive) == 0) {
+                    achado = e;
+                    break;
+                }
+            }
+            destino = QDir(destino).filePath(achado);
+        }
+        if (QFileInfo::exists(destino)) {
+            continue;
+        }
+        QDir().mkpath(QFileInfo(destino).path());
+        if (!QFile::copy(origem, destino)) {
+            throw db::DbError(db::ErrorKind::Connection, u"Não foi possível criar o arquivo %1."_s.arg(destino));
+        }
+        QFile::setPermissions(destino, QFile::permissions(destino) | QFileDevice::WriteOwner | QFileDevice::WriteGroup);
+        os::arquivoDoGrupo(destino);
+    }
+}
+
 QString AssinaturaArvoreDados()
 {
     initRecursos();
@@ -193,7 +251,7 @@ QString AssinaturaArvoreDados()
     return QString::fromLatin1(hash.result().toHex());
 }
 
-void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool demo, bool cria)
+void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool demo, bool cria, bool vendasExemplo)
 {
     initRecursos();
     if (cria) {
@@ -221,6 +279,9 @@ void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool de
         throw db::DbError(db::ErrorKind::Connection, u"Não foi possível criar uma pasta temporária."_s);
     }
     CriaArvoreDados(temporaria.path(), demo);
+    if (demo && vendasExemplo) {
+        CriaVendasExemplo(temporaria.path());
+    }
     db::SqliteSession origem(temporaria.path());
     const QStringList aliases = db::SqliteSession::defaultAliases();
     QHash<QString, QList<Indice>> indicesDe;

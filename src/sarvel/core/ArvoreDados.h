@@ -23,6 +23,12 @@ namespace sarvel {
 // statement fails; a failed alias is rolled back whole.
 void CriaArvoreDados(const QString& raiz, bool demo);
 
+// Adds to a demo tree the example sales of the document printing (demo/vendas: invoiced sales
+// 000501 and 000502 with their romaneios) and the firm's mail settings on the drive
+// (Sistemas\VENDAS\MAILSWIN.ini, kept when present). Nothing happens when the sales are there.
+// The tests' trees leave them out (a fresh firm without sales).
+void CriaVendasExemplo(const QString& raiz);
+
 // Lays out the same schema, and with demo true the same demo firm, into one Firebird database
 // (on a server, or the embedded engine when settings.server is empty): every alias's tables
 // named as db::FbSession names them ("VENDAS_FATURAC"), types as the data tree declares them
@@ -39,6 +45,8 @@ void CriaArvoreDados(const QString& raiz, bool demo);
 // programs with the same one lay out the same tables and rows on the same day.
 QString AssinaturaArvoreDados();
 
-void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool demo, bool cria);
+// vendasExemplo: with the demo firm, also the example sales (CriaVendasExemplo).
+void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool demo, bool cria,
+                             bool vendasExemplo = false);
 
 } // namespace sarvel

@@ -10,6 +10,7 @@
 #include "kit/Janelas.h"
 #include "kit/UBarraBotoes.h"
 #include "kit/UMensagensTolm.h"
+#include "kit/ValidaDocumentos.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -185,51 +186,7 @@ QString TDmReport::ProgramaEmail()
 
 bool TDmReport::EnderecoEmailValido(const QString& email)
 {
-    // Plausibility only, as the firm's programs check it: one "@", a dotted domain, no blanks
-    // nor punctuation that addresses do not carry.
-    if (email.isEmpty()) {
-        return false;
-    }
-    const qsizetype arroba = email.indexOf(u'@');
-    const qsizetype ponto = email.indexOf(u'.');
-    if (arroba < 0 || ponto < 0) {
-        return false;
-    }
-    const qsizetype ultimo = email.size() - 1;
-    if (arroba == 0 || arroba == ultimo || ponto == 0 || ponto == ultimo || email.contains(u' ')) {
-        return false;
-    }
-    if (qAbs(arroba - ponto) == 1) {
-        return false;
-    }
-    static const QString proibidos = u"!#$%¨&*()+=§¬¢¹²³£´`çÇ,;:<>~^?/|[]{}ºª°"_s;
-    for (const QChar c : email) {
-        if (proibidos.contains(c)) {
-            return false;
-        }
-    }
-    if (email.contains(u".."_s)) {
-        return false;
-    }
-    const qsizetype arrobas = email.count(u'@');
-    if ((arrobas < 2 && email.at(ultimo) == u'.') || arrobas >= 2) {
-        return false;
-    }
-    const QChar primeiro = email.at(0);
-    if (primeiro == u'.' || primeiro == u'_' || primeiro == u'-') {
-        return false;
-    }
-    const qsizetype com = email.indexOf(u"com"_s);
-    if (com >= 0 && (com == arroba + 1 || com + 3 == arroba)) {
-        return false;
-    }
-    for (const QChar sinal : {u'-', u'_'}) {
-        const qsizetype p = email.indexOf(sinal);
-        if (p >= 0 && (p == arroba - 1 || p == arroba + 1)) {
-            return false;
-        }
-    }
-    return true;
+    return kit::ValidaEmail(email);
 }
 
 TDmReport::TDmReport(TDM_Cupom& dm)

@@ -95,7 +95,7 @@ public:
     static QString ValorExtensoComPreenchimento(double valor);
     // The mail program's path (Sarvel.ini [EMAIL] TOLMMAIL, default TolmMail in the program folder).
     static QString ProgramaEmail();
-    // Plausibility of an e-mail address (no message).
+    // Plausibility of an e-mail address (kit::ValidaEmail, no message).
     static bool EnderecoEmailValido(const QString& endereco);
 
 private:

@@ -109,6 +109,13 @@ void TfrmOpcoesImpressao::showEvent(QShowEvent* event)
 void TfrmOpcoesImpressao::keyPressEvent(QKeyEvent* event)
 {
     if (NavegaEnterEsc(this, *event)) {
+        // Entering a group lands on its chosen item, so that the arrows start from the choice.
+        for (QButtonGroup* grupo : {rgModo, rgVisualizacao}) {
+            QAbstractButton* marcado = grupo->checkedButton();
+            if (marcado && grupo->buttons().contains(qobject_cast<QAbstractButton*>(focusWidget()))) {
+                marcado->setFocus(Qt::TabFocusReason);
+            }
+        }
         return;
     }
     QDialog::keyPressEvent(event);

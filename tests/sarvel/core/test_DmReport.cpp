@@ -328,6 +328,39 @@ TEST_F(DmReportTest, Romaneio7308TrazRateioEDescricaoComplementar)
     EXPECT_TRUE(texto.contains(u"PARAFUSO SEXT. 1/4 X 2 ZINCADO - CX 100"_s)) << texto.toStdString();
     EXPECT_FALSE(m_modulo->MyReportVariables().contains(u"NomesRateios"_s));
     EXPECT_FALSE(m_modulo->QryFatI().isActive());
+    salvaPng(m_saidas[0].relatorio, u"RO_7308"_s);
+    // The laser form of the same template.
+    opcoes(0, 1);
+    semEmail();
+    cancelaOpcoes();
+    EXPECT_TRUE(m_modulo->ImprimirRomaneio());
+    ASSERT_EQ(m_saidas.size(), 2u);
+    const QString laser = todoTexto(m_saidas[1].relatorio);
+    EXPECT_TRUE(laser.contains(u"Rateio: RODRIGO, PATRICIA,"_s)) << laser.toStdString();
+    EXPECT_TRUE(laser.contains(u"PARAFUSO SEXT. 1/4 X 2 ZINCADO - CX 100"_s));
+    salvaPng(m_saidas[1].relatorio, u"RO_7308L"_s);
+}
+
+TEST_F(DmReportTest, VendasDeExemploDaDemonstracaoImprimem)
+{
+    CriaVendasExemplo(raiz());
+    ASSERT_TRUE(QFile::exists(pastaVendas() + u"/MAILSWIN.ini"_s));
+    m_dm->FaturaC->close();
+    m_dm->FaturaC->open();
+    ASSERT_TRUE(m_dm->FaturaC->locate(u"Numero da OF"_s, u"000501"_s));
+    opcoes(0, 1);
+    m_script.expect(u"Mensagens"_s, u"Confirma envio do documento para o e-mail cliente0003@exemplo.com.br ?"_s)
+        .press(s("&Não"));
+    opcoes(0, 1);
+    EXPECT_TRUE(m_modulo->ImprimirRomaneio());
+    ASSERT_EQ(m_saidas.size(), 2u);
+    EXPECT_EQ(m_saidas[1].relatorio.pageCount(), 1);
+    EXPECT_EQ(todoTexto(m_saidas[1].relatorio).count(s("Nº 000501/0")), 3);
+    // Laid out once: a second call adds nothing.
+    CriaVendasExemplo(raiz());
+    db::Query q(m_dm->sessao(), u"SELECT COUNT(*) FROM N_VENDAS.FATURAV WHERE \"Numero da OF\" = '000501'"_s);
+    q.open();
+    EXPECT_EQ(q.field(0).asInteger(), 3);
 }
 
 TEST_F(DmReportTest, MatricialNaFilaDoIniETextoNaGrade)
@@ -540,11 +573,44 @@ TEST(ValidaEnderecoEmail, RegrasDePlausibilidade)
     for (const Caso& c : {Caso{"joao.silva@loja.com.br", true}, Caso{"compras@costa.example", true},
                           Caso{"joao@x@loja.com.br", false}, Caso{"joao.@loja.com.br", false},
                           Caso{"joao..silva@loja.com.br", false}, Caso{"joao@loja.com.br.", false},
-                          Caso{"joao@comercial.com.br", false}, Caso{"joao silva@loja.com.br", false},
+                          Caso{"joao@com.br", false}, Caso{"joao silva@loja.com.br", false},
                           Caso{"-joao@loja.com.br", false}, Caso{"joao_@loja.com.br", false}, Caso{"", false},
                           Caso{"joao#1@loja.com.br", false}, Caso{"joãoç@loja.com.br", false}}) {
         EXPECT_EQ(TDmReport::EnderecoEmailValido(s(c.email)), c.valido) << c.email;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The options dialog by keyboard alone: arrows choose inside a group, Enter moves on, Enter on
+// "Ok" confirms.
+TEST_F(DmReportTest, OpcoesDeImpressaoPeloTeclado)
+{
+    GravaIni(u"IMPRESSAO"_s, u"MODO"_s, u"1"_s);
+    GravaIni(u"IMPRESSAO"_s, u"VISUALIZACAO"_s, u"1"_s);
+    QStringList focos;
+    auto foco = [&focos](QDialog& d) {
+        QWidget* w = d.focusWidget();
+        focos << (w ? w->objectName() : u"?"_s);
+    };
+    m_script.expect(u"frmOpcoesImpressao"_s)
+        .run(foco)
+        .key(Qt::Key_Up)
+        .run(foco)
+        .key(Qt::Key_Return)
+        .run(foco)
+        .key(Qt::Key_Up)
+        .run(foco)
+        .key(Qt::Key_Return)
+        .run(foco)
+        .key(Qt::Key_Return);
+    auto d = TfrmOpcoesImpressao::OpcoesImpressao(u"Impressao de Romaneio"_s);
+    EXPECT_EQ(d->result(), int(QDialog::Accepted)) << focos.join(u' ').toStdString();
+    EXPECT_EQ(d->FImpModo, TImpModo::imLaser) << focos.join(u' ').toStdString();
+    EXPECT_EQ(d->FImpVisualizacao, TImpVisualizacao::ivImpressora) << focos.join(u' ').toStdString();
+    EXPECT_EQ(focos, (QStringList{u"rgModo1"_s, u"rgModo0"_s, u"rgVisualizacao1"_s, u"rgVisualizacao0"_s, u"btnOk"_s}));
 }
 
 } // namespace

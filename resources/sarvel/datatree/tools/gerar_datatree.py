@@ -174,7 +174,8 @@ def literal(v):
 
 
 class Demo:
-    def __init__(self, tables):
+    def __init__(self, tables, folder="demo"):
+        self.folder = folder
         self.tables = {(t.alias, t.name): t for t in tables}
         self.rows = {a: [] for a in ALIASES}   # alias -> [(table, dict)]
         self.raw = {a: [] for a in ALIASES}    # alias -> [sql text]
@@ -211,8 +212,11 @@ class Demo:
                 out.append("")
                 out.append(sql)
             if not self.rows[alias] and not self.raw[alias]:
+                if self.folder != "demo":
+                    continue
                 out.append("-- No demo rows in this alias.")
-            with open(os.path.join(ROOT, "demo", alias + ".sql"), "w", encoding="utf-8") as f:
+            os.makedirs(os.path.join(ROOT, self.folder), exist_ok=True)
+            with open(os.path.join(ROOT, self.folder, alias + ".sql"), "w", encoding="utf-8") as f:
                 f.write("\n".join(out).rstrip("\n") + "\n")
 
 
@@ -892,6 +896,7 @@ def build_demo(demo):
     build_closing_example(demo, clients)
     build_transfer(demo)
     build_till_example(demo)
+    return clients, items
 
 
 def build_till_example(demo):
@@ -1200,6 +1205,91 @@ def build_note_example(demo, last_item):
                                        "Taxa de Desconto": limit, "Taxa de Comissao Normal": commission})
 
 
+def build_print_example(demo, clients, items):
+    """Invoiced sales of company 0001 for the document printing: 000501 paid by promissory note
+    in three instalments (client 0003, who has a DESTMAIL address), 000502 paid in cash ("DN",
+    client 0014, no e-mail address), each registered as a romaneio (NOTAC/NOTAI/NOTAV, document
+    ROM, series RO); and the mail settings MAILSWIN.ini of the mail sender."""
+    V = "N_VENDAS"
+    by_code = {r["Codigo"]: r for r in clients}
+    notac_cols = {c[0].lower() for c in demo.tables[(V, "NOTAC")].columns}
+    notai_cols = {c[0].lower() for c in demo.tables[(V, "NOTAI")].columns}
+    notav_cols = {c[0].lower() for c in demo.tables[(V, "NOTAV")].columns}
+
+    def keep(values, cols):
+        return {k: v for k, v in values.items() if k.lower() in cols}
+
+    def sale(number, client_code, form, cond_code, cond_desc, days, lines, discount):
+        cl = by_code[client_code]
+        goods = round(sum(round(q * p, 2) for _it, q, p in lines), 2)
+        total = round(goods - discount, 2)
+        issued = days_from_today(-3)
+        header = {
+            "Numero da OF": number, "Codigo da Empresa": "0001", "Nome Fantasia Empresa": "FERRAGENS BOA VISTA",
+            "Data de Emissao": issued, "Data de Saida": issued, "Hora de Saida": "10:42",
+            "Codigo": cl["Codigo"], "Tipo": "C", "Nome Fantasia EmitDest": cl["Nome Fantasia EmitDest"],
+            "Razao Social": cl["Razao Social"], "Endereco": cl["Endereco"], "Bairro": cl["Bairro"],
+            "CEP": cl["CEP"], "Cidade": cl["Cidade"], "UF": cl["UF"], "Tipo Pessoa": cl["Tipo Pessoa"],
+            "CGC": cl["CGC"], "IE": cl["IE"], "Telefone": cl["Telefone"],
+            "Consumidor Final": cl["Consumidor Final"], "Codigo do Representante": "0001",
+            "Nome Fantasia Represent": "BALCAO MATRIZ", "Comissao do Representante": 1.0,
+            "Condicao de Pagamento": cond_code, "Descricao CondPagto": cond_desc,
+            "Numero de Parcelas": len(days) if form == "NP" else 0,
+            "Tipo de Pagamento": "P" if form == "NP" else "V",
+            "Composicao de Dias": "/".join(str(d) for d in days) if form == "NP" else "0",
+            "Forma de Pagamento": form, "Codigo da Tabela": "00001", "Codigo da Destinacao": "001",
+            "Descricao da Destinacao": "VENDA", "CFO": "5102", "Tipo Movimento Estoque": "S",
+            "Atualiza Estoque": "S", "Frete por Conta": "1",
+            "Valor Mercadoria": goods, "Taxa de Desconto": round(discount * 100 / goods, 2),
+            "Valor do Desconto": discount, "Valor Mercadoria Liquido": total, "Valor Desconto": discount,
+            "Valor Nota Fiscal": total, "Valor Mercadoria_Servico": goods,
+            "Frete Incluso na Nota": ":", "Codigo_Usuario": "0002", "Data_Inclusao": issued,
+            "Hora_Inclusao": "10:42", "Numero_Controle_Dia": "000001", "Docto Nota Gerada": "ROM",
+            "Serie Nota Gerada": "RO", "Numero Nota Gerada": number, "Sistema Gerador": "BA"}
+        demo.add_row(V, "FATURAC", header)
+        note_keys = {"Codigo da Empresa": "0001", "Numero do Documento": number, "Serie do Documento": "RO"}
+        demo.add_row(V, "NOTAC", {**note_keys, "Codigo do Documento": "ROM", "Tipo do Documento": "ROM",
+                                  **keep({k: v for k, v in header.items() if k not in note_keys}, notac_cols)})
+        for i, ((code, desc, _f, _g, unit, ncm, _price, kind), qty, price) in enumerate(lines, 1):
+            line = {"Numero da OF": number, "Item da OF": i, "Tipo do Item": kind, "Codigo do Item": code,
+                    "Descricao do Item": desc, "Quantidade": qty, "Unidade Fiscal": unit, "Preco Unitario": price,
+                    "Preco Unitario Tabela": price, "Preco Total": round(qty * price, 2), "CFO": "5102",
+                    "NCM": ncm, "Tributacao de ICMS": "T", "Aliquota de ICMS": 18.0, "Codigo da Tabela": "00001",
+                    "Comissao do Item": 1.0, "Taxa Desconto Unitario": 0.0, "Valor Desconto Unitario": 0.0}
+            demo.add_row(V, "FATURAI", line)
+            demo.add_row(V, "NOTAI", {**note_keys, "Item do Documento": i,
+                                      **keep({k: v for k, v in line.items() if k not in ("Numero da OF", "Item da OF")},
+                                             notai_cols)})
+        if form == "NP":
+            share = round(total / len(days), 2)
+            values = [share] * (len(days) - 1) + [round(total - share * (len(days) - 1), 2)]
+            plan = [(f"{k:02d}", d, days_from_today(d - 3), v) for k, (d, v) in enumerate(zip(days, values), 1)]
+        else:
+            plan = [("01", 0, issued, total)]
+        for seq, d, due, value in plan:
+            inst = {"Numero de Dias": d, "Data": due, "Valor": value, "Forma de Pagamento": form}
+            demo.add_row(V, "FATURAV", {"Numero da OF": number, "Sequencia": seq, **inst})
+            demo.add_row(V, "NOTAV", {**note_keys, "Sequencia": seq, **keep(inst, notav_cols)})
+
+    products = [it for it in items if it[7] == "P"]
+    sale("000501", "0003", "NP", "04", "30/60/90 DIAS", [30, 60, 90],
+         [(products[2], 12.0, products[2][6]), (products[8], 3.0, products[8][6]), (products[15], 1.0, products[15][6])],
+         10.0)
+    sale("000502", "0014", "DN", "01", "A VISTA", [0],
+         [(products[4], 2.0, products[4][6]), (products[20], 5.0, products[20][6])], 0.0)
+
+    # The mail sender's settings (Windows-1252, no password: it lives in each station's secret store).
+    path = os.path.join(ROOT, "demo", "vendas", "arquivos", "Sistemas", "VENDAS", "MAILSWIN.ini")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = ("; Envio de documentos por e-mail (TolmMail). A senha fica no cofre de senhas da esta\u00e7\u00e3o:\r\n"
+            "; o TolmMail pede uma vez e guarda.\r\n"
+            "[EMAIL]\r\nHost=smtp.exemplo.com.br\r\nPort=587\r\nUser=vendas@ferragensboavista.com.br\r\n"
+            "From=vendas@ferragensboavista.com.br\r\nFromName=Ferragens Boa Vista\r\nTLS=True\r\nSSL=False\r\n"
+            "Subject=Romaneio de venda - Ferragens Boa Vista\r\nBodyFile=\r\n")
+    with open(path, "wb") as f:
+        f.write(text.encode("cp1252"))
+
+
 def cnpj_branch_digits(root, branch):
     """The last 7 characters of a CNPJ formatted like root, for another branch number."""
     digits = re.sub(r"\D", "", root)[:8] + f"{branch:04d}"
@@ -1255,9 +1345,14 @@ def main():
     write_schema(tables)
     write_readme_tables(tables)
     demo = Demo(tables)
-    build_demo(demo)
+    clients, items = build_demo(demo)
     demo.write()
-    print(f"{len(tables)} tables, {sum(len(v) for v in demo.rows.values())} demo rows")
+    # The example sales are a layer of their own, laid out only with the demo program's tree.
+    sales = Demo(tables, os.path.join("demo", "vendas"))
+    build_print_example(sales, clients, items)
+    sales.write()
+    print(f"{len(tables)} tables, {sum(len(v) for v in demo.rows.values())} demo rows, "
+          f"{sum(len(v) for v in sales.rows.values())} example-sale rows")
     return 0
 
 
