@@ -61,6 +61,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
         return [this, &form, cria, imagem]() {
             if (!importadorAberto()) {
                 AbreFormMDI(form, cria, imagem);
+                fechaMolduraJunto(form);
             }
         };
     };
@@ -82,6 +83,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
             return;
         }
         AbreFormMDI(m_frmConsultaClientes, [] { return new TfrmConsultaClientes; }, 2);
+        fechaMolduraJunto(m_frmConsultaClientes);
         if (QMdiSubWindow* w = subWindowOf(m_frmConsultaClientes)) {
             w->showMaximized();
         }
@@ -214,6 +216,21 @@ void TfrmPrincipal::actVendaExecute()
         }
     }
     AbreFormMDI(m_frmPedidoG, [] { return new TfrmPedidoG; }, 1);
+}
+
+void TfrmPrincipal::fechaMolduraJunto(QWidget* form)
+{
+    // A form that closes itself (Fechar, Alt+F4) takes its child-window frame along.
+    QPointer<QMdiSubWindow> moldura = subWindowOf(form);
+    if (form == nullptr || moldura.isNull() || form->property("molduraLigada").toBool()) {
+        return;
+    }
+    form->setProperty("molduraLigada", true);
+    connect(form, &QObject::destroyed, moldura, [moldura] {
+        if (moldura) {
+            moldura->close();
+        }
+    }, Qt::QueuedConnection);
 }
 
 void TfrmPrincipal::abreVendaCliente(const QString& codigo)

@@ -76,6 +76,7 @@ private:
     void actEnviarPedidoExecute();
     // The credit query's "Venda": the order screen, and a new order for `codigo` when confirmed.
     void abreVendaCliente(const QString& codigo);
+    void fechaMolduraJunto(QWidget* form);
     QPointer<QWidget> m_frmPedidoG;
     QPointer<QWidget> m_frmEnviaPedido;
     QPointer<QWidget> m_frmVendasRepresen;

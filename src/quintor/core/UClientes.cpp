@@ -37,9 +37,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -128,6 +130,7 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     setObjectName(u"frmClientes"_s);
     SetTitulo(u"Cadastro de Clientes"_s);
     setWindowTitle(u"Cadastro de Clientes"_s);
+    setMinimumSize(960, 560);
 
     db::FbConnection& conexao = TDados::conexao();
     auto tabela = [&conexao](const QString& nome, const QString& componente, const QString& gerador) {
@@ -561,6 +564,13 @@ TfrmClientes::~TfrmClientes()
     // The editors and lists go before the tables they show, which are this window's own.
     grAutorizados->setDataSet(nullptr);
     qDeleteAll(cxtsDados->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    cxpcDados = nullptr;
+    grAutorizados = nullptr;
+    cxdbedt_Codigo = nullptr;
+    cbTipoPessoa = nullptr;
+    cxdbmask_CGC = nullptr;
+    edIE = nullptr;
+    m_editores.clear();
     SetCadastro(nullptr);
 }
 
@@ -799,6 +809,20 @@ void TfrmClientes::actAlterarExecute()
     cbTipoPessoa->setFocus();
 }
 
+QWidget* TfrmClientes::voltaPara(QWidget* editor)
+{
+    // Once the message box is gone and the child window active again, the editor takes the
+    // focus back (the window's own restoring would give it to the control that was entered).
+    QTimer::singleShot(0, editor, [editor] {
+        editor->setFocus();
+        if (auto* linha = qobject_cast<QLineEdit*>(editor)) {
+            linha->setCursorPosition(0);
+            linha->selectAll();
+        }
+    });
+    return editor;
+}
+
 QWidget* TfrmClientes::saida(QWidget* deixado)
 {
     if (m_ocupado) {
@@ -807,11 +831,13 @@ QWidget* TfrmClientes::saida(QWidget* deixado)
     if (deixado == cxdbedt_Codigo) {
         cxdbedt_CodigoExit();
     } else if (deixado == cxdbmask_CGC) {
-        if (QApplication::focusWidget() != cbTipoPessoa) {
-            cxdbmask_CGCExit();
+        if (QApplication::focusWidget() != cbTipoPessoa && !cxdbmask_CGCExit()) {
+            return voltaPara(cxdbmask_CGC);
         }
     } else if (deixado == edIE) {
-        cxDBTextEdit5Exit();
+        if (!cxDBTextEdit5Exit()) {
+            return voltaPara(edIE);
+        }
     } else if (deixado == cbTipoPessoa) {
         TipoPessoaExit();
     }
@@ -878,16 +904,16 @@ void TfrmClientes::TipoPessoaExit()
     edIE->setEnabled(tipo == u"JURIDICA"_s);
 }
 
-void TfrmClientes::cxdbmask_CGCExit()
+bool TfrmClientes::cxdbmask_CGCExit()
 {
     db::Table& c = *m_destinat;
     if (!editando(c)) {
-        return;
+        return true;
     }
     cxdbmask_CGC->updateRecord();
     const QString cgc = texto(c, u"CGC"_s);
     if (SoDigitos(cgc).isEmpty()) {
-        return;
+        return true;
     }
     const bool fisica = texto(c, u"TIPO_PESSOA"_s) == u"FISICA"_s;
     const bool valido = fisica ? (SoDigitos(cgc).size() == 11 && ChecaCpf(cgc))
@@ -896,10 +922,10 @@ void TfrmClientes::cxdbmask_CGCExit()
         kit::TMensagens::MSG_Erro(fisica ? u"CPF Inválido !"_s : u"CNPJ Inválido !"_s);
         poe(c, u"CGC"_s, QString());
         cxdbmask_CGC->setFocus();
-        return;
+        return false;
     }
     if (!TCodCliente::LeParametros().utilizaCgcCliente) {
-        return;
+        return true;
     }
     db::Params params{{u"pCGC"_s, cgc}, {u"pID"_s, c.fieldValue(u"ID"_s).isNull() ? QVariant(-1) : c.fieldValue(u"ID"_s)}};
     const QString sql = u"SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT WHERE (CAD_DESTINAT.CGC = :pCGC) "
@@ -908,31 +934,34 @@ void TfrmClientes::cxdbmask_CGCExit()
     TDados busca(sql, params);
     db::Query& q = busca.GetDados();
     if (!q.isActive() || q.isEmpty()) {
-        return;
+        return true;
     }
     if (editaExistente(q.field(0).asString())) {
         cbTipoPessoa->setFocus();
     }
+    return true;
 }
 
-void TfrmClientes::cxDBTextEdit5Exit()
+bool TfrmClientes::cxDBTextEdit5Exit()
 {
     db::Table& c = *m_destinat;
     if (!editando(c)) {
-        return;
+        return true;
     }
     edIE->updateRecord();
     const QString ie = texto(c, u"IE"_s).trimmed();
     const QString uf = texto(c, u"UF"_s).trimmed();
     // Without a UF there is no rule to check against; the save asks for the city first.
     if (ie.isEmpty() || uf.isEmpty()) {
-        return;
+        return true;
     }
     if (!IEValida(ie, uf)) {
         poe(c, u"IE"_s, QString());
         kit::TMensagens::MSG_Erro(u"Inscrião Estadual Inválida !"_s);
         edIE->setFocus();
+        return false;
     }
+    return true;
 }
 
 void TfrmClientes::act_CidadesExecute(int destino)

@@ -58,8 +58,9 @@ public:
 
     // Field exits, as the editors run them.
     void cxdbedt_CodigoExit();
-    void cxdbmask_CGCExit();
-    void cxDBTextEdit5Exit();
+    // False when the value was refused (cleared; the focus goes back to the editor).
+    bool cxdbmask_CGCExit();
+    bool cxDBTextEdit5Exit();
     void TipoPessoaExit();
     void TipoPessoaChange(const QString& tipo);
     // The city choice: 0 the customer (btn_Cidades, also the save's), 1 delivery, 2 billing.
@@ -112,6 +113,7 @@ private:
     void aplicaFalha(const FalhaGravacaoCliente& falha);
     bool gravaTudo(QString& erro);
     QWidget* saida(QWidget* deixado);
+    QWidget* voltaPara(QWidget* editor);
     void mostraDados(PaginaCliente pagina);
 
     std::unique_ptr<db::Table> m_destinat, m_obs, m_ficha, m_msg, m_endCob, m_info, m_aut;

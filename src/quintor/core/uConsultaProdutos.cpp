@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -144,6 +145,9 @@ TfrmConsultaProdutos::TfrmConsultaProdutos(QWidget* parent)
 
     connect(btIr, &QPushButton::clicked, this, [this] { act_IrExecute(); });
     connect(btFechar, &QPushButton::clicked, this, [this] { close(); });
+    auto* fechar = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    fechar->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(fechar, &QShortcut::activated, this, [this] { close(); });
     connect(chkDetalhe, &QCheckBox::toggled, gbDados, &QWidget::setVisible);
     connect(chkAgrupar, &QCheckBox::toggled, this, [this](bool v) { tvProdutos->setGroupPanelVisible(v); });
     m_cdsItens.afterScroll += [this](db::DataSet&) {

@@ -335,7 +335,7 @@ TEST_F(QuintorTest, DadosDeDemonstracaoCarregam)
     EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC WHERE DATA_INCLUSAO = CURRENT_DATE")).toInt(), 3);
     EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000002'")).toInt(), 3);
     EXPECT_EQ(escalar(u("SELECT CODIGO_DO_ITEM FROM EST_ITENS WHERE CODIGO_DE_BARRAS = '7891000000014'")).toString(), u("0000000001"));
-    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM CAD_DESTINAT")).toInt(), 14);  // Z987 and Z986 are suppliers
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM CAD_DESTINAT")).toInt(), 29);  // Z987 and Z986 are suppliers; 0001-0012 and Y999-Y997 registrations
     EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_TABFRETE")).toInt(), 3);
     // The installation switch and its way back.
     for (const char* nome : {"DEMO-7323.sql", "DEMO-7323-volta.sql"}) {
