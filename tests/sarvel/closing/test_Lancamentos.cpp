@@ -153,6 +153,11 @@ protected:
         sarvel::Param.Gera_Fatura_Igual_OF = u"S"_s;
         m_emissao.TipoDestinacao = TTipoDestinacao::tdVenda;
         m_emissao.GeraDuplicataDestino = u"S"_s;
+        // The numbers these tests expect follow the demo's other titles and cheques: the rows of
+        // the credit-check example (client 0035) go.
+        executa(u"DELETE FROM N_CTAREC.DUPLIC WHERE \"Codigo do Destinatario\" = '0035'"_s);
+        executa(u"DELETE FROM N_CHEQREC.CHEQUEI WHERE \"Numero do Lancamento\" = 35"_s);
+        executa(u"DELETE FROM N_CHEQREC.CHEQUEC WHERE \"Numero do Lancamento\" = 35"_s);
     }
 
     void TearDown() override
