@@ -135,6 +135,17 @@ void CriaArvoreDados(const QString& raiz, bool demo)
     for (const QString& alias : aliases) {
         doGrupo(db::SqliteSession::aliasFilePath(raiz, alias), false);
     }
+    {
+        const QString vendas = QFileInfo(db::SqliteSession::aliasFilePath(raiz, u"N_VENDAS"_s)).path();
+        try {
+            CriaModelosNFe(vendas);
+        } catch (const paradox::ParadoxError& e) {
+            throw db::DbError(db::ErrorKind::Connection, e.message());
+        }
+        for (const QString& arquivo : QDir(vendas).entryList({u"OF_NFE*"_s}, QDir::Files)) {
+            doGrupo(vendas + u"/"_s + arquivo, false);
+        }
+    }
     db::SqliteSession sessao(raiz);
     for (const QString& alias : aliases) {
         std::unique_ptr<db::Connection> conexao = sessao.onAlias(alias);
@@ -170,6 +181,42 @@ void CriaArvoreDados(const QString& raiz, bool demo)
             sessao.rollback();
             throw;
         }
+    }
+}
+
+QList<paradox::FieldDef> LayoutModeloNFe(const QString& modelo)
+{
+    initRecursos();
+    QFile arquivo(u":/sarvel/datatree/schema/modelos_nfe.txt"_s);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        throw paradox::ParadoxError(u"Recurso modelos_nfe.txt não encontrado."_s);
+    }
+    QList<paradox::FieldDef> campos;
+    for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(u'\n')) {
+        if (linha.startsWith(u'#') || linha.trimmed().isEmpty()) {
+            continue;
+        }
+        const QStringList partes = linha.split(u'|');
+        if (partes.size() == 4 && partes.at(0).compare(modelo, Qt::CaseInsensitive) == 0) {
+            campos << paradox::fieldFromCode(partes.at(2), partes.at(3));
+        }
+    }
+    if (campos.isEmpty()) {
+        throw paradox::ParadoxError(u"Modelo de NF-e desconhecido: %1"_s.arg(modelo));
+    }
+    return campos;
+}
+
+void CriaModelosNFe(const QString& pastaVendas)
+{
+    for (const QString& modelo : {u"OF_NFEC"_s, u"OF_NFEH"_s, u"OF_NFEI"_s, u"OF_NFEV"_s, u"OF_NFED"_s}) {
+        const QString db = pastaVendas + u"/"_s + modelo + u".DB"_s;
+        if (QFileInfo::exists(db)) {
+            continue;
+        }
+        paradox::TableWriter tabela;
+        tabela.create(db, LayoutModeloNFe(modelo));
+        tabela.close();
     }
 }
 
