@@ -14,6 +14,11 @@
 
 using namespace Qt::StringLiterals;
 
+static void iniciaRecursosNFe()
+{
+    Q_INIT_RESOURCE(ModelosNFe);
+}
+
 namespace kit {
 
 namespace {
@@ -68,6 +73,42 @@ struct ExportacaoNFe::Copia_
 ErroExportacaoNFe::ErroExportacaoNFe(const QString& texto)
     : std::runtime_error(texto.toStdString()), m_texto(texto)
 {
+}
+
+QList<paradox::FieldDef> LayoutModeloNFe(const QString& modelo)
+{
+    iniciaRecursosNFe();
+    QFile arquivo(u":/kit/nfe/modelos_nfe.txt"_s);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        throw paradox::ParadoxError(u"Recurso modelos_nfe.txt não encontrado."_s);
+    }
+    QList<paradox::FieldDef> campos;
+    for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(u'\n')) {
+        if (linha.startsWith(u'#') || linha.trimmed().isEmpty()) {
+            continue;
+        }
+        const QStringList partes = linha.split(u'|');
+        if (partes.size() == 4 && partes.at(0).compare(modelo, Qt::CaseInsensitive) == 0) {
+            campos << paradox::fieldFromCode(partes.at(2), partes.at(3));
+        }
+    }
+    if (campos.isEmpty()) {
+        throw paradox::ParadoxError(u"Modelo de NF-e desconhecido: %1"_s.arg(modelo));
+    }
+    return campos;
+}
+
+void CriaModelosNFe(const QString& pasta, const QStringList& modelos)
+{
+    for (const QString& modelo : modelos) {
+        const QString db = pasta + u"/"_s + modelo + u".DB"_s;
+        if (QFileInfo::exists(db)) {
+            continue;
+        }
+        paradox::TableWriter tabela;
+        tabela.create(db, LayoutModeloNFe(modelo));
+        tabela.close();
+    }
 }
 
 bool NomeSimplesNFe(const QString& texto)

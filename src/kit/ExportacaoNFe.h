@@ -88,6 +88,16 @@ private:
     QList<Copia_*> m_copias;
 };
 
+// The field list of one of the firm's NF-e templates ("OF_NFEC", "OF_NFEH", "OF_NFEI", "OF_NFEV",
+// "OF_NFED"): the fields of its source table (FATURAC, FATURACC, FATURAI, FATURAV, DESTINAT) in
+// their order, memos keeping one character in the record. Throws paradox::ParadoxError for another
+// name.
+QList<paradox::FieldDef> LayoutModeloNFe(const QString& modelo);
+
+// Writes the named templates into a folder as empty Paradox tables (.DB, and .MB for those with a
+// memo); a template whose .DB exists is kept. Throws paradox::ParadoxError on a write failure.
+void CriaModelosNFe(const QString& pasta, const QStringList& modelos);
+
 // A name part that may become part of a file name: letters and digits only, not empty.
 bool NomeSimplesNFe(const QString& texto);
 

@@ -1,5 +1,7 @@
 #include "sarvel/core/ArvoreDados.h"
 
+#include "kit/ExportacaoNFe.h"
+
 #include "platform/db/DbError.h"
 #include "platform/db/FbSession.h"
 #include "platform/db/SqliteSession.h"
@@ -186,38 +188,12 @@ void CriaArvoreDados(const QString& raiz, bool demo)
 
 QList<paradox::FieldDef> LayoutModeloNFe(const QString& modelo)
 {
-    initRecursos();
-    QFile arquivo(u":/sarvel/datatree/schema/modelos_nfe.txt"_s);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        throw paradox::ParadoxError(u"Recurso modelos_nfe.txt não encontrado."_s);
-    }
-    QList<paradox::FieldDef> campos;
-    for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(u'\n')) {
-        if (linha.startsWith(u'#') || linha.trimmed().isEmpty()) {
-            continue;
-        }
-        const QStringList partes = linha.split(u'|');
-        if (partes.size() == 4 && partes.at(0).compare(modelo, Qt::CaseInsensitive) == 0) {
-            campos << paradox::fieldFromCode(partes.at(2), partes.at(3));
-        }
-    }
-    if (campos.isEmpty()) {
-        throw paradox::ParadoxError(u"Modelo de NF-e desconhecido: %1"_s.arg(modelo));
-    }
-    return campos;
+    return kit::LayoutModeloNFe(modelo);
 }
 
 void CriaModelosNFe(const QString& pastaVendas)
 {
-    for (const QString& modelo : {u"OF_NFEC"_s, u"OF_NFEH"_s, u"OF_NFEI"_s, u"OF_NFEV"_s, u"OF_NFED"_s}) {
-        const QString db = pastaVendas + u"/"_s + modelo + u".DB"_s;
-        if (QFileInfo::exists(db)) {
-            continue;
-        }
-        paradox::TableWriter tabela;
-        tabela.create(db, LayoutModeloNFe(modelo));
-        tabela.close();
-    }
+    kit::CriaModelosNFe(pastaVendas, {u"OF_NFEC"_s, u"OF_NFEH"_s, u"OF_NFEI"_s, u"OF_NFEV"_s, u"OF_NFED"_s});
 }
 
 QString AssinaturaArvoreDados()
