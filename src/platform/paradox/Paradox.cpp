@@ -13,6 +13,8 @@ extern "C" {
 #include <paradox.h>
 }
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -159,6 +161,72 @@ QDate comoData(const QVariant& v)
     return {};
 }
 
+// A growable file in memory behind a FILE*: pxlib rewrites the table header and seeks back and
+// forth for every record, which on a real file costs thousands of system calls per record. The
+// table is built here and written to disk once, when it is closed.
+struct ArquivoEmMemoria
+{
+    QByteArray dados;
+    qint64 posicao = 0;
+    FILE* fp = nullptr;
+
+    static ssize_t le(void* c, char* buf, size_t n)
+    {
+        auto* a = static_cast<ArquivoEmMemoria*>(c);
+        const qint64 resta = std::max<qint64>(0, a->dados.size() - a->posicao);
+        const qint64 k = std::min<qint64>(resta, qint64(n));
+        if (k > 0) {
+            std::memcpy(buf, a->dados.constData() + a->posicao, size_t(k));
+            a->posicao += k;
+        }
+        return ssize_t(k);
+    }
+    static ssize_t escreve(void* c, const char* buf, size_t n)
+    {
+        auto* a = static_cast<ArquivoEmMemoria*>(c);
+        const qint64 fim = a->posicao + qint64(n);
+        if (fim > a->dados.size()) {
+            a->dados.resize(fim, '\0');
+        }
+        std::memcpy(a->dados.data() + a->posicao, buf, n);
+        a->posicao = fim;
+        return ssize_t(n);
+    }
+    static int busca(void* c, off64_t* deslocamento, int origem)
+    {
+        auto* a = static_cast<ArquivoEmMemoria*>(c);
+        qint64 base = origem == SEEK_SET ? 0 : origem == SEEK_CUR ? a->posicao : a->dados.size();
+        const qint64 nova = base + qint64(*deslocamento);
+        if (nova < 0) {
+            return -1;
+        }
+        a->posicao = nova;
+        *deslocamento = nova;
+        return 0;
+    }
+    static int fecha(void*) { return 0; }
+
+    FILE* abre()
+    {
+        cookie_io_functions_t funcoes{le, escreve, busca, fecha};
+        fp = fopencookie(this, "w+", funcoes);
+        return fp;
+    }
+    ~ArquivoEmMemoria()
+    {
+        if (fp != nullptr) {
+            std::fclose(fp);
+        }
+    }
+};
+
+// Writes bytes to a file as a whole; false when it cannot be written.
+bool gravaArquivo(const QString& caminho, const QByteArray& dados)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(dados) == dados.size() && f.flush();
+}
+
 } // namespace
 
 ParadoxError::ParadoxError(const QString& message)
@@ -256,6 +324,10 @@ QList<FieldDef> readFields(const QString& dbPath)
 
 struct TableWriter::State
 {
+    // The memory files outlive the document, which still refers to their streams when deleted.
+    std::unique_ptr<ArquivoEmMemoria> db = std::make_unique<ArquivoEmMemoria>();
+    std::unique_ptr<ArquivoEmMemoria> mb;
+    QString caminhoMb;
     Documento documento;
     QString caminho;
     QList<int> posicoes;
@@ -306,9 +378,13 @@ void TableWriter::create(const QString& dbPath, const QList<FieldDef>& fields)
         pos += campos[i].px_flen;
     }
     s->tamanhoRegistro = pos;
-    QFile::remove(dbPath);
-    const QByteArray caminho = QFile::encodeName(dbPath);
-    if (PX_create_file(doc, campos, int(fields.size()), caminho.constData(), pxfFileTypNonIndexDB) < 0) {
+    // The files are made now, so that a folder that cannot take them fails here.
+    if (!gravaArquivo(dbPath, {})) {
+        doc->free(doc, campos);
+        falha(u"Não foi possível criar a tabela %1"_s.arg(dbPath));
+    }
+    FILE* fp = s->db->abre();
+    if (fp == nullptr || PX_create_fp(doc, campos, int(fields.size()), fp, pxfFileTypNonIndexDB) < 0) {
         if (doc->px_head == nullptr) {
             for (int i = 0; i < fields.size(); ++i) {
                 doc->free(doc, campos[i].px_fname);
@@ -320,12 +396,15 @@ void TableWriter::create(const QString& dbPath, const QList<FieldDef>& fields)
     const QByteArray nomeTabela = text::toWindows1252(QFileInfo(dbPath).completeBaseName());
     PX_set_tablename(doc, nomeTabela.constData());
     if (temMemo) {
-        const QString mb = memoPathFor(dbPath);
-        QFile::remove(mb);
+        s->caminhoMb = memoPathFor(dbPath);
+        if (!gravaArquivo(s->caminhoMb, {})) {
+            falha(u"Não foi possível criar o arquivo de memos %1"_s.arg(s->caminhoMb));
+        }
+        s->mb = std::make_unique<ArquivoEmMemoria>();
         pxblob_t* blob = PX_new_blob(doc);
-        const QByteArray caminhoMb = QFile::encodeName(mb);
-        if (blob == nullptr || PX_create_blob_file(blob, caminhoMb.constData()) < 0) {
-            falha(u"Não foi possível criar o arquivo de memos %1"_s.arg(mb), &s->documento.mensagens);
+        FILE* fmb = s->mb->abre();
+        if (blob == nullptr || fmb == nullptr || PX_create_blob_fp(blob, fmb) < 0) {
+            falha(u"Não foi possível criar o arquivo de memos %1"_s.arg(s->caminhoMb), &s->documento.mensagens);
         }
     }
     verifica(s->documento.mensagens, u"Não foi possível criar a tabela %1"_s.arg(dbPath));
@@ -419,12 +498,17 @@ void TableWriter::close()
         return;
     }
     std::unique_ptr<State> s = std::move(m_state);
-    PX_close(s->documento.doc);
     const QString caminho = s->caminho;
+    // Closing writes the block pxlib still holds in its cache.
+    PX_close(s->documento.doc);
     Mensagens m = s->documento.mensagens;
+    bool gravou = std::fflush(s->db->fp) == 0 && gravaArquivo(caminho, s->db->dados);
+    if (s->mb) {
+        gravou = gravou && std::fflush(s->mb->fp) == 0 && gravaArquivo(s->caminhoMb, s->mb->dados);
+    }
     s.reset();
-    if (!m.textos.isEmpty()) {
-        falha(u"Não foi possível fechar a tabela %1"_s.arg(caminho), &m);
+    if (!m.textos.isEmpty() || !gravou) {
+        falha(u"Não foi possível gravar a tabela %1"_s.arg(caminho), &m);
     }
 }
 
