@@ -203,15 +203,22 @@ def check_inventory(cons, path):
 
 
 def check_templates(cons):
-    con = cons["N_VENDAS"]
+    # The templates are Paradox files laid out from schema/modelos_nfe.txt: its lists must copy
+    # the sources' layouts, and no SQLite table of that name is left in the VENDAS file.
+    layouts = {}
+    with open(os.path.join(DATATREE, "schema", "modelos_nfe.txt"), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            template, source, column, _code = line.rstrip("\n").split("|")
+            layouts.setdefault((template, source), []).append(column)
     for template, source in TEMPLATES.items():
         src_alias = "N_CADASTRO" if source == "DESTINAT" else "N_VENDAS"
-        want = [(c[0], c[1]) for c in table_columns(cons[src_alias], source)]
-        got = [(c[0], c[1]) for c in table_columns(con, template)]
-        if want != got:
-            fail(f"{template}: columns differ from {source}")
-        elif any(c[2] for c in table_columns(con, template)):
-            fail(f"{template}: a template has no key")
+        want = [c[0] for c in table_columns(cons[src_alias], source)]
+        if layouts.get((template, source)) != want:
+            fail(f"{template}: layout differs from {source}")
+        if template.upper() in {t.upper() for t in table_names(cons["N_VENDAS"])}:
+            fail(f"{template}: still a table of the VENDAS file")
     ok("NF-e templates copy their sources' layouts")
 
 

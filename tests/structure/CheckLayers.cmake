@@ -20,9 +20,10 @@ set(abaixo_platform/os "platform/text")
 set(abaixo_platform/db "platform/os;platform/text")
 set(abaixo_platform/mail "platform/os;platform/text")
 set(abaixo_platform/archive "platform/os;platform/text")
+set(abaixo_platform/paradox "platform/text")
 set(abaixo_platform/ui "platform/db;platform/os;platform/text")
 set(abaixo_platform/report "platform/ui;platform/db")
-set(abaixo_kit "platform/ui;platform/db;platform/mail;platform/archive")
+set(abaixo_kit "platform/ui;platform/db;platform/mail;platform/archive;platform/paradox")
 set(abaixo_platform/report/tool "platform/report;kit")
 set(abaixo_sarvel/core "kit;platform/report")
 set(abaixo_sarvel/sale "sarvel/core")
@@ -34,7 +35,7 @@ set(abaixo_quintor/orders "quintor/core")
 set(abaixo_quintor/exchange "quintor/orders")
 set(abaixo_quintor/app "quintor/exchange")
 set(abaixo_quintor/programa "quintor/app")
-set(camadas platform/text platform/os platform/db platform/mail platform/archive platform/ui platform/report
+set(camadas platform/text platform/os platform/db platform/mail platform/archive platform/paradox platform/ui platform/report
     platform/report/tool kit sarvel/core sarvel/sale sarvel/closing sarvel/app sarvel/programa quintor/core
     quintor/orders quintor/exchange quintor/app quintor/programa)
 

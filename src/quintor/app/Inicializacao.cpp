@@ -11,6 +11,9 @@
 #include "quintor/core/ULogin.h"
 #include "quintor/exchange/uSincParametro.h"
 #include "quintor/core/U_CPM001.h"
+#include "quintor/core/U_CPR001.h"
+#include "quintor/exchange/uExportaNFE.h"
+#include "quintor/orders/U_CPP001.h"
 #include "quintor/orders/U_CPP005.h"
 #include "kit/Janelas.h"
 
@@ -74,6 +77,19 @@ int ExecutaQuintor()
         dmReport = std::make_unique<TDmReport>(*dm);
         defineDmReport(dmReport.get());
         splash.posicao(20);
+        // The order screen's NF-e export; with it on, the templates of drive X are written when
+        // missing (the demo's).
+        TfrmPedidoG::AbreExportaNFE = [](QWidget* pai) {
+            TfrmExportaNFE janela(pai);
+            ui::ModalRunner::exec(janela);
+        };
+        if (LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("EXPORTA_NFE")) == QLatin1String("S")) {
+            try {
+                CriaModelosNFePedido();
+            } catch (const std::exception&) {
+                // The export names the missing template when it is used.
+            }
+        }
         auto* frmItemG = new TfrmItemG(principal.get());
         kit::registraJanela(QStringLiteral("TfrmItemG"), frmItemG);
         for (int p : {30, 40, 45, 55, 70, 85, 100}) {

@@ -1,4 +1,5 @@
 #include "quintor/core/U_CPM001.h"
+#include "quintor/core/ColunasFaturamento.h"
 #include "quintor/core/ValoresExatos.h"
 
 #include "kit/UMensagensTolm.h"
@@ -609,6 +610,8 @@ void TDM_Cupom::atualizaEsquema()
     }
     // Money columns of older databases: DOUBLE PRECISION to NUMERIC(15,4).
     m_falhas.append(ConverteColunasMonetarias(*m_conexao));
+    // Invoiced-sale tables of older databases: the NF-e templates' columns, in their order.
+    m_falhas.append(CompletaColunasFaturamento(*m_conexao));
 }
 
 void TDM_Cupom::mostraFalhas()

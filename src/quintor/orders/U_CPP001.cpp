@@ -108,7 +108,7 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
         {"actImprimir", "Imprimir (Ctrl+P)", QKeySequence(Qt::CTRL | Qt::Key_P), nullptr},
         {"actVencimentos", "Vencimentos (Ctrl+V)", QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmPedidoG::actVencimentosExecute},
         {"actExcluir", "Excluir venda (Ctrl+Del)", QKeySequence(Qt::CTRL | Qt::Key_Delete), &TfrmPedidoG::actExcluirExecute},
-        {"actExportaNFE", "Exporta NFE", QKeySequence(Qt::CTRL | Qt::Key_E), nullptr},
+        {"actExportaNFE", "Exporta NFE", QKeySequence(Qt::CTRL | Qt::Key_E), &TfrmPedidoG::actExportaNFEExecute},
         {"actSair", "Sair (Alt+F4)", QKeySequence(Qt::ALT | Qt::Key_F4), nullptr},
     };
     auto* barra = new QVBoxLayout;
@@ -236,7 +236,7 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
     dm.defineTipoDestinacaoPedido = [this](TTipoDestinacao t) { m_tipoDestinacao = t; };
 
     // FormShow.
-    m_exportaNFE = LeIni(QStringLiteral("EXPNFE"), QStringLiteral("EXPORTA")) == QLatin1String("S");
+    m_exportaNFE = LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("EXPORTA_NFE")) == QLatin1String("S");
     m_ocultarPreco->setChecked(LeIni(QStringLiteral("CONSULTA_ITENS"), QStringLiteral("OCULTA_PRECO")) == QLatin1String("Ativo"));
     SetStatusBotoes(TStatusBotoes::tInicial);
     HabilitaEdicao(this, false);
@@ -791,6 +791,15 @@ void TfrmPedidoG::actEditarClienteExecute()
     }
     clientes.locate(QStringLiteral("CODIGO"), dm.ibctbVEN_PedidoC().fieldByName(QStringLiteral("CODIGO")).asString());
     MostraFormModal([] { return static_cast<QDialog*>(new kit::TFDados_Cliente); });
+}
+
+void TfrmPedidoG::actExportaNFEExecute()
+{
+    if (AbreExportaNFE) {
+        AbreExportaNFE(this);
+    } else {
+        naoDisponivel(QStringLiteral("Exporta NFE"));
+    }
 }
 
 void TfrmPedidoG::actVencimentosExecute()

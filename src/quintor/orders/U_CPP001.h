@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "quintor/core/UTipos.h"
 
 #include <QString>
@@ -66,6 +68,9 @@ public:
     void actObsPedidoExecute();
     void actEditarClienteExecute();
     void actVencimentosExecute();
+    void actExportaNFEExecute();
+    // Opens the NF-e export (a window of the exchange layer, set by the program at start-up).
+    static inline std::function<void(QWidget*)> AbreExportaNFE;
     void actTotalizarExecute();
     void LancaCodigoBarras();
     // Lines through the item dialog (or the size-by-colour grid) and the product query

@@ -1,5 +1,7 @@
 #include "sarvel/core/ArvoreDados.h"
 
+#include "kit/ExportacaoNFe.h"
+
 #include "platform/db/DbError.h"
 #include "platform/db/FbSession.h"
 #include "platform/db/SqliteSession.h"
@@ -135,6 +137,17 @@ void CriaArvoreDados(const QString& raiz, bool demo)
     for (const QString& alias : aliases) {
         doGrupo(db::SqliteSession::aliasFilePath(raiz, alias), false);
     }
+    {
+        const QString vendas = QFileInfo(db::SqliteSession::aliasFilePath(raiz, u"N_VENDAS"_s)).path();
+        try {
+            CriaModelosNFe(vendas);
+        } catch (const paradox::ParadoxError& e) {
+            throw db::DbError(db::ErrorKind::Connection, e.message());
+        }
+        for (const QString& arquivo : QDir(vendas).entryList({u"OF_NFE*"_s}, QDir::Files)) {
+            doGrupo(vendas + u"/"_s + arquivo, false);
+        }
+    }
     db::SqliteSession sessao(raiz);
     for (const QString& alias : aliases) {
         std::unique_ptr<db::Connection> conexao = sessao.onAlias(alias);
@@ -229,6 +242,14 @@ void CriaVendasExemplo(const QString& raiz)
         QFile::setPermissions(destino, QFile::permissions(destino) | QFileDevice::WriteOwner | QFileDevice::WriteGroup);
         os::arquivoDoGrupo(destino);
     }
+QList<paradox::FieldDef> LayoutModeloNFe(const QString& modelo)
+{
+    return kit::LayoutModeloNFe(modelo);
+}
+
+void CriaModelosNFe(const QString& pastaVendas)
+{
+    kit::CriaModelosNFe(pastaVendas, {u"OF_NFEC"_s, u"OF_NFEH"_s, u"OF_NFEI"_s, u"OF_NFEV"_s, u"OF_NFED"_s});
 }
 
 QString AssinaturaArvoreDados()

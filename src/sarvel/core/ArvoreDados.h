@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/FbConnection.h"
+#include "platform/paradox/Paradox.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@ namespace sarvel {
 // clients, sellers...). The lock file at the root is created by the session itself.
 //
 // The schema and demo SQL are compiled into the program (resources/sarvel/datatree). Tables that
-// exist already are kept; demo rows are added only to a tree whose users table is empty, so that
+// exist already are kept (so are the NF-e templates, see CriaModelosNFe); demo rows are added only to a tree whose users table is empty, so that
 // laying out twice never duplicates the firm.
 //
 // The tree is the group's: the folders get the group's rights and the set-group-id bit, the
@@ -48,5 +49,16 @@ QString AssinaturaArvoreDados();
 // vendasExemplo: with the demo firm, also the example sales (CriaVendasExemplo).
 void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool demo, bool cria,
                              bool vendasExemplo = false);
+
+// The field list of an NF-e template ("OF_NFEC", "OF_NFEH", "OF_NFEI", "OF_NFEV", "OF_NFED"): the
+// fields of its source table (FATURAC, FATURACC, FATURAI, FATURAV, DESTINAT) in the same order,
+// memos keeping one character in the record. Throws paradox::ParadoxError for another name.
+QList<paradox::FieldDef> LayoutModeloNFe(const QString& modelo);
+
+// Writes the five NF-e templates into a VENDAS folder as empty Paradox tables (code page 1252):
+// OF_NFEx.DB, and OF_NFEC.MB and OF_NFEI.MB beside the two with a memo. A template whose .DB
+// exists is kept (with its .MB); CriaArvoreDados calls it for the tree's VENDAS folder.
+// Throws paradox::ParadoxError when a file cannot be written.
+void CriaModelosNFe(const QString& pastaVendas);
 
 } // namespace sarvel

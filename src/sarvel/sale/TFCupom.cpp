@@ -4,6 +4,7 @@
 #include "sarvel/sale/TfrmConsultaCondPgto.h"
 #include "sarvel/sale/TfrmPedidosAbertos.h"
 
+#include "sarvel/core/UExportaNFE.h"
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TDados.h"
 #include "sarvel/core/TSys.h"
@@ -454,7 +455,10 @@ void TFCupom::criaAcoes()
         {"actVencimentos", "Vencimentos (Ctrl+V)", QKeySequence(Qt::CTRL | Qt::Key_V),
          [this] { actVencimentosExecute(); }},
         {"actExportaNFE", "Exporta NFE", QKeySequence(Qt::CTRL | Qt::Key_E),
-         [this] { naoDisponivel(u"A exportação da NF-e"_s); }},
+         [this] {
+             TfrmExportaNFE janela(this);
+             ui::ModalRunner::exec(janela);
+         }},
         {"actAlteraPreco", "Alterar Preco (F4)", QKeySequence(Qt::Key_F4),
          [this] {
              TfrmAlteraPreco dialogo(*m_regras, this);

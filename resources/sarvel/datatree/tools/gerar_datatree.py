@@ -116,17 +116,19 @@ def write_schema(tables):
                 cols = ", ".join(q(c) for c in ix)
                 out.append(f"CREATE INDEX IF NOT EXISTS {q(t.name + '_IX' + str(n))} ON {q(t.name)} ({cols});")
             out.append("")
-        if alias == "N_VENDAS":
-            out.append("-- NF-e exchange templates: emptied, copied to a working file and filled with one")
-            out.append("-- sale by the NF-e export. Each has the columns of its source table in the same order.")
-            out.append("")
-            for tmpl, src in TEMPLATES:
-                source = by_name.get(("N_VENDAS", src)) or by_name[("N_CADASTRO", src)]
-                out.append(f"-- {tmpl}: layout of {src}")
-                out.append(create_table(source, name=tmpl, keyed=False).rstrip("\n"))
-                out.append("")
         with open(os.path.join(ROOT, "schema", alias + ".sql"), "w", encoding="utf-8") as f:
             f.write("\n".join(out).rstrip("\n") + "\n")
+
+    # The NF-e templates are Paradox files of the VENDAS folder (the NF-e program reads them), laid
+    # out by the program from this list: template|source|column|layout code, in the source's order.
+    out = ["# NF-e templates, Paradox tables of Sistemas/VENDAS: template|source table|field|type",
+           "# (A n text, S small integer, N number, $ money, D date, M memo). Written by gerar_datatree.py."]
+    for tmpl, src in TEMPLATES:
+        source = by_name.get(("N_VENDAS", src)) or by_name[("N_CADASTRO", src)]
+        for col, code, _ in source.columns:
+            out.append(f"{tmpl}|{src}|{col}|{code}")
+    with open(os.path.join(ROOT, "schema", "modelos_nfe.txt"), "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
 
     lines = ["# Other spellings of columns: alias|table|spelling used by some statements|stored column"]
     for t in tables:
@@ -672,7 +674,7 @@ def build_demo(demo):
              "Calcula_Comissao_Vencto": "N" if first else "S", "Codigo_Conta_Caixa": "0001" if first else "0002",
              "Datas_Vencimentos": "N" if first else "F", "Desconto Unitario": "S", "Utiliza_Dias_Atraso": "P",
              "Gera_Duplicatas_Numero": "N" if first else "D", "Exibe_Desc_Complete": "N",
-             "Exibe_Todas_Vendas": "S", "Exporta_NFE": "N", "Gera_Fatura_Igual_OF": "N",
+             "Exibe_Todas_Vendas": "S", "Exporta_NFE": "S" if first else "N", "Gera_Fatura_Igual_OF": "N",
              "Forma_Calcular": "N", "Duplicata_Forma_TxJuros": "M", "Utiliza_Limite_Credito": "P",
              "Mantem_Ultima_Consulta": "N", "Pega_Preco_Tabela_Cpagto": "S",
              "Utiliza_Rateio_Comissao": "N" if first else "T",
@@ -1331,7 +1333,7 @@ def write_readme_tables(tables):
             lines.append(item)
         lines.append("")
         if alias == "N_VENDAS":
-            lines.append("NF-e templates (no key, layout of the source): " +
+            lines.append("NF-e templates (Paradox .DB files of Sistemas/VENDAS, .MB beside those with a memo; layout of the source): " +
                          ", ".join(f"**{tmpl}** ({src})" for tmpl, src in TEMPLATES) + ".")
             lines.append("")
     head, rest = text.split(begin, 1)
