@@ -242,6 +242,8 @@ void CriaVendasExemplo(const QString& raiz)
         QFile::setPermissions(destino, QFile::permissions(destino) | QFileDevice::WriteOwner | QFileDevice::WriteGroup);
         os::arquivoDoGrupo(destino);
     }
+}
+
 QList<paradox::FieldDef> LayoutModeloNFe(const QString& modelo)
 {
     return kit::LayoutModeloNFe(modelo);
