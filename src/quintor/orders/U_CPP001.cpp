@@ -23,6 +23,9 @@
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPM001.h"
 #include "quintor/core/U_CPR001.h"
+#include "quintor/core/UDmReport.h"
+#include "platform/db/Query.h"
+#include "quintor/core/uPesquisaCidades.h"
 #include "quintor/orders/RegrasPedido.h"
 #include "quintor/orders/UConsultaVenda.h"
 #include "quintor/orders/UDialogosPedido.h"
@@ -105,7 +108,7 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
         {"actVoltar", "Voltar (F9)", QKeySequence(Qt::Key_F9), &TfrmPedidoG::actVoltarExecute},
         {"actAlteraPreco", "Alterar Preço (F4)", QKeySequence(Qt::Key_F4), &TfrmPedidoG::actAlteraPrecoExecute},
         {"actObsPedido", "Obs. Pedido (F10)", QKeySequence(Qt::Key_F10), &TfrmPedidoG::actObsPedidoExecute},
-        {"actImprimir", "Imprimir (Ctrl+P)", QKeySequence(Qt::CTRL | Qt::Key_P), nullptr},
+        {"actImprimir", "Imprimir (Ctrl+P)", QKeySequence(Qt::CTRL | Qt::Key_P), &TfrmPedidoG::actImprimirExecute},
         {"actVencimentos", "Vencimentos (Ctrl+V)", QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmPedidoG::actVencimentosExecute},
         {"actExcluir", "Excluir venda (Ctrl+Del)", QKeySequence(Qt::CTRL | Qt::Key_Delete), &TfrmPedidoG::actExcluirExecute},
         {"actExportaNFE", "Exporta NFE", QKeySequence(Qt::CTRL | Qt::Key_E), &TfrmPedidoG::actExportaNFEExecute},
@@ -484,13 +487,21 @@ void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
         c.fieldByName(QStringLiteral("DATA_INCLUSAO")).setAsDate(hoje);
         c.fieldByName(QStringLiteral("HORA_INCLUSAO")).setAsString(QTime::currentTime().toString(QStringLiteral("hh:mm")));
         c.fieldByName(QStringLiteral("SITUACAO_DO_PEDIDO")).setAsString(QStringLiteral("ABERTO"));
-        // City check: the city search comes with the registrations; without it the order is abandoned.
-        if (c.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString() != QLatin1String("DIVERSOS")
-            && !CidadeCadastrada(c.fieldByName(QStringLiteral("CIDADE")).asString(), c.fieldByName(QStringLiteral("UF")).asString())) {
+        // City check: the order takes a city of the register, chosen in the city search (the
+        // customer's register is not changed). Cancelling the search abandons the order rather
+        // than asking again for ever.
+        while (c.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString() != QLatin1String("DIVERSOS")
+               && !CidadeCadastrada(c.fieldByName(QStringLiteral("CIDADE")).asString(), c.fieldByName(QStringLiteral("UF")).asString())) {
             kit::TMensagens::MSG_Erro(s("A Cidade do cliente - ") + c.fieldByName(QStringLiteral("CIDADE")).asString() + s("\r\n")
                                       + s("Está diferente no cadastro de Cidades!") + s("\r\n") + s(" Corrigir antes de continuar!"));
-            naoDisponivel(s("Pesquisa de Cidades"));
-            throw FalhaSilenciosa{};
+            db::Query& geral = DM_Cupom()->ibcGQuery();
+            const QString cidade = PesquisaModal([this, &geral] { return static_cast<QDialog*>(new TfrmPesquisaCidades(this, &geral)); });
+            const QString uf = !cidade.isEmpty() && geral.isActive() ? geral.fieldValue(QStringLiteral("UF")).toString() : QString();
+            geral.close();
+            if (cidade.isEmpty())
+                throw FalhaSilenciosa{};
+            c.fieldByName(QStringLiteral("CIDADE")).setAsString(cidade);
+            c.fieldByName(QStringLiteral("UF")).setAsString(uf);
         }
         const QString numero = ProximoNumeroPedido();
         if (numero.isEmpty())
@@ -815,6 +826,36 @@ void TfrmPedidoG::actObsPedidoExecute()
 {
     TfrmObsPedido dialogo(cab(), this);
     ui::ModalRunner::exec(dialogo);
+}
+
+void TfrmPedidoG::actImprimirExecute()
+{
+    if (!cab().isActive() || cab().isEmpty() || !CanChangeAndPrint())
+        return;
+    TDmReport* relatorio = DmReport();
+    if (relatorio == nullptr) {
+        naoDisponivel(s("Imprimir"));
+        return;
+    }
+    const QString numero = cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString();
+    db::Query& grade = relatorio->ibcQryEST_TpGrade();
+    auto limpa = [&] {
+        relatorio->DelFRVariable(QStringLiteral("P_PEDIDO"));
+        grade.close();
+        cab().locate(QStringLiteral("NUMERO_DO_PEDIDO"), numero);
+    };
+    try {
+        relatorio->SetFRVariable(QStringLiteral("P_PEDIDO"), TDmReport::QuotedToFR(numero), QStringLiteral("Parametros"));
+        grade.close();
+        grade.setParam(QStringLiteral("pNUMERO_DO_PEDIDO"), numero);
+        grade.open();
+        relatorio->ImprimirRomaneio();
+    } catch (const std::exception& e) {
+        limpa();
+        mostraErro(e);
+        return;
+    }
+    limpa();
 }
 
 void TfrmPedidoG::actTotalizarExecute()

@@ -66,6 +66,9 @@ public:
     void actExcluirExecute();
     void actAlteraPrecoExecute();
     void actObsPedidoExecute();
+    // Ctrl+P: the order on the company's order template (a cancelled or invoiced one after the
+    // supervisor's release).
+    void actImprimirExecute();
     void actEditarClienteExecute();
     void actVencimentosExecute();
     void actExportaNFEExecute();

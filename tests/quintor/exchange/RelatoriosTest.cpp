@@ -14,9 +14,11 @@
 #include "quintor/core/UVendasRepresen.h"
 #include "quintor/core/U_CPM001.h"
 #include "quintor/orders/GeraPdfPedido.h"
+#include "quintor/orders/U_CPP001.h"
 
 #include <QDateEdit>
 #include <QMenu>
+#include <QTest>
 
 using namespace quintor;
 using namespace exchangetest;
@@ -194,6 +196,25 @@ TEST_F(RelatoriosTest, CancelaNaoImprimeNemMostraEOPedidoContinuaCorrente)
     }
     EXPECT_EQ(c.fieldByName(u("NUMERO_DO_PEDIDO")).asString(), u("000011"));
     EXPECT_FALSE(c.isFiltered());
+}
+
+// Ctrl+P on the order screen: the order found is offered to print; cancelled, the screen keeps it
+// and the order's variable is gone.
+TEST_F(RelatoriosTest, CtrlPDaTelaDePedidoOfereceOPedidoLocalizado)
+{
+    quintor::TfrmPedidoG tela;
+    tela.setAgend_Numero_da_Of(u("000011"));
+    ASSERT_EQ(tela.StatusVenda(), quintor::TStatusBotoes::tPedidoLocalizado);
+    ui::ModalScript script;
+    script.expect(u("Mensagens")).press(u("opcao2")).press(u("&Ok"));   // Cancela
+    {
+        ui::ScriptScope scope(script);
+        QTest::keyClick(&tela, Qt::Key_P, Qt::ControlModifier);
+    }
+    EXPECT_FALSE(script.hasSteps());
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("; ")).toStdString();
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoC().fieldByName(u("NUMERO_DO_PEDIDO")).asString(), u("000011"));
+    EXPECT_FALSE(m_dmReport->variaveis().contains(u("P_PEDIDO")));
 }
 
 TEST_F(RelatoriosTest, ImprimirComModeloQueFalhaRestauraEMostraOErro)

@@ -406,13 +406,41 @@ TEST_F(PedidoGTest, CidadeForaDoCadastroENaoDiversos)
             static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
         });
         s.expect(u("Mensagens"), u("A Cidade do cliente - BLUMENAU")).press(u("&Ok"));
-        s.expect(u("Mensagens"), u("Pesquisa de Cidades")).press(u("&Ok"));
+        s.expect(u("frmPesquisaCidades")).run([](QDialog& d) { d.reject(); });
         ui::ScriptScope scope(s);
         tela.actNovaVendaExecute();
         EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
     }
+    // The search cancelled: no order.
     EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
     EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 0);
+    // A city chosen in the search: the order takes it, the customer's register keeps its own.
+    exec(u("INSERT INTO CAD_CIDADES (ID, CIDADE, UF, PAIS) VALUES (900, 'POMERODE', 'SC', 'BRASIL')"));
+    {
+        ui::ModalScript s;
+        s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z997")).run([](QDialog& d) {
+            static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+        });
+        s.expect(u("Mensagens"), u("A Cidade do cliente - BLUMENAU")).press(u("&Ok"));
+        s.expect(u("frmPesquisaCidades")).run([](QDialog& d) { d.accept(); });
+        ui::ScriptScope scope(s);
+        tela.actNovaVendaExecute();
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    }
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    EXPECT_NE(c.fieldByName(u("CIDADE")).asString(), u("BLUMENAU"));
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM CAD_CIDADES WHERE CIDADE = :c AND UF = :u"),
+                      {{u("c"), c.fieldByName(u("CIDADE")).asString()}, {u("u"), c.fieldByName(u("UF")).asString()}}).toInt(), 1);
+    EXPECT_EQ(escalar(u("SELECT CIDADE FROM CAD_DESTINAT WHERE CODIGO = 'Z997'")).toString(), u("BLUMENAU"));
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Deseja realmente abortar a venda?")).press(u("&Sim"));
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F3);
+    }
     novaVenda(tela, u("Z996"));
     EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
     EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC WHERE CODIGO = 'Z996'")).toInt(), 1);
