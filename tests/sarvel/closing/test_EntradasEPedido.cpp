@@ -308,7 +308,7 @@ protected:
         abreVenda(cab);
     }
 
-    // The data module on the sale, and the fields of the document it carries.
+    // The data module on the sale, and the emission fields of the document it carries.
     void abreVenda(const QVariantMap& cab)
     {
         db::Table& c = *m_dm->FaturaC;
