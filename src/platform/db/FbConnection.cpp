@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <mutex>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
@@ -464,8 +466,36 @@ FbConnection::Impl::~Impl()
     }
 }
 
+namespace {
+
+// On SIGINT and SIGTERM the client library ends every attachment of the process from a thread of
+// its own. A program that ends itself the orderly way on those signals (it has its own handler
+// when it first attaches) would then find its connections gone while its data modules still
+// roll back and close them; the library is told to leave them to the program.
+int keepAttachmentsOnSignal(const int reason, const int, void*)
+{
+    return reason == fb_shutrsn_signal ? 1 : 0;
+}
+
+void leaveSignalsToTheProgram()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction current = {};
+        if (::sigaction(SIGTERM, nullptr, &current) != 0 || current.sa_handler == SIG_DFL
+            || current.sa_handler == SIG_IGN) {
+            return;
+        }
+        ISC_STATUS_ARRAY status = {};
+        fb_shutdown_callback(status, keepAttachmentsOnSignal, fb_shut_confirmation, nullptr);
+    });
+}
+
+} // namespace
+
 void FbConnection::Impl::attach()
 {
+    leaveSignalsToTheProgram();
     QByteArray dpb;
     auto add = [&dpb](char item, const QByteArray& value) {
         dpb.append(item);

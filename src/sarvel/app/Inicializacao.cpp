@@ -38,6 +38,10 @@
 #include "platform/ui/ModalRunner.h"
 
 #include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -102,6 +106,44 @@ void ligaChamadasCupom(TfrmChecaRepresentante& vendedor, TFChecaCliente& cliente
     c.escolheCidade = [](TFCupom&, QString& cidade, QString& uf) { return EscolheCidade && EscolheCidade(cidade, uf); };
 }
 
+namespace {
+
+TDM_Cupom* g_dmDaSaida = nullptr;
+
+void encerraNaSaida()
+{
+    TDM_Cupom* dm = std::exchange(g_dmDaSaida, nullptr);
+    if (dm == nullptr) {
+        return;
+    }
+    try {
+        if (dm->sessao().inTransaction()) {
+            dm->sessao().rollback();
+        }
+    } catch (const std::exception&) {
+    }
+    try {
+        dm->Exclui_Log();
+    } catch (const std::exception&) {
+    }
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+GuardaSaidaAbrupta::GuardaSaidaAbrupta(TDM_Cupom& dm)
+{
+    g_dmDaSaida = &dm;
+    // Each guard registers again, so that its handler comes after the database client's.
+    std::atexit(encerraNaSaida);
+}
+
+GuardaSaidaAbrupta::~GuardaSaidaAbrupta()
+{
+    g_dmDaSaida = nullptr;
+}
+
 int ExecutaSarvel(const QStringList& argumentos)
 {
     kit::definePerfil(PerfilSarvel());
@@ -146,6 +188,7 @@ int ExecutaSarvel(const QStringList& argumentos)
         }
         return 1;
     }
+    const GuardaSaidaAbrupta saidaAbrupta(*dm);
     const QString textoDiretorio = u"Diretorio: "_s + letra + u":\\"_s;
     {
         TfrmLogin login;

@@ -5,6 +5,25 @@
 
 namespace sarvel {
 
+class TDM_Cupom;
+
+// While it lives, an exit() called from inside the program ends the station's work on the data
+// module first and then the process, with status 1. Qt's X11 platform calls exit() when the
+// display goes away, from the middle of the event loop: the program's locals (the data module,
+// the forms) are never destroyed then, and the libraries' own exit handlers (the database client
+// ending its attachments) would run under them. Instead, the open transaction is rolled back and
+// the station's connection row removed, and the process ends at once.
+// Create it after the data module's session is open (its exit handler then runs before those of
+// the database client). One at a time.
+class GuardaSaidaAbrupta
+{
+public:
+    explicit GuardaSaidaAbrupta(TDM_Cupom& dm);
+    ~GuardaSaidaAbrupta();
+    GuardaSaidaAbrupta(const GuardaSaidaAbrupta&) = delete;
+    GuardaSaidaAbrupta& operator=(const GuardaSaidaAbrupta&) = delete;
+};
+
 // The data drive of the run: the first character of the first argument (the drive must exist),
 // else "X" when it exists, else the settings' MAPEAMENTO/COMANDO written to "M.sh" beside the
 // program and started with /bin/sh (not waited for), then, after 1000 ms, "X" when it exists now.

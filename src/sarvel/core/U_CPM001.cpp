@@ -105,12 +105,29 @@ TDM_Cupom::TDM_Cupom()
 TDM_Cupom::~TDM_Cupom()
 {
     if (m_sessao) {
-        Exclui_Log();
+        // A destructor lets nothing out: a connection the engine has already ended (the server
+        // gone) leaves the rows to the server, which rolls back what was not committed.
+        try {
+            if (m_sessao->inTransaction()) {
+                m_sessao->rollback();
+            }
+        } catch (const std::exception&) {
+        }
+        try {
+            Exclui_Log();
+        } catch (const std::exception&) {
+        }
         for (auto& tabela : m_tabelas) {
-            tabela->close();
+            try {
+                tabela->close();
+            } catch (const std::exception&) {
+            }
         }
         for (auto& consulta : m_consultas) {
-            consulta->close();
+            try {
+                consulta->close();
+            } catch (const std::exception&) {
+            }
         }
         m_tabelas.clear();
         m_consultas.clear();

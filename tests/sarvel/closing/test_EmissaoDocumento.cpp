@@ -1,10 +1,12 @@
 #include "sarvel/closing/EmissaoDocumento.h"
 
 #include "sarvel/core/SarvelFixture.h"
+#include "LeituraTabelas.h"
 
 #include "sarvel/core/ParametrosBalcao.h"
 
 #include "kit/FilaMensagens.h"
+#include "platform/db/FbSession.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
@@ -31,13 +33,23 @@ namespace {
 using namespace Qt::StringLiterals;
 using sarvel::TEmissaoDocumento;
 using sarvel::TTipoDestinacao;
+using sarveltest::Motor;
+using sarveltest::N;
+using sarveltest::comoTexto;
+using sarveltest::junta;
 
 const QString Sale = u"000101"_s;
 
 // Reads the data tree through a connection of its own, straight on the alias files.
+// On the Firebird server it reads through a session of its own (another attachment: what is
+// committed), the rows of each table sorted.
 class Bruto
 {
 public:
+    explicit Bruto(std::unique_ptr<db::Connection> servidor)
+        : m_servidor(std::move(servidor))
+    {
+    }
     explicit Bruto(const QString& raiz)
         : m_nome(u"bruto-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces))
     {
@@ -54,6 +66,9 @@ public:
     }
     ~Bruto()
     {
+        if (m_servidor) {
+            return;
+        }
         QSqlDatabase::database(m_nome).close();
         QSqlDatabase::removeDatabase(m_nome);
     }
@@ -61,6 +76,9 @@ public:
     // Every row of the query, column name -> value.
     QList<QVariantMap> linhas(const QString& sql) const
     {
+        if (m_servidor) {
+            return sarveltest::linhasDe(*m_servidor, sql);
+        }
         QSqlQuery q(QSqlDatabase::database(m_nome));
         q.setForwardOnly(true);
         EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString() << "\n" << sql.toStdString();
@@ -79,6 +97,12 @@ public:
     QStringList colunas(const QString& alias, const QString& tabela) const
     {
         QStringList nomes;
+        if (m_servidor) {
+            for (const db::ColumnInfo& c : m_servidor->tableColumns(alias + u"."_s + tabela)) {
+                nomes << c.name;
+            }
+            return nomes;
+        }
         for (const QVariantMap& l : linhas(u"PRAGMA %1.table_info(\"%2\")"_s.arg(alias, tabela))) {
             nomes << l.value(u"name"_s).toString();
         }
@@ -89,6 +113,28 @@ public:
     QString retrato() const
     {
         QString texto;
+        if (m_servidor) {
+            QStringList tabelas;
+            std::unique_ptr<db::ResultSet> r = m_servidor->selectNative(
+                u"SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"_s);
+            while (r->next()) {
+                tabelas << u"\""_s + r->value(0).toString() + u"\""_s;
+            }
+            for (const QString& tabela : tabelas) {
+                QStringList rows;
+                std::unique_ptr<db::ResultSet> l = m_servidor->selectNative(u"SELECT * FROM "_s + tabela);
+                while (l->next()) {
+                    QStringList valores;
+                    for (int i = 0; i < l->columns().size(); ++i) {
+                        valores << l->columns().at(i).name + u"="_s + comoTexto(l->value(i));
+                    }
+                    rows << valores.join(u"|"_s);
+                }
+                rows.sort();
+                texto += u"## "_s + tabela + u"\n"_s + rows.join(u"\n"_s) + u"\n"_s;
+            }
+            return texto;
+        }
         for (const QString& alias : m_aliases) {
             for (const QVariantMap& t : linhas(u"SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY name"_s.arg(alias))) {
                 const QString tabela = t.value(u"name"_s).toString();
@@ -106,14 +152,10 @@ public:
     }
 
 private:
+    std::unique_ptr<db::Connection> m_servidor;
     QString m_nome;
     QStringList m_aliases;
 };
-
-QVariant N(double v)
-{
-    return QVariant(v);
-}
 
 // Compares a raw row with the expected columns: every column the map does not name must be
 // null; texts compare as texts, numbers as numbers (and must be stored as numbers).
@@ -135,7 +177,7 @@ void confere(const QString& onde, const QVariantMap& bruta, const QStringList& c
                                                          << "\" gravado como texto";
             EXPECT_NEAR(real.toDouble(), e.toDouble(), 1e-9) << onde.toStdString() << " \"" << coluna.toStdString() << "\"";
         } else {
-            EXPECT_EQ(real.toString(), e.toString()) << onde.toStdString() << " \"" << coluna.toStdString() << "\"";
+            EXPECT_EQ(real.isNull() ? QString() : comoTexto(real), comoTexto(e)) << onde.toStdString() << " \"" << coluna.toStdString() << "\"";
         }
     }
     for (auto it = esperado.constBegin(); it != esperado.constEnd(); ++it) {
@@ -153,20 +195,14 @@ QVariantMap carimbo()
             {u"Numero_Controle_Dia"_s, u"000123"_s}};
 }
 
-QVariantMap junta(QVariantMap a, const QVariantMap& b)
-{
-    for (auto it = b.constBegin(); it != b.constEnd(); ++it) {
-        a.insert(it.key(), it.value());
-    }
-    return a;
-}
-
-class EmissaoTest : public sarveltest::SarvelTest
+// The note's registration of a sale written straight into the tables. The SQLite tree unless a
+// suite below chooses the engine.
+class EmissaoComum : public sarveltest::SarvelBase<::testing::Test>
 {
 protected:
     void SetUp() override
     {
-        SarvelTest::SetUp();
+        SarvelBase::SetUp();
         sarvel::Sys.Chapa_Usuario = u"0002"_s;
         sarvel::Sys.Numero_ContrDia = u"000123"_s;
         sarvel::Sys.Cod_Empresa = u"0001"_s;
@@ -180,7 +216,7 @@ protected:
     void TearDown() override
     {
         sarvel::Param = sarvel::TParametrosBalcao();
-        SarvelTest::TearDown();
+        SarvelBase::TearDown();
     }
 
     void executa(const QString& sql, const db::Params& params = {}) { m_dm->sessao().execute(sql, params); }
@@ -347,18 +383,47 @@ protected:
         EXPECT_EQ(l.size(), 1) << sql.toStdString();
         return l.value(0);
     }
-    int conta(const QString& sql) { return m_bruto->linhas(sql).value(0).value(u"n"_s).toInt(); }
+    int conta(const QString& sql) { return m_bruto->linhas(sql).value(0).first().toInt(); }
 
-    void SetUpBruto() { m_bruto = std::make_unique<Bruto>(raiz()); }
+    void SetUpBruto()
+    {
+        m_bruto = ehFirebird() ? std::make_unique<Bruto>(outraEstacao()) : std::make_unique<Bruto>(raiz());
+    }
 
     TEmissaoDocumento m_emissao;
     QStringList m_status;
     std::unique_ptr<Bruto> m_bruto;
 };
 
+// Both engines (a TEST_F of it runs on the SQLite tree).
+class EmissaoTest : public EmissaoComum, public ::testing::WithParamInterface<Motor>
+{
+protected:
+    Motor motor() const override
+    {
+        const ::testing::TestInfo* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+        return teste != nullptr && teste->value_param() != nullptr ? GetParam() : Motor::Sqlite;
+    }
+};
+
+// A suite of cases on both engines.
+template <class Caso>
+class EmissaoCasos : public EmissaoComum, public ::testing::WithParamInterface<std::tuple<Motor, Caso>>
+{
+protected:
+    Motor motor() const override { return std::get<0>(this->GetParam()); }
+    const Caso& caso() const { return std::get<1>(this->GetParam()); }
+};
+
+template <class Caso>
+std::string nomeCaso(const ::testing::TestParamInfo<std::tuple<Motor, Caso>>& info)
+{
+    return std::string(std::get<0>(info.param) == Motor::Sqlite ? "Sqlite_" : "Firebird_") + std::to_string(info.index);
+}
+
 // ---------------------------------------------------------------------------------------------
 
-TEST_F(EmissaoTest, CashSaleWritesEveryRowColumnByColumn)
+TEST_P(EmissaoTest, CashSaleWritesEveryRowColumnByColumn)
 {
     criaVenda(cabecalho(), parcelasAVista());
     SetUpBruto();
@@ -569,13 +634,13 @@ struct CasoCaixa
     bool semTitulos = false; // the destination's "Gera Duplicata" is not "S"
 };
 
-class EmissaoCaixa : public EmissaoTest, public ::testing::WithParamInterface<CasoCaixa>
+class EmissaoCaixa : public EmissaoCasos<CasoCaixa>
 {
 };
 
 TEST_P(EmissaoCaixa, PostsAsTheRulesSay)
 {
-    const CasoCaixa& caso = GetParam();
+    const CasoCaixa& caso = this->caso();
     QVariantMap cab = cabecalho();
     QList<QVariantMap> parcelas = parcelasAVista();
     caso.ajusta(cab, parcelas);
@@ -665,7 +730,8 @@ void PrintTo(const CasoCaixa& caso, std::ostream* os)
     *os << caso.nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, EmissaoCaixa, ::testing::ValuesIn(casosCaixa));
+INSTANTIATE_TEST_SUITE_P(Casos, EmissaoCaixa, ::testing::Combine(sarveltest::motores(), ::testing::ValuesIn(casosCaixa)),
+                         nomeCaso<CasoCaixa>);
 
 
 // ---------------------------------------------------------------------------------------------
@@ -675,14 +741,14 @@ QString registro(const Bruto& b)
 {
     QString texto;
     const QStringList consultas{
-        u"SELECT * FROM N_VENDAS.NOTAC ORDER BY rowid"_s,
+        u"SELECT * FROM N_VENDAS.NOTAC ORDER BY \"Codigo da Empresa\", \"Numero do Documento\", \"Serie do Documento\""_s,
         u"SELECT * FROM N_VENDAS.NOTAI ORDER BY \"Item do Documento\""_s,
         u"SELECT * FROM N_VENDAS.NOTAV ORDER BY \"Sequencia\""_s,
         u"SELECT * FROM N_VENDAS.NOTAIC ORDER BY \"Codigo do Representante\""_s,
-        u"SELECT * FROM N_VENDAS.NUMERONF ORDER BY rowid"_s,
-        u"SELECT * FROM N_VENDAS.FATURAC ORDER BY rowid"_s,
+        u"SELECT * FROM N_VENDAS.NUMERONF ORDER BY \"Codigo da Empresa\", \"Codigo do Documento\""_s,
+        u"SELECT * FROM N_VENDAS.FATURAC ORDER BY \"Numero da OF\""_s,
         u"SELECT * FROM N_CTACOR.MOVCONT ORDER BY \"Numero do Lancamento\""_s,
-        u"SELECT * FROM N_CTACOR.SALDCONT ORDER BY rowid"_s,
+        u"SELECT * FROM N_CTACOR.SALDCONT ORDER BY \"Codigo da Conta\", \"Ano Referencia\", \"Mes Referencia\""_s,
     };
     for (const QString& sql : consultas) {
         texto += sql + u"\n"_s;
@@ -698,7 +764,7 @@ QString registro(const Bruto& b)
     return texto;
 }
 
-TEST_F(EmissaoTest, RegisteringAgainGivesTheRowsOfOneRegistration)
+TEST_P(EmissaoTest, RegisteringAgainGivesTheRowsOfOneRegistration)
 {
     criaVenda(cabecalho(), parcelasAVista());
     SetUpBruto();
@@ -718,7 +784,7 @@ TEST_F(EmissaoTest, RegisteringAgainGivesTheRowsOfOneRegistration)
                  u"\"Codigo do Documento\" = 'RO'"_s).value(u"Proximo Numero"_s).toInt(), 2);
 }
 
-TEST_F(EmissaoTest, TwoReceiptEntriesOfTheNoteAreBothReversed)
+TEST_P(EmissaoTest, TwoReceiptEntriesOfTheNoteAreBothReversed)
 {
     criaVenda(cabecalho(), parcelasAVista());
     SetUpBruto();
@@ -760,7 +826,8 @@ struct CasoFalha
     int mensagens;   // queued messages before the final one
 };
 
-class EmissaoFalha : public EmissaoTest, public ::testing::WithParamInterface<CasoFalha>
+// The fault is injected by a trigger of the SQLite tree.
+class EmissaoFalha : public EmissaoComum, public ::testing::WithParamInterface<CasoFalha>
 {
 };
 
@@ -870,14 +937,13 @@ INSTANTIATE_TEST_SUITE_P(Passos, EmissaoFalha, ::testing::ValuesIn(casosFalha),
                          });
 
 // A row that another station holds fails the registration after the gateway's retries.
-TEST_F(EmissaoTest, RowHeldByAnotherStationFailsTheRegistrationWhole)
+TEST_P(EmissaoTest, RowHeldByAnotherStationFailsTheRegistrationWhole)
 {
     criaVenda(cabecalho(), parcelasAVista());
     SetUpBruto();
     const QString antes = m_bruto->retrato();
-    auto outra = std::make_unique<db::SqliteSession>(raiz());
-    auto alias = outra->onAlias(u"N_VENDAS"_s);
-    auto venda = std::make_unique<db::Table>(*alias, u"FATURAC"_s);
+    std::unique_ptr<db::Connection> outra = outraEstacao();
+    auto venda = std::make_unique<db::Table>(*outra, u":N_VENDAS:FATURAC"_s);
     venda->open();
     ASSERT_TRUE(venda->locate(u"Numero da OF"_s, Sale));
     venda->edit();
@@ -892,13 +958,12 @@ TEST_F(EmissaoTest, RowHeldByAnotherStationFailsTheRegistrationWhole)
     escolheRomaneio();
     EXPECT_TRUE(m_emissao.EmiteDocumento());
     venda.reset();
-    alias.reset();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Choice and check
 
-TEST_F(EmissaoTest, DialogsNeverShowInsideTheTransactionAndTheCounterStaysLockedAcrossThem)
+TEST_P(EmissaoTest, DialogsNeverShowInsideTheTransactionAndTheCounterStaysLockedAcrossThem)
 {
     criaVenda(cabecalho(), parcelasAVista());
     QList<bool> emTransacao;
@@ -907,9 +972,8 @@ TEST_F(EmissaoTest, DialogsNeverShowInsideTheTransactionAndTheCounterStaysLocked
     m_script.expect(u"Mensagens"_s, u"Confirma Geração Nº 000001 ?"_s)
         .run([&](QDialog&) {
             emTransacao << m_dm->sessao().inTransaction();
-            db::SqliteSession outra(raiz());
-            auto alias = outra.onAlias(u"N_VENDAS"_s);
-            db::Table numero(*alias, u"NUMERONF"_s);
+            std::unique_ptr<db::Connection> outra = outraEstacao();
+            db::Table numero(*outra, u":N_VENDAS:NUMERONF"_s);
             numero.open();
             numero.locate(u"Codigo da Empresa;Codigo do Documento"_s, QVariantList{u"0001"_s, u"RO"_s});
             try {
@@ -919,7 +983,7 @@ TEST_F(EmissaoTest, DialogsNeverShowInsideTheTransactionAndTheCounterStaysLocked
                 contadorPreso = e.kind() == db::ErrorKind::RecordLocked;
             }
             // Another station's write goes through while the clerk reads the question.
-            outra.execute(u"UPDATE \":N_CADASTRO:USUARIOS\" SET \"Nome\" = 'X' WHERE \"Chapa\" = '0004'"_s);
+            outra->execute(u"UPDATE \":N_CADASTRO:USUARIOS\" SET \"Nome\" = 'X' WHERE \"Chapa\" = '0004'"_s);
         })
         .press(u"&Sim"_s);
     ASSERT_TRUE(m_emissao.EmiteDocumento());
@@ -930,22 +994,22 @@ TEST_F(EmissaoTest, DialogsNeverShowInsideTheTransactionAndTheCounterStaysLocked
 struct CasoRecusa
 {
     const char* nome;
-    std::function<void(EmissaoTest&)> prepara;
+    std::function<void(EmissaoComum&)> prepara;
     QStringList mensagens;   // texts the boxes contain, in order (answered Ok; the option list Enter)
     bool resultado;          // EmiteDocumento's answer
     QString documento;       // DocumentoEscolhido afterwards
 };
 
-class EmissaoRecusa : public EmissaoTest, public ::testing::WithParamInterface<CasoRecusa>
+class EmissaoRecusa : public EmissaoCasos<CasoRecusa>
 {
 public:
-    using EmissaoTest::executa;
-    using EmissaoTest::insere;
+    using EmissaoComum::executa;
+    using EmissaoComum::insere;
 };
 
 TEST_P(EmissaoRecusa, RefusesWithItsMessageAndWritesNothing)
 {
-    const CasoRecusa& caso = GetParam();
+    const CasoRecusa& caso = this->caso();
     criaVenda(cabecalho(), parcelasAVista());
     caso.prepara(*this);
     abreVenda(Sale);
@@ -966,21 +1030,21 @@ TEST_P(EmissaoRecusa, RefusesWithItsMessageAndWritesNothing)
 
 const CasoRecusa casosRecusa[] = {
     {"last issue later than the sale",
-     [](EmissaoTest& t) {
+     [](EmissaoComum& t) {
          static_cast<EmissaoRecusa&>(t).executa(u"UPDATE N_VENDAS.NUMERONF SET \"Data Ultima Emissao\" = '2021-03-16'"_s);
      },
      {u""_s, u"ROMANEIO com Data de Emissão inferior a data da última emissão!"_s}, true, u"SUSPENDE"_s},
     {"counter past six digits",
-     [](EmissaoTest& t) { static_cast<EmissaoRecusa&>(t).executa(u"UPDATE N_VENDAS.NUMERONF SET \"Proximo Numero\" = 1000000"_s); },
+     [](EmissaoComum& t) { static_cast<EmissaoRecusa&>(t).executa(u"UPDATE N_VENDAS.NUMERONF SET \"Proximo Numero\" = 1000000"_s); },
      {u""_s, u"com próximo número inválido!"_s}, true, u"SUSPENDE"_s},
     {"empty counter",
-     [](EmissaoTest& t) { static_cast<EmissaoRecusa&>(t).executa(u"UPDATE N_VENDAS.NUMERONF SET \"Proximo Numero\" = NULL"_s); },
+     [](EmissaoComum& t) { static_cast<EmissaoRecusa&>(t).executa(u"UPDATE N_VENDAS.NUMERONF SET \"Proximo Numero\" = NULL"_s); },
      {u""_s, u"com próximo número inválido!"_s}, true, u"SUSPENDE"_s},
     {"no counter row",
-     [](EmissaoTest& t) { static_cast<EmissaoRecusa&>(t).executa(u"DELETE FROM N_VENDAS.NUMERONF"_s); },
+     [](EmissaoComum& t) { static_cast<EmissaoRecusa&>(t).executa(u"DELETE FROM N_VENDAS.NUMERONF"_s); },
      {u""_s, u"Empresa sem controle de numeração de ROMANEIO!"_s}, true, u"SUSPENDE"_s},
     {"number of another sale",
-     [](EmissaoTest& t) {
+     [](EmissaoComum& t) {
          static_cast<EmissaoRecusa&>(t).insere(u"N_VENDAS.FATURAC"_s,
                                                {{u"Numero da OF"_s, u"000090"_s}, {u"Codigo da Empresa"_s, u"0001"_s},
                                                 {u"Numero Nota Gerada"_s, u"000001"_s}, {u"Docto Nota Gerada"_s, u"RO"_s},
@@ -988,7 +1052,7 @@ const CasoRecusa casosRecusa[] = {
      },
      {u""_s, u"Ordem de faturamento nº 000090"_s}, false, u"ROMANEIO"_s},
     {"cancelled note under the number",
-     [](EmissaoTest& t) {
+     [](EmissaoComum& t) {
          static_cast<EmissaoRecusa&>(t).insere(u"N_VENDAS.NOTAC"_s,
                                                {{u"Codigo da Empresa"_s, u"0001"_s}, {u"Numero do Documento"_s, u"000001"_s},
                                                 {u"Serie do Documento"_s, u"1"_s}, {u"Situacao"_s, u"C"_s},
@@ -996,7 +1060,7 @@ const CasoRecusa casosRecusa[] = {
      },
      {u""_s, u"Nº 000001 já existe no sistema"_s}, false, u"ROMANEIO"_s},
     {"note of another sale under the sale's own number",
-     [](EmissaoTest& t) {
+     [](EmissaoComum& t) {
          auto& r = static_cast<EmissaoRecusa&>(t);
          r.executa(u"UPDATE N_VENDAS.FATURAC SET \"Numero Nota Gerada\" = '000005', \"Docto Nota Gerada\" = 'RO', "
                    u"\"Serie Nota Gerada\" = '1' WHERE \"Numero da OF\" = '000101'"_s);
@@ -1005,7 +1069,7 @@ const CasoRecusa casosRecusa[] = {
      },
      {u""_s, u"E esta foi gerada pela ordem de fatura 000090."_s}, false, u"ROMANEIO"_s},
     {"installation 7320, no scripts and no sale destination: empty list",
-     [](EmissaoTest& t) {
+     [](EmissaoComum& t) {
          static_cast<EmissaoRecusa&>(t).executa(u"UPDATE N_VENDAS.FATURAC SET \"Descricao da Destinacao\" = 'CONSIGNADO'"_s);
          sarvel::Sys.Codigo_Cliente = u"7320"_s;
          sarvel::Param.Script_Impressao_Romaneio.clear();
@@ -1019,9 +1083,10 @@ void PrintTo(const CasoRecusa& caso, std::ostream* os)
     *os << caso.nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, EmissaoRecusa, ::testing::ValuesIn(casosRecusa));
+INSTANTIATE_TEST_SUITE_P(Casos, EmissaoRecusa, ::testing::Combine(sarveltest::motores(), ::testing::ValuesIn(casosRecusa)),
+                         nomeCaso<CasoRecusa>);
 
-TEST_F(EmissaoTest, SuspendIsTheLastOptionAndIn7320OnlyForSales)
+TEST_P(EmissaoTest, SuspendIsTheLastOptionAndIn7320OnlyForSales)
 {
     criaVenda(cabecalho(), parcelasAVista());
     sarvel::Param.Script_Impressao_NF = u"NFISCAL"_s;
@@ -1051,7 +1116,7 @@ TEST_F(EmissaoTest, SuspendIsTheLastOptionAndIn7320OnlyForSales)
     EXPECT_EQ(m_emissao.DocumentoEscolhido, u"SUSPENDE"_s);
 }
 
-TEST_F(EmissaoTest, LastIssueOnTheSaleDateIsAccepted)
+TEST_P(EmissaoTest, LastIssueOnTheSaleDateIsAccepted)
 {
     executa(u"UPDATE N_VENDAS.NUMERONF SET \"Data Ultima Emissao\" = '2021-03-15', \"Proximo Numero\" = 41"_s);
     criaVenda(cabecalho(), parcelasAVista());
@@ -1062,7 +1127,7 @@ TEST_F(EmissaoTest, LastIssueOnTheSaleDateIsAccepted)
                  u"\"Codigo do Documento\" = 'RO'"_s).value(u"Proximo Numero"_s).toInt(), 42);
 }
 
-TEST_F(EmissaoTest, NoteNumberEqualToTheSaleLeavesTheCounterAlone)
+TEST_P(EmissaoTest, NoteNumberEqualToTheSaleLeavesTheCounterAlone)
 {
     criaVenda(cabecalho(), parcelasAVista());
     sarvel::Param.Gera_Fatura_Igual_OF = u"S"_s;
@@ -1080,7 +1145,7 @@ TEST_F(EmissaoTest, NoteNumberEqualToTheSaleLeavesTheCounterAlone)
 
 // The clerk waited at the confirmation while another station registered a note under the
 // number: the registration finds it under its transaction and writes nothing.
-TEST_F(EmissaoTest, NumberTakenWhileTheClerkConfirmsFailsTheRegistration)
+TEST_P(EmissaoTest, NumberTakenWhileTheClerkConfirmsFailsTheRegistration)
 {
     criaVenda(cabecalho(), parcelasAVista());
     SetUpBruto();
@@ -1100,7 +1165,7 @@ TEST_F(EmissaoTest, NumberTakenWhileTheClerkConfirmsFailsTheRegistration)
     EXPECT_EQ(um(u"SELECT \"Numero da OF\" FROM N_VENDAS.NOTAC"_s).value(u"Numero da OF"_s).toString(), u"000090"_s);
 }
 
-TEST_F(EmissaoTest, NoteOfCompany0002UsesItsOwnCounter)
+TEST_P(EmissaoTest, NoteOfCompany0002UsesItsOwnCounter)
 {
     sarvel::Param = sarvel::TParametrosBalcao();
     m_dm->CarregaParametrosEmpresa(u"0002"_s);
@@ -1174,7 +1239,7 @@ TEST_F(EmissaoTest, EstacaoQueMorreProcessoFilho)
     paraAqui();
 }
 
-class EstacaoMorta : public EmissaoTest, public ::testing::WithParamInterface<const char*>
+class EstacaoMorta : public EmissaoComum, public ::testing::WithParamInterface<const char*>
 {
 };
 
@@ -1290,5 +1355,7 @@ TEST_F(EmissaoTest, AnotherStationsWriteWaitsOutTheRegistrationThenGoesThrough)
               u"GRAVADO PELA OUTRA"_s);
     EXPECT_EQ(conta(u"SELECT count(*) AS n FROM N_VENDAS.NOTAC"_s), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, EmissaoTest, sarveltest::motores(), sarveltest::nomeMotor);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "sarvel/closing/LancamentosComum.h"
 
 #include "sarvel/core/SarvelFixture.h"
+#include "LeituraTabelas.h"
 
 #include "sarvel/core/ParametrosBalcao.h"
 
@@ -23,49 +24,14 @@ using namespace Qt::StringLiterals;
 using sarvel::TEmissaoDocumento;
 using sarvel::TTipoDestinacao;
 using sarveltest::Motor;
+using sarveltest::N;
+using sarveltest::comoTexto;
+using sarveltest::ehNumero;
+using sarveltest::junta;
 
 const QString Venda = u"000301"_s;
 const QString Nota = u"001234"_s;
 const QString CR(QChar(13));
-
-QVariant N(double v)
-{
-    return QVariant(v);
-}
-
-// A value as the comparisons read it: dates ISO, numbers apart, null as null.
-QString comoTexto(const QVariant& v)
-{
-    if (v.isNull()) {
-        return u"<null>"_s;
-    }
-    if (v.typeId() == QMetaType::QDate) {
-        return v.toDate().toString(Qt::ISODate);
-    }
-    if (v.typeId() == QMetaType::QDateTime) {
-        return v.toDateTime().toString(u"yyyy-MM-dd hh:mm:ss"_s);
-    }
-    QString t = v.toString();
-    // SQLite keeps a date and time as text with a "T" or a space.
-    if (t.size() >= 19 && t.at(4) == u'-' && t.at(10) == u'T') {
-        t[10] = u' ';
-    }
-    return t.left(19).size() == 19 && t.at(4) == u'-' && t.at(13) == u':' ? t.left(19) : t;
-}
-
-bool ehNumero(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Compares a row with the expected columns: every column the map does not name must be null.
 void confere(const QString& onde, const QVariantMap& real, const QVariantMap& esperado,
@@ -90,14 +56,6 @@ void confere(const QString& onde, const QVariantMap& real, const QVariantMap& es
     for (auto it = esperado.constBegin(); it != esperado.constEnd(); ++it) {
         EXPECT_TRUE(real.contains(it.key())) << onde.toStdString() << ": coluna desconhecida " << it.key().toStdString();
     }
-}
-
-QVariantMap junta(QVariantMap a, const QVariantMap& b)
-{
-    for (auto it = b.constBegin(); it != b.constEnd(); ++it) {
-        a.insert(it.key(), it.value());
-    }
-    return a;
 }
 
 const QVariantMap Carimbo{{u"Codigo_Usuario"_s, u"0002"_s},
@@ -181,19 +139,7 @@ protected:
         executa(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(tabela, colunas.join(u", "_s), marcas.join(u", "_s)), params);
     }
 
-    QList<QVariantMap> linhas(const QString& sql)
-    {
-        std::unique_ptr<db::ResultSet> r = m_dm->sessao().select(sql);
-        QList<QVariantMap> resultado;
-        while (r->next()) {
-            QVariantMap linha;
-            for (int i = 0; i < r->columns().size(); ++i) {
-                linha.insert(r->columns().at(i).name, r->value(i));
-            }
-            resultado << linha;
-        }
-        return resultado;
-    }
+    QList<QVariantMap> linhas(const QString& sql) { return sarveltest::linhasDe(m_dm->sessao(), sql); }
     QVariantMap um(const QString& sql)
     {
         const QList<QVariantMap> l = linhas(sql);
@@ -297,27 +243,12 @@ protected:
     // The rows these postings write, without the claimed numbers and the stamps, sorted.
     QString postagens()
     {
-        const QStringList fora{u"Numero do Lancamento"_s, u"Data de Entrada"_s, u"Data_Inclusao"_s,
-                               u"Hora_Inclusao"_s};
-        QString texto;
-        for (const QString& tabela :
-             {u"N_VENDAS.DUPC"_s, u"N_VENDAS.DUPNF"_s, u"N_VENDAS.DUPI"_s, u"N_CTAREC.DUPLIC"_s, u"N_CTAPAG.TITULOS"_s,
-              u"N_CTACOR.MOVCONT"_s, u"N_CTACOR.SALDCONT"_s, u"N_CHEQREC.CHEQUEC"_s, u"N_CHEQREC.CHEQUEI"_s,
-              u"N_VENDAS.NUMERODP"_s}) {
-            QStringList rows;
-            for (const QVariantMap& l : linhas(u"SELECT * FROM "_s + tabela)) {
-                QStringList valores;
-                for (auto it = l.constBegin(); it != l.constEnd(); ++it) {
-                    if (!fora.contains(it.key())) {
-                        valores << it.key() + u"="_s + comoTexto(it.value());
-                    }
-                }
-                rows << valores.join(u"|"_s);
-            }
-            rows.sort();
-            texto += u"## "_s + tabela + u"\n"_s + rows.join(u"\n"_s) + u"\n"_s;
-        }
-        return texto;
+        return sarveltest::retratoDe(m_dm->sessao(),
+                                     {u"N_VENDAS.DUPC"_s, u"N_VENDAS.DUPNF"_s, u"N_VENDAS.DUPI"_s, u"N_CTAREC.DUPLIC"_s,
+                                      u"N_CTAPAG.TITULOS"_s, u"N_CTACOR.MOVCONT"_s, u"N_CTACOR.SALDCONT"_s,
+                                      u"N_CHEQREC.CHEQUEC"_s, u"N_CHEQREC.CHEQUEI"_s, u"N_VENDAS.NUMERODP"_s},
+                                     {u"Numero do Lancamento"_s, u"Data de Entrada"_s, u"Data_Inclusao"_s,
+                                      u"Hora_Inclusao"_s});
     }
 
     // The scrap purchase: destination 009 (goods in), 120,00 in cash and two notes.
@@ -334,23 +265,7 @@ protected:
     }
 
     // Every row of the tables, sorted, numbers and stamps included.
-    QString retrato(const QStringList& tabelas)
-    {
-        QString texto;
-        for (const QString& tabela : tabelas) {
-            QStringList rows;
-            for (const QVariantMap& l : linhas(u"SELECT * FROM "_s + tabela)) {
-                QStringList valores;
-                for (auto it = l.constBegin(); it != l.constEnd(); ++it) {
-                    valores << it.key() + u"="_s + comoTexto(it.value());
-                }
-                rows << valores.join(u"|"_s);
-            }
-            rows.sort();
-            texto += u"## "_s + tabela + u"\n"_s + rows.join(u"\n"_s) + u"\n"_s;
-        }
-        return texto;
-    }
+    QString retrato(const QStringList& tabelas) { return sarveltest::retratoDe(m_dm->sessao(), tabelas); }
 
     // Registers again after `dano`, expecting the refusal `mensagem` (as shown); the tables
     // `intactas` keep every row.
@@ -373,6 +288,21 @@ const QStringList TodasAsTabelas{u"N_VENDAS.FATURAC"_s, u"N_VENDAS.NOTAC"_s,  u"
                                  u"N_VENDAS.DUPC"_s,    u"N_VENDAS.DUPNF"_s,  u"N_VENDAS.DUPI"_s,
                                  u"N_CTAREC.DUPLIC"_s,  u"N_CTAPAG.TITULOS"_s, u"N_CTACOR.MOVCONT"_s,
                                  u"N_CTACOR.SALDCONT"_s, u"N_CHEQREC.CHEQUEC"_s, u"N_CHEQREC.CHEQUEI"_s};
+
+// A suite of cases, each on both engines.
+template <class Caso>
+class LancamentosCasos : public LancamentosBase<::testing::TestWithParam<std::tuple<Motor, Caso>>>
+{
+protected:
+    Motor motor() const override { return std::get<0>(this->GetParam()); }
+    const Caso& caso() const { return std::get<1>(this->GetParam()); }
+};
+
+template <class Caso>
+std::string comMotor(const ::testing::TestParamInfo<std::tuple<Motor, Caso>>& info, const std::string& nome)
+{
+    return std::string(std::get<0>(info.param) == Motor::Sqlite ? "Sqlite_" : "Firebird_") + nome;
+}
 
 // Both engines.
 class LancamentosTest : public LancamentosBase<::testing::TestWithParam<Motor>>
@@ -597,13 +527,13 @@ struct CasoData
     QDate aReceber;
 };
 
-class LancamentosData : public LancamentosBase<::testing::TestWithParam<CasoData>>
+class LancamentosData : public LancamentosCasos<CasoData>
 {
 };
 
 TEST_P(LancamentosData, ReceiptAndPaymentDatesMoveOffWeekendsAndHolidays)
 {
-    const CasoData& caso = GetParam();
+    const CasoData& caso = this->caso();
     insere(u"N_CADASTRO.FERIADOS"_s, {{u"Data do Feriado"_s, QDate(2021, 4, 21)}, {u"Dias a Receber"_s, 1}});
     insere(u"N_CADASTRO.FERIADOS"_s, {{u"Data do Feriado"_s, QDate(2021, 4, 3)}, {u"Dias a Receber"_s, 3}});
     insere(u"N_CADASTRO.FERIADOS"_s, {{u"Data do Feriado"_s, QDate(2021, 4, 10)}, {u"Dias a Receber"_s, 0}});
@@ -628,8 +558,10 @@ const CasoData casosData[] = {
     {"HolidayWithoutDays", QDate(2021, 4, 10), QDate(2021, 4, 12)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Casos, LancamentosData, ::testing::ValuesIn(casosData),
-                         [](const ::testing::TestParamInfo<CasoData>& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, LancamentosData, ::testing::Combine(sarveltest::motores(), ::testing::ValuesIn(casosData)),
+                         [](const ::testing::TestParamInfo<std::tuple<Motor, CasoData>>& info) {
+                             return comMotor(info, std::get<1>(info.param).nome);
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // Bill code and series by the note's code.
@@ -643,13 +575,13 @@ struct CasoCodigo
     const char* serie;
 };
 
-class LancamentosCodigo : public LancamentosBase<::testing::TestWithParam<CasoCodigo>>
+class LancamentosCodigo : public LancamentosCasos<CasoCodigo>
 {
 };
 
 TEST_P(LancamentosCodigo, BillsTakeTheCodeAndSeriesOfTheNotesCode)
 {
-    const CasoCodigo& caso = GetParam();
+    const CasoCodigo& caso = this->caso();
     criaVenda(cabecalho(), {parcela(u"01"_s, QDate(2021, 4, 14), 100.0, u"NP"_s)});
     ASSERT_TRUE(registra(QString::fromLatin1(caso.codigoNota), QString::fromLatin1(caso.serieNota)));
     const QVariantMap dupc = um(u"SELECT \"Codigo do Documento\", \"Tipo do Documento\", \"Serie do Documento\" "
@@ -673,9 +605,9 @@ const CasoCodigo casosCodigo[] = {
     {"XYZ", "9", "XYZ", "", "9"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Casos, LancamentosCodigo, ::testing::ValuesIn(casosCodigo),
-                         [](const ::testing::TestParamInfo<CasoCodigo>& info) {
-                             return std::string(info.param.codigoNota);
+INSTANTIATE_TEST_SUITE_P(Casos, LancamentosCodigo, ::testing::Combine(sarveltest::motores(), ::testing::ValuesIn(casosCodigo)),
+                         [](const ::testing::TestParamInfo<std::tuple<Motor, CasoCodigo>>& info) {
+                             return comMotor(info, std::get<1>(info.param).codigoNota);
                          });
 
 // ---------------------------------------------------------------------------------------------
@@ -1110,13 +1042,13 @@ struct CasoVariante
     std::function<void(const Leitura&)> confere;
 };
 
-class LancamentosVariante : public LancamentosBase<::testing::TestWithParam<CasoVariante>>
+class LancamentosVariante : public LancamentosCasos<CasoVariante>
 {
 };
 
 TEST_P(LancamentosVariante, PostsAsTheInstallationAsks)
 {
-    const CasoVariante& caso = GetParam();
+    const CasoVariante& caso = this->caso();
     sarvel::Sys.Codigo_Cliente = QString::fromLatin1(caso.instalacao);
     if (caso.compra) {
         criaCompraSucata();
@@ -1184,9 +1116,11 @@ const CasoVariante casosVariante[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Casos, LancamentosVariante, ::testing::ValuesIn(casosVariante),
-                         [](const ::testing::TestParamInfo<CasoVariante>& info) {
-                             return std::string(info.param.instalacao) + (info.param.compra ? "_compra" : "_venda");
+INSTANTIATE_TEST_SUITE_P(Casos, LancamentosVariante,
+                         ::testing::Combine(sarveltest::motores(), ::testing::ValuesIn(casosVariante)),
+                         [](const ::testing::TestParamInfo<std::tuple<Motor, CasoVariante>>& info) {
+                             const CasoVariante& caso = std::get<1>(info.param);
+                             return comMotor(info, std::string(caso.instalacao) + (caso.compra ? "_compra" : "_venda"));
                          });
 
 // ---------------------------------------------------------------------------------------------

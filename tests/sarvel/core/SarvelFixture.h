@@ -140,11 +140,7 @@ protected:
         kit::definePerfil(sarvel::PerfilSarvel());
         sarvel::LetraDrive = u"X"_s;
         m_dm = std::make_unique<sarvel::TDM_Cupom>();
-        if (ehFirebird()) {
-            m_dm->ConectaServidor(servidor());
-        } else {
-            m_dm->ConectaSessao(os::driveRoot(u'X'));
-        }
+        conecta(*m_dm);
         ui::ModalRunner::clearRecords();
     }
 
@@ -177,6 +173,31 @@ protected:
             return std::make_unique<db::FbSession>(opcoes);
         }
         return std::make_unique<db::SqliteSession>(raiz());
+    }
+
+    // Binds a data module to this test's tables, as SetUp binds m_dm.
+    void conecta(sarvel::TDM_Cupom& dm) const
+    {
+        if (ehFirebird()) {
+            dm.ConectaServidor(servidor());
+        } else {
+            dm.ConectaSessao(raiz());
+        }
+    }
+    // The program started again on the same tables: a new data module (the old one ends first,
+    // removing its connection row).
+    void reconecta()
+    {
+        m_dm.reset();
+        m_dm = std::make_unique<sarvel::TDM_Cupom>();
+        conecta(*m_dm);
+    }
+    // The first value of the first row, read by another station (what is committed).
+    QVariant valorOutra(const QString& sql, const db::Params& params = {}) const
+    {
+        const std::unique_ptr<db::Connection> outra = outraEstacao();
+        std::unique_ptr<db::ResultSet> r = outra->select(sql, params);
+        return r->next() ? r->value(0) : QVariant();
     }
 
     // Answers the next message box containing `texto` with Ok.

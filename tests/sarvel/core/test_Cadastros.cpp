@@ -20,12 +20,12 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class Cadastros : public sarveltest::SarvelTest
+class Cadastros : public sarveltest::SarvelMotorTest
 {
 protected:
     void SetUp() override
     {
-        SarvelTest::SetUp();
+        SarvelMotorTest::SetUp();
         sarvel::RegistraGatewayCadastro();
         m_registros = std::make_unique<sarvel::TDm>();
     }
@@ -33,7 +33,7 @@ protected:
     {
         m_registros.reset();
         kit::defineGatewayCadastro(nullptr);
-        SarvelTest::TearDown();
+        SarvelMotorTest::TearDown();
     }
     QStringList primeiraColuna(db::DataSet& ds)
     {
@@ -46,7 +46,7 @@ protected:
     std::unique_ptr<sarvel::TDm> m_registros;
 };
 
-TEST_F(Cadastros, RepresentativeSearchBindsTheCompanyAndSearchesByPrefix)
+TEST_P(Cadastros, RepresentativeSearchBindsTheCompanyAndSearchesByPrefix)
 {
     sarvel::Param.Codigo_Empresa = u"0001"_s;
     sarvel::TfrmPesquisaRepresentantes form;
@@ -61,7 +61,7 @@ TEST_F(Cadastros, RepresentativeSearchBindsTheCompanyAndSearchesByPrefix)
     EXPECT_TRUE(primeiraColuna(q).isEmpty());
 }
 
-TEST_F(Cadastros, ClientSearchFindsTheDemoClientByItsName)
+TEST_P(Cadastros, ClientSearchFindsTheDemoClientByItsName)
 {
     sarvel::TfrmPesquisaCliente form;
     form.show();
@@ -72,7 +72,7 @@ TEST_F(Cadastros, ClientSearchFindsTheDemoClientByItsName)
     EXPECT_EQ(primeiraColuna(q), QStringList{u"0035"_s});
 }
 
-TEST_F(Cadastros, CityWithoutUfIsRefusedAndNothingStored)
+TEST_P(Cadastros, CityWithoutUfIsRefusedAndNothingStored)
 {
     sarvel::TfrmCidades form;
     form.show();
@@ -87,7 +87,7 @@ TEST_F(Cadastros, CityWithoutUfIsRefusedAndNothingStored)
     EXPECT_EQ(m_registros->tbCidades->recordCount(), antes);
 }
 
-TEST_F(Cadastros, CityWithStateAndCountryGetsTheirCodes)
+TEST_P(Cadastros, CityWithStateAndCountryGetsTheirCodes)
 {
     sarvel::TfrmCidades form;
     form.show();
@@ -104,7 +104,7 @@ TEST_F(Cadastros, CityWithStateAndCountryGetsTheirCodes)
     EXPECT_FALSE(c.fieldValue(u"Codigo_UF"_s).toString().isEmpty());
 }
 
-TEST_F(Cadastros, CityPickerAnswersTheCurrentCity)
+TEST_P(Cadastros, CityPickerAnswersTheCurrentCity)
 {
     m_script.expect(u"frmCidadesSelecao"_s).run([](QDialog& d) {
         auto* form = d.findChild<sarvel::TfrmCidades*>();
@@ -132,7 +132,7 @@ int conta(db::Connection& c, const QString& tabela, const QString& codigo)
     return q.field(0).value().toInt();
 }
 
-TEST_F(Cadastros, DeletedClientLeavesNoDetailRow)
+TEST_P(Cadastros, DeletedClientLeavesNoDetailRow)
 {
     // 0032 has credit, sale message, observation, addresses and authorised persons in the demo.
     db::Connection& c = m_dm->conexao(u"N_CADASTRO"_s);
@@ -144,7 +144,7 @@ TEST_F(Cadastros, DeletedClientLeavesNoDetailRow)
     EXPECT_GT(conta(c, u"Destinat"_s, u"0035"_s), 0);
 }
 
-TEST_F(Cadastros, WrongIeCheckDigitIsRefusedAndCleared)
+TEST_P(Cadastros, WrongIeCheckDigitIsRefusedAndCleared)
 {
     sarvel::TfrmClientes form;
     form.show();
@@ -163,7 +163,7 @@ TEST_F(Cadastros, WrongIeCheckDigitIsRefusedAndCleared)
     form.acao(u"actDesfazer"_s)->trigger();
 }
 
-TEST_F(Cadastros, JuridicaWithoutIeIsRefusedFisicaGetsIsento)
+TEST_P(Cadastros, JuridicaWithoutIeIsRefusedFisicaGetsIsento)
 {
     sarvel::TfrmClientes form;
     form.show();
@@ -183,3 +183,5 @@ TEST_F(Cadastros, JuridicaWithoutIeIsRefusedFisicaGetsIsento)
 }
 
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Motores, Cadastros, sarveltest::motores(), sarveltest::nomeMotor);

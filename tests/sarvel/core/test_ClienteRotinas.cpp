@@ -16,12 +16,12 @@ QString s(const char* texto)
     return QString::fromUtf8(texto);
 }
 
-class ClienteRotinasTest : public SarvelTest
+class ClienteRotinasTest : public sarveltest::SarvelMotorTest
 {
 protected:
     void SetUp() override
     {
-        SarvelTest::SetUp();
+        SarvelMotorTest::SetUp();
         executa(u"INSERT INTO N_CADASTRO.CIDADES (\"Cidade\", \"UF\") VALUES (:c, 'MG')"_s,
                 {{u"c"_s, s("PINGO D'ÁGUA")}});
         insereCliente();
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(ClienteRotinasTest, ExisteCidadeComparaOParExatoComValoresLigados)
+TEST_P(ClienteRotinasTest, ExisteCidadeComparaOParExatoComValoresLigados)
 {
     EXPECT_TRUE(ExisteCidade(s("PINGO D'ÁGUA"), u"MG"_s));
     EXPECT_FALSE(ExisteCidade(s("PINGO D'ÁGUA"), u"SP"_s));
@@ -54,14 +54,14 @@ TEST_F(ClienteRotinasTest, ExisteCidadeComparaOParExatoComValoresLigados)
     EXPECT_FALSE(ExisteCidade(QString(), u"SP"_s));
 }
 
-TEST_F(ClienteRotinasTest, NomeClienteDevolveARazaoSocialOuVazio)
+TEST_P(ClienteRotinasTest, NomeClienteDevolveARazaoSocialOuVazio)
 {
     EXPECT_EQ(NomeCliente(u"C901"_s), u"COMERCIO PIRES LTDA"_s);
     EXPECT_EQ(NomeCliente(u"0031"_s), u"GERSON MACEDO FILHO"_s);
     EXPECT_EQ(NomeCliente(u"X'1"_s), QString());
 }
 
-TEST_F(ClienteRotinasTest, CadastroCompletoCasoACaso)
+TEST_P(ClienteRotinasTest, CadastroCompletoCasoACaso)
 {
     struct Caso
     {
@@ -92,7 +92,7 @@ TEST_F(ClienteRotinasTest, CadastroCompletoCasoACaso)
     }
 }
 
-TEST_F(ClienteRotinasTest, CadastroCompletoGuardaONomeFantasiaEAceitaCodigoDesconhecido)
+TEST_P(ClienteRotinasTest, CadastroCompletoGuardaONomeFantasiaEAceitaCodigoDesconhecido)
 {
     NomeFantasiaCliente = u"ANTERIOR"_s;
     EXPECT_TRUE(CadastroCompleto(u"C901"_s));
@@ -101,7 +101,7 @@ TEST_F(ClienteRotinasTest, CadastroCompletoGuardaONomeFantasiaEAceitaCodigoDesco
     EXPECT_EQ(NomeFantasiaCliente, QString());
 }
 
-TEST_F(ClienteRotinasTest, CadastroCompletoExigeACidadeDeCadaEnderecoDoEndCob)
+TEST_P(ClienteRotinasTest, CadastroCompletoExigeACidadeDeCadaEnderecoDoEndCob)
 {
     struct Caso
     {
@@ -148,7 +148,7 @@ protected:
     db::Field& uf() { return m_dm->FaturaC->fieldByName(u"UF"_s); }
 };
 
-TEST_F(ChecaCidadeUFTest, ParExistenteOuCidadeVaziaPassamSemMensagem)
+TEST_P(ChecaCidadeUFTest, ParExistenteOuCidadeVaziaPassamSemMensagem)
 {
     cidade().setAsString(s("PINGO D'ÁGUA"));
     EXPECT_TRUE(ChecaCidadeUF(cidade(), uf()));
@@ -158,7 +158,7 @@ TEST_F(ChecaCidadeUFTest, ParExistenteOuCidadeVaziaPassamSemMensagem)
     EXPECT_TRUE(mostradas().isEmpty());
 }
 
-TEST_F(ChecaCidadeUFTest, CidadeEscolhidaNoCadastroEGravadaNosCampos)
+TEST_P(ChecaCidadeUFTest, CidadeEscolhidaNoCadastroEGravadaNosCampos)
 {
     int chamadas = 0;
     EscolheCidade = [&chamadas](QString& c, QString& u) {
@@ -177,7 +177,7 @@ TEST_F(ChecaCidadeUFTest, CidadeEscolhidaNoCadastroEGravadaNosCampos)
     EXPECT_EQ(uf().asString(), u"MG"_s);
 }
 
-TEST_F(ChecaCidadeUFTest, CadastroDeCidadesCanceladoRecusaEDeixaOsCampos)
+TEST_P(ChecaCidadeUFTest, CadastroDeCidadesCanceladoRecusaEDeixaOsCampos)
 {
     EscolheCidade = [](QString&, QString&) { return false; };
     esperaMensagem(u"Selecione ou cadastre a Cidade correta"_s);
@@ -186,3 +186,6 @@ TEST_F(ChecaCidadeUFTest, CadastroDeCidadesCanceladoRecusaEDeixaOsCampos)
 }
 
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Motores, ClienteRotinasTest, sarveltest::motores(), sarveltest::nomeMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, ChecaCidadeUFTest, sarveltest::motores(), sarveltest::nomeMotor);

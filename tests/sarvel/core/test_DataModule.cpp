@@ -2,6 +2,7 @@
 
 #include "sarvel/core/ParametrosBalcao.h"
 
+#include "platform/db/FbSession.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
@@ -20,6 +21,11 @@ using namespace sarvel;
 
 namespace {
 
+// The data module on both engines.
+class DataModuleTest : public sarveltest::SarvelMotorTest
+{
+};
+
 qint64 conta(TDM_Cupom& dm, const QString& sql)
 {
     std::unique_ptr<db::ResultSet> r = dm.sessao().select(sql);
@@ -36,10 +42,12 @@ public:
 
 } // namespace
 
-TEST_F(SarvelTest, ArvoreDeDemonstracaoAbreTodasAsTabelas)
+TEST_P(DataModuleTest, ArvoreDeDemonstracaoAbreTodasAsTabelas)
 {
-    for (const QString& alias : db::SqliteSession::defaultAliases()) {
-        EXPECT_TRUE(QFile::exists(db::SqliteSession::aliasFilePath(raiz(), alias))) << alias.toStdString();
+    if (!ehFirebird()) {
+        for (const QString& alias : db::SqliteSession::defaultAliases()) {
+            EXPECT_TRUE(QFile::exists(db::SqliteSession::aliasFilePath(raiz(), alias))) << alias.toStdString();
+        }
     }
     for (const QString& nome : m_dm->componentes()) {
         db::Table* t = m_dm->tabela(nome);
@@ -49,9 +57,12 @@ TEST_F(SarvelTest, ArvoreDeDemonstracaoAbreTodasAsTabelas)
     EXPECT_EQ(conta(*m_dm, u"SELECT COUNT(*) FROM N_CADASTRO.USUARIOS"_s), 4);
     // A second lay-out keeps the tree as it is.
     m_dm.reset();
-    CriaArvoreDados(raiz(), true);
-    m_dm = std::make_unique<TDM_Cupom>();
-    m_dm->ConectaSessao(raiz());
+    if (ehFirebird()) {
+        CriaArvoreDadosServidor(servidor(), true, false);
+    } else {
+        CriaArvoreDados(raiz(), true);
+    }
+    reconecta();
     EXPECT_EQ(conta(*m_dm, u"SELECT COUNT(*) FROM N_CADASTRO.USUARIOS"_s), 4);
     EXPECT_GE(conta(*m_dm, u"SELECT COUNT(*) FROM N_ESTOQUE.ITENS"_s), 200);
 }
@@ -92,7 +103,7 @@ TEST(ArvoreDados, PastasEArquivosSaoDoGrupo)
     ::umask(antes);
 }
 
-TEST_F(SarvelTest, LockRecordSalvarSemEdicaoNaoFazNada)
+TEST_P(DataModuleTest, LockRecordSalvarSemEdicaoNaoFazNada)
 {
     db::Table& t = *m_dm->Cidades;
     t.open();
@@ -100,7 +111,7 @@ TEST_F(SarvelTest, LockRecordSalvarSemEdicaoNaoFazNada)
     EXPECT_EQ(m_relogio.waitCount(), 0);
 }
 
-TEST_F(SarvelTest, LockRecordChaveDuplicadaUmaTentativaComMensagem)
+TEST_P(DataModuleTest, LockRecordChaveDuplicadaUmaTentativaComMensagem)
 {
     db::Table& t = *m_dm->Usuarios;
     t.open();
@@ -117,17 +128,29 @@ TEST_F(SarvelTest, LockRecordChaveDuplicadaUmaTentativaComMensagem)
 
 namespace {
 const char* const VariavelRaiz = "TOLM_SARVEL_LOCK_HOLDER_ROOT";
+const char* const VariavelBase = "TOLM_SARVEL_LOCK_HOLDER_BASE";
 }
 
 // Not a test of its own: the other station of LockRecordEsperaOutraEstacao.
 TEST(EstacaoBloqueadora, EditaUsuarioEEspera)
 {
     const QString raiz = qEnvironmentVariable(VariavelRaiz);
-    if (raiz.isEmpty()) {
+    const QString base = qEnvironmentVariable(VariavelBase);
+    if (raiz.isEmpty() && base.isEmpty()) {
         GTEST_SKIP() << "auxiliar de LockRecordEsperaOutraEstacao";
     }
-    db::SqliteSession sessao(raiz);
-    db::Table t(sessao, u":N_CADASTRO:USUARIOS"_s);
+    std::unique_ptr<db::Connection> sessao;
+    if (base.isEmpty()) {
+        sessao = std::make_unique<db::SqliteSession>(raiz);
+    } else {
+        db::FbSession::Options opcoes;
+        opcoes.settings.database = base;
+        opcoes.settings.server = testsupport::fbServer();
+        opcoes.settings.user = testsupport::fbUser();
+        opcoes.settings.password = testsupport::fbPassword();
+        sessao = std::make_unique<db::FbSession>(opcoes);
+    }
+    db::Table t(*sessao, u":N_CADASTRO:USUARIOS"_s);
     t.open();
     ASSERT_TRUE(t.locate(u"Chapa"_s, u"0002"_s));
     t.edit();
@@ -137,11 +160,15 @@ TEST(EstacaoBloqueadora, EditaUsuarioEEspera)
     std::fgets(linha, sizeof linha, stdin);
 }
 
-TEST_F(SarvelTest, LockRecordEsperaOutraEstacao)
+TEST_P(DataModuleTest, LockRecordEsperaOutraEstacao)
 {
     QProcess outra;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QString::fromLatin1(VariavelRaiz), raiz());
+    if (ehFirebird()) {
+        ambiente.insert(QString::fromLatin1(VariavelBase), m_base);
+    } else {
+        ambiente.insert(QString::fromLatin1(VariavelRaiz), raiz());
+    }
     outra.setProcessEnvironment(ambiente);
     outra.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=EstacaoBloqueadora.*"_s});
     ASSERT_TRUE(outra.waitForStarted());
@@ -170,7 +197,7 @@ TEST_F(SarvelTest, LockRecordEsperaOutraEstacao)
     t.cancel();
 }
 
-TEST_F(SarvelTest, GravaLogNumerosDeConexao)
+TEST_P(DataModuleTest, GravaLogNumerosDeConexao)
 {
     Sys.Chapa_Usuario = u"0002"_s;
     Sys.Nome_Usuario = u"MARIA APARECIDA DOS SANTOS - SARVEL"_s;
@@ -197,16 +224,11 @@ TEST_F(SarvelTest, GravaLogNumerosDeConexao)
     EXPECT_EQ(r->value(5).toString(), u"SARVEL"_s);
     // Destroying the module removes this station's row only.
     m_dm.reset();
-    db::SqliteSession sessao(raiz());
-    std::unique_ptr<db::ResultSet> restantes =
-        sessao.select(u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET WHERE Chapa='0002' AND NConexao=1"_s);
-    ASSERT_TRUE(restantes->next());
-    EXPECT_EQ(restantes->value(0).toLongLong(), 0);
-    m_dm = std::make_unique<TDM_Cupom>();
-    m_dm->ConectaSessao(raiz());
+    EXPECT_EQ(valorOutra(u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET WHERE Chapa='0002' AND NConexao=1"_s).toLongLong(), 0);
+    reconecta();
 }
 
-TEST_F(SarvelTest, GravaLogDesisteQuandoTodosOsNumerosEstaoEmUso)
+TEST_P(DataModuleTest, GravaLogDesisteQuandoTodosOsNumerosEstaoEmUso)
 {
     Sys.Chapa_Usuario = u"0002"_s;
     for (int n = 1; n <= 99; ++n) {
@@ -218,18 +240,12 @@ TEST_F(SarvelTest, GravaLogDesisteQuandoTodosOsNumerosEstaoEmUso)
     EXPECT_EQ(Sys.NConexao, 0) << "no number of another station's row stays with the session";
     // Ending the program deletes no row: none of them is this station's.
     m_dm.reset();
-    {
-        db::SqliteSession sessao(raiz());
-        std::unique_ptr<db::ResultSet> r = sessao.select(u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET WHERE Chapa='0002'"_s);
-        ASSERT_TRUE(r->next());
-        EXPECT_EQ(r->value(0).toLongLong(), 99);
-    }
-    m_dm = std::make_unique<TDM_Cupom>();
-    m_dm->ConectaSessao(raiz());
+    EXPECT_EQ(valorOutra(u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET WHERE Chapa='0002'"_s).toLongLong(), 99);
+    reconecta();
     Sys.Chapa_Usuario.clear();
 }
 
-TEST_F(SarvelTest, ExcluiLogSemConexaoPropriaNaoApagaALinhaDeOutraEstacao)
+TEST_P(DataModuleTest, ExcluiLogSemConexaoPropriaNaoApagaALinhaDeOutraEstacao)
 {
     // A module that never wrote its row (no login, or a login refused) leaves the other
     // station's row of the same user and number alone.
@@ -263,7 +279,7 @@ TEST(TipoDestinacao, PrimeiraPalavraEncontrada)
     }
 }
 
-TEST_F(SarvelTest, HandlersDoCabecalhoDaVenda)
+TEST_P(DataModuleTest, HandlersDoCabecalhoDaVenda)
 {
     TelaVendaTeste tela;
     m_dm->FCupom = &tela;
@@ -317,7 +333,7 @@ TEST_F(SarvelTest, HandlersDoCabecalhoDaVenda)
     m_dm->FCupom = nullptr;
 }
 
-TEST_F(SarvelTest, HandlersDoCabecalhoDaNota)
+TEST_P(DataModuleTest, HandlersDoCabecalhoDaNota)
 {
     db::Table& n = *m_dm->NotaC;
     n.open();
@@ -329,7 +345,7 @@ TEST_F(SarvelTest, HandlersDoCabecalhoDaNota)
     n.cancel();
 }
 
-TEST_F(SarvelTest, ParametrosDaEmpresa)
+TEST_P(DataModuleTest, ParametrosDaEmpresa)
 {
     m_dm->CarregaParametrosEmpresa(u"0002"_s);
     EXPECT_EQ(Param.Codigo_Empresa, u"0002"_s);
@@ -386,12 +402,12 @@ TEST_F(SarvelTest, EsperaDaGravacaoVemDoArquivoDeConfiguracao)
 
 // Warnings queued by the stock ledger inside a write that was then undone speak of balances that
 // were never stored: the rollback drops them.
-TEST_F(SarvelTest, RollbackDropsTheLedgerWarningsQueuedInsideIt)
+TEST_P(DataModuleTest, RollbackDropsTheLedgerWarningsQueuedInsideIt)
 {
     m_dm->AvisosEstoque << u"Saldo negativo"_s;
     {
         db::TransactionGuard transacao(m_dm->conexao(TPathDirBDE::N_ESTOQUE));
-        m_dm->sessao().execute(u"UPDATE \":N_ESTOQUE:ESTQPRM\" SET \"Codigo do Item\" = \"Codigo do Item\" WHERE 0"_s);
+        m_dm->sessao().execute(u"UPDATE \":N_ESTOQUE:ESTQPRM\" SET \"Codigo do Item\" = \"Codigo do Item\" WHERE 1 = 0"_s);
     }
     EXPECT_TRUE(m_dm->AvisosEstoque.isEmpty());
 
@@ -403,3 +419,5 @@ TEST_F(SarvelTest, RollbackDropsTheLedgerWarningsQueuedInsideIt)
     EXPECT_EQ(m_dm->AvisosEstoque, QStringList{u"Saldo negativo"_s});
     m_dm->AvisosEstoque.clear();
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, DataModuleTest, sarveltest::motores(), sarveltest::nomeMotor);

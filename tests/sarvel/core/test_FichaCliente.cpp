@@ -22,12 +22,12 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class FichaCliente : public sarveltest::SarvelTest
+class FichaCliente : public sarveltest::SarvelMotorTest
 {
 protected:
     void SetUp() override
     {
-        SarvelTest::SetUp();
+        SarvelMotorTest::SetUp();
         sarvel::RegistraGatewayCadastro();
         sarvel::Sys.Nivel_Usuario = u"S"_s;
         m_registros = std::make_unique<sarvel::TDm>();
@@ -36,7 +36,7 @@ protected:
     {
         m_registros.reset();
         kit::defineGatewayCadastro(nullptr);
-        SarvelTest::TearDown();
+        SarvelMotorTest::TearDown();
     }
     db::Connection& cadastro() { return m_dm->conexao(u"N_CADASTRO"_s); }
     // The value of `coluna` in `tabela` for client `codigo`; invalid when there is no row.
@@ -66,7 +66,7 @@ protected:
     std::unique_ptr<sarvel::TDm> m_registros;
 };
 
-TEST_F(FichaCliente, NewClientIsStoredWithTheDetailRowsTypedAndItsCreditFile)
+TEST_P(FichaCliente, NewClientIsStoredWithTheDetailRowsTypedAndItsCreditFile)
 {
     sarvel::TfrmClientes form;
     form.show();
@@ -94,7 +94,7 @@ TEST_F(FichaCliente, NewClientIsStoredWithTheDetailRowsTypedAndItsCreditFile)
     EXPECT_EQ(linhas(u"DestObs"_s, codigo), 0);
 }
 
-TEST_F(FichaCliente, AFailingDetailPostLeavesNoClientRow)
+TEST_P(FichaCliente, AFailingDetailPostLeavesNoClientRow)
 {
     // A credit row left behind under the proposed code makes the new client's credit row fail.
     cadastro().execute(u"insert into \":N_CADASTRO:Fichacli\" (\"Codigo\", \"Limite de Credito\") values ('0037', 5)"_s);
@@ -113,7 +113,7 @@ TEST_F(FichaCliente, AFailingDetailPostLeavesNoClientRow)
     form.acao(u"actDesfazer"_s)->trigger();
 }
 
-TEST_F(FichaCliente, TypedCodeOpensTheExistingClientOrIsRefusedOutsideTheRange)
+TEST_P(FichaCliente, TypedCodeOpensTheExistingClientOrIsRefusedOutsideTheRange)
 {
     cadastro().execute(u"update \":N_CADASTRO:P_dest\" set \"Reutiliza_Cod\" = 'S', \"Cliente_Inicial\" = '0500', "
                        "\"Cliente_Final\" = '0599'"_s);
@@ -142,7 +142,7 @@ TEST_F(FichaCliente, TypedCodeOpensTheExistingClientOrIsRefusedOutsideTheRange)
     EXPECT_EQ(linhas(u"Destinat"_s, u"0500"_s), 0);
 }
 
-TEST_F(FichaCliente, PersonTypeSwitchesMaskRegimeAndClearsTheDocument)
+TEST_P(FichaCliente, PersonTypeSwitchesMaskRegimeAndClearsTheDocument)
 {
     sarvel::TfrmClientes form;
     form.show();
@@ -173,7 +173,7 @@ TEST_F(FichaCliente, PersonTypeSwitchesMaskRegimeAndClearsTheDocument)
     form.acao(u"actDesfazer"_s)->trigger();
 }
 
-TEST_F(FichaCliente, DocumentExitRefusesBadDigitsAndJumpsToTheClientHoldingIt)
+TEST_P(FichaCliente, DocumentExitRefusesBadDigitsAndJumpsToTheClientHoldingIt)
 {
     sarvel::TfrmClientes form;
     form.show();
@@ -209,7 +209,7 @@ TEST_F(FichaCliente, DocumentExitRefusesBadDigitsAndJumpsToTheClientHoldingIt)
     EXPECT_NE(valor(u"Destinat"_s, u"Razao Social"_s, u"0032"_s).toString(), u"EDITADA"_s);
 }
 
-TEST_F(FichaCliente, EmptyOrZeroDocumentAndMissingReferencesAreRefusedAtInstallation7320)
+TEST_P(FichaCliente, EmptyOrZeroDocumentAndMissingReferencesAreRefusedAtInstallation7320)
 {
     sarvel::Sys.Codigo_Cliente = u"7320"_s;
     sarvel::TfrmClientes form;
@@ -231,7 +231,7 @@ TEST_F(FichaCliente, EmptyOrZeroDocumentAndMissingReferencesAreRefusedAtInstalla
     form.acao(u"actDesfazer"_s)->trigger();
 }
 
-TEST_F(FichaCliente, AddressWithoutItsCityBlocksSavingAndUndoClearsIt)
+TEST_P(FichaCliente, AddressWithoutItsCityBlocksSavingAndUndoClearsIt)
 {
     sarvel::TfrmClientes form;
     form.show();
@@ -250,7 +250,7 @@ TEST_F(FichaCliente, AddressWithoutItsCityBlocksSavingAndUndoClearsIt)
     EXPECT_EQ(c->state(), db::DataSetState::Browse);
 }
 
-TEST_F(FichaCliente, AuthorisedPersonsTakeTheNextSequenceAndARefusedDeletionKeepsTheRow)
+TEST_P(FichaCliente, AuthorisedPersonsTakeTheNextSequenceAndARefusedDeletionKeepsTheRow)
 {
     sarvel::TfrmClientes form;
     form.show();
@@ -275,7 +275,7 @@ TEST_F(FichaCliente, AuthorisedPersonsTakeTheNextSequenceAndARefusedDeletionKeep
     EXPECT_EQ(q.field(0).value().toString(), u"PAULO SOUZA"_s);
 }
 
-TEST_F(FichaCliente, IeKeysWriteTheExemptionWordsOnlyInAnEmptyField)
+TEST_P(FichaCliente, IeKeysWriteTheExemptionWordsOnlyInAnEmptyField)
 {
     sarvel::TfrmClientes form;
     form.show();
@@ -303,7 +303,7 @@ TEST_F(FichaCliente, IeKeysWriteTheExemptionWordsOnlyInAnEmptyField)
     form.acao(u"actDesfazer"_s)->trigger();
 }
 
-TEST_F(FichaCliente, FinancialGroupIsForSupervisorAndFinancialLevelsOnly)
+TEST_P(FichaCliente, FinancialGroupIsForSupervisorAndFinancialLevelsOnly)
 {
     for (const auto& [nivel, liberado] : {std::pair{u"S"_s, true}, std::pair{u"E"_s, true}, std::pair{u"B"_s, false}}) {
         sarvel::Sys.Nivel_Usuario = nivel;
@@ -319,7 +319,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-TEST_F(FichaCliente, CodeRangeRefusesOnlyWhenCodesAreReused)
+TEST_P(FichaCliente, CodeRangeRefusesOnlyWhenCodesAreReused)
 {
     db::Connection& c = m_dm->conexao(u"N_CADASTRO"_s);
     c.execute(u"update \":N_CADASTRO:P_dest\" set \"Cliente_Inicial\" = '0500', \"Cliente_Final\" = 'A099'"_s);
@@ -339,3 +339,5 @@ TEST_F(FichaCliente, CodeRangeRefusesOnlyWhenCodesAreReused)
 }
 
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Motores, FichaCliente, sarveltest::motores(), sarveltest::nomeMotor);

@@ -12,7 +12,16 @@ using namespace Qt::StringLiterals;
 using sarveltest::SarvelTest;
 using namespace sarvel;
 
-TEST_F(SarvelTest, EmpresasConformeOsDireitosDoUsuario)
+namespace {
+
+// Login, the query helper and the code generators on both engines.
+class LoginTest : public sarveltest::SarvelMotorTest
+{
+};
+
+} // namespace
+
+TEST_P(LoginTest, EmpresasConformeOsDireitosDoUsuario)
 {
     struct Caso { const char* codigo; QStringList empresas; };
     // 9003 is the demo's depot, a company of the firm that receives transfers.
@@ -36,7 +45,7 @@ TEST_F(SarvelTest, EmpresasConformeOsDireitosDoUsuario)
     EXPECT_TRUE(checa.ChecaUsuario(u"0001"_s));
 }
 
-TEST_F(SarvelTest, SenhaEControleDoDia)
+TEST_P(LoginTest, SenhaEControleDoDia)
 {
     TChecaUsuario checa;
     checa.setGravaSysUsuario(true);
@@ -78,7 +87,7 @@ TEST_F(SarvelTest, SenhaEControleDoDia)
     EXPECT_EQ(Sys.Numero_ContrDia, u"000003"_s);
 }
 
-TEST_F(SarvelTest, QueryHelper)
+TEST_P(LoginTest, QueryHelper)
 {
     EXPECT_EQ(TDados::GetMax(TPathDirBDE::N_CADASTRO, u"ContrDia"_s, u"Numero_Controle_Dia"_s), u"1"_s);
     ASSERT_TRUE(TDados::SetComando(TPathDirBDE::N_CADASTRO,
@@ -92,7 +101,7 @@ TEST_F(SarvelTest, QueryHelper)
 
 // GetMax used to paste the table name into its statement: anything but a table of the alias and
 // one of its columns is now refused with the usual message, and nothing else runs.
-TEST_F(SarvelTest, GetMaxTakesOnlyAKnownTableAndColumn)
+TEST_P(LoginTest, GetMaxTakesOnlyAKnownTableAndColumn)
 {
     ASSERT_TRUE(TDados::SetComando(TPathDirBDE::N_CADASTRO,
                                    u"insert into ContrDia (\"Numero_Controle_Dia\", \"Nome\") values (:n, :nome)"_s,
@@ -131,7 +140,7 @@ TEST(CodigoSeguinte, Sequencias)
     EXPECT_TRUE(TCodCliente::Eh_Menor(u"A123"_s, u"B001"_s));
 }
 
-TEST_F(SarvelTest, CodigoDeClienteComReaproveitamento)
+TEST_P(LoginTest, CodigoDeClienteComReaproveitamento)
 {
     db::Connection& s = m_dm->sessao();
     s.execute(u"UPDATE N_CADASTRO.P_DEST SET Cliente_Inicial='0040', Cliente_Final='Z999', Reutiliza_Cod='S'"_s);
@@ -151,7 +160,7 @@ TEST_F(SarvelTest, CodigoDeClienteComReaproveitamento)
     EXPECT_GT(TCodCliente::Param_L_Credito(), text::Currency());
 }
 
-TEST_F(SarvelTest, CodigoDeLancamento)
+TEST_P(LoginTest, CodigoDeLancamento)
 {
     m_dm->sessao().execute(u"DELETE FROM N_VENDAS.FATURAC"_s);
     m_dm->FaturaC->open();
@@ -163,3 +172,5 @@ TEST_F(SarvelTest, CodigoDeLancamento)
     const QString mov = TCodLancto::Proximo_Codigo_Lanc(u"Outro"_s);
     EXPECT_EQ(mov.size(), 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, LoginTest, sarveltest::motores(), sarveltest::nomeMotor);

@@ -18,12 +18,12 @@ using namespace sarvel;
 
 namespace {
 
-class LoginTeclado : public SarvelTest
+class LoginTeclado : public sarveltest::SarvelMotorTest
 {
 protected:
     void SetUp() override
     {
-        SarvelTest::SetUp();
+        SarvelMotorTest::SetUp();
         RegistraChecaUsuario();
     }
 
@@ -36,7 +36,7 @@ protected:
 
 } // namespace
 
-TEST_F(LoginTeclado, SenhaRedigitadaDepoisDeSenhaInvalidaSubstituiARecusada)
+TEST_P(LoginTeclado, SenhaRedigitadaDepoisDeSenhaInvalidaSubstituiARecusada)
 {
     GravaIni(u"ULTIMO_LOGIN"_s, u"USUCODIGO"_s, u"0002"_s);
     GravaIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, u"0001"_s);
@@ -56,7 +56,7 @@ TEST_F(LoginTeclado, SenhaRedigitadaDepoisDeSenhaInvalidaSubstituiARecusada)
     EXPECT_EQ(Sys.Cod_Empresa, u"0001"_s);
 }
 
-TEST_F(LoginTeclado, EnterNoBotaoOkEntra)
+TEST_P(LoginTeclado, EnterNoBotaoOkEntra)
 {
     GravaIni(u"ULTIMO_LOGIN"_s, u"USUCODIGO"_s, u"0002"_s);
     GravaIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, u"0001"_s);
@@ -75,7 +75,7 @@ TEST_F(LoginTeclado, EnterNoBotaoOkEntra)
     EXPECT_EQ(ui::ModalRunner::exec(outro), QDialog::Rejected);
 }
 
-TEST_F(LoginTeclado, SairDoUsuarioMantemAEmpresaDigitadaQuandoOUsuarioPodeUsala)
+TEST_P(LoginTeclado, SairDoUsuarioMantemAEmpresaDigitadaQuandoOUsuarioPodeUsala)
 {
     // No remembered login: the clerk types the company, then the user, then the password.
     TfrmLogin login;
@@ -100,7 +100,7 @@ TEST_F(LoginTeclado, SairDoUsuarioMantemAEmpresaDigitadaQuandoOUsuarioPodeUsala)
     EXPECT_EQ(LeIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, QString()), u"0002"_s);
 }
 
-TEST_F(LoginTeclado, EmpresaQueOUsuarioNaoPodeUsarFicaSemEscolhaAteOUsuarioEscolher)
+TEST_P(LoginTeclado, EmpresaQueOUsuarioNaoPodeUsarFicaSemEscolhaAteOUsuarioEscolher)
 {
     TfrmLogin login;
     m_script.expect(u"frmLogin"_s)
@@ -134,7 +134,7 @@ TEST_F(LoginTeclado, EmpresaQueOUsuarioNaoPodeUsarFicaSemEscolhaAteOUsuarioEscol
     EXPECT_EQ(Sys.Cod_Empresa, u"0001"_s);
 }
 
-TEST_F(LoginTeclado, GravaLogSemNumeroLivreRecusaOLoginENaoApagaALinhaDeOutraEstacao)
+TEST_P(LoginTeclado, GravaLogSemNumeroLivreRecusaOLoginENaoApagaALinhaDeOutraEstacao)
 {
     for (int n = 1; n <= 99; ++n) {
         m_dm->sessao().execute(u"INSERT INTO N_CADASTRO.LOGNET (Chapa, NConexao, Estacao) VALUES ('0002', :n, 'outra')"_s,
@@ -152,13 +152,10 @@ TEST_F(LoginTeclado, GravaLogSemNumeroLivreRecusaOLoginENaoApagaALinhaDeOutraEst
     EXPECT_EQ(Sys.NConexao, 0);
     // The program ends: the 99 rows of the other stations are all still there.
     m_dm.reset();
-    db::SqliteSession sessao(raiz());
-    std::unique_ptr<db::ResultSet> r = sessao.select(u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET WHERE Chapa='0002'"_s);
-    ASSERT_TRUE(r->next());
-    EXPECT_EQ(r->value(0).toLongLong(), 99);
+    EXPECT_EQ(valorOutra(u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET WHERE Chapa='0002'"_s).toLongLong(), 99);
 }
 
-TEST_F(LoginTeclado, LiberaBloqueioPeloSupervisorSoComOTeclado)
+TEST_P(LoginTeclado, LiberaBloqueioPeloSupervisorSoComOTeclado)
 {
     Sys.Chapa_Usuario = u"0002"_s;
     Sys.Nivel_Usuario = u"V"_s;
@@ -186,7 +183,7 @@ TEST_F(LoginTeclado, LiberaBloqueioPeloSupervisorSoComOTeclado)
     EXPECT_FALSE(m_dm->Libera_Bloqueio(u"Desconto acima do limite"_s));
 }
 
-TEST_F(LoginTeclado, AutorizaSupervisorPeloNivelOuPelaSenhaDoSupervisor)
+TEST_P(LoginTeclado, AutorizaSupervisorPeloNivelOuPelaSenhaDoSupervisor)
 {
     // Supervisor levels are released at once, without a dialog.
     for (const QString& nivel : {u"S"_s, u"E"_s}) {
@@ -217,3 +214,5 @@ TEST_F(LoginTeclado, AutorizaSupervisorPeloNivelOuPelaSenhaDoSupervisor)
     m_script.expect(u"FUsuarios"_s).key(Qt::Key_Escape);
     EXPECT_FALSE(AutorizaSupervisor());
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, LoginTeclado, sarveltest::motores(), sarveltest::nomeMotor);
