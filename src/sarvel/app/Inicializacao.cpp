@@ -109,6 +109,7 @@ void ligaChamadasCupom(TfrmChecaRepresentante& vendedor, TFChecaCliente& cliente
 namespace {
 
 TDM_Cupom* g_dmDaSaida = nullptr;
+QtMessageHandler g_mensagensAnteriores = nullptr;
 
 void encerraNaSaida()
 {
@@ -130,11 +131,24 @@ void encerraNaSaida()
     std::_Exit(1);
 }
 
+// Qt's X11 platform says the display is gone just before it calls exit(): the station's work
+// ends here, while everything is still in place.
+void trataMensagem(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    if (g_mensagensAnteriores != nullptr) {
+        g_mensagensAnteriores(tipo, contexto, texto);
+    }
+    if (texto.contains(u"X11 connection broke"_s)) {
+        encerraNaSaida();
+    }
+}
+
 } // namespace
 
 GuardaSaidaAbrupta::GuardaSaidaAbrupta(TDM_Cupom& dm)
 {
     g_dmDaSaida = &dm;
+    g_mensagensAnteriores = qInstallMessageHandler(trataMensagem);
     // Each guard registers again, so that its handler comes after the database client's.
     std::atexit(encerraNaSaida);
 }
@@ -142,6 +156,8 @@ GuardaSaidaAbrupta::GuardaSaidaAbrupta(TDM_Cupom& dm)
 GuardaSaidaAbrupta::~GuardaSaidaAbrupta()
 {
     g_dmDaSaida = nullptr;
+    qInstallMessageHandler(g_mensagensAnteriores);
+    g_mensagensAnteriores = nullptr;
 }
 
 int ExecutaSarvel(const QStringList& argumentos)

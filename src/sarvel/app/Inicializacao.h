@@ -7,12 +7,14 @@ namespace sarvel {
 
 class TDM_Cupom;
 
-// While it lives, an exit() called from inside the program ends the station's work on the data
-// module first and then the process, with status 1. Qt's X11 platform calls exit() when the
-// display goes away, from the middle of the event loop: the program's locals (the data module,
-// the forms) are never destroyed then, and the libraries' own exit handlers (the database client
-// ending its attachments) would run under them. Instead, the open transaction is rolled back and
-// the station's connection row removed, and the process ends at once.
+// While it lives, the loss of the display, or an exit() called from inside the program, ends the
+// station's work on the data module first and then the process, with status 1. Qt's X11
+// platform calls exit() when the display goes away, from the middle of the event loop: the
+// program's locals (the data module, the forms) are never destroyed then, and the exit handlers
+// of the libraries and of static objects would run under them. Instead, when Qt reports the
+// broken display connection (just before its exit()), or at the latest from an exit handler,
+// the open transaction is rolled back and the station's connection row removed, and the
+// process ends at once.
 // Create it after the data module's session is open (its exit handler then runs before those of
 // the database client). One at a time.
 class GuardaSaidaAbrupta
