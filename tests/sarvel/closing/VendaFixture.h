@@ -165,4 +165,16 @@ protected:
     }
 };
 
+// A VendaTest suite on both engines: TEST_P, instantiated with motores() (a TEST_F of it runs on
+// the SQLite tree).
+class VendaMotorTest : public VendaTest, public ::testing::WithParamInterface<Motor>
+{
+protected:
+    Motor motor() const override
+    {
+        const ::testing::TestInfo* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+        return teste != nullptr && teste->value_param() != nullptr ? GetParam() : Motor::Sqlite;
+    }
+};
+
 } // namespace sarveltest

@@ -25,7 +25,7 @@ QList<LinhaVenda> linhasExemplo1()
 
 } // namespace
 
-class CalculoNotaTest : public VendaTest
+class CalculoNotaTest : public sarveltest::VendaMotorTest
 {
 protected:
     void exemplo1()
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(CalculoNotaTest, Exemplo1CalculaNota)
+TEST_P(CalculoNotaTest, Exemplo1CalculaNota)
 {
     exemplo1();
     TCalculoNota calculo(*m_dm);
@@ -83,7 +83,7 @@ TEST_F(CalculoNotaTest, Exemplo1CalculaNota)
     EXPECT_TRUE(r.MostraRecebimento);
 }
 
-TEST_F(CalculoNotaTest, Exemplo1RateiaDescontos)
+TEST_P(CalculoNotaTest, Exemplo1RateiaDescontos)
 {
     exemplo1();
     TCalculoNota calculo(*m_dm);
@@ -123,7 +123,7 @@ TEST(RateiaDescontosValores, Exemplo1QuartaLinhaGuardadaEmQuatroCasas)
     EXPECT_EQ(r.Itens[3].ValorDescontoTotal, R("0.9066") + R("0.0134"));
 }
 
-TEST_F(CalculoNotaTest, Exemplo2SubstituicaoTributaria)
+TEST_P(CalculoNotaTest, Exemplo2SubstituicaoTributaria)
 {
     criaVenda(cabecalho(), {{.item = 1, .total = 100.0, .icms = 18.0, .ipi = 10.0, .st = 18.0, .mva = 40.0}});
     TCalculoNota calculo(*m_dm);
@@ -138,7 +138,7 @@ TEST_F(CalculoNotaTest, Exemplo2SubstituicaoTributaria)
     EXPECT_FALSE(cabNulo(u"Valor Substituicao ICMS"_s));
 }
 
-TEST_F(CalculoNotaTest, Exemplo3MeioCentavoVaiAoParEDescontoSemResto)
+TEST_P(CalculoNotaTest, Exemplo3MeioCentavoVaiAoParEDescontoSemResto)
 {
     criaVenda(cabecalho(), {{.item = 1, .total = 105.25, .icms = 18.0}, {.item = 2, .total = 105.75, .icms = 18.0}});
     TCalculoNota calculo(*m_dm);
@@ -217,7 +217,7 @@ TEST(CalculaNotaValores, BasesZeroDaoParticipacaoZero)
     EXPECT_EQ(r.ValorNotaFiscal, Currency());
 }
 
-TEST_F(CalculoNotaTest, VendaSemItensDaZeros)
+TEST_P(CalculoNotaTest, VendaSemItensDaZeros)
 {
     criaVenda(cabecalho(), {});
     TCalculoNota calculo(*m_dm);
@@ -228,7 +228,7 @@ TEST_F(CalculoNotaTest, VendaSemItensDaZeros)
     EXPECT_TRUE(calculo.RateiaDescontos());
 }
 
-TEST_F(CalculoNotaTest, SemDestinacaoNaoCalculaImpostos)
+TEST_P(CalculoNotaTest, SemDestinacaoNaoCalculaImpostos)
 {
     QVariantMap c = cabecalho();
     c[u"Codigo da Destinacao"_s] = u"777"_s;
@@ -425,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- The warnings of the line load ----------------------------------------------------------
 
-TEST_F(CalculoNotaTest, CstVazioAvisaComNotaEletronica)
+TEST_P(CalculoNotaTest, CstVazioAvisaComNotaEletronica)
 {
     sarvel::Param.Not_Codigo_do_Documento = u"NFE55"_s;
     criaVenda(cabecalho(), {{.item = 1, .total = 10.0, .cst = u""_s}, {.item = 2, .total = 10.0}});
@@ -513,3 +513,5 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     false}),
     [](const ::testing::TestParamInfo<CasoCredito>& info) { return std::string(info.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(Motores, CalculoNotaTest, sarveltest::motores(), sarveltest::nomeMotor);

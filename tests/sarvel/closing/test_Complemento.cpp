@@ -29,7 +29,7 @@ const QString kBanda = u"<34112341<0180001235>200000567891:"_s;
 const QString kCpfEmitente = u"529.982.247-25"_s;
 
 // The sale 000001 of client 0002 issued on 15/03/2021, and its instalments under the complement.
-class Complemento : public VendaTest
+class Complemento : public sarveltest::VendaMotorTest
 {
 protected:
     void SetUp() override
@@ -92,7 +92,7 @@ protected:
     std::unique_ptr<sarvel::TFComplemento> m_form;
 };
 
-TEST_F(Complemento, BandaDigitadaPreencheBancoContaEEmitente)
+TEST_P(Complemento, BandaDigitadaPreencheBancoContaEEmitente)
 {
     emitente();
     novaParcela(u"CH"_s);
@@ -113,7 +113,7 @@ TEST_F(Complemento, BandaDigitadaPreencheBancoContaEEmitente)
     }
 }
 
-TEST_F(Complemento, BandaComDigitoTrocadoLimpaOsNoveCampos)
+TEST_P(Complemento, BandaComDigitoTrocadoLimpaOsNoveCampos)
 {
     emitente();
     novaParcela(u"CH"_s);
@@ -130,7 +130,7 @@ TEST_F(Complemento, BandaComDigitoTrocadoLimpaOsNoveCampos)
     }
 }
 
-TEST_F(Complemento, BandaDeBancoDesconhecido)
+TEST_P(Complemento, BandaDeBancoDesconhecido)
 {
     executa(u"DELETE FROM N_CHEQREC.BANCO WHERE \"Codigo_Banco\" = '341'"_s);
     novaParcela(u"CH"_s);
@@ -140,7 +140,7 @@ TEST_F(Complemento, BandaDeBancoDesconhecido)
     EXPECT_TRUE(campo("Codigo_Banco").isEmpty());
 }
 
-TEST_F(Complemento, CodigoDeBanco1ViraOBancoDoBrasil)
+TEST_P(Complemento, CodigoDeBanco1ViraOBancoDoBrasil)
 {
     novaParcela(u"CH"_s);
     auto* banco = w<ui::DBTextEdit>("cxDBedtCodigoBco");
@@ -157,7 +157,7 @@ TEST_F(Complemento, CodigoDeBanco1ViraOBancoDoBrasil)
     EXPECT_TRUE(campo("Codigo_Banco").isEmpty());
 }
 
-TEST_F(Complemento, ChequeParaDinheiroEsvaziaOChequeEDesligaOsDias)
+TEST_P(Complemento, ChequeParaDinheiroEsvaziaOChequeEDesligaOsDias)
 {
     emitente();
     novaParcela(u"CH"_s);
@@ -173,14 +173,14 @@ TEST_F(Complemento, ChequeParaDinheiroEsvaziaOChequeEDesligaOsDias)
     EXPECT_FALSE(w("grpCheque")->isVisible());
 }
 
-TEST_F(Complemento, ChequeNovoTomaACidadeDaEmpresa)
+TEST_P(Complemento, ChequeNovoTomaACidadeDaEmpresa)
 {
     novaParcela(u"CH"_s);
     EXPECT_FALSE(campo("Cidade").isEmpty());
     EXPECT_EQ(campo("UF"), u"SP"_s);
 }
 
-TEST_F(Complemento, VencimentoNaDataDaVendaPassaUmDiaAntesNao)
+TEST_P(Complemento, VencimentoNaDataDaVendaPassaUmDiaAntesNao)
 {
     novaParcela(u"DN"_s);
     m_dm->FaturaV->fieldByName(u"Data"_s).setAsDate(QDate(2021, 3, 14));
@@ -192,7 +192,7 @@ TEST_F(Complemento, VencimentoNaDataDaVendaPassaUmDiaAntesNao)
     EXPECT_EQ(m_form->result(), QDialog::Accepted);
 }
 
-TEST_F(Complemento, EmitenteGravadoUmaVezSemCidadeDesconhecida)
+TEST_P(Complemento, EmitenteGravadoUmaVezSemCidadeDesconhecida)
 {
     novaParcela(u"CH"_s);
     db::Table& v = *m_dm->FaturaV;
@@ -219,7 +219,7 @@ TEST_F(Complemento, EmitenteGravadoUmaVezSemCidadeDesconhecida)
     EXPECT_TRUE(r->value(2).toString().isEmpty());
 }
 
-TEST_F(Complemento, CancelarVoltaAFormaInicial)
+TEST_P(Complemento, CancelarVoltaAFormaInicial)
 {
     novaParcela(u"CH"_s);
     m_dm->FaturaV->fieldByName(u"Forma de Pagamento"_s).setAsString(u"CT"_s);
@@ -229,7 +229,7 @@ TEST_F(Complemento, CancelarVoltaAFormaInicial)
     EXPECT_EQ(m_form->result(), QDialog::Rejected);
 }
 
-TEST_F(Complemento, CpfInvalidoLimpaEValidoAchaOEmitente)
+TEST_P(Complemento, CpfInvalidoLimpaEValidoAchaOEmitente)
 {
     emitente();
     novaParcela(u"CH"_s);
@@ -250,7 +250,7 @@ TEST_F(Complemento, CpfInvalidoLimpaEValidoAchaOEmitente)
 
 // --- Transport ---------------------------------------------------------------------------------
 
-class Transporte : public VendaTest
+class Transporte : public sarveltest::VendaMotorTest
 {
 protected:
     void abre(double total, const QString& freteIncluso = u":"_s)
@@ -263,7 +263,7 @@ protected:
     }
 };
 
-TEST_F(Transporte, TabelaPelaFaixaDeDistancia)
+TEST_P(Transporte, TabelaPelaFaixaDeDistancia)
 {
     executa(u"UPDATE N_CADASTRO.DESTINAT SET \"Km Frete\" = 38 WHERE \"Codigo\" = '0002'"_s);
     sarvel::TFreteCliente f = sarvel::FreteDoCliente(u"0002"_s);
@@ -283,7 +283,7 @@ TEST_F(Transporte, TabelaPelaFaixaDeDistancia)
     EXPECT_EQ(sarvel::FreteAplicado(R("1000.00"), 5, R("30.00")), R("50.00"));
 }
 
-TEST_F(Transporte, Exemplo2AplicarEFecharGravaNoCabecalho)
+TEST_P(Transporte, Exemplo2AplicarEFecharGravaNoCabecalho)
 {
     for (const auto& [total, frete] : {std::pair{1000.0, "30.00"}, std::pair{2000.0, "58.00"}}) {
         abre(total);
@@ -310,7 +310,7 @@ TEST_F(Transporte, Exemplo2AplicarEFecharGravaNoCabecalho)
     }
 }
 
-TEST_F(Transporte, SomaNaNotaSemValorGravaDoisPontos)
+TEST_P(Transporte, SomaNaNotaSemValorGravaDoisPontos)
 {
     abre(1000, u"S"_s);
     {
@@ -325,7 +325,7 @@ TEST_F(Transporte, SomaNaNotaSemValorGravaDoisPontos)
     EXPECT_EQ(cab(u"Valor do Frete"_s), R("0.00"));
 }
 
-TEST_F(Transporte, TransportadoraEVeiculoPreenchemOCabecalho)
+TEST_P(Transporte, TransportadoraEVeiculoPreenchemOCabecalho)
 {
     abre(1000);
     sarvel::TfrmTransporte t;
@@ -352,7 +352,7 @@ namespace {
 
 // The closing screen's Ins with the complement of the program: the cheque typed by its band is
 // posted as the sale's instalment.
-class ComplementoNoFechamento : public VendaTest
+class ComplementoNoFechamento : public sarveltest::VendaMotorTest
 {
 protected:
     void TearDown() override
@@ -362,7 +362,7 @@ protected:
     }
 };
 
-TEST_F(ComplementoNoFechamento, InsComBandaGravaAParcela)
+TEST_P(ComplementoNoFechamento, InsComBandaGravaAParcela)
 {
     sarvel::Param.Utiliza_Limite_Credito = u"N"_s;
     QVariantMap c = cabecalho();
@@ -401,7 +401,7 @@ namespace {
 
 // Example 2 through the closing screen: F9, "% Aplicar" 2,90 for client 0002 at 38 km, "&Fechar",
 // and the note recalculated; the figures stay through recalculations and another F9.
-class FreteNoFechamento : public VendaTest
+class FreteNoFechamento : public sarveltest::VendaMotorTest
 {
 protected:
     void TearDown() override
@@ -411,7 +411,7 @@ protected:
     }
 };
 
-TEST_F(FreteNoFechamento, Exemplo2FicaNasRecalculacoesENasReaberturas)
+TEST_P(FreteNoFechamento, Exemplo2FicaNasRecalculacoesENasReaberturas)
 {
     sarvel::Param.Utiliza_Limite_Credito = u"N"_s;
     executa(u"UPDATE N_CADASTRO.DESTINAT SET \"Km Frete\" = 38 WHERE \"Codigo\" = '0002'"_s);
@@ -450,5 +450,10 @@ TEST_F(FreteNoFechamento, Exemplo2FicaNasRecalculacoesENasReaberturas)
         sarvel::chamadasFechamento() = sarvel::ChamadasFechamento();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, Complemento, sarveltest::motores(), sarveltest::nomeMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, Transporte, sarveltest::motores(), sarveltest::nomeMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, ComplementoNoFechamento, sarveltest::motores(), sarveltest::nomeMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, FreteNoFechamento, sarveltest::motores(), sarveltest::nomeMotor);
 
 } // namespace

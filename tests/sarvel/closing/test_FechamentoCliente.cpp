@@ -19,7 +19,7 @@ using text::Currency;
 
 // Client 0035 (credit file with a limit of 5.000,00) buying on 15/06/2026, the clock at 10:00 of
 // that day; the demo's titles and cheques of the client are removed so that each test lays its own.
-class FechamentoCliente : public VendaTest
+class FechamentoCliente : public sarveltest::VendaMotorTest
 {
 protected:
     void SetUp() override
@@ -113,7 +113,7 @@ protected:
     int m_cheques = 0;
 };
 
-TEST_F(FechamentoCliente, Exemplo1PosicaoAoCentavo)
+TEST_P(FechamentoCliente, Exemplo1PosicaoAoCentavo)
 {
     exemplo1();
     const sarvel::TPosicaoLimite p = sarvel::CalculaPosicaoLimite(*m_dm);
@@ -135,7 +135,7 @@ TEST_F(FechamentoCliente, Exemplo1PosicaoAoCentavo)
     EXPECT_TRUE(texto.contains(u"              Total da Compra:  2.500,00   \r"_s)) << texto.toStdString();
 }
 
-TEST_F(FechamentoCliente, Exemplo1SupervisorLiberaEGravaOAcesso)
+TEST_P(FechamentoCliente, Exemplo1SupervisorLiberaEGravaOAcesso)
 {
     sarvel::Sys.Cod_Empresa = u"0001"_s;
     exemplo1();
@@ -145,7 +145,7 @@ TEST_F(FechamentoCliente, Exemplo1SupervisorLiberaEGravaOAcesso)
     EXPECT_TRUE(acessos().contains(u"OF: 000001 Cliente 0035 Vr=200,00"_s)) << acessos().toStdString();
 }
 
-TEST_F(FechamentoCliente, Exemplo1SupervisorRecusaParaOFechamento)
+TEST_P(FechamentoCliente, Exemplo1SupervisorRecusaParaOFechamento)
 {
     exemplo1();
     m_script.expect(u"Mensagens"_s, u"Indisponibilidade:   -200,00(=)"_s).press(u"&Cancelar"_s);
@@ -153,7 +153,7 @@ TEST_F(FechamentoCliente, Exemplo1SupervisorRecusaParaOFechamento)
     EXPECT_FALSE(acessos().contains(u"LibCred"_s));
 }
 
-TEST_F(FechamentoCliente, Exemplo1ComBloqueioSMostraOErroEPara)
+TEST_P(FechamentoCliente, Exemplo1ComBloqueioSMostraOErroEPara)
 {
     sarvel::Param.Utiliza_Limite_Credito = u"S"_s;
     exemplo1();
@@ -162,7 +162,7 @@ TEST_F(FechamentoCliente, Exemplo1ComBloqueioSMostraOErroEPara)
     EXPECT_FALSE(QFile::exists(sarvel::ArquivoAcesso()));
 }
 
-TEST_F(FechamentoCliente, SemFichaAvisaELimiteZero)
+TEST_P(FechamentoCliente, SemFichaAvisaELimiteZero)
 {
     executa(u"DELETE FROM N_CADASTRO.FICHACLI WHERE \"Codigo\" = '0035'"_s);
     sarvel::Param.Utiliza_Limite_Credito = u"S"_s;
@@ -173,7 +173,7 @@ TEST_F(FechamentoCliente, SemFichaAvisaELimiteZero)
     EXPECT_FALSE(sarvel::VerificaLimiteCredito(*m_dm));
 }
 
-TEST_F(FechamentoCliente, VendaAVistaPassaSalvoDividaAcimaDoLimite)
+TEST_P(FechamentoCliente, VendaAVistaPassaSalvoDividaAcimaDoLimite)
 {
     parcela(1, u"CT"_s, QDate(2026, 7, 15), 3000);
     parcela(2, u"DN"_s, QDate(2026, 6, 15), 2000);
@@ -186,7 +186,7 @@ TEST_F(FechamentoCliente, VendaAVistaPassaSalvoDividaAcimaDoLimite)
     EXPECT_FALSE(sarvel::VerificaLimiteCredito(*m_dm));
 }
 
-TEST_F(FechamentoCliente, CasosDeBorda)
+TEST_P(FechamentoCliente, CasosDeBorda)
 {
     // Each case on its own sale number's titles: cleared between cases.
     struct Caso
@@ -241,7 +241,7 @@ TEST_F(FechamentoCliente, CasosDeBorda)
     }
 }
 
-TEST_F(FechamentoCliente, PrimeiraCompraCriaAFicha)
+TEST_P(FechamentoCliente, PrimeiraCompraCriaAFicha)
 {
     executa(u"DELETE FROM N_CADASTRO.FICHACLI WHERE \"Codigo\" = '0035'"_s);
     venda(1234.56);
@@ -254,7 +254,7 @@ TEST_F(FechamentoCliente, PrimeiraCompraCriaAFicha)
     }
 }
 
-TEST_F(FechamentoCliente, CompraIgualAMaiorTrocaADataEMenorNao)
+TEST_P(FechamentoCliente, CompraIgualAMaiorTrocaADataEMenorNao)
 {
     executa(u"UPDATE N_CADASTRO.FICHACLI SET \"Data da Primeira Compra\" = '2025-01-10', "
             "\"Valor da Primeira Compra\" = 50, \"Maior Fatura\" = 300, \"Data da Maior Fatura\" = '2025-02-01' "
@@ -264,9 +264,11 @@ TEST_F(FechamentoCliente, CompraIgualAMaiorTrocaADataEMenorNao)
     EXPECT_EQ(ficha(u"Data da Maior Fatura"_s).toDate(), QDate(2026, 6, 15));
     EXPECT_EQ(ficha(u"Data da Primeira Compra"_s).toDate(), QDate(2025, 1, 10));
     EXPECT_DOUBLE_EQ(ficha(u"Valor da Ultima Compra"_s).toDouble(), 300);
+    // The header leaves its edit before another write changes it (on the server the edit holds
+    // the row).
+    m_dm->FaturaC->cancel();
     executa(u"UPDATE N_VENDAS.FATURAC SET \"Valor Nota Fiscal\" = 299.99 WHERE \"Numero da OF\" = '000001'"_s);
     executa(u"UPDATE N_CADASTRO.FICHACLI SET \"Data da Maior Fatura\" = '2025-02-01' WHERE \"Codigo\" = '0035'"_s);
-    m_dm->FaturaC->cancel();
     abreVenda(u"000001"_s);
     EXPECT_TRUE(sarvel::AtualizaFichaFinanceira(*m_dm).isEmpty());
     EXPECT_EQ(ficha(u"Data da Maior Fatura"_s).toDate(), QDate(2025, 2, 1));
@@ -274,7 +276,7 @@ TEST_F(FechamentoCliente, CompraIgualAMaiorTrocaADataEMenorNao)
     EXPECT_DOUBLE_EQ(ficha(u"Valor da Ultima Compra"_s).toDouble(), 299.99);
 }
 
-TEST_F(FechamentoCliente, DiversosNaoMexeNaFicha)
+TEST_P(FechamentoCliente, DiversosNaoMexeNaFicha)
 {
     executa(u"DELETE FROM N_CADASTRO.FICHACLI WHERE \"Codigo\" = '0035'"_s);
     venda(100, u"DIVERSOS"_s);
@@ -282,7 +284,7 @@ TEST_F(FechamentoCliente, DiversosNaoMexeNaFicha)
     EXPECT_FALSE(ficha(u"Codigo"_s).isValid());
 }
 
-TEST_F(FechamentoCliente, FichaPresaEmOutraEstacaoDevolveAMensagem)
+TEST_P(FechamentoCliente, FichaPresaEmOutraEstacaoDevolveAMensagem)
 {
     venda(100);
     auto outra = outraEstacao();
@@ -294,7 +296,7 @@ TEST_F(FechamentoCliente, FichaPresaEmOutraEstacaoDevolveAMensagem)
     fichaOutra.cancel();
 }
 
-TEST_F(FechamentoCliente, RomaneioComPFaturaDuranteAImpressaoEApagadaDepois)
+TEST_P(FechamentoCliente, RomaneioComPFaturaDuranteAImpressaoEApagadaDepois)
 {
     venda(100);
     QStringList chamadas;
@@ -326,5 +328,7 @@ TEST_F(FechamentoCliente, RomaneioComPFaturaDuranteAImpressaoEApagadaDepois)
     EXPECT_THROW(sarvel::ImprimeRomaneio(*m_dm, modulo), std::runtime_error);
     EXPECT_FALSE(existe);
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, FechamentoCliente, sarveltest::motores(), sarveltest::nomeMotor);
 
 } // namespace

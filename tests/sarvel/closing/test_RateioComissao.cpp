@@ -59,13 +59,13 @@ TEST(RateiaDescontosValores, ParaNaLinhaDeNumeroZero)
     EXPECT_EQ(r.Itens[0].ValorDescontoTotal, R("1.00"));
 }
 
-class RateioTest : public VendaTest
+class RateioTest : public sarveltest::VendaMotorTest
 {
 };
 
 // Regression: a sale whose last line is a service lost the goods remainder and kept the ICMS of
 // the note calculation; each kind's remainder now lands on the last line of its kind.
-TEST_F(RateioTest, UltimaLinhaServicoNaoPerdeORestoDasMercadorias)
+TEST_P(RateioTest, UltimaLinhaServicoNaoPerdeORestoDasMercadorias)
 {
     QVariantMap c = cabecalho();
     c[u"Valor Desconto"_s] = 1.0;
@@ -91,7 +91,7 @@ TEST_F(RateioTest, UltimaLinhaServicoNaoPerdeORestoDasMercadorias)
     EXPECT_EQ(cab(u"Valor BCSubstituicao ICMS"_s), Currency());
 }
 
-TEST_F(RateioTest, SoServicosDeixaOCabecalho)
+TEST_P(RateioTest, SoServicosDeixaOCabecalho)
 {
     QVariantMap c = cabecalho();
     c[u"Valor Desconto Servico"_s] = 1.0;
@@ -183,7 +183,7 @@ TEST(TaxaComissaoDasFaixas, Exemplo4)
     EXPECT_EQ(DescontoComissao(false, Currency(), Currency(), 0, R("10.00"), Currency()), 0.0);
 }
 
-class ComissaoTest : public VendaTest
+class ComissaoTest : public sarveltest::VendaMotorTest
 {
 protected:
     void SetUp() override
@@ -217,7 +217,7 @@ protected:
     double comissao() const { return m_dm->FaturaC->fieldByName(u"Comissao do Representante"_s).asFloat(); }
 };
 
-TEST_F(ComissaoTest, Exemplo4PelaTabelaDeFaixas)
+TEST_P(ComissaoTest, Exemplo4PelaTabelaDeFaixas)
 {
     faixas(u"00000"_s, u"0000"_s, {{0, 3}, {5, 2}, {10, 1}});
     struct Caso
@@ -238,7 +238,7 @@ TEST_F(ComissaoTest, Exemplo4PelaTabelaDeFaixas)
     }
 }
 
-TEST_F(ComissaoTest, Exemplo4VendaRealPeloPrecoDeTabela)
+TEST_P(ComissaoTest, Exemplo4VendaRealPeloPrecoDeTabela)
 {
     sarvel::Param.Utiliza_Comissao_VendReal = u"S"_s;
     faixas(u"00000"_s, u"0000"_s, {{0, 3}, {5, 2}, {10, 1}});
@@ -248,7 +248,7 @@ TEST_F(ComissaoTest, Exemplo4VendaRealPeloPrecoDeTabela)
     EXPECT_DOUBLE_EQ(comissao(), 2.0);
 }
 
-TEST_F(ComissaoTest, OrdemDasBuscas)
+TEST_P(ComissaoTest, OrdemDasBuscas)
 {
     struct Caso
     {
@@ -280,7 +280,7 @@ TEST_F(ComissaoTest, OrdemDasBuscas)
     }
 }
 
-TEST_F(ComissaoTest, TipoONaoBuscaNemAvisa)
+TEST_P(ComissaoTest, TipoONaoBuscaNemAvisa)
 {
     faixas(u"00000"_s, u"0000"_s, {{0, 3}});
     venda(0, {{u"Tipo de Pagamento"_s, u"O"_s}, {u"Comissao do Representante"_s, 9.0}});
@@ -290,7 +290,7 @@ TEST_F(ComissaoTest, TipoONaoBuscaNemAvisa)
     EXPECT_DOUBLE_EQ(comissao(), 9.0);
 }
 
-TEST_F(ComissaoTest, SemFaixaOuTaxaZeroDaAMensagem)
+TEST_P(ComissaoTest, SemFaixaOuTaxaZeroDaAMensagem)
 {
     struct Caso
     {
@@ -317,7 +317,7 @@ TEST_F(ComissaoTest, SemFaixaOuTaxaZeroDaAMensagem)
 
 // --- The split dialog ----------------------------------------------------------------------------------
 
-class RateioComissaoTest : public VendaTest
+class RateioComissaoTest : public sarveltest::VendaMotorTest
 {
 protected:
     void SetUp() override
@@ -342,7 +342,7 @@ protected:
     static QComboBox* combo(QDialog& d, const char* nome) { return d.findChild<QComboBox*>(QString::fromLatin1(nome)); }
 };
 
-TEST_F(RateioComissaoTest, DigitaCodigoAdicionaRepeteRemoveEFecha)
+TEST_P(RateioComissaoTest, DigitaCodigoAdicionaRepeteRemoveEFecha)
 {
     criaVenda(cabecalho(), {{.item = 1, .total = 10.0}});
     m_script.expect(u"FRateioComissao"_s)
@@ -390,7 +390,7 @@ TEST_F(RateioComissaoTest, DigitaCodigoAdicionaRepeteRemoveEFecha)
     EXPECT_FALSE(m_dm->P_Fatura->isActive());
 }
 
-TEST_F(RateioComissaoTest, AdicionaGravaNaVendaENoItem)
+TEST_P(RateioComissaoTest, AdicionaGravaNaVendaENoItem)
 {
     sarvel::Param.Utiliza_Rateio_Comissao = u"I"_s;
     criaVenda(cabecalho(), {{.item = 1, .total = 10.0}, {.item = 2, .total = 10.0}});
@@ -416,7 +416,7 @@ TEST_F(RateioComissaoTest, AdicionaGravaNaVendaENoItem)
     EXPECT_FALSE(r->next());
 }
 
-TEST_F(RateioComissaoTest, Instalacao7308SoMostraParaServico)
+TEST_P(RateioComissaoTest, Instalacao7308SoMostraParaServico)
 {
     sarvel::Sys.Codigo_Cliente = u"7308"_s;
     criaVenda(cabecalho(), {{.item = 1, .total = 10.0}});
@@ -426,7 +426,7 @@ TEST_F(RateioComissaoTest, Instalacao7308SoMostraParaServico)
 
 // Regression: deleting a line's split removed only the first representative's rows, so the
 // others reached the note of a cancelled line.
-TEST_F(RateioComissaoTest, ExcluirComissaoItemApagaTodosOsRepresentantes)
+TEST_P(RateioComissaoTest, ExcluirComissaoItemApagaTodosOsRepresentantes)
 {
     sarvel::Param.Utiliza_Rateio_Comissao = u"I"_s;
     criaVenda(cabecalho(), {{.item = 1, .total = 10.0}, {.item = 2, .total = 10.0}});
@@ -441,3 +441,7 @@ TEST_F(RateioComissaoTest, ExcluirComissaoItemApagaTodosOsRepresentantes)
     EXPECT_EQ(linhasDeRateio(u"1"_s), 1);
     EXPECT_TRUE(ui::ModalRunner::records().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Motores, RateioTest, sarveltest::motores(), sarveltest::nomeMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, ComissaoTest, sarveltest::motores(), sarveltest::nomeMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, RateioComissaoTest, sarveltest::motores(), sarveltest::nomeMotor);

@@ -59,7 +59,7 @@ CREATE TABLE IF NOT EXISTS "CHEQUEI" (
   "Sistema Destino" VARCHAR(2) COLLATE PTBR,
   "Lancamento Destino" VARCHAR(6) COLLATE PTBR,
   "Tipo de Destino" VARCHAR(10) COLLATE PTBR,
-  "Situacao" VARCHAR(12) COLLATE PTBR,
+  "Situacao" VARCHAR(15) COLLATE PTBR,
   "Numero do Lote Bordero" VARCHAR(6) COLLATE PTBR,
   "Codigo_Cliente" VARCHAR(4) COLLATE PTBR,
   "Data_Liquidado" DATE,
