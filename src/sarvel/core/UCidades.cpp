@@ -136,8 +136,10 @@ void TfrmCidades::actGravarExecute()
                                   {"Pais", "Informe o País!", cbPais}};
     for (const Checagem& c : checagens) {
         if (cidades->fieldValue(QString::fromUtf8(c.campo)).toString().trimmed().isEmpty()) {
-            kit::TMensagens::MSG_Atencao(QString::fromUtf8(c.mensagem));
+            // Focus first: the window gives the keyboard back to the control focused when the
+            // message opened.
             c.editor->setFocus();
+            kit::TMensagens::MSG_Atencao(QString::fromUtf8(c.mensagem));
             return;
         }
     }

@@ -39,6 +39,8 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <QPointer>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +79,50 @@ bool soDigitosZeroOuVazio(const QString& valor, bool& vazio)
         }
     }
     return true;
+}
+
+// Puts the keyboard back on a refused editor after its message. While the message was up the
+// window was inactive; when it is active again the child window hands the keyboard to the control
+// the Enter was moving to, so the editor takes it back once that activation has run.
+class RetomaFoco : public QObject
+{
+public:
+    explicit RetomaFoco(QWidget* editor) : QObject(editor), m_editor(editor) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate) {
+            QPointer<QWidget> editor = m_editor;
+            QTimer::singleShot(0, editor, [editor] {
+                if (editor && editor->isEnabled() && editor->isVisible()) {
+                    editor->setFocus();
+                }
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_editor;
+};
+
+void retomaFoco(QWidget* editor)
+{
+    if (editor->isActiveWindow()) {
+        editor->setFocus();
+        return;
+    }
+    editor->window()->installEventFilter(new RetomaFoco(editor));
+}
+
+// A column of labelled rows at the top of its space: the rows keep their own height.
+QVBoxLayout* coluna(QFormLayout* linhas)
+{
+    auto* v = new QVBoxLayout;
+    v->addLayout(linhas);
+    v->addStretch(1);
+    return v;
 }
 
 // A classification list: the client's code column, its description column, and the list table's
@@ -187,7 +233,13 @@ TfrmClientes::TfrmClientes(QWidget* parent)
         h->addWidget(cb, 1);
         botao = new QPushButton(u"..."_s, linha);
         botao->setObjectName(nome + u"Botao"_s);
-        botao->setToolTip(u"Escolher a cidade no cadastro de cidades"_s);
+        botao->setToolTip(u"Escolher a cidade no cadastro de cidades (F1)"_s);
+        // Enter walks the card without stopping on the button; F1 in the list opens the window.
+        botao->setFocusPolicy(Qt::NoFocus);
+        cb->installEventFilter(this);
+        for (QWidget* w : cb->findChildren<QWidget*>()) {
+            w->installEventFilter(this);
+        }
         h->addWidget(botao);
         connect(botao, &QPushButton::clicked, this, [this, destino] { EscolheCidade(destino); });
         f->addRow(rotulo, linha);
@@ -197,10 +249,13 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     // --- Dados Pessoais ------------------------------------------------------------------------
     auto* pessoais = new QWidget;
     auto* gPessoais = new QHBoxLayout(pessoais);
+    // Three columns, so that the card fits the main window's client area without scrolling.
     auto* f = new QFormLayout;
     auto* f2 = new QFormLayout;
-    gPessoais->addLayout(f, 1);
-    gPessoais->addLayout(f2, 1);
+    auto* f2b = new QFormLayout;
+    gPessoais->addLayout(coluna(f), 4);
+    gPessoais->addLayout(coluna(f2), 3);
+    gPessoais->addLayout(coluna(f2b), 3);
     edCodigo = textoEm(pessoais, f, &c, u"Codigo"_s, u"Código"_s, u"edCodigo"_s);
     edCodigo->setMaxLength(4);
     cbTipoPessoa = listaEm(pessoais, f, &c, u"Tipo Pessoa"_s, u"Tipo Pessoa"_s, u"cbTipoPessoa"_s,
@@ -214,9 +269,9 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     cbCidade = cidadeEm(pessoais, f, &c, u"Cidade"_s, u"Cidade"_s, u"cbCidade"_s, btCidade, 0);
     lbUF = rotuloEm(pessoais, f, &c, u"UF"_s, u"UF"_s);
     rotuloEm(pessoais, f, &c, u"Pais"_s, u"País"_s);
-    edTelefone = mascaraEm(pessoais, f, &c, u"Telefone"_s, u"Telefone"_s, u"edTelefone"_s, u"(999)9999-9999;1;_"_s);
-    edFax = mascaraEm(pessoais, f, &c, u"Fax"_s, u"Fax"_s, u"edFax"_s, u"(999)9999-9999;1;_"_s);
-    edCelular = mascaraEm(pessoais, f, &c, u"Celular"_s, u"Celular"_s, u"edCelular"_s, u"(999)99999-9999;1;_"_s);
+    edTelefone = mascaraEm(pessoais, f2, &c, u"Telefone"_s, u"Telefone"_s, u"edTelefone"_s, u"(999)9999-9999;1;_"_s);
+    edFax = mascaraEm(pessoais, f2, &c, u"Fax"_s, u"Fax"_s, u"edFax"_s, u"(999)9999-9999;1;_"_s);
+    edCelular = mascaraEm(pessoais, f2, &c, u"Celular"_s, u"Celular"_s, u"edCelular"_s, u"(999)99999-9999;1;_"_s);
     edIE = textoEm(pessoais, f2, &c, u"IE"_s, u"Inscrição Estadual"_s, u"edIE"_s);
     textoEm(pessoais, f2, &c, u"IM"_s, u"Inscrição Municipal"_s, u"edIM"_s);
     textoEm(pessoais, f2, &c, u"RG"_s, u"RG"_s, u"edRG"_s);
@@ -224,22 +279,22 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     textoEm(pessoais, f2, &c, u"Endereco_Eletronico"_s, u"E-mail"_s, u"edEmail"_s, false);
     textoEm(pessoais, f2, &c, u"Pagina_Web"_s, u"Página Web"_s, u"edPaginaWeb"_s, false);
     textoEm(pessoais, f2, &c, u"Contato"_s, u"Contato"_s, u"edContato"_s);
-    dataEm(pessoais, f2, &c, u"Data_Cadastro"_s, u"Data do Cadastro"_s);
-    rotuloEm(pessoais, f2, &c, u"Inativo"_s, u"Inativo"_s);
-    listaEm(pessoais, f2, &c, u"Tipo Assistencia"_s, u"Tipo Assistência"_s, u"cbTipoAssistencia"_s,
+    dataEm(pessoais, f2b, &c, u"Data_Cadastro"_s, u"Data do Cadastro"_s);
+    rotuloEm(pessoais, f2b, &c, u"Inativo"_s, u"Inativo"_s);
+    listaEm(pessoais, f2b, &c, u"Tipo Assistencia"_s, u"Tipo Assistência"_s, u"cbTipoAssistencia"_s,
             {u"EVENTUAL"_s, u"CONTRATUAL"_s});
-    listaEm(pessoais, f2, &c, u"Consumidor Final"_s, u"Consumidor Final"_s, u"cbConsumidorFinal"_s, {u"S"_s, u"N"_s});
-    rotuloEm(pessoais, f2, &c, u"Situacao do Cliente"_s, u"Situação do Cliente"_s);
-    textoEm(pessoais, f2, &c, u"Km Frete"_s, u"Km Frete"_s, u"edKmFrete"_s);
-    valorEm(pessoais, f2, &c, u"Taxa_Desconto Permitido"_s, u"% Desconto Permitido"_s);
-    textoEm(pessoais, f2, &c, u"Conta Contabil"_s, u"Conta Contábil"_s, u"edContaContabil"_s);
-    cbRegime = listaEm(pessoais, f2, &c, u"Regime_Tributario"_s, u"Regime Tributário"_s, u"cbRegime"_s,
+    listaEm(pessoais, f2b, &c, u"Consumidor Final"_s, u"Consumidor Final"_s, u"cbConsumidorFinal"_s, {u"S"_s, u"N"_s});
+    rotuloEm(pessoais, f2b, &c, u"Situacao do Cliente"_s, u"Situação do Cliente"_s);
+    textoEm(pessoais, f2b, &c, u"Km Frete"_s, u"Km Frete"_s, u"edKmFrete"_s);
+    valorEm(pessoais, f2b, &c, u"Taxa_Desconto Permitido"_s, u"% Desconto Permitido"_s);
+    textoEm(pessoais, f2b, &c, u"Conta Contabil"_s, u"Conta Contábil"_s, u"edContaContabil"_s);
+    cbRegime = listaEm(pessoais, f2b, &c, u"Regime_Tributario"_s, u"Regime Tributário"_s, u"cbRegime"_s,
                        {u"SIMPLES NACIONAL"_s, u"SIMPLES NAC. ESRB"_s, u"OUTROS"_s});
     auto* obs = new ui::DBMemo(pessoais);
     obs->setObjectName(u"mmObservacoes"_s);
     obs->setDataField(Dm->tbDestObs, u"Observacoes"_s);
     obs->setMaximumHeight(70);
-    f2->addRow(u"Observação"_s, obs);
+    f2b->addRow(u"Observação"_s, obs);
     cxPaginas->addTab(pessoais, u"Dados &Pessoais"_s);
 
     // --- Complementos 1 ------------------------------------------------------------------------
@@ -261,7 +316,10 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     dataEm(gbFinanceiro, ff, ficha, u"Data do Maior Atraso"_s, u"Data do Maior Atraso"_s);
     valorEm(gbFinanceiro, ff, ficha, u"Valor do Maior Atraso"_s, u"Valor do Maior Atraso"_s);
     textoEm(gbFinanceiro, ff, ficha, u"Numero de Atrasos"_s, u"Número de Atrasos"_s, u"edNumeroAtrasos"_s);
-    v1->addWidget(gbFinanceiro, 1);
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(gbFinanceiro);
+    esquerda->addStretch(1);
+    v1->addLayout(esquerda, 1);
     auto* direita = new QVBoxLayout;
     auto* gbClassificacao = new QGroupBox(u"Classificação"_s, comp1);
     auto* fc = new QFormLayout(gbClassificacao);
@@ -363,8 +421,8 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     auto* h3 = new QHBoxLayout(comp3);
     auto* f3 = new QFormLayout;
     auto* f4 = new QFormLayout;
-    h3->addLayout(f3, 1);
-    h3->addLayout(f4, 1);
+    h3->addLayout(coluna(f3), 1);
+    h3->addLayout(coluna(f4), 1);
     db::Table* info = Dm->tbDestInfo;
     edReferencia1 = textoEm(comp3, f3, info, u"Referencia Comercial 1"_s, u"Referência Comercial 1"_s, u"edReferencia1"_s);
     mascaraEm(comp3, f3, info, u"Telefone Referencia 1"_s, u"Telefone"_s, u"edTelRef1"_s, u"(999)9999-9999;1;_"_s);
@@ -405,6 +463,11 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     cxGrid->setColumnCaption(u"Razao Social"_s, u"Razão Social"_s);
     cxGrid->setColumnCaption(u"Nome Fantasia EmitDest"_s, u"Nome Fantasia"_s);
     cxGrid->setColumnCaption(u"CGC"_s, u"CNPJ / CPF"_s);
+    for (const auto& [campo, largura] : {std::pair{u"Codigo"_s, 60}, std::pair{u"Nome Fantasia EmitDest"_s, 220},
+                                         std::pair{u"Razao Social"_s, 320}, std::pair{u"Cidade"_s, 170},
+                                         std::pair{u"UF"_s, 40}, std::pair{u"CGC"_s, 150}}) {
+        cxGrid->setColumnWidth(campo, largura);
+    }
 
     // Choosing a city in a list copies its UF (and country) beside it.
     m_avisos.emplace_back(&c, c.onFieldChange(u"Cidade"_s, [this](db::Field&) {
@@ -458,6 +521,11 @@ TfrmClientes::~TfrmClientes()
     }
     Dm->tbDestAut->onNewRecord.remove(m_idNovoAutorizado);
     Dm->tbDestinat->afterScroll.remove(m_idRolagem);
+}
+
+QSize TfrmClientes::sizeHint() const
+{
+    return kit::TfrmModelo::sizeHint().boundedTo(QSize(1120, 570)).expandedTo(minimumSizeHint());
 }
 
 QList<db::Table*> TfrmClientes::detalhes() const
@@ -640,9 +708,10 @@ void TfrmClientes::SaiCodigo()
     }
     // Codes reused within the parameters' range: a code outside it is refused.
     if (TCodCliente::ForaDoIntervalo(codigo)) {
-        kit::TMensagens::MSG_Atencao(u"Código "_s + digitado + u" fora do intervalo!"_s);
-        poe(c, u"CODIGO"_s, FormataTexto(ProximoCodigo, 4, u"N"_s));
         edCodigo->setFocus();
+        kit::TMensagens::MSG_Atencao(u"Código "_s + digitado + u" fora do intervalo!"_s);
+        retomaFoco(edCodigo);
+        poe(c, u"CODIGO"_s, FormataTexto(ProximoCodigo, 4, u"N"_s));
         return;
     }
     // A fresh new record with the typed code and the defaults (the regime and the user left empty).
@@ -707,9 +776,12 @@ void TfrmClientes::SaiCgc()
         falhou = !(fisica ? ChecaCpf(valor) : ChecaCnpj(valor));
     }
     if (falhou) {
-        kit::TMensagens::MSG_Erro(recusa);
-        poe(c, u"CGC"_s, QString());
+        // The focus goes back before the message: the window hands the keyboard, when the message
+        // closes, to the control that had it when the message opened.
         edCgc->setFocus();
+        kit::TMensagens::MSG_Erro(recusa);
+        retomaFoco(edCgc);
+        poe(c, u"CGC"_s, QString());
         return;
     }
     if (vazio) {
@@ -750,14 +822,17 @@ void TfrmClientes::SaiIE()
     }
     const QString uf = texto(c, u"UF"_s).trimmed();
     if (uf.isEmpty()) {
+        edIE->setFocus();
         kit::TMensagens::MSG_Erro(u"Informe o Estado para validação da Inscrição Estadual."_s);
+        retomaFoco(edIE);
         poe(c, u"IE"_s, QString());
         return;
     }
     if (!kit::ValidaIE(ie, uf)) {
-        kit::TMensagens::MSG_Erro(u"Inscrição Estadual inválida!"_s);
-        poe(c, u"IE"_s, QString());
         edIE->setFocus();
+        kit::TMensagens::MSG_Erro(u"Inscrição Estadual inválida!"_s);
+        retomaFoco(edIE);
+        poe(c, u"IE"_s, QString());
     }
 }
 
@@ -853,6 +928,17 @@ bool TfrmClientes::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
+        if (tecla->key() == Qt::Key_F1 && tecla->modifiers() == Qt::NoModifier) {
+            const ui::DBLookupComboBox* listas[] = {cbCidade, cbCidadeEntrega, cbCidadeCobranca};
+            auto* w = qobject_cast<QWidget*>(watched);
+            for (int destino = 0; destino < 3; ++destino) {
+                if (listas[destino] != nullptr && w != nullptr
+                    && (w == listas[destino] || listas[destino]->isAncestorOf(w))) {
+                    EscolheCidade(destino);
+                    return true;
+                }
+            }
+        }
         if (grAutorizados != nullptr && (watched == grAutorizados || grAutorizados->isAncestorOf(qobject_cast<QWidget*>(watched)))) {
             if (tecla->key() == Qt::Key_Insert && tecla->modifiers() == Qt::NoModifier) {
                 IncluiAutorizado();
@@ -922,10 +1008,11 @@ void TfrmClientes::actGravarExecute()
     };
     for (const Checagem& ch : checagens) {
         if (ch.falha) {
-            kit::TMensagens::MSG_Atencao(QString::fromUtf8(ch.mensagem));
             mostraPagina(1);
             cxPaginas->setCurrentIndex(ch.aba);
             ch.editor->setFocus();
+            kit::TMensagens::MSG_Atencao(QString::fromUtf8(ch.mensagem));
+            retomaFoco(ch.editor);
             return;
         }
     }

@@ -60,6 +60,8 @@ public:
     void actLocalizarExecute() override;
     void FormClose() override {}
     void dsCadastroStateChange() override;
+    // The card in three columns fits the main window's client area (1366 x 768 screens).
+    QSize sizeHint() const override;
 
     // The field exits, as the editors run them.
     void SaiCodigo();

@@ -1,6 +1,9 @@
 #include "sarvel/core/UPesquisaCliente.h"
 
 #include "platform/ui/DBGrid.h"
+
+#include <QAbstractItemModel>
+#include <QTableView>
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TSys.h"
 
@@ -26,10 +29,29 @@ TfrmPesquisaCliente::TfrmPesquisaCliente(QWidget* parent, db::Query* consulta)
     SetCmdOrderBy(ordem);
     SetCampoPadrao(u"Razao Social"_s);
     SetTituloCampoPadrao(u"Razão Social"_s);
-    cxGrid->setColumnCaption(u"Codigo"_s, u"Código"_s);
-    cxGrid->setColumnCaption(u"Nome Fantasia EmitDest"_s, u"Nome Fantasia"_s);
-    cxGrid->setColumnCaption(u"Razao Social"_s, u"Razão Social"_s);
-    cxGrid->setColumnCaption(u"CGC"_s, u"CNPJ / CPF"_s);
+    resize(980, 460);
+    connect(cxGrid->view()->model(), &QAbstractItemModel::modelReset, this, &TfrmPesquisaCliente::ajustaColunas);
+}
+
+void TfrmPesquisaCliente::showEvent(QShowEvent* event)
+{
+    kit::TfrmPesquisaModelo::showEvent(event);
+    ajustaColunas();
+}
+
+void TfrmPesquisaCliente::ajustaColunas()
+{
+    struct Coluna
+    {
+        QString campo, titulo;
+        int largura;
+    };
+    for (const Coluna& c : {Coluna{u"Codigo"_s, u"Código"_s, 60}, Coluna{u"Nome Fantasia EmitDest"_s, u"Nome Fantasia"_s, 210},
+                            Coluna{u"Razao Social"_s, u"Razão Social"_s, 320}, Coluna{u"CGC"_s, u"CNPJ / CPF"_s, 150},
+                            Coluna{u"Cidade"_s, u"Cidade"_s, 160}, Coluna{u"UF"_s, u"UF"_s, 36}}) {
+        cxGrid->setColumnCaption(c.campo, c.titulo);
+        cxGrid->setColumnWidth(c.campo, c.largura);
+    }
 }
 
 TfrmPesquisaRepresentantes::TfrmPesquisaRepresentantes(QWidget* parent, db::Query* consulta)
@@ -52,8 +74,22 @@ TfrmPesquisaRepresentantes::TfrmPesquisaRepresentantes(QWidget* parent, db::Quer
     SetCampoPadrao(u"Nome Fantasia Represent"_s);
     SetTituloCampoPadrao(u"Nome Fantasia"_s);
     SetParametros({{u"pCodEmpresa"_s, Param.Codigo_Empresa}});
+    connect(cxGrid->view()->model(), &QAbstractItemModel::modelReset, this,
+            &TfrmPesquisaRepresentantes::ajustaColunas);
+}
+
+void TfrmPesquisaRepresentantes::showEvent(QShowEvent* event)
+{
+    kit::TfrmPesquisaModelo::showEvent(event);
+    ajustaColunas();
+}
+
+void TfrmPesquisaRepresentantes::ajustaColunas()
+{
     cxGrid->setColumnCaption(u"Codigo do Representante"_s, u"Código"_s);
     cxGrid->setColumnCaption(u"Nome Fantasia Represent"_s, u"Nome"_s);
+    cxGrid->setColumnWidth(u"Codigo do Representante"_s, 70);
+    cxGrid->setColumnWidth(u"Nome Fantasia Represent"_s, 300);
 }
 
 } // namespace sarvel

@@ -11,6 +11,13 @@ class TfrmPesquisaCliente : public kit::TfrmPesquisaModelo
     Q_OBJECT
 public:
     explicit TfrmPesquisaCliente(QWidget* parent = nullptr, db::Query* consulta = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Titles and widths of the columns; the grid takes its columns from each opened statement.
+    void ajustaColunas();
 };
 
 // The representative search ("Representantes"): active representatives of the logged company
@@ -21,6 +28,12 @@ class TfrmPesquisaRepresentantes : public kit::TfrmPesquisaModelo
     Q_OBJECT
 public:
     explicit TfrmPesquisaRepresentantes(QWidget* parent = nullptr, db::Query* consulta = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ajustaColunas();
 };
 
 } // namespace sarvel
