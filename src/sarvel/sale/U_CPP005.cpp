@@ -84,7 +84,7 @@ TFItem::TFItem(QWidget* parent) : QDialog(parent)
     }
     StatusBar = cria<ui::StatusPanelBar>(this, u"StatusBar"_s);
     StatusBar->addPanel();
-    StatusBar->addPanel(220);
+    StatusBar->addPanel(300);
 
     for (ui::DBTextEdit* e : {cxDBCalcAliquota, DBEDT_TRIBICMS, cxDBcbTribISSQN}) {
         e->setEditorReadOnly(true);
@@ -465,7 +465,7 @@ bool TFItem::eventFilter(QObject* watched, QEvent* event)
         } else if (w == DBEDT_TRIBICMS) {
             dica = u"  Informe [D]ebitado, [I]sento, [N]ão tributado, [O]utros, [S]ubstituto"_s;
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-            dica = u"  Confirma "_s + b->text();
+            dica = u"  Confirma "_s + QString(b->text()).remove(u'&');
         } else if (w == cxCalcEditPrBruto) {
             dica = u"Preço bruto do produto"_s;
         } else if (w == cxDBComboBoxTpDescto) {
