@@ -415,6 +415,8 @@ void TFConsulta::act_IrExecute()
     }
     if (grid->rowCount() > 0) {
         grid->setCurrentCell(0, 0);
+        // Enter after a search takes the row found; in the value editor it would search again.
+        grid->setFocus();
     }
     dsItensDataChange();
 }
