@@ -300,12 +300,14 @@ void TFItem::FormShow()
         DBEdt_VrUnit->setFocusPolicy(Qt::StrongFocus);
     }
     m_regras->Inicia();
+    m_codigoEscolhido.clear();
     mostraBruto();
     aplicaSomenteLeitura(DBEdt_Descricao, true);
     aplicaSomenteLeitura(cxDBUnidadeFiscal, true);
     if (Edt_Codigo->isEnabled()) {
         Edt_Codigo->setFocus();
         if (ItemSelecionado) {
+            m_codigoEscolhido = m_tabela->fieldByName(u"Codigo do Item"_s).asString().trimmed();
             if (QWidget* alvo = m_saida->run(Edt_Codigo)) {
                 alvo->setFocus();
             }
@@ -338,7 +340,9 @@ QWidget* TFItem::Edt_CodigoExit()
     }
     Edt_Codigo->updateRecord();
     const QString texto = Edt_Codigo->text();
-    const TCampoItem foco = m_regras->LocalizaItem(texto, Modo_Referencia);
+    // A code the product query (or the caller) wrote is an item code, in reference mode too.
+    const bool codigoDoItem = !m_codigoEscolhido.isEmpty() && texto.trimmed() == m_codigoEscolhido;
+    const TCampoItem foco = m_regras->LocalizaItem(texto, Modo_Referencia && !codigoDoItem);
     if (foco == TCampoItem::Codigo) {
         return Edt_Codigo;
     }
@@ -451,7 +455,14 @@ void TFItem::Edt_CodigoKeyF1()
     const QString item = ConsultaProdutos(tabela);
     if (!item.isEmpty()) {
         m_tabela->fieldByName(u"Codigo do Item"_s).setAsString(item);
-        focusNextChild();
+        m_codigoEscolhido = item.trimmed();
+        // The lookup runs here: while the query closes this dialog is not yet active again and
+        // the focus moving on would not reach the code field's exit.
+        if (QWidget* alvo = m_saida->run(Edt_Codigo)) {
+            alvo->setFocus();
+        } else {
+            focusNextChild();
+        }
     }
 }
 

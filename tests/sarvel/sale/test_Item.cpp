@@ -584,3 +584,24 @@ TEST_F(ItemTest, PrecoDaBuscaAbaixoDaTabelaNaoPedeSupervisor)
 }
 
 } // namespace
+
+namespace {
+
+// A firm that searches by reference: the code written by the product query is still an item code.
+TEST_F(ItemTest, CodigoDaConsultaEmModoReferenciaAchaOItem)
+{
+    Param.Utiliza_Referencia = u"S"_s;
+    campo("Codigo do Item").setAsString(u"0000000123"_s);
+    TFItem f;
+    f.setTabelaItens(m_dm->FaturaI);
+    f.ItemSelecionado = true;
+    m_script.expect(u"FItem"_s).run([&](QDialog&) {
+        EXPECT_TRUE(f.Modo_Referencia);
+        EXPECT_EQ(campo("Descricao do Item").asString(), u"PARAFUSO TESTE"_s);
+        EXPECT_DOUBLE_EQ(valor("Preco Unitario"), 10.00);
+    });
+    m_script.expect(u"FItem"_s).press(u"&Cancelar"_s);
+    EXPECT_EQ(ui::ModalRunner::exec(f), QDialog::Rejected);
+}
+
+} // namespace
