@@ -194,6 +194,8 @@ void TFConsultaVenda::act_IrExecute()
     }
     if (tvConsVendas->rowCount() > 0) {
         tvConsVendas->setCurrentCell(0, 1);
+        // Enter after a search takes the sale found, wherever the search was started from.
+        tvConsVendas->setFocus();
     }
     btOk->setEnabled(tvConsVendas->rowCount() > 0);
     mostraPosicao();

@@ -296,4 +296,17 @@ TEST_F(ConsultaVendaTest, OkDevolveAVenda)
     EXPECT_FALSE(f.NumOf().isEmpty());
 }
 
+TEST_F(ConsultaVendaTest, F2NaDataEEnterLocalizaAVenda)
+{
+    Sys.Nivel_Usuario = u"S"_s;
+    TFConsultaVenda f;
+    m_script.expect(u"FConsultaVenda"_s).run([&](QDialog&) {
+        f.edDataInicial->setDate(QDate(2021, 3, 1));
+        f.edDataInicial->setFocus();
+    });
+    m_script.expect(u"FConsultaVenda"_s).key(Qt::Key_F2).key(Qt::Key_Return);
+    EXPECT_EQ(ui::ModalRunner::exec(f), QDialog::Accepted);
+    EXPECT_FALSE(f.NumOf().isEmpty());
+}
+
 } // namespace
