@@ -1,5 +1,7 @@
 #include "sarvel/sale/TFConsultaVenda.h"
 
+#include "ui_TFConsultaVenda.h"
+
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/U_CPM001.h"
@@ -14,12 +16,9 @@
 #include "platform/ui/StatusPanelBar.h"
 
 #include <QDateEdit>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -71,65 +70,32 @@ std::pair<QDate, QDate> PeriodoConsultaVenda(const QDate& finalAtual)
     return {inicial.isValid() ? inicial : hoje(), final.isValid() ? final : finalAtual};
 }
 
-TFConsultaVenda::TFConsultaVenda(QWidget* parent) : QDialog(parent)
+TFConsultaVenda::TFConsultaVenda(QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TFConsultaVenda>())
 {
-    setObjectName(u"FConsultaVenda"_s);
-    setWindowTitle(u"Consulta de Vendas"_s);
-    edDataInicial = new QDateEdit(this);
-    edDataInicial->setObjectName(u"edDataInicial"_s);
-    edDataFinal = new QDateEdit(this);
-    edDataFinal->setObjectName(u"edDataFinal"_s);
+    m_ui->setupUi(this);
+    edDataInicial = m_ui->edDataInicial;
+    edDataFinal = m_ui->edDataFinal;
+    tvConsVendas = m_ui->tvConsVendas;
+    btOk = m_ui->btOk;
+    StatusBar = m_ui->StatusBar;
+    StatusBar->addPanel();
     for (QDateEdit* d : {edDataInicial, edDataFinal}) {
-        d->setDisplayFormat(FORMATO);
-        d->setCalendarPopup(true);
         d->setDate(hoje());
     }
-    auto* btIr = new QPushButton(u"Ir (F2)"_s, this);
-    btIr->setToolTip(u"Pesquisar"_s);
-    btOk = new QPushButton(u"&Ok (Alt+O)"_s, this);
-    btOk->setObjectName(u"btOk"_s);
-    auto* btFechar = new QPushButton(u"Fechar (Alt+F4)"_s, this);
-    btFechar->setToolTip(u"Fechar"_s);
-    for (QPushButton* b : {btIr, btOk, btFechar}) {
-        b->setAutoDefault(false);
-    }
-    connect(btIr, &QPushButton::clicked, this, &TFConsultaVenda::act_IrExecute);
-    connect(btOk, &QPushButton::clicked, this, &TFConsultaVenda::act_OkExecute);
-    connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
-
-    tvConsVendas = new QTableWidget(0, 11, this);
-    tvConsVendas->setObjectName(u"tvConsVendas"_s);
-    tvConsVendas->setHorizontalHeaderLabels({u"Emp."_s, u"Nº OF"_s, u"Vendedor"_s, u"Cliente"_s, u"Placa"_s,
-                                             u"Destinação"_s, u"Data"_s, u"Hora"_s, u"Nº NF"_s, u"Valor"_s,
-                                             u"Valor DebitoCredito"_s});
-    tvConsVendas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvConsVendas->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tvConsVendas->setSelectionMode(QAbstractItemView::SingleSelection);
     const QString c = Sys.Codigo_Cliente;
     tvConsVendas->setColumnHidden(4, !(c == u"7304"_s || c == u"7308"_s || c == u"7342"_s || c == u"7340"_s));
+    tvConsVendas->setColumnWidth(3, 220);
+    tvConsVendas->setColumnWidth(5, 140);
+
+    connect(m_ui->btIr, &QPushButton::clicked, this, &TFConsultaVenda::act_IrExecute);
+    connect(btOk, &QPushButton::clicked, this, &TFConsultaVenda::act_OkExecute);
+    connect(m_ui->btFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(tvConsVendas, &QTableWidget::currentCellChanged, this, &TFConsultaVenda::mostraPosicao);
     connect(tvConsVendas, &QTableWidget::cellDoubleClicked, this, &TFConsultaVenda::gridDblClick);
-
-    StatusBar = new ui::StatusPanelBar(this);
-    StatusBar->addPanel();
-
-    auto* barra = new QHBoxLayout;
-    auto* l1 = new QLabel(u"Data Inicial"_s, this);
-    l1->setBuddy(edDataInicial);
-    auto* l2 = new QLabel(u"Data Final  "_s, this);
-    l2->setBuddy(edDataFinal);
-    barra->addWidget(l1);
-    barra->addWidget(edDataInicial);
-    barra->addWidget(l2);
-    barra->addWidget(edDataFinal);
-    barra->addWidget(btIr);
-    barra->addWidget(btOk);
-    barra->addWidget(btFechar);
-    auto* principal = new QVBoxLayout(this);
-    principal->addLayout(barra);
-    principal->addWidget(tvConsVendas, 1);
-    principal->addWidget(StatusBar);
 }
+
+TFConsultaVenda::~TFConsultaVenda() = default;
 
 void TFConsultaVenda::showEvent(QShowEvent* event)
 {
@@ -194,6 +160,8 @@ void TFConsultaVenda::act_IrExecute()
     }
     if (tvConsVendas->rowCount() > 0) {
         tvConsVendas->setCurrentCell(0, 1);
+        // Enter after a search takes the sale found, wherever the search was started from.
+        tvConsVendas->setFocus();
     }
     btOk->setEnabled(tvConsVendas->rowCount() > 0);
     mostraPosicao();

@@ -6,11 +6,14 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
 class QDateEdit;
 class QPushButton;
 class QTableWidget;
 
 namespace ui { class StatusPanelBar; }
+namespace Ui { class TFConsultaVenda; }
 
 namespace sarvel {
 
@@ -42,6 +45,7 @@ class TFConsultaVenda : public QDialog
     Q_OBJECT
 public:
     explicit TFConsultaVenda(QWidget* parent = nullptr);
+    ~TFConsultaVenda() override;
 
     QString NumOf() const { return FNumOf; }
     QString NumNotaGerada() const { return FNumNotaGerada; }
@@ -64,6 +68,7 @@ private:
     void mostraPosicao();
     QString FNumOf;
     QString FNumNotaGerada;
+    std::unique_ptr<Ui::TFConsultaVenda> m_ui;
 };
 
 } // namespace sarvel

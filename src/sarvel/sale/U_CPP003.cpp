@@ -1,5 +1,8 @@
 #include "sarvel/sale/U_CPP003.h"
 
+#include "ui_U_CPP003_Compras.h"
+#include "ui_U_CPP003_PrecoCondPagto.h"
+
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/U_CPM001.h"
@@ -415,6 +418,8 @@ void TFConsulta::act_IrExecute()
     }
     if (grid->rowCount() > 0) {
         grid->setCurrentCell(0, 0);
+        // Enter after a search takes the row found; in the value editor it would search again.
+        grid->setFocus();
     }
     dsItensDataChange();
 }
@@ -558,19 +563,15 @@ QString ConsultaProdutos(const QString& tabelaPreco)
     return item;
 }
 
-TfrmPrecoCondPagto::TfrmPrecoCondPagto(QWidget* parent) : QDialog(parent)
+TfrmPrecoCondPagto::TfrmPrecoCondPagto(QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TfrmPrecoCondPagto>())
 {
-    setObjectName(u"frmPrecoCondPagto"_s);
-    setWindowTitle(u"Preço pela condição de Pagamento"_s);
-    grid = new QTableWidget(0, 2, this);
-    grid->setHorizontalHeaderLabels({u"Condição"_s, u"Preços"_s});
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* fechar = new QPushButton(u"Fechar"_s, this);
-    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(grid);
-    l->addWidget(fechar);
+    m_ui->setupUi(this);
+    grid = m_ui->grid;
+    connect(m_ui->btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+TfrmPrecoCondPagto::~TfrmPrecoCondPagto() = default;
 
 void TfrmPrecoCondPagto::setPrItem(double preco)
 {
@@ -590,19 +591,14 @@ void TfrmPrecoCondPagto::setPrItem(double preco)
     }
 }
 
-TfrmCompras::TfrmCompras(QWidget* parent) : QDialog(parent)
+TfrmCompras::TfrmCompras(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TfrmCompras>())
 {
-    setObjectName(u"frmCompras"_s);
-    setWindowTitle(u"Compras"_s);
-    grid = new QTableWidget(0, 4, this);
-    grid->setHorizontalHeaderLabels({u"Seq."_s, u"Entrega"_s, u"Nº OCC"_s, u"Qtd."_s});
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* fechar = new QPushButton(u"Fechar"_s, this);
-    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(grid);
-    l->addWidget(fechar);
+    m_ui->setupUi(this);
+    grid = m_ui->grid;
+    connect(m_ui->btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+TfrmCompras::~TfrmCompras() = default;
 
 void TfrmCompras::showEvent(QShowEvent* event)
 {

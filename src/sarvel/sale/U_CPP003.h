@@ -4,12 +4,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
 
 namespace db { class Query; }
+namespace Ui {
+class TfrmCompras;
+class TfrmPrecoCondPagto;
+} // namespace Ui
 namespace ui { class StatusPanelBar; }
 
 namespace sarvel {
@@ -102,9 +108,13 @@ class TfrmPrecoCondPagto : public QDialog
     Q_OBJECT
 public:
     explicit TfrmPrecoCondPagto(QWidget* parent = nullptr);
+    ~TfrmPrecoCondPagto() override;
     QString CodigodaTabela;
     void setPrItem(double preco);
     QTableWidget* grid = nullptr;
+
+private:
+    std::unique_ptr<Ui::TfrmPrecoCondPagto> m_ui;
 };
 
 // Pending purchase-order quantities of an item.
@@ -113,11 +123,15 @@ class TfrmCompras : public QDialog
     Q_OBJECT
 public:
     explicit TfrmCompras(QWidget* parent = nullptr);
+    ~TfrmCompras() override;
     QString FCodigoDoItem;
     QTableWidget* grid = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TfrmCompras> m_ui;
 };
 
 } // namespace sarvel

@@ -84,7 +84,7 @@ TFItem::TFItem(QWidget* parent) : QDialog(parent)
     }
     StatusBar = cria<ui::StatusPanelBar>(this, u"StatusBar"_s);
     StatusBar->addPanel();
-    StatusBar->addPanel(220);
+    StatusBar->addPanel(300);
 
     for (ui::DBTextEdit* e : {cxDBCalcAliquota, DBEDT_TRIBICMS, cxDBcbTribISSQN}) {
         e->setEditorReadOnly(true);
@@ -300,12 +300,14 @@ void TFItem::FormShow()
         DBEdt_VrUnit->setFocusPolicy(Qt::StrongFocus);
     }
     m_regras->Inicia();
+    m_codigoEscolhido.clear();
     mostraBruto();
     aplicaSomenteLeitura(DBEdt_Descricao, true);
     aplicaSomenteLeitura(cxDBUnidadeFiscal, true);
     if (Edt_Codigo->isEnabled()) {
         Edt_Codigo->setFocus();
         if (ItemSelecionado) {
+            m_codigoEscolhido = m_tabela->fieldByName(u"Codigo do Item"_s).asString().trimmed();
             if (QWidget* alvo = m_saida->run(Edt_Codigo)) {
                 alvo->setFocus();
             }
@@ -338,7 +340,9 @@ QWidget* TFItem::Edt_CodigoExit()
     }
     Edt_Codigo->updateRecord();
     const QString texto = Edt_Codigo->text();
-    const TCampoItem foco = m_regras->LocalizaItem(texto, Modo_Referencia);
+    // A code the product query (or the caller) wrote is an item code, in reference mode too.
+    const bool codigoDoItem = !m_codigoEscolhido.isEmpty() && texto.trimmed() == m_codigoEscolhido;
+    const TCampoItem foco = m_regras->LocalizaItem(texto, Modo_Referencia && !codigoDoItem);
     if (foco == TCampoItem::Codigo) {
         return Edt_Codigo;
     }
@@ -451,7 +455,14 @@ void TFItem::Edt_CodigoKeyF1()
     const QString item = ConsultaProdutos(tabela);
     if (!item.isEmpty()) {
         m_tabela->fieldByName(u"Codigo do Item"_s).setAsString(item);
-        focusNextChild();
+        m_codigoEscolhido = item.trimmed();
+        // The lookup runs here: while the query closes this dialog is not yet active again and
+        // the focus moving on would not reach the code field's exit.
+        if (QWidget* alvo = m_saida->run(Edt_Codigo)) {
+            alvo->setFocus();
+        } else {
+            focusNextChild();
+        }
     }
 }
 
@@ -465,7 +476,7 @@ bool TFItem::eventFilter(QObject* watched, QEvent* event)
         } else if (w == DBEDT_TRIBICMS) {
             dica = u"  Informe [D]ebitado, [I]sento, [N]ão tributado, [O]utros, [S]ubstituto"_s;
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-            dica = u"  Confirma "_s + b->text();
+            dica = u"  Confirma "_s + QString(b->text()).remove(u'&');
         } else if (w == cxCalcEditPrBruto) {
             dica = u"Preço bruto do produto"_s;
         } else if (w == cxDBComboBoxTpDescto) {

@@ -88,6 +88,8 @@ private:
     ui::FieldExitHandler* m_saida = nullptr;
     QList<QWidget*> m_descontos;
     QLabel* m_lblTotal = nullptr;
+    // The item code handed in by the product query or the caller (looked up in code mode).
+    QString m_codigoEscolhido;
 };
 
 // The dialog kept by the program (created at start-up); null outside a run.

@@ -282,7 +282,9 @@ bool TRegrasItem::ChecaPreco(bool naSaidaDoCampo)
     const bool confere = Sys.Codigo_Cliente != u"7333"_s
                          && (bloqueio == u"S"_s
                              || (bloqueio == u"P"_s && vendaNaDestinacao() && Param.Utiliza_Comissao_Marca == u"N"_s));
-    if (confere && preco < tabela) {
+    // The price the lookup gave the line (the table's less the client's own discount) is the
+    // line's price, not one typed below the table: only a price changed from it is held to the table.
+    if (confere && preco < tabela && preco != ValorUnitario_Original) {
         if (!naSaidaDoCampo && jaLiberado) {
             return true;
         }
@@ -342,8 +344,15 @@ TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
 
     if (campo == TCampoItem::VrDescto && valorDesc.asFloat() > 0) {
         const double p = f(u"Preco Unitario"_s);
-        taxaDesc.setAsFloat(TaxaDoValor(q, p, valorDesc.asFloat()));
-        if (cab(u"Tipo de Pagamento"_s) == u"P"_s && Param.Utiliza_Desconto_APrazo == u"P"_s) {
+        // A value left as it was accepted (the one the rate gave, or one already released) keeps
+        // its rate: derived again from the rounded value it would differ from the accepted rate
+        // and ask the supervisor a second time for the same discount.
+        const bool jaAceito = valorDesc.asFloat() == ValorDescontoOld && taxaDesc.asFloat() == TaxaDescontoOld;
+        bool aceito = jaAceito;
+        if (!jaAceito) {
+            taxaDesc.setAsFloat(TaxaDoValor(q, p, valorDesc.asFloat()));
+        }
+        if (!jaAceito && cab(u"Tipo de Pagamento"_s) == u"P"_s && Param.Utiliza_Desconto_APrazo == u"P"_s) {
             kit::TMensagens::MSG_Atencao(u"Para conceder desconto a prazo é preciso autorização do supervisor!"_s);
             if (!AutorizaSupervisor()) {
                 return TCampoItem::TxDescto;
@@ -357,10 +366,13 @@ TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
             ValorDescontoOld = valorDesc.asFloat();
             return foco;
         }
-        if (ChecaDescontoUnitario()) {
-            total.setAsFloat(ArredondaPar(q * (p - valorDesc.asFloat())));
-        } else if (valorDesc.asFloat() != ValorDescontoOld) {
-            foco = TCampoItem::VrDescto;
+        if (!jaAceito) {
+            aceito = ChecaDescontoUnitario();
+            if (aceito) {
+                total.setAsFloat(ArredondaPar(q * (p - valorDesc.asFloat())));
+            } else if (valorDesc.asFloat() != ValorDescontoOld) {
+                foco = TCampoItem::VrDescto;
+            }
         }
         TaxaDescontoOld = taxaDesc.asFloat();
         ValorDescontoOld = valorDesc.asFloat();
@@ -384,6 +396,12 @@ TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
             taxaDesc.setValue(QVariant());
             valorDesc.setValue(QVariant());
             valorItem.setValue(QVariant());
+        }
+        // The accepted discount as the type left it (U and T recompute the value from the rate),
+        // so that OK and a later exit see it unchanged.
+        if (aceito) {
+            TaxaDescontoOld = f(u"Taxa Desconto Unitario"_s);
+            ValorDescontoOld = f(u"Valor Desconto Unitario"_s);
         }
     }
 

@@ -167,6 +167,17 @@ TEST_F(ConsultaTest, PrimeiraEscolhaVaziaSegundaPesquisaEEscolhasGuardadas)
     EXPECT_EQ(LeIni(u"CONSULTA_ITENS"_s, u"EMPRESA"_s, QString()), u"0001"_s);
 }
 
+TEST_F(ConsultaTest, EnterDepoisDaPesquisaDevolveOItem)
+{
+    GravaIni(u"CONSULTA_ITENS"_s, u"OPCAO_PESQUISA"_s, u"1 - Descrição"_s);
+    GravaIni(u"CONSULTA_ITENS"_s, u"VALOR_PESQUISA"_s, u"CABO AZUL"_s);
+    m_dm->FPrimeiraConsulta = true;
+    TFConsulta consulta;
+    m_script.expect(u"FConsulta"_s).key(Qt::Key_F2).key(Qt::Key_Return);
+    EXPECT_EQ(ui::ModalRunner::exec(consulta), QDialog::Accepted);
+    EXPECT_EQ(consulta.Item_Selecionado, u"0000090001"_s);
+}
+
 TEST_F(ConsultaTest, SemValorAvisa)
 {
     TFConsulta consulta;
@@ -282,6 +293,19 @@ TEST_F(ConsultaVendaTest, OkDevolveAVenda)
     m_script.expect(u"FConsultaVenda"_s).press(u"&Ok (Alt+O)"_s);
     EXPECT_EQ(ui::ModalRunner::exec(f), QDialog::Accepted);
     EXPECT_EQ(f.tvConsVendas->rowCount(), 2);
+    EXPECT_FALSE(f.NumOf().isEmpty());
+}
+
+TEST_F(ConsultaVendaTest, F2NaDataEEnterLocalizaAVenda)
+{
+    Sys.Nivel_Usuario = u"S"_s;
+    TFConsultaVenda f;
+    m_script.expect(u"FConsultaVenda"_s).run([&](QDialog&) {
+        f.edDataInicial->setDate(QDate(2021, 3, 1));
+        f.edDataInicial->setFocus();
+    });
+    m_script.expect(u"FConsultaVenda"_s).key(Qt::Key_F2).key(Qt::Key_Return);
+    EXPECT_EQ(ui::ModalRunner::exec(f), QDialog::Accepted);
     EXPECT_FALSE(f.NumOf().isEmpty());
 }
 

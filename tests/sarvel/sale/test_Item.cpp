@@ -4,6 +4,7 @@
 #include "sarvel/core/SarvelFixture.h"
 
 #include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/TChecaUsuario.h"
 #include "sarvel/core/U_CPR001.h"
 
 #include "platform/db/Field.h"
@@ -518,6 +519,89 @@ TEST_F(ItemTest, LinhaDeEntradaSemEstoqueNemCfop)
     EXPECT_EQ(regras.Aceita(), TCampoItem::Nenhum) << "an outgoing line of 500 would be refused";
     EXPECT_EQ(entrada.findField(u"Custo Medio Unitario"_s) ? entrada.fieldByName(u"Custo Medio Unitario"_s).isNull() : true, true);
     entrada.cancel();
+}
+
+} // namespace
+
+namespace {
+
+QString acessos()
+{
+    QFile log(ArquivoAcesso());
+    return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
+}
+
+// The walk of a clerk: price 32,03, quantity 2, type U, rate 8 over a limit of 5 % released by the
+// supervisor; then Enter through the value field and OK.
+TEST_F(ItemTest, ValorAceitoNaoPedeSupervisorDeNovoNaSaidaNemNoOk)
+{
+    Sys.Cod_Empresa = u"0001"_s;
+    RegistraChecaUsuario();
+    Param.Utiliza_Bloqueio_DesctoUn = u"P"_s;
+    Param.Tipo_Bloqueio_DesctoUn = u"I"_s;
+    Param.Taxa_Bloqueio_DesctoUn = 5;
+    executa(u"UPDATE N_VENDAS.TBPRITE SET \"Preco Unitario\" = 32.03 WHERE \"Codigo do Item\" = '0000000123'"_s);
+    linha(u"123"_s, 2);
+    EXPECT_DOUBLE_EQ(valor("Preco Total"), 64.06);
+    campo("Tipo Desconto Item").setAsString(u"U"_s);
+    campo("Taxa Desconto Unitario").setAsFloat(8);
+    esperaMensagem(u"Desconto máximo = 5,00%.  Conforme Parâmetro"_s);
+    m_script.expect(u"FUsuarios"_s).fill(u"edtCodigo"_s, u"0001"_s).fill(u"edtSenha"_s, u"1234"_s).press(u"&OK"_s);
+    esperaMensagem(u"Com a confirmação do acesso pelo supervisor,"_s);
+    EXPECT_EQ(m_regras->SaidaCampo(TCampoItem::TxDescto), TCampoItem::Nenhum);
+    EXPECT_DOUBLE_EQ(valor("Valor Desconto Unitario"), 2.56);
+    EXPECT_DOUBLE_EQ(valor("Preco Total"), 58.94);
+    EXPECT_TRUE(acessos().contains(u"[DesctUnt]"_s));
+    EXPECT_TRUE(acessos().contains(u"Descto > 7,99%"_s));
+
+    // Leaving the (read-only) value field asks nothing and keeps the rate and the total.
+    EXPECT_EQ(m_regras->SaidaCampo(TCampoItem::VrDescto), TCampoItem::Nenhum);
+    EXPECT_DOUBLE_EQ(valor("Taxa Desconto Unitario"), 8);
+    EXPECT_DOUBLE_EQ(valor("Preco Total"), 58.94);
+    EXPECT_DOUBLE_EQ(valor("Valor Desconto Item"), 5.12);
+    // OK sees the released discount unchanged.
+    EXPECT_EQ(m_regras->ChecaAntesDeAceitar(), TCampoItem::Nenhum);
+    EXPECT_EQ(acessos().count(u"[DesctUnt]"_s), 1);
+}
+
+// The lookup's price for a client with a discount of its own lies below the table; leaving it
+// unchanged is no price below the table. A price typed lower still is.
+TEST_F(ItemTest, PrecoDaBuscaAbaixoDaTabelaNaoPedeSupervisor)
+{
+    Param.Utiliza_Bloqueio_DesctoUn = u"S"_s;
+    linha(u"123"_s, 1);
+    executa(u"UPDATE N_VENDAS.TBPRITE SET \"Preco Unitario\" = 10.53 WHERE \"Codigo do Item\" = '0000000123'"_s);
+    if (m_dm->Tbprite->isActive()) {
+        m_dm->Tbprite->refresh();
+    }
+    EXPECT_EQ(m_regras->SaidaCampo(TCampoItem::VrUnit), TCampoItem::Nenhum);
+    EXPECT_DOUBLE_EQ(valor("Preco Unitario"), 10.00);
+    EXPECT_EQ(m_regras->ChecaAntesDeAceitar(), TCampoItem::Nenhum);
+    campo("Preco Unitario").setAsFloat(9.90);
+    esperaMensagem(u"Preço Unitário não permitido, menor que preço da Tabela !"_s);
+    EXPECT_EQ(m_regras->SaidaCampo(TCampoItem::VrUnit), TCampoItem::VrUnit);
+    EXPECT_DOUBLE_EQ(valor("Preco Unitario"), 10.53);
+}
+
+} // namespace
+
+namespace {
+
+// A firm that searches by reference: the code written by the product query is still an item code.
+TEST_F(ItemTest, CodigoDaConsultaEmModoReferenciaAchaOItem)
+{
+    Param.Utiliza_Referencia = u"S"_s;
+    campo("Codigo do Item").setAsString(u"0000000123"_s);
+    TFItem f;
+    f.setTabelaItens(m_dm->FaturaI);
+    f.ItemSelecionado = true;
+    m_script.expect(u"FItem"_s).run([&](QDialog&) {
+        EXPECT_TRUE(f.Modo_Referencia);
+        EXPECT_EQ(campo("Descricao do Item").asString(), u"PARAFUSO TESTE"_s);
+        EXPECT_DOUBLE_EQ(valor("Preco Unitario"), 10.00);
+    });
+    m_script.expect(u"FItem"_s).press(u"&Cancelar"_s);
+    EXPECT_EQ(ui::ModalRunner::exec(f), QDialog::Rejected);
 }
 
 } // namespace
