@@ -2,7 +2,7 @@
 // of a missing month row and one price lookup per source, against the floor of one bare UPDATE
 // and commit of a stock row in the same file.
 //
-// Usage: tolm_bench_regras <folder> [--rodadas N]
+// Usage: tolm_bench_regras <folder> [--rodadas N] [--somente-tela]
 // The tree is laid out in <folder> on the first run (a few minutes) and reused afterwards: 200
 // thousand items with bar codes, two price tables over every item, client and seller prices,
 // financial rates, 2 million SDESTQ rows (200 thousand items × 2 companies × 5 months) with their
@@ -196,7 +196,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "uso: tolm_bench_regras <pasta> [--rodadas N]\n");
+        std::fprintf(stderr, "uso: tolm_bench_regras <pasta> [--rodadas N] [--somente-tela]\n");
         return 2;
     }
     const QString raiz = QDir(args.at(1)).absolutePath();
@@ -205,6 +205,8 @@ int main(int argc, char** argv)
     if (r > 0 && r + 1 < args.size()) {
         rodadas = args.at(r + 1).toInt();
     }
+    // --somente-tela: only the sale screen's readings.
+    const bool somenteTela = args.contains(u"--somente-tela"_s);
     if (!QFile::exists(raiz + u"/BENCH_PRONTA"_s)) {
         linha("Criando a arvore grande (uma vez)...");
         QElapsedTimer t;
@@ -255,114 +257,116 @@ int main(int argc, char** argv)
     };
 
     std::vector<Medida> medidas;
-    // Warm the caches the way a working station has them.
-    for (int i = 0; i < 50; ++i) {
-        sorteiaItem();
-        dm.Atualiza_Estoque(linhaVenda, TTipoOperacao::toInserir, u"S"_s);
-        dm.Atualiza_Estoque(linhaVenda, TTipoOperacao::toExcluir, u"S"_s);
-    }
+    if (!somenteTela) {
+        // Warm the caches the way a working station has them.
+        for (int i = 0; i < 50; ++i) {
+            sorteiaItem();
+            dm.Atualiza_Estoque(linhaVenda, TTipoOperacao::toInserir, u"S"_s);
+            dm.Atualiza_Estoque(linhaVenda, TTipoOperacao::toExcluir, u"S"_s);
+        }
 
-    // Floor and movements interleaved, so that the load of the machine weighs on both alike.
-    Medida piso{"UPDATE + commit de uma linha de SDESTQ (piso)", {}};
-    Medida movimento{"Atualiza_Estoque (toInserir / toExcluir)", {}};
-    Medida semCommit{"Atualiza_Estoque sem o commit (transacao externa)", {}};
-    for (int i = 0; i < rodadas; ++i) {
-        const QString item = sorteiaItem();
-        piso.ms.push_back(cronometra([&] {
-            sessao.beginTransaction();
-            sessao.execute(u"UPDATE N_ESTOQUE.SDESTQ SET \"Saldo Atual\" = \"Saldo Atual\" + 0 WHERE "
-                           u"\"Codigo da Empresa\" = '0001' AND \"Codigo do Item\" = :c AND \"Ano Referencia\" = '2021' "
-                           u"AND \"Mes Referencia\" = '03'"_s,
-                           {{u"c"_s, item}});
-            sessao.commit();
-        }));
-        movimento.ms.push_back(
-            cronometra([&] { dm.Atualiza_Estoque(linhaVenda, TTipoOperacao::toInserir, u"S"_s); }));
-        movimento.ms.push_back(
-            cronometra([&] { dm.Atualiza_Estoque(linhaVenda, TTipoOperacao::toExcluir, u"S"_s); }));
-        // The rule's own work: the caller's transaction is rolled back afterwards.
-        sorteiaItem();
-        sessao.beginTransaction();
-        semCommit.ms.push_back(
-            cronometra([&] { dm.Atualiza_Estoque(linhaVenda, TTipoOperacao::toInserir, u"S"_s); }));
-        sessao.rollback();
-    }
-    medidas.push_back(piso);
-    medidas.push_back(movimento);
-    medidas.push_back(semCommit);
-
-    // A month without rows: June.
-    sessao.execute(u"UPDATE N_VENDAS.FATURAC SET \"Data de Saida\" = '2021-06-15' WHERE \"Numero da OF\" = 'BENCH1'"_s);
-    cabecalho.refresh();
-    Medida ficha{"Cria_Ficha de um mes que falta", {}};
-    const int fichas = std::min(rodadas, 500);
-    for (int i = 0; i < fichas; ++i) {
-        const QString item = sorteiaItem();
-        ficha.ms.push_back(cronometra([&] { dm.Cria_Ficha(u"0001"_s, item, false, false); }));
-    }
-    sessao.execute(u"DELETE FROM N_ESTOQUE.SDESTQ WHERE \"Ano Referencia\" = '2021' AND \"Mes Referencia\" = '06'"_s);
-    medidas.push_back(ficha);
-
-    struct Fonte
-    {
-        const char* nome;
-        const char* cliente;
-        const char* vendedor;
-        const char* cpagto;
-        std::function<QString()> item;
-    };
-    // Items with a row of client C001 or seller V001 (the even rows the tree was filled with).
-    std::uniform_int_distribution<int> linhaCliente(0, 1999), linhaVendedor(0, 1499);
-    const Fonte fontes[] = {
-        {"PegaPreco: tabela geral", "N", "N", "N", [&] { return codigoItem(qualquer(sorteio)); }},
-        {"PegaPreco: tabela do cliente", "S", "N", "N",
-         [&] { return codigoItem((2 * linhaCliente(sorteio) * 37) % Itens + 1); }},
-        {"PegaPreco: tabela do vendedor", "N", "S", "N",
-         [&] { return codigoItem((2 * linhaVendedor(sorteio) * 53) % Itens + 1); }},
-        {"PegaPreco: taxa da condicao e desconto do cliente", "N", "N", "S", [&] { return codigoItem(qualquer(sorteio)); }},
-    };
-    sessao.execute(u"UPDATE N_VENDAS.FATURAC SET \"Data de Saida\" = '2021-03-15' WHERE \"Numero da OF\" = 'BENCH1'"_s);
-    cabecalho.refresh();
-    for (const Fonte& fonte : fontes) {
-        Param.Utiliza_TabPreco_Cliente = QString::fromLatin1(fonte.cliente);
-        Param.Utiliza_TabPreco_Repres = QString::fromLatin1(fonte.vendedor);
-        Param.Pega_Preco_Tabela_Cpagto = QString::fromLatin1(fonte.cpagto);
-        Medida m{fonte.nome, {}};
+        // Floor and movements interleaved, so that the load of the machine weighs on both alike.
+        Medida piso{"UPDATE + commit de uma linha de SDESTQ (piso)", {}};
+        Medida movimento{"Atualiza_Estoque (toInserir / toExcluir)", {}};
+        Medida semCommit{"Atualiza_Estoque sem o commit (transacao externa)", {}};
         for (int i = 0; i < rodadas; ++i) {
-            linhaVenda.fieldByName(u"Codigo do Item"_s).setAsString(fonte.item());
-            m.ms.push_back(cronometra([&] { PegaPreco(u"Novo"_s, linhaVenda); }));
+            const QString item = sorteiaItem();
+            piso.ms.push_back(cronometra([&] {
+                sessao.beginTransaction();
+                sessao.execute(u"UPDATE N_ESTOQUE.SDESTQ SET \"Saldo Atual\" = \"Saldo Atual\" + 0 WHERE "
+                               u"\"Codigo da Empresa\" = '0001' AND \"Codigo do Item\" = :c AND \"Ano Referencia\" = '2021' "
+                               u"AND \"Mes Referencia\" = '03'"_s,
+                               {{u"c"_s, item}});
+                sessao.commit();
+            }));
+            movimento.ms.push_back(
+                cronometra([&] { dm.Atualiza_Estoque(linhaVenda, TTipoOperacao::toInserir, u"S"_s); }));
+            movimento.ms.push_back(
+                cronometra([&] { dm.Atualiza_Estoque(linhaVenda, TTipoOperacao::toExcluir, u"S"_s); }));
+            // The rule's own work: the caller's transaction is rolled back afterwards.
+            sorteiaItem();
+            sessao.beginTransaction();
+            semCommit.ms.push_back(
+                cronometra([&] { dm.Atualiza_Estoque(linhaVenda, TTipoOperacao::toInserir, u"S"_s); }));
+            sessao.rollback();
         }
-        medidas.push_back(m);
-    }
-    linhaVenda.cancel();
+        medidas.push_back(piso);
+        medidas.push_back(movimento);
+        medidas.push_back(semCommit);
 
-    // The bar-code line of the sale screen (reading, price, stock check, ledger, line and totals
-    // in one write), 200 random readings per grouping setting; the lines are taken back after
-    // each series.
-    Param.Utiliza_TabPreco_Cliente = u"N"_s;
-    Param.Utiliza_TabPreco_Repres = u"N"_s;
-    Param.Pega_Preco_Tabela_Cpagto = u"N"_s;
-    for (const QString& agrupa : {u"N"_s, u"S"_s}) {
-        Param.Agrupa_Itens = agrupa;
+        // A month without rows: June.
+        sessao.execute(u"UPDATE N_VENDAS.FATURAC SET \"Data de Saida\" = '2021-06-15' WHERE \"Numero da OF\" = 'BENCH1'"_s);
         cabecalho.refresh();
-        cabecalho.locate(u"Numero da OF"_s, u"BENCH1"_s);
-        TRegrasCupom regras(dm);
-        dm.FaturaI->open();
-        Medida leitura{agrupa == u"S"_s ? "Adiciona_Item (leitura, agrupando)" : "Adiciona_Item (leitura)", {}};
-        for (int i = 0; i < 200; ++i) {
-            const QString barras = u"2*789%1"_s.arg(qualquer(sorteio), 10, 10, QChar(u'0'));
-            try {
-                leitura.ms.push_back(cronometra([&] { regras.Adiciona_Item(barras); }));
-            } catch (const ERecusaVenda& e) {
-                std::printf("  leitura %s recusada: %s\n", qPrintable(barras), qPrintable(e.mensagem()));
-            }
+        Medida ficha{"Cria_Ficha de um mes que falta", {}};
+        const int fichas = std::min(rodadas, 500);
+        for (int i = 0; i < fichas; ++i) {
+            const QString item = sorteiaItem();
+            ficha.ms.push_back(cronometra([&] { dm.Cria_Ficha(u"0001"_s, item, false, false); }));
         }
-        medidas.push_back(leitura);
-        regras.AbortaVenda();
-        sessao.execute(u"INSERT INTO N_VENDAS.FATURAC (\"Numero da OF\", \"Codigo da Empresa\", \"Atualiza Estoque\", "
-                       u"\"Tipo Movimento Estoque\", \"Data de Saida\", \"Codigo da Tabela\", "
-                       u"\"Condicao de Pagamento\", \"Codigo\", \"Codigo do Representante\") "
-                       u"VALUES ('BENCH1', '0001', 'S', 'S', '2021-03-15', '00001', '51', 'C001', 'V001')"_s);
+        sessao.execute(u"DELETE FROM N_ESTOQUE.SDESTQ WHERE \"Ano Referencia\" = '2021' AND \"Mes Referencia\" = '06'"_s);
+        medidas.push_back(ficha);
+
+        struct Fonte
+        {
+            const char* nome;
+            const char* cliente;
+            const char* vendedor;
+            const char* cpagto;
+            std::function<QString()> item;
+        };
+        // Items with a row of client C001 or seller V001 (the even rows the tree was filled with).
+        std::uniform_int_distribution<int> linhaCliente(0, 1999), linhaVendedor(0, 1499);
+        const Fonte fontes[] = {
+            {"PegaPreco: tabela geral", "N", "N", "N", [&] { return codigoItem(qualquer(sorteio)); }},
+            {"PegaPreco: tabela do cliente", "S", "N", "N",
+             [&] { return codigoItem((2 * linhaCliente(sorteio) * 37) % Itens + 1); }},
+            {"PegaPreco: tabela do vendedor", "N", "S", "N",
+             [&] { return codigoItem((2 * linhaVendedor(sorteio) * 53) % Itens + 1); }},
+            {"PegaPreco: taxa da condicao e desconto do cliente", "N", "N", "S", [&] { return codigoItem(qualquer(sorteio)); }},
+        };
+        sessao.execute(u"UPDATE N_VENDAS.FATURAC SET \"Data de Saida\" = '2021-03-15' WHERE \"Numero da OF\" = 'BENCH1'"_s);
+        cabecalho.refresh();
+        for (const Fonte& fonte : fontes) {
+            Param.Utiliza_TabPreco_Cliente = QString::fromLatin1(fonte.cliente);
+            Param.Utiliza_TabPreco_Repres = QString::fromLatin1(fonte.vendedor);
+            Param.Pega_Preco_Tabela_Cpagto = QString::fromLatin1(fonte.cpagto);
+            Medida m{fonte.nome, {}};
+            for (int i = 0; i < rodadas; ++i) {
+                linhaVenda.fieldByName(u"Codigo do Item"_s).setAsString(fonte.item());
+                m.ms.push_back(cronometra([&] { PegaPreco(u"Novo"_s, linhaVenda); }));
+            }
+            medidas.push_back(m);
+        }
+        linhaVenda.cancel();
+
+        // The bar-code line of the sale screen (reading, price, stock check, ledger, line and totals
+        // in one write), 200 random readings per grouping setting; the lines are taken back after
+        // each series.
+        Param.Utiliza_TabPreco_Cliente = u"N"_s;
+        Param.Utiliza_TabPreco_Repres = u"N"_s;
+        Param.Pega_Preco_Tabela_Cpagto = u"N"_s;
+        for (const QString& agrupa : {u"N"_s, u"S"_s}) {
+            Param.Agrupa_Itens = agrupa;
+            cabecalho.refresh();
+            cabecalho.locate(u"Numero da OF"_s, u"BENCH1"_s);
+            TRegrasCupom regras(dm);
+            dm.FaturaI->open();
+            Medida leitura{agrupa == u"S"_s ? "Adiciona_Item (leitura, agrupando)" : "Adiciona_Item (leitura)", {}};
+            for (int i = 0; i < 200; ++i) {
+                const QString barras = u"2*789%1"_s.arg(qualquer(sorteio), 10, 10, QChar(u'0'));
+                try {
+                    leitura.ms.push_back(cronometra([&] { regras.Adiciona_Item(barras); }));
+                } catch (const ERecusaVenda& e) {
+                    std::printf("  leitura %s recusada: %s\n", qPrintable(barras), qPrintable(e.mensagem()));
+                }
+            }
+            medidas.push_back(leitura);
+            regras.AbortaVenda();
+            sessao.execute(u"INSERT INTO N_VENDAS.FATURAC (\"Numero da OF\", \"Codigo da Empresa\", \"Atualiza Estoque\", "
+                           u"\"Tipo Movimento Estoque\", \"Data de Saida\", \"Codigo da Tabela\", "
+                           u"\"Condicao de Pagamento\", \"Codigo\", \"Codigo do Representante\") "
+                           u"VALUES ('BENCH1', '0001', 'S', 'S', '2021-03-15', '00001', '51', 'C001', 'V001')"_s);
+        }
     }
     dm.FaturaI->close();
     cabecalho.close();
@@ -407,14 +411,22 @@ int main(int argc, char** argv)
             continue;
         }
         Medida leitura{agrupa == u"S"_s ? "TFCupom: leitura + grade (agrupando)" : "TFCupom: leitura + grade", {}};
+        // The same readings split: the reading itself, then the window events that follow it.
+        Medida soLeitura{agrupa == u"S"_s ? "  da qual: leitura (agrupando)" : "  da qual: leitura", {}};
+        Medida soEventos{agrupa == u"S"_s ? "  da qual: eventos da janela (agrupando)" : "  da qual: eventos da janela", {}};
         for (int i = 0; i < 200; ++i) {
             tela->edtCodBarras()->setText(u"2*789%1"_s.arg(qualquer(sorteio), 10, 10, QChar(u'0')));
+            double parte = 0;
             leitura.ms.push_back(cronometra([&] {
-                tela->LeCodigoBarras();
+                parte = cronometra([&] { tela->LeCodigoBarras(); });
                 QApplication::processEvents();
             }));
+            soLeitura.ms.push_back(parte);
+            soEventos.ms.push_back(leitura.ms.back() - parte);
         }
         medidas.push_back(leitura);
+        medidas.push_back(soLeitura);
+        medidas.push_back(soEventos);
         tela->regras().AbortaVenda();
         DM_Cupom->FaturaC->append();
         delete tela;

@@ -4,6 +4,8 @@
 #include "sarvel/sale/TfrmConsultaCondPgto.h"
 #include "sarvel/sale/TfrmPedidosAbertos.h"
 
+#include "sarvel/core/TChecaUsuario.h"
+#include "sarvel/core/UDmReport.h"
 #include "sarvel/core/UExportaNFE.h"
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TDados.h"
@@ -443,8 +445,7 @@ void TFCupom::criaAcoes()
         {"actLocalizarVenda", "Localizar Venda (F6)", QKeySequence(Qt::Key_F6), [this] { actLocalizarVendaExecute(); }},
         {"actAlterar", "Alterar (F8)", QKeySequence(Qt::Key_F8), [this] { actAlterarExecute(); }},
         {"actVoltar", "Voltar (F9)", QKeySequence(Qt::Key_F9), [this] { actVoltarExecute(); }},
-        {"actImprimir", "Imprimir (Ctrl+P)", QKeySequence(Qt::CTRL | Qt::Key_P),
-         [this] { naoDisponivel(u"A impressão do romaneio"_s); }},
+        {"actImprimir", "Imprimir (Ctrl+P)", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { actImprimirExecute(); }},
         {"actTotalizar", "Totalizar (F7)", QKeySequence(Qt::Key_F7), [this] { actTotalizarExecute(); }},
         {"actIncluiItem", "Novo Item (Ins)", QKeySequence(Qt::Key_Insert), [this] { actIncluiItemExecute(); }},
         {"actAlterarItem", "Alterar Item", QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { actAlterarItemExecute(); }},
@@ -984,6 +985,41 @@ void TFCupom::actVoltarExecute()
     c.locate(u"Numero da OF"_s, numero);
     SetStatusBotoes(TStatusBotoes::tVendaLocalizada);
     BloqueiaCabecalho(true);
+}
+
+void TFCupom::actImprimirExecute()
+{
+    if (!acao(u"actImprimir"_s)->isVisible()) {
+        return;
+    }
+    db::Table& c = *DM_Cupom->FaturaC;
+    const QString numero = str(c, u"Numero da OF"_s);
+    if (numero.isEmpty()) {
+        return;
+    }
+    if (DmReport() == nullptr) {
+        naoDisponivel(u"A impressão do romaneio"_s);
+        return;
+    }
+    // A sale that only suspended its document prints as the firm allows.
+    bool imprime = false;
+    if (Param.Bloqueia_Imp_Suspende == u"N"_s) {
+        imprime = true;
+    } else if (Param.Bloqueia_Imp_Suspende == u"P"_s) {
+        imprime = AutorizaSupervisor();
+    } else {
+        imprime = !str(c, u"Numero Nota Gerada"_s).isEmpty();
+    }
+    if (imprime) {
+        try {
+            ImprimeRomaneioVenda(numero);
+        } catch (const std::exception& e) {
+            kit::TMensagens::MSG_Erro(kit::TextoDaExcecao(e));
+        }
+    }
+    if (c.isActive() && str(c, u"Numero da OF"_s) != numero) {
+        c.locate(u"Numero da OF"_s, numero);
+    }
 }
 
 bool TFCupom::ConfereCfopVendedor()

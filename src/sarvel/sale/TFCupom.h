@@ -106,6 +106,9 @@ public:
     void actLocalizarVendaExecute();
     void actAlterarExecute();
     void actVoltarExecute();
+    // Prints the located sale's romaneio (the print options dialog chooses where), as the firm's
+    // rule on suspended documents allows.
+    void actImprimirExecute();
     void actTotalizarExecute();
     void actEditarClienteExecute();
     void actVencimentosExecute();

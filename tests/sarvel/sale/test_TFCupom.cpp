@@ -6,6 +6,9 @@
 
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TSys.h"
+#include "sarvel/core/UDmReport.h"
+
+#include "platform/db/DbError.h"
 
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
@@ -23,22 +26,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
+#include <QDialog>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using sarveltest::SarvelTest;
+using sarveltest::SarvelMotorTest;
 using namespace sarvel;
 
 namespace {
 
-// The sale screen on the demo tree, company 0001, its default seller and client, without the
-// dialogs of other units (their call points empty).
-class TFCupomTest : public SarvelTest
+// The sale screen on the demo firm, company 0001, its default seller and client, without the
+// dialogs of other units (their call points empty). TEST_F runs on the SQLite tree, TEST_P on
+// both engines.
+class TFCupomTest : public SarvelMotorTest
 {
 protected:
     void SetUp() override
     {
-        SarvelTest::SetUp();
+        SarvelMotorTest::SetUp();
         m_dm->CarregaParametrosEmpresa(u"0001"_s);
         Param.Pega_Preco_Tabela_Cpagto = u"N"_s;
         Param.Agrupa_Itens = u"N"_s;
@@ -60,10 +66,10 @@ protected:
         delete m_tela.data();
         chamadasCupom() = ChamadasCupom();
         Param = TParametrosBalcao();
-        SarvelTest::TearDown();
+        SarvelMotorTest::TearDown();
     }
 
-    void executa(const QString& sql) { m_dm->sessao().execute(sql); }
+    void executa(const QString& sql, const db::Params& p = {}) { m_dm->sessao().execute(sql, p); }
     int conta(const QString& sql)
     {
         db::Query q(m_dm->sessao(), sql);
@@ -162,19 +168,6 @@ TEST_F(TFCupomTest, CancelarClienteNaoDeixaCabecalho)
     QTest::keyClick(m_tela, Qt::Key_F1);
     EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tInicial);
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 0);
-}
-
-TEST_F(TFCupomTest, CabecalhoPresoPorOutraEstacaoRecusaAlterar)
-{
-    QTest::keyClick(m_tela, Qt::Key_F1);
-    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda);
-    const QString numero = m_dm->FaturaC->fieldByName(u"Numero da OF"_s).asString();
-    // The open sale's header is held: another station cannot edit it.
-    db::SqliteSession outra(raiz());
-    db::Table cab(outra, u":N_VENDAS:FATURAC"_s);
-    cab.open();
-    ASSERT_TRUE(cab.locate(u"Numero da OF"_s, numero));
-    EXPECT_THROW(cab.edit(), std::exception);
 }
 
 namespace {
@@ -449,3 +442,203 @@ TEST_F(TFCupomTest, LeituraDeixaOFocoNaCaixaDeBarras)
     }
     EXPECT_EQ(m_dm->FaturaI->recordCount(), 2);
 }
+
+namespace {
+
+// Sale 900001 of client 0004, stored and closed: one line of 2 units of item 9000000006.
+void vendaGravada(db::Connection& sessao, const QString& notaGerada = {})
+{
+    sessao.execute(u"INSERT INTO N_VENDAS.FATURAC (\"Numero da OF\", \"Codigo da Empresa\", \"Data de Emissao\", "
+                   u"\"Data de Saida\", \"Hora de Saida\", \"Codigo\", \"Razao Social\", \"Nome Fantasia EmitDest\", "
+                   u"\"Cidade\", \"UF\", \"Codigo do Representante\", \"Codigo da Destinacao\", "
+                   u"\"Descricao da Destinacao\", \"Condicao de Pagamento\", \"Forma de Pagamento\", "
+                   u"\"Codigo da Tabela\", \"Valor Mercadoria\", \"Valor Nota Fiscal\", \"Numero Nota Gerada\") "
+                   u"VALUES ('900001', '0001', :d, :d, '10:15', '0004', 'CLIENTE DA VENDA', 'CLIENTE', 'VALINHOS', "
+                   u"'SP', '0003', '001', 'VENDA', '01', 'DN', '00001', 14.00, 14.00, :n)"_s,
+                   {{u"d"_s, QDate(2021, 3, 15)}, {u"n"_s, notaGerada}});
+    sessao.execute(u"INSERT INTO N_VENDAS.FATURAI (\"Numero da OF\", \"Item da OF\", \"Codigo do Item\", \"Tipo do Item\", "
+                   u"\"Descricao do Item\", \"Quantidade\", \"Preco Unitario\", \"Preco Total\") "
+                   u"VALUES ('900001', 1, '9000000006', 'P', 'ITEM 6', 2, 7.00, 14.00)"_s);
+}
+
+} // namespace
+
+// F8 on a located sale whose header another station holds: the refusal, and nothing changes.
+TEST_P(TFCupomTest, AlterarComCabecalhoPresoPorOutraEstacao)
+{
+    vendaGravada(m_dm->sessao());
+    chamadasCupom().consultaVenda = [](TFCupom&) { return u"900001"_s; };
+    QTest::keyClick(m_tela, Qt::Key_F6);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada) << mostradas().join(u'|').toStdString();
+    ASSERT_TRUE(ligada("actAlterar"));
+
+    const std::unique_ptr<db::Connection> outraEstacao_ = outraEstacao();
+    db::Table presa(*outraEstacao_, u":N_VENDAS:FATURAC"_s);
+    presa.open();
+    ASSERT_TRUE(presa.locate(u"Numero da OF"_s, u"900001"_s));
+    presa.edit();
+
+    esperaMensagem(u"Impossível alterar venda! O registro está sendo utilizado por outro usuário."_s);
+    QTest::keyClick(m_tela, Qt::Key_F8);
+    db::Table& c = *m_dm->FaturaC;
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
+    EXPECT_FALSE(c.isEditing());
+    EXPECT_TRUE(ligada("actAlterar"));
+    EXPECT_FALSE(ligada("actVoltar"));
+    EXPECT_TRUE(m_tela->edtCodBarras()->isReadOnly());
+    EXPECT_EQ(c.fieldByName(u"Numero da OF"_s).asString(), u"900001"_s);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 1);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAI"_s), 1);
+    EXPECT_FALSE(m_script.hasSteps());
+
+    // Once the other station lets go, the same key alters the sale.
+    presa.cancel();
+    QTest::keyClick(m_tela, Qt::Key_F8);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tAlterar) << mostradas().join(u'|').toStdString();
+    EXPECT_TRUE(c.isEditing());
+    m_script.expect(u"Mensagens"_s, u"Finalizar Alterações ?"_s).press(u"&Sim"_s);
+    QTest::keyClick(m_tela, Qt::Key_F9);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
+}
+
+// The header of a sale being entered is held by its station: another station cannot edit it,
+// and the sale goes on.
+TEST_P(TFCupomTest, CabecalhoPresoPorOutraEstacaoRecusaAlterar)
+{
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda) << mostradas().join(u'|').toStdString();
+    const QString numero = m_dm->FaturaC->fieldByName(u"Numero da OF"_s).asString();
+    const std::unique_ptr<db::Connection> outraEstacao_ = outraEstacao();
+    db::Table cab(*outraEstacao_, u":N_VENDAS:FATURAC"_s);
+    cab.open();
+    ASSERT_TRUE(cab.locate(u"Numero da OF"_s, numero));
+    try {
+        cab.edit();
+        ADD_FAILURE() << "a outra estação editou o cabeçalho";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::RecordLocked) << e.what();
+    }
+    EXPECT_FALSE(cab.isEditing());
+    le(u"2*7890000000066"_s);
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 1);
+    EXPECT_DOUBLE_EQ(saldo(), 48);
+    m_script.expect(u"Mensagens"_s, u"Deseja realmente abortar a venda?"_s).press(u"&Sim"_s);
+    QTest::keyClick(m_tela, Qt::Key_F3);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 0);
+    EXPECT_DOUBLE_EQ(saldo(), 50);
+}
+
+// A reading whose month row of stock another station holds: the ledger's refusal, no line and
+// no movement; the same reading goes through once the row is free.
+TEST_P(TFCupomTest, LeituraComFichaPresaPorOutraEstacao)
+{
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda) << mostradas().join(u'|').toStdString();
+    const std::unique_ptr<db::Connection> outraEstacao_ = outraEstacao();
+    db::Table presa(*outraEstacao_, u":N_ESTOQUE:SDESTQ"_s);
+    presa.open();
+    ASSERT_TRUE(presa.locate(u"Codigo da Empresa;Codigo do Item;Ano Referencia;Mes Referencia"_s,
+                             {u"0001"_s, u"9000000006"_s, u"2021"_s, u"03"_s}));
+    presa.edit();
+    // The ledger's text, as the rules give it.
+    esperaMensagem(u"Estoque do Item 9000000006"_s);
+    le(u"3*7890000000066"_s);
+    EXPECT_FALSE(m_script.hasSteps());
+    ASSERT_FALSE(mostradas().isEmpty());
+    EXPECT_TRUE(mostradas().last().contains(u"em uso por outra estação."_s)) << mostradas().last().toStdString();
+    EXPECT_TRUE(mostradas().last().contains(u"Operação não realizada, tente novamente !"_s));
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 0);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAI"_s), 0);
+    EXPECT_DOUBLE_EQ(saldo(), 50);
+    EXPECT_EQ(conta(u"SELECT \"Custo Total Atual\" FROM N_ESTOQUE.SDESTQ WHERE \"Codigo do Item\"='9000000006' "
+                    u"AND \"Ano Referencia\"='2021' AND \"Mes Referencia\"='03'"_s),
+              150);
+    EXPECT_DOUBLE_EQ(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), 0);
+    EXPECT_TRUE(m_tela->edtCodBarras()->text().isEmpty());
+
+    presa.cancel();
+    le(u"3*7890000000066"_s);
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 1);
+    EXPECT_DOUBLE_EQ(saldo(), 47);
+    m_script.expect(u"Mensagens"_s, u"Deseja realmente abortar a venda?"_s).press(u"&Sim"_s);
+    QTest::keyClick(m_tela, Qt::Key_F3);
+    EXPECT_DOUBLE_EQ(saldo(), 50);
+}
+
+// Ctrl+P on a located sale prints its romaneio through the print options, as the firm's rule on
+// suspended documents allows.
+TEST_F(TFCupomTest, ImprimirRomaneioDaVendaLocalizada)
+{
+    sarveltest::copiaPasta(qEnvironmentVariable("TOLM_SOURCE_DIR") + u"/resources/sarvel/Relatorios"_s,
+                           m_dir.path() + u"/programa/Relatorios"_s);
+    executa(u"UPDATE N_CADASTRO.DESTINAT SET \"Endereco_Eletronico\" = '' WHERE \"Codigo\" = '0004'"_s);
+    executa(u"DELETE FROM N_CADASTRO.DESTMAIL WHERE \"Codigo\" = '0004'"_s);
+    vendaGravada(m_dm->sessao());
+    TDmReport modulo(*m_dm);
+    defineDmReport(&modulo);
+    std::vector<QString> impressos;
+    modulo.saidas().video = [&](report::PreparedReport r) {
+        EXPECT_EQ(modulo.MyReportVariables().value(u"P_FATURA"_s).toString(), u"900001"_s);
+        QStringList textos;
+        for (int i = 0; i < r.pageCount(); ++i) {
+            textos << r.pageTexts(i);
+        }
+        impressos.push_back(textos.join(u'\n'));
+    };
+    chamadasCupom().consultaVenda = [](TFCupom&) { return u"900001"_s; };
+    auto opcoes = [&] {
+        m_script.expect(u"frmOpcoesImpressao"_s)
+            .run([](QDialog& d) {
+                d.findChild<QRadioButton*>(u"rgModo0"_s)->setChecked(true);
+                d.findChild<QRadioButton*>(u"rgVisualizacao1"_s)->setChecked(true);
+            })
+            .press(u"btnOk"_s);
+        esperaMensagem(u"Cliente sem endereço de e-mail cadastrado, verificar !"_s);
+    };
+    struct Caso
+    {
+        const char* bloqueia;
+        const char* nivel;
+        const char* nota;
+        bool visivel;
+        bool supervisor; // the supervisor dialog comes up and is left with Esc
+        bool imprime;
+    };
+    const Caso casos[] = {
+        {"N", "V", "", true, false, true},       {"P", "V", "", true, true, false},
+        {"P", "S", "", true, false, true},       {"S", "V", "", false, false, false},
+        {"S", "V", "000123", true, false, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.bloqueia) + "/" + caso.nivel + "/" + caso.nota);
+        Param.Bloqueia_Imp_Suspende = QString::fromLatin1(caso.bloqueia);
+        Sys.Nivel_Usuario = QString::fromLatin1(caso.nivel);
+        executa(u"UPDATE N_VENDAS.FATURAC SET \"Numero Nota Gerada\" = :n WHERE \"Numero da OF\" = '900001'"_s,
+                {{u"n"_s, QString::fromLatin1(caso.nota)}});
+        m_dm->FaturaC->refresh();
+        QTest::keyClick(m_tela, Qt::Key_F6);
+        ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
+        EXPECT_EQ(ligada("actImprimir"), caso.visivel);
+        if (caso.supervisor) {
+            m_script.expect(u"FUsuarios"_s).key(Qt::Key_Escape);
+        }
+        if (caso.imprime) {
+            opcoes();
+        }
+        impressos.clear();
+        QTest::keyClick(m_tela, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_FALSE(m_script.hasSteps()) << mostradas().join(u'|').toStdString();
+        ASSERT_EQ(impressos.size(), caso.imprime ? 1u : 0u);
+        if (caso.imprime) {
+            EXPECT_TRUE(impressos[0].contains(u"Nº 900001"_s)) << impressos[0].toStdString();
+            EXPECT_TRUE(impressos[0].contains(u"CLIENTE DA VENDA"_s));
+        }
+        EXPECT_FALSE(modulo.MyReportVariables().contains(u"P_FATURA"_s));
+        EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Numero da OF"_s).asString(), u"900001"_s);
+        EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
+    }
+    defineDmReport(nullptr);
+    Sys = TSys();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, TFCupomTest, sarveltest::motores(), sarveltest::nomeMotor);
