@@ -68,6 +68,22 @@ void mede(const char* motor, db::Connection& conexao, const QString& tabela, con
         std::printf("%-8s abrir a pesquisa: %5lld ms   uma tecla (\"merc\"): %5lld ms   (%d linhas achadas)\n", motor,
                     static_cast<long long>(abrir), static_cast<long long>(tecla), gateway.consulta.recordCount());
     }
+    {
+        // Where the keystroke's time goes: the search statement alone, its count, a screenful.
+        db::Query& q = gateway.consulta;
+        relogio.restart();
+        q.open();
+        const qint64 abre = relogio.restart();
+        const int total = q.recordCount();
+        const qint64 conta = relogio.restart();
+        auto leitor = q.openReader();
+        for (int i = 0; i < 100 && leitor->next(); ++i) {
+        }
+        const qint64 tela = relogio.restart();
+        std::printf("%-8s   a consulta da tecla: abrir %lld ms, contar %lld ms (%d), 100 linhas %lld ms\n", motor,
+                    static_cast<long long>(abre), static_cast<long long>(conta), total, static_cast<long long>(tela));
+        q.close();
+    }
     kit::defineGatewayCadastro(nullptr);
 }
 

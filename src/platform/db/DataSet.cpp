@@ -3,6 +3,7 @@
 #include "platform/db/FilterExpr.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace db {
 
@@ -965,7 +966,7 @@ void DataSet::startInsert(bool append)
     computeCalculatedFields();
     doEditStarted();
     notify(DataEvent::StateChanged);
-    notify(DataEvent::DataSetChanged);
+    notifyRowChange(RowChange::make(RowChange::Kind::InsertStarted));
     fire(afterInsert);
 }
 
@@ -1021,6 +1022,7 @@ void DataSet::post()
         }
     }
     Bookmark stored;
+    const Bookmark before = m_state == DataSetState::Edit ? m_bookmark : Bookmark();
     if (m_state == DataSetState::Insert) {
         stored = doInsertRow(dataValues(), m_assigned);
     } else {
@@ -1030,6 +1032,7 @@ void DataSet::post()
     }
     m_state = DataSetState::Browse;
     std::optional<Row> row = stored.isValid() ? doFetchBookmark(stored) : std::nullopt;
+    const bool inRows = row.has_value();
     if (row) {
         setCurrentRow(std::move(row));
     } else {
@@ -1042,7 +1045,11 @@ void DataSet::post()
     m_eof = false;
     m_modified = false;
     notify(DataEvent::StateChanged);
-    notify(DataEvent::DataSetChanged);
+    RowChange change = RowChange::make(RowChange::Kind::Posted, before, m_bookmark, inRows);
+    if (!m_hasRow) {
+        change.kind = RowChange::Kind::Any;
+    }
+    notifyRowChange(std::move(change));
     fire(afterPost);
 }
 
@@ -1052,6 +1059,7 @@ void DataSet::cancel()
         return;
     }
     fire(beforeCancel);
+    const bool wasInsert = m_state == DataSetState::Insert;
     if (m_state == DataSetState::Edit) {
         m_state = DataSetState::Browse;
         doUnlockRow(m_bookmark);
@@ -1081,7 +1089,7 @@ void DataSet::cancel()
     }
     m_modified = false;
     notify(DataEvent::StateChanged);
-    notify(DataEvent::DataSetChanged);
+    notifyRowChange(RowChange::make(wasInsert ? RowChange::Kind::InsertCancelled : RowChange::Kind::Current));
     fire(afterCancel);
 }
 
@@ -1133,7 +1141,7 @@ void DataSet::remove()
     if (wasEditing) {
         notify(DataEvent::StateChanged);
     }
-    notify(DataEvent::DataSetChanged);
+    notifyRowChange(RowChange::make(RowChange::Kind::Removed, doomed));
     fire(afterDelete);
     fire(afterScroll);
 }
@@ -1229,12 +1237,79 @@ void DataSet::enableControls()
     }
     if (--m_disableCount == 0 && m_pendingNotify) {
         m_pendingNotify = false;
-        notify(DataEvent::DataSetChanged);
+        // Only moves and value changes pending: the rows themselves are as they were.
+        RowChange change = m_pendingHasChange ? m_pendingChange : RowChange::make(RowChange::Kind::Current);
+        m_pendingHasChange = false;
+        m_pendingChange = RowChange{};
+        notifyRowChange(std::move(change));
+    }
+}
+
+int DataSet::recNoOf(const Bookmark& bookmark) const
+{
+    if (!isActive() || !bookmark.isValid()) {
+        return -1;
+    }
+    const qint64 position = doRecNo(bookmark);
+    return position < 1 ? -1 : int(position);
+}
+
+namespace {
+
+// Two changes told as one (a pending one, then b): append() and its post() are the new row
+// stored; anything else that is more than one row's change is Any.
+RowChange merged(const RowChange& a, const RowChange& b)
+{
+    using Kind = RowChange::Kind;
+    if (a.kind == Kind::Current) {
+        return b;
+    }
+    if (b.kind == Kind::Current) {
+        return a;
+    }
+    if (a.kind == Kind::InsertStarted && b.kind == Kind::Posted && !b.before.isValid()) {
+        return b;
+    }
+    if (a.kind == Kind::InsertStarted && b.kind == Kind::InsertCancelled) {
+        return RowChange::make(Kind::Current);
+    }
+    return RowChange{};
+}
+
+} // namespace
+
+void DataSet::notifyRowChange(RowChange change)
+{
+    if (m_disableCount > 0) {
+        m_pendingChange = m_pendingHasChange ? merged(m_pendingChange, change) : std::move(change);
+        m_pendingHasChange = true;
+        m_pendingNotify = true;
+        return;
+    }
+    change.serial = ++m_changeSerial;
+    // Observers told of this change may cause another (nested): each sees its own, and the
+    // serial tells the others that they missed one.
+    RowChange saved = std::exchange(m_rowChange, std::move(change));
+    struct Restore
+    {
+        RowChange& target;
+        RowChange& saved;
+        ~Restore() { target = std::move(saved); }
+    } restore{m_rowChange, saved};
+    const std::vector<DataSetObserver*> observers = m_observers;
+    for (DataSetObserver* observer : observers) {
+        if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end()) {
+            observer->dataSetEvent(*this, DataEvent::DataSetChanged, nullptr);
+        }
     }
 }
 
 void DataSet::notify(DataEvent event, Field* field)
 {
+    if (event == DataEvent::DataSetChanged) {
+        notifyRowChange(RowChange{});
+        return;
+    }
     if (m_disableCount > 0) {
         m_pendingNotify = true;
         return;

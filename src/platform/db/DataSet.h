@@ -46,6 +46,40 @@ public:
     virtual void dataSetEvent(DataSet& dataSet, DataEvent event, Field* field) = 0;
 };
 
+// What one DataSetChanged was about, for observers that keep rows of their own (the grid
+// model): one row stored, removed, begun or dropped, or anything else (`Any`: read them all
+// again). serial counts the DataSetChanged told so far, this one included: an observer that saw
+// the one before (serial - 1) may apply the change alone; otherwise it has missed one (told
+// while it was being told of another) and reads everything again.
+struct RowChange
+{
+    enum class Kind {
+        Any,
+        Current,          // only the current row moved or its values changed (cancel of an edit)
+        InsertStarted,    // append()/insert() began the new row (insertPosition() tells where)
+        InsertCancelled,  // the new row was dropped; the row current before it is current again
+        Posted,           // `after` was stored and is the current row; `before` is the row's
+                          // bookmark before the post (invalid for a new row)
+        Removed,          // `before` was deleted
+    };
+    static RowChange make(Kind kind, Bookmark before = {}, Bookmark after = {}, bool inRows = true)
+    {
+        RowChange change;
+        change.kind = kind;
+        change.before = std::move(before);
+        change.after = std::move(after);
+        change.inRows = inRows;
+        return change;
+    }
+
+    Kind kind = Kind::Any;
+    Bookmark before;
+    Bookmark after;
+    // Posted: the stored row is in the row set (filter, range, master link).
+    bool inRows = true;
+    quint64 serial = 0;
+};
+
 // Rows read one after the other in the data set's order, filter, range and master link, without
 // moving the data set (grids read through it as they scroll).
 class RowReader
@@ -257,6 +291,13 @@ public:
     void disableControls();
     void enableControls();
     bool controlsDisabled() const { return m_disableCount > 0; }
+    // While observers are told of DataSetChanged: what changed (see RowChange). Changes made
+    // while controls were disabled are told at enableControls() as one, when they merge into
+    // one (append() and its post()), else as Any.
+    const RowChange& rowChange() const { return m_rowChange; }
+    quint64 changeSerial() const { return m_changeSerial; }
+    // 1-based position of a row in the row set, without moving; -1 when it is not in it.
+    int recNoOf(const Bookmark& bookmark) const;
 
     // Rows in order without moving the data set (grids).
     virtual std::unique_ptr<RowReader> openReader() const = 0;
@@ -346,6 +387,8 @@ protected:
     std::optional<QVariantList> masterLinkValues() const;
     int dataFieldCount() const { return m_dataFieldCount; }
     void notify(DataEvent event, Field* field = nullptr);
+    // DataSetChanged with what changed (notify(DataSetChanged) tells Any).
+    void notifyRowChange(RowChange change);
     // For subclasses whose rows changed outside the cursor (MemTable::emptyDataSet): the current
     // row is read again (or the first one when it is gone) and observers get DataSetChanged.
     void rowsChanged();
@@ -409,6 +452,10 @@ private:
     std::vector<DataSetObserver*> m_observers;
     int m_disableCount = 0;
     bool m_pendingNotify = false;
+    RowChange m_pendingChange;      // what the pending notification will tell
+    bool m_pendingHasChange = false; // a DataSetChanged is among the pending notifications
+    RowChange m_rowChange;
+    quint64 m_changeSerial = 0;
     bool m_inCalc = false;
     Bookmark m_insertBefore;
     std::optional<QVariantList> m_lastMasterValues;

@@ -49,6 +49,7 @@ void DataSetModel::reload()
     m_rows.clear();
     m_reader.reset();
     m_readerAtEnd = true;
+    m_reopenReader = false;
     m_inserting = false;
     m_insertBefore = -1;
     if (m_dataSet != nullptr) {
@@ -89,6 +90,7 @@ void DataSetModel::reload()
             }
         }
     }
+    m_seenSerial = m_dataSet != nullptr ? m_dataSet->changeSerial() : 0;
     endResetModel();
     m_resetting = false;
     emitCurrentRow();
@@ -98,6 +100,16 @@ int DataSetModel::readRows(int rows)
 {
     int read = 0;
     try {
+        if (m_reopenReader && !m_readerAtEnd) {
+            m_reopenReader = false;
+            m_reader = m_dataSet->openReader();
+            for (size_t skipped = 0; skipped < m_rows.size(); ++skipped) {
+                if (!m_reader->next()) {
+                    m_readerAtEnd = true;
+                    break;
+                }
+            }
+        }
         while (read < rows && m_reader && !m_readerAtEnd) {
             if (!m_reader->next()) {
                 m_readerAtEnd = true;
@@ -141,7 +153,7 @@ bool DataSetModel::canFetchMore(const QModelIndex& parent) const
 {
     // Nothing is read while the views are being told of a reset or of rows just read: rows
     // inserted from inside those signals would reach views that have not finished with them.
-    return !parent.isValid() && m_reader && !m_readerAtEnd && !m_resetting && !m_announcing;
+    return !parent.isValid() && (m_reader || m_reopenReader) && !m_readerAtEnd && !m_resetting && !m_announcing;
 }
 
 void DataSetModel::fetchMore(const QModelIndex& parent)
@@ -267,8 +279,12 @@ void DataSetModel::dataSetEvent(DataSet&, DataEvent event, Field*)
     switch (event) {
     case DataEvent::Opened:
     case DataEvent::Closed:
-    case DataEvent::DataSetChanged:
         reload();
+        break;
+    case DataEvent::DataSetChanged:
+        if (!applyRowChange(m_dataSet->rowChange())) {
+            reload();
+        }
         break;
     case DataEvent::Scrolled:
         emitCurrentRow();
@@ -283,6 +299,163 @@ void DataSetModel::dataSetEvent(DataSet&, DataEvent event, Field*)
     case DataEvent::StateChanged:
         break;
     }
+}
+
+// --- changes of one row ---------------------------------------------------------------------
+
+void DataSetModel::restartReader()
+{
+    if (!m_readerAtEnd) {
+        m_reader.reset();
+        m_reopenReader = true;
+    }
+}
+
+DataSetModel::CachedRow DataSetModel::currentCachedRow() const
+{
+    CachedRow row;
+    row.bookmark = m_dataSet->bookmark();
+    row.values.reserve(m_dataSet->fieldCount());
+    for (int i = 0; i < m_dataSet->fieldCount(); ++i) {
+        const Field& field = m_dataSet->field(i);
+        // Lookups are searched when a view asks for them, as for the rows read.
+        row.values.append(field.kind() == FieldKind::Lookup ? QVariant() : field.value());
+    }
+    return row;
+}
+
+void DataSetModel::removeInsertedRow()
+{
+    const int row = insertRow();
+    if (row < 0) {
+        return;
+    }
+    beginRemoveRows(QModelIndex(), row, row);
+    m_inserting = false;
+    m_insertBefore = -1;
+    endRemoveRows();
+}
+
+bool DataSetModel::applyRowChange(const RowChange& change)
+{
+    using Kind = RowChange::Kind;
+    if (m_dataSet == nullptr || !m_dataSet->isActive() || change.kind == Kind::Any || m_resetting || m_announcing
+        || change.serial != m_seenSerial + 1) {
+        return false;
+    }
+    m_seenSerial = change.serial;
+    switch (change.kind) {
+    case Kind::Any:
+        return false;
+    case Kind::Current: {
+        const int row = currentRow();
+        if (row >= 0 && !m_columns.isEmpty()) {
+            emit dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));
+        }
+        break;
+    }
+    case Kind::InsertStarted: {
+        if (m_inserting || m_dataSet->state() != DataSetState::Insert) {
+            return false;
+        }
+        int before = -1;
+        const Bookmark position = m_dataSet->insertPosition();
+        if (position.isValid()) {
+            before = findLoaded(position, false);
+            if (before < 0) {
+                return false;
+            }
+        }
+        const int row = before >= 0 ? before : int(m_rows.size());
+        beginInsertRows(QModelIndex(), row, row);
+        m_inserting = true;
+        m_insertBefore = before;
+        endInsertRows();
+        break;
+    }
+    case Kind::InsertCancelled:
+        if (!m_inserting) {
+            return false;
+        }
+        removeInsertedRow();
+        break;
+    case Kind::Removed: {
+        if (m_inserting) {
+            return false;
+        }
+        const int index = findLoaded(change.before, false);
+        if (index >= 0) {
+            beginRemoveRows(QModelIndex(), index, index);
+            m_rows.erase(m_rows.begin() + index);
+            endRemoveRows();
+        }
+        restartReader();
+        break;
+    }
+    case Kind::Posted: {
+        if (m_dataSet->state() != DataSetState::Browse || !change.after.isValid()
+            || !(m_dataSet->bookmark() == change.after)) {
+            return false;
+        }
+        // Where the row was shown: the new row of Insert state, or the row before its post.
+        int was = -1;
+        if (m_inserting) {
+            was = insertRow();
+        } else if (change.before.isValid()) {
+            was = findLoaded(change.before, false);
+        } else if (findLoaded(change.after, false) >= 0) {
+            return false;   // a new row already shown: the model missed a change
+        }
+        // Where it goes: its place in the data set's order among the loaded rows.
+        int to = -1;
+        if (change.inRows) {
+            int position = -1;
+            try {
+                position = m_dataSet->recNoOf(change.after);
+            } catch (const DbError&) {
+                // Read the rows again instead (which reports a failing read).
+            }
+            if (position < 1) {
+                return false;
+            }
+            const int loaded = int(m_rows.size()) - (!m_inserting && was >= 0 ? 1 : 0);
+            if (position - 1 < loaded || (position - 1 == loaded && m_readerAtEnd)) {
+                to = position - 1;
+            }
+        }
+        CachedRow stored = currentCachedRow();
+        if (was >= 0 && was == to) {
+            // Same place: the row is replaced (or the new row becomes a row read).
+            if (m_inserting) {
+                m_inserting = false;
+                m_insertBefore = -1;
+            } else {
+                m_rows.erase(m_rows.begin() + was);
+            }
+            m_rows.insert(m_rows.begin() + to, std::move(stored));
+            if (!m_columns.isEmpty()) {
+                emit dataChanged(index(to, 0), index(to, int(m_columns.size()) - 1));
+            }
+        } else {
+            if (m_inserting) {
+                removeInsertedRow();
+            } else if (was >= 0) {
+                beginRemoveRows(QModelIndex(), was, was);
+                m_rows.erase(m_rows.begin() + was);
+                endRemoveRows();
+            }
+            if (to >= 0) {
+                beginInsertRows(QModelIndex(), to, to);
+                m_rows.insert(m_rows.begin() + to, std::move(stored));
+                endInsertRows();
+            }
+        }
+        restartReader();
+        break;
+    }
+    }
+    emitCurrentRow();
+    return true;
 }
 
 // --- values ------------------------------------------------------------------------------------

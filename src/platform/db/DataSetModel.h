@@ -27,8 +27,12 @@ namespace db {
 // While the data set is in Insert state the new row shows as an extra row (before the row
 // insert() started on, or after the loaded rows for append()).
 //
-// Updates: DataSetChanged, Opened and Closed reset the model; RecordChanged updates the current
-// row.
+// Updates: Opened and Closed reset the model; RecordChanged updates the current row.
+// DataSetChanged of one row (DataSet::rowChange(): a post, a delete, an insert begun or
+// cancelled) changes only that row: the stored row is put where the data set's order puts it
+// (recNoOf), a row the post left outside the filter/range/master link goes, and the rows not
+// read yet are read later from where the loaded rows end. Any other DataSetChanged (refresh,
+// filter, order, master moved, a change missed) resets the model.
 //
 // Errors: setData() and setCurrentRow() do not raise: a DbError (a failed post, a bad value)
 // answers false and is reported through errorOccurred() with its Portuguese text. A read that
@@ -86,6 +90,14 @@ private:
 
     void dataSetEvent(DataSet& dataSet, DataEvent event, Field* field) override;
     void reload();
+    // Applies a change of one row; false when the model must be reset instead.
+    bool applyRowChange(const RowChange& change);
+    // Takes the new row of Insert state out of the views.
+    void removeInsertedRow();
+    // The rows not loaded yet are read by a new reader after the loaded ones (the open reader
+    // may hold rows read before the change).
+    void restartReader();
+    CachedRow currentCachedRow() const;
     // Reads up to `rows` rows into m_rows; answers how many (without telling the views).
     int readRows(int rows);
     void fetchBatch();
@@ -102,6 +114,8 @@ private:
     std::vector<CachedRow> m_rows;
     std::unique_ptr<RowReader> m_reader;
     bool m_readerAtEnd = true;
+    bool m_reopenReader = false;   // the next read opens a reader and steps over the loaded rows
+    quint64 m_seenSerial = 0;      // the data set's last DataSetChanged the rows reflect
     int m_batchSize = 100;
     bool m_resetting = false;
     bool m_announcing = false;   // inside the signals of rows just read

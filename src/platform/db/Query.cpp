@@ -12,7 +12,7 @@ namespace db {
 namespace {
 
 // Batches after the first row: they grow while the reading goes on, up to the largest.
-constexpr int FirstBatch = 64;
+constexpr int FirstBatch = 128;
 constexpr int LargestBatch = 4096;
 
 // A statement that only reads and may be run again for a later batch: one that starts with
@@ -45,6 +45,43 @@ int compareKey(const QVariantList& row, const QList<Field*>& fields, const QVari
         }
     }
     return 0;
+}
+
+// The statement to count the rows of: a trailing ORDER BY at the outer level is left out (the
+// count does not depend on it, and sorting a large result only to count it costs), unless a
+// row limit follows it. A text ending in ';' loses it.
+QString countedStatement(const QString& sql)
+{
+    const QList<SqlText::Token> tokens = SqlText::tokenize(sql);
+    int depth = 0;
+    qsizetype orderAt = -1;
+    bool limited = false;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const SqlText::Token& token = tokens[i];
+        if (token.isSymbol(u"(")) {
+            ++depth;
+        } else if (token.isSymbol(u")")) {
+            --depth;
+        } else if (depth == 0 && token.isKeyword(u"ORDER")) {
+            orderAt = i;
+            limited = false;
+        } else if (depth == 0 && orderAt >= 0
+                   && (token.isKeyword(u"LIMIT") || token.isKeyword(u"ROWS") || token.isKeyword(u"FETCH")
+                       || token.isKeyword(u"OFFSET") || token.isKeyword(u"UNION") || token.isKeyword(u"FOR"))) {
+            limited = true;
+        }
+    }
+    QString text;
+    const qsizetype end = orderAt >= 0 && !limited ? orderAt : tokens.size();
+    for (qsizetype i = 0; i < end; ++i) {
+        text += tokens[i].text;
+    }
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(';'))) {
+        text.chop(1);
+        text = text.trimmed();
+    }
+    return text;
 }
 
 } // namespace
@@ -163,6 +200,7 @@ std::unique_ptr<RowReader> Query::openReader() const
 QList<ColumnInfo> Query::doOpen()
 {
     m_rows.clear();
+    m_count.reset();
     m_batched = m_connection.traits().readersBlockWriters;
     m_exhausted = false;
     m_batch = FirstBatch;
@@ -187,6 +225,7 @@ QList<ColumnInfo> Query::doOpen()
 
 void Query::doClose()
 {
+    m_count.reset();
     m_result.reset();
     m_rows.clear();
 }
@@ -389,6 +428,26 @@ std::optional<DataSet::Row> Query::doSeek(const QVariantList& values, bool neare
 
 qint64 Query::doRecordCount() const
 {
+    if (!m_exhausted && activeFilter() == nullptr && !rangeStart() && !rangeEnd() && masterLinkFields().isEmpty()
+        && runsAgain(m_sql)) {
+        if (!m_count) {
+            // A search over a large register shows "n de total" without reading every row.
+            const QString inner = countedStatement(m_sql);
+            try {
+                std::unique_ptr<ResultSet> result =
+                    m_connection.select(QStringLiteral("SELECT COUNT(*) FROM (%1) CONTAGEM").arg(inner), m_params);
+                if (result->next()) {
+                    m_count = result->value(0).toLongLong();
+                }
+            } catch (const DbError&) {
+                // A statement that cannot be counted this way (a text the engine does not take as
+                // a derived table): its rows are read and counted.
+            }
+        }
+        if (m_count) {
+            return *m_count;
+        }
+    }
     readAll();
     qint64 count = 0;
     for (qint64 i = 0; i < qint64(m_rows.size()); ++i) {

@@ -21,12 +21,14 @@ namespace db {
 //
 // Rows: open() runs the statement and reads only what is asked for; the rows read are kept, so
 // that prior(), last(), bookmarks and locate() work in both directions over the statement's
-// order. recordCount() and last() read the rest of the result.
+// order. last() reads the rest of the result; recordCount() asks the engine to count the rows
+// of the statement (SELECT COUNT(*) over it, once per opening) while not all of them are read
+// and no filter, range or master link is in force, and otherwise counts the rows read.
 // Where an open statement would keep other stations from writing (EngineTraits::
 // readersBlockWriters: the Sarvel session), no statement stays open between calls: open() reads
-// the first row and lets the statement go; further rows are read in batches (64 rows, growing
-// to 4096), each by running the statement again, stepping over the rows already kept and
-// reading the batch; recordCount() and last() read the rest in one go. A statement that does not
+// the first row and lets the statement go; further rows are read in batches (128 rows, a
+// grid's first screenful, growing to 4096), each by running the statement again, stepping over
+// the rows already kept and reading the batch; last() reads the rest in one go. A statement that does not
 // start with SELECT is never run twice: open() reads all its rows. Elsewhere the statement
 // stays open and rows are read one by one as they are needed. Filter, range and master link
 // are applied to the rows as they are read (the SQL text is left as written). The fields carry
@@ -122,6 +124,8 @@ private:
     mutable bool m_exhausted = false;
     mutable int m_batch = 0;
     mutable std::vector<QVariantList> m_rows;
+    // The statement's row count, asked of the engine while the rows are not all read.
+    mutable std::optional<qint64> m_count;
     mutable qint64 m_rowsFetched = 0;
 };
 

@@ -145,12 +145,22 @@ public:
             return false;
         }
         const CachedRow& row = m_rows[m_next++];
-        m_values = rowData(row.row);
+        m_current = &row.row;
+        m_unpacked = false;
         m_bookmark = row.row.bookmark;
         return true;
     }
 
-    const QVariantList& values() const override { return m_values; }
+    // A row is decoded when its values are asked for: rows stepped over (a grid reading on after
+    // the rows it holds) cost no conversion.
+    const QVariantList& values() const override
+    {
+        if (!m_unpacked) {
+            m_values = m_current != nullptr ? rowData(*m_current) : QVariantList();
+            m_unpacked = true;
+        }
+        return m_values;
+    }
     Bookmark bookmark() const override { return m_bookmark; }
 
 private:
@@ -166,6 +176,11 @@ private:
         std::vector<CachedRow> rows = m_table.read(statement, condition, false, m_size);
         m_atEnd = int(rows.size()) < m_size;
         m_size = std::min(m_size * 2, LargestWindow);
+        if (m_current != nullptr && !m_unpacked) {
+            values();   // the row last stepped to stays readable
+        }
+        m_current = nullptr;
+        m_unpacked = true;
         m_rows = std::move(rows);
         m_next = 0;
         if (m_rows.empty()) {
@@ -182,7 +197,9 @@ private:
     std::optional<QVariantList> m_lastKey;
     int m_size = ReaderWindow;
     bool m_atEnd = false;
-    QVariantList m_values;
+    const Row* m_current = nullptr;   // in m_rows, until the next window is read
+    mutable QVariantList m_values;
+    mutable bool m_unpacked = false;
     Bookmark m_bookmark;
 };
 
