@@ -173,7 +173,7 @@ void TFConsultaVenda::configuraColunas()
     m_grade->view()->resizeColumnsToContents();
     cabecalho->setStretchLastSection(true);
     if (db::DataSetModel* modelo = m_grade->model())
-        connect(modelo, &db::DataSetModel::currentRowChanged, this, [this] { mostraRegistro(); }, Qt::UniqueConnection);
+        connect(modelo, &db::DataSetModel::currentRowChanged, this, [this] { mostraRegistro(); });
 }
 
 void TFConsultaVenda::mostraRegistro()
