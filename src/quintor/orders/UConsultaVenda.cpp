@@ -1,6 +1,7 @@
 #include "quintor/orders/UConsultaVenda.h"
 
 #include "kit/UMensagensTolm.h"
+#include "platform/db/DataSetModel.h"
 #include "platform/db/FbConnection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ActionList.h"
@@ -14,6 +15,7 @@
 
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -114,7 +116,8 @@ TFConsultaVenda::TFConsultaVenda(QWidget* parent)
     m_inicio->setDate(inicio);
     m_fim->setDate(fim);
     Pesquisar();
-    m_grade->setFocus();
+    // The list takes the keys (arrows, Enter opens the order), not the grid's frame.
+    m_grade->view()->setFocus();
 }
 
 TFConsultaVenda::~TFConsultaVenda()
@@ -134,14 +137,49 @@ void TFConsultaVenda::Pesquisar()
         for (auto it = c.params.cbegin(); it != c.params.cend(); ++it)
             m_consulta->setParam(it.key(), it.value());
         m_consulta->open();
+        if (db::Field* valor = m_consulta->findField(QStringLiteral("VALOR_NOTA_FISCAL")))
+            valor->setDisplayFormat(QStringLiteral(",0.00;-,0.00"));
         m_grade->setDataSet(m_consulta.get());
+        configuraColunas();
         const bool temLinhas = !m_consulta->isEmpty();
         m_acoes->action(QStringLiteral("act_Ok"))->setEnabled(temLinhas);
         m_acoes->action(QStringLiteral("act_Copiar"))->setEnabled(temLinhas);
-        m_status->setText(temLinhas ? QStringLiteral("Registro %1 de %2").arg(m_consulta->recNo()).arg(m_consulta->recordCount()) : QString());
+        mostraRegistro();
     } catch (const std::exception& e) {
         kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
     }
+}
+
+// The list's columns: captions, the note number kept out of sight, "Valor" before "Status",
+// widths taken from the contents.
+void TFConsultaVenda::configuraColunas()
+{
+    static const char* const colunas[][2] = {
+        {"CODIGO_DA_EMPRESA", "Emp."},       {"NUMERO_DO_PEDIDO", "Nº Pedido"},       {"NOME_FANTASIA_REPRESENT", "Vendedor"},
+        {"RAZAO_SOCIAL", "Cliente"},         {"DESCRICAO_DA_DESTINACAO", "Destinação"}, {"DATA_INCLUSAO", "Data"},
+        {"HORA_INCLUSAO", "Hora"},           {"VALOR_NOTA_FISCAL", "Valor"},           {"SITUACAO_DO_PEDIDO", "Status"}};
+    QHeaderView* cabecalho = m_grade->view()->horizontalHeader();
+    int posicao = 0;
+    for (const auto& c : colunas) {
+        const QString campo = QString::fromLatin1(c[0]);
+        const int coluna = m_grade->columnOf(campo);
+        if (coluna < 0)
+            continue;
+        m_grade->setColumnCaption(campo, QString::fromUtf8(c[1]));
+        cabecalho->moveSection(cabecalho->visualIndex(coluna), posicao++);
+    }
+    m_grade->setColumnHidden(QStringLiteral("NUMERO_NOTA_GERADA_ULTIMA"), true);
+    m_grade->setColumnAlignment(QStringLiteral("VALOR_NOTA_FISCAL"), Qt::AlignRight);
+    m_grade->view()->resizeColumnsToContents();
+    cabecalho->setStretchLastSection(true);
+    if (db::DataSetModel* modelo = m_grade->model())
+        connect(modelo, &db::DataSetModel::currentRowChanged, this, [this] { mostraRegistro(); });
+}
+
+void TFConsultaVenda::mostraRegistro()
+{
+    const bool temLinhas = m_consulta->isActive() && !m_consulta->isEmpty();
+    m_status->setText(temLinhas ? QStringLiteral("Registro %1 de %2").arg(m_consulta->recNo()).arg(m_consulta->recordCount()) : QString());
 }
 
 void TFConsultaVenda::act_OkExecute()

@@ -47,6 +47,8 @@ public:
     QDateEdit* dxDataFinal() const { return m_fim; }
     db::Query& consulta() const { return *m_consulta; }
     ui::ActionList* acoes() const { return m_acoes; }
+    ui::DBGrid* grade() const { return m_grade; }
+    QLabel* status() const { return m_status; }
 
     void Pesquisar();
     void act_OkExecute();
@@ -58,6 +60,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void configuraColunas();
+    void mostraRegistro();
     std::unique_ptr<db::Query> m_consulta;
     ui::ActionList* m_acoes;
     QDateEdit* m_inicio;

@@ -242,7 +242,7 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
     m_exportaNFE = LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("EXPORTA_NFE")) == QLatin1String("S");
     m_ocultarPreco->setChecked(LeIni(QStringLiteral("CONSULTA_ITENS"), QStringLiteral("OCULTA_PRECO")) == QLatin1String("Ativo"));
     SetStatusBotoes(TStatusBotoes::tInicial);
-    HabilitaEdicao(this, false);
+    habilitaEdicao(false);
     m_codBarras->setReadOnly(true);
     for (db::Table* t : {&dm.ibctbItens(), &dm.ibctbDestinat(), &dm.ibctbEST_TpGrade(), &dm.ibctbVEN_VEN_REGC(), &dm.ibctbTbPrCab()}) {
         try {
@@ -287,6 +287,18 @@ void TfrmPedidoG::SetStatusBotoes(TStatusBotoes estado)
         }
     }
     atualizaRotulos();
+}
+
+// Data editors editable or read-only; the action bar's buttons keep following their actions.
+void TfrmPedidoG::habilitaEdicao(bool habilita)
+{
+    HabilitaEdicao(this, habilita);
+    for (QAction* a : m_acoes->actions()) {
+        if (auto* botao = findChild<QPushButton*>(QStringLiteral("btn_") + a->objectName())) {
+            botao->setVisible(a->isVisible());
+            botao->setEnabled(a->isEnabled());
+        }
+    }
 }
 
 void TfrmPedidoG::atualizaRotulos()
@@ -337,13 +349,29 @@ void TfrmPedidoG::configuraGrade()
     const bool utilizaGrade = Parametros().UTILIZA_GRADE == QLatin1String("S");
     const QList<ColunaItens> colunas = ColunasGradeItens(utilizaGrade, &DM_Cupom()->ibctbEST_TpGrade());
     QStringList mostradas;
+    QHeaderView* cabecalho = m_grade->view()->horizontalHeader();
     for (const ColunaItens& c : colunas) {
         m_grade->setColumnCaption(c.campo, c.titulo);
+        // The view's order is the list's, whatever the table's column order.
+        const int coluna = m_grade->columnOf(c.campo);
+        if (coluna >= 0)
+            cabecalho->moveSection(cabecalho->visualIndex(coluna), mostradas.size());
         mostradas << c.campo;
     }
     for (int i = 0; i < g.fieldCount(); ++i) {
         const QString nome = g.field(i).fieldName();
         m_grade->setColumnHidden(nome, !mostradas.contains(nome));
+    }
+    // Widths that show a line whole: the description takes what the other columns leave.
+    if (!utilizaGrade) {
+        const struct { const char* campo; int largura; } larguras[] = {
+            {"ITEM_DO_PEDIDO", 50}, {"CODIGO_DO_ITEM", 110}, {"REFERENCIA", 110}, {"CODIGO_DA_COR_TECIDO", 60},
+            {"UNIDADE_FISCAL", 45}, {"QUANTIDADE", 90},      {"PRECO_UNITARIO", 100}, {"PRECO_TOTAL", 110}};
+        for (const auto& l : larguras)
+            m_grade->setColumnWidth(QString::fromLatin1(l.campo), l.largura);
+        const int descricao = m_grade->columnOf(QStringLiteral("DESCRICAO_DO_ITEM"));
+        if (descricao >= 0)
+            cabecalho->setSectionResizeMode(descricao, QHeaderView::Stretch);
     }
     m_ocultarGrade->setVisible(utilizaGrade);
     m_cartao->setVisible(utilizaGrade);
@@ -422,7 +450,7 @@ void TfrmPedidoG::FechaPedido()
 {
     fechaTabelas();
     SetStatusBotoes(TStatusBotoes::tInicial);
-    HabilitaEdicao(this, false);
+    habilitaEdicao(false);
     m_codBarras->setReadOnly(true);
     m_codBarras->clear();
 }
@@ -520,7 +548,7 @@ void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
             return;
         }
         SetStatusBotoes(TStatusBotoes::tNovaVenda);
-        HabilitaEdicao(this, true);
+        habilitaEdicao(true);
         m_codBarras->setReadOnly(false);
         m_codBarras->setFocus();
     } catch (const FalhaSilenciosa&) {
@@ -726,7 +754,7 @@ void TfrmPedidoG::actAlterarExecute()
             return;
         if (DM_Cupom()->LockRecordII(cab(), TTipoNaveg::tnEditar)) {
             SetStatusBotoes(TStatusBotoes::tAlterar);
-            HabilitaEdicao(this, true);
+            habilitaEdicao(true);
             m_codBarras->setReadOnly(false);
             m_codBarras->setFocus();
         } else {

@@ -109,6 +109,7 @@ private:
     void naoDisponivel(const QString& oque);
     bool temItens() const;
     void atualizaRotulos();
+    void habilitaEdicao(bool habilita);
     void novaVenda(const std::optional<QString>& cliente);
     void configuraGrade();
     void cxOcultarPrecoAplica();

@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTableView>
 #include <QTest>
@@ -560,6 +562,86 @@ TEST_F(PedidoGTest, ConsultaPorNivelERepresentante)
     Sys().Nivel_Usuario = u("S");
     TFConsultaVenda f;
     EXPECT_EQ(f.consulta().recordCount(), 3);
+}
+
+// Regression: switching the editors off greyed out every push button of the screen, the action
+// bar's too, so F1/F6 looked unavailable in the initial state and F8 in a shown order.
+TEST_F(PedidoGTest, BotoesDaBarraSeguemAsAcoes)
+{
+    TfrmPedidoG tela;
+    auto botao = [&](const char* acao) { return tela.findChild<QPushButton*>(u("btn_") + u(acao)); };
+    ASSERT_NE(botao("actNovaVenda"), nullptr);
+    for (const char* acao : {"actNovaVenda", "actLocalizarVenda", "actConsultarTabela"}) {
+        EXPECT_TRUE(botao(acao)->isEnabled()) << acao;
+        EXPECT_FALSE(botao(acao)->isHidden()) << acao;
+    }
+    EXPECT_TRUE(botao("actAbortaVenda")->isHidden());
+    novaVenda(tela, u("Z999"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    for (const char* acao : {"actAbortaVenda", "actIncluiItem", "actTotalizar", "actObsPedido"}) {
+        EXPECT_TRUE(botao(acao)->isEnabled()) << acao;
+        EXPECT_FALSE(botao(acao)->isHidden()) << acao;
+    }
+    for (const char* acao : {"actNovaVenda", "actLocalizarVenda", "actAlterar"}) {
+        EXPECT_FALSE(botao(acao)->isEnabled()) << acao;
+        EXPECT_TRUE(botao(acao)->isHidden()) << acao;
+    }
+    // The item view in the list's order, whatever the table's column order.
+    QHeaderView* cabecalho = tela.grade()->view()->horizontalHeader();
+    int anterior = -1;
+    const bool utilizaGrade = Parametros().UTILIZA_GRADE == u("S");
+    for (const ColunaItens& c : ColunasGradeItens(utilizaGrade, &m_dm->ibctbEST_TpGrade())) {
+        const int visual = cabecalho->visualIndex(tela.grade()->columnOf(c.campo));
+        EXPECT_GT(visual, anterior) << c.campo.toStdString();
+        anterior = visual;
+    }
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Deseja realmente abortar a venda?")).press(u("&Sim"));
+        ui::ScriptScope scope(s);
+        tela.actAbortaVendaExecute();
+    }
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_TRUE(botao("actNovaVenda")->isEnabled());
+    EXPECT_FALSE(botao("actNovaVenda")->isHidden());
+    EXPECT_TRUE(botao("actAbortaVenda")->isHidden());
+}
+
+// Regression: the order list showed the columns' names, the note number and an empty row counter
+// after a move, and the keys went to the grid's frame, so Enter did not open the order.
+TEST_F(PedidoGTest, ListaDePedidosLegivelEComTeclado)
+{
+    exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO_DA_EMPRESA, DATA_INCLUSAO, CODIGO_DO_REPRESENTANTE, "
+           "VALOR_NOTA_FISCAL, SITUACAO_DO_PEDIDO) VALUES (1, '000002', '0001', CURRENT_DATE, '0001', 1234.5, 'ABERTO')"));
+    exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO_DA_EMPRESA, DATA_INCLUSAO, CODIGO_DO_REPRESENTANTE, "
+           "SITUACAO_DO_PEDIDO) VALUES (2, '000003', '0001', CURRENT_DATE, '0001', 'CANCELADO')"));
+    TFConsultaVenda f;
+    ui::DBGrid* g = f.grade();
+    QAbstractItemModel* modelo = g->view()->model();
+    const struct { const char* campo; const char* titulo; } colunas[] = {
+        {"CODIGO_DA_EMPRESA", "Emp."}, {"NUMERO_DO_PEDIDO", "Nº Pedido"}, {"NOME_FANTASIA_REPRESENT", "Vendedor"},
+        {"RAZAO_SOCIAL", "Cliente"}, {"DESCRICAO_DA_DESTINACAO", "Destinação"}, {"DATA_INCLUSAO", "Data"},
+        {"HORA_INCLUSAO", "Hora"}, {"VALOR_NOTA_FISCAL", "Valor"}, {"SITUACAO_DO_PEDIDO", "Status"}};
+    QHeaderView* cabecalho = g->view()->horizontalHeader();
+    int anterior = -1;
+    for (const auto& c : colunas) {
+        const int coluna = g->columnOf(u(c.campo));
+        ASSERT_GE(coluna, 0) << c.campo;
+        EXPECT_EQ(modelo->headerData(coluna, Qt::Horizontal).toString(), u(c.titulo));
+        EXPECT_FALSE(cabecalho->isSectionHidden(coluna)) << c.campo;
+        EXPECT_GT(cabecalho->visualIndex(coluna), anterior) << c.campo;
+        anterior = cabecalho->visualIndex(coluna);
+    }
+    EXPECT_TRUE(cabecalho->isSectionHidden(g->columnOf(u("NUMERO_NOTA_GERADA_ULTIMA"))));
+    EXPECT_EQ(modelo->index(0, g->columnOf(u("VALOR_NOTA_FISCAL"))).data().toString(), u("1.234,50"));
+    EXPECT_EQ(f.focusWidget(), g->view());
+    EXPECT_EQ(f.status()->text(), u("Registro 1 de 2"));
+    f.consulta().next();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.status()->text(), u("Registro 2 de 2"));
+    // Enter in the list takes the current order.
+    QTest::keyClick(g->view(), Qt::Key_Return);
+    EXPECT_EQ(f.Num_Pedido(), u("000003"));
 }
 
 } // namespace
