@@ -6,6 +6,7 @@
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/ErrorReporter.h"
 #include "platform/ui/FieldText.h"
+#include "platform/ui/GridCellEditor.h"
 #include "platform/ui/PackTexts.h"
 
 #include <QFont>
@@ -41,6 +42,21 @@ public:
     bool editable = false;
     DBGrid::RowColour rowColour;
     QHash<int, DBGrid::CellStyle> cellStyles;
+    QHash<int, DBGrid::CellReadOnly> readOnlyRules;
+
+    DBGrid::RowValue rowValue(int row) const
+    {
+        auto* model = static_cast<db::DataSetModel*>(sourceModel());
+        return [model, row](const QString& fieldName) -> QVariant {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const db::Field* field = model->fieldAt(column);
+                if (field != nullptr && field->fieldName().compare(fieldName, Qt::CaseInsensitive) == 0) {
+                    return model->data(model->index(row, column), Qt::EditRole);
+                }
+            }
+            return QVariant();
+        };
+    }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -74,17 +90,7 @@ public:
             }
         }
         if (role == Qt::BackgroundRole && rowColour) {
-            auto* model = static_cast<db::DataSetModel*>(sourceModel());
-            const int row = index.row();
-            const QColor colour = rowColour([model, row](const QString& fieldName) -> QVariant {
-                for (int column = 0; column < model->columnCount(); ++column) {
-                    const db::Field* field = model->fieldAt(column);
-                    if (field != nullptr && field->fieldName().compare(fieldName, Qt::CaseInsensitive) == 0) {
-                        return model->data(model->index(row, column), Qt::EditRole);
-                    }
-                }
-                return QVariant();
-            });
+            const QColor colour = rowColour(rowValue(index.row()));
             if (colour.isValid()) {
                 return colour;
             }
@@ -96,6 +102,9 @@ public:
     {
         Qt::ItemFlags flags = QIdentityProxyModel::flags(index);
         if (!editable || readOnly.contains(index.column())) {
+            flags &= ~Qt::ItemIsEditable;
+        } else if (const auto rule = readOnlyRules.constFind(index.column()); rule != readOnlyRules.cend() && sourceModel() != nullptr
+                   && rule.value()(rowValue(index.row()))) {
             flags &= ~Qt::ItemIsEditable;
         }
         return flags;
@@ -249,6 +258,18 @@ DBGrid::DBGrid(QWidget* parent)
     m_view->horizontalHeader()->viewport()->installEventFilter(this);
 
     m_navigator = new DBNavigator(this);
+    m_cells = new CellNavigator(m_view);
+    m_cells->setEnterMovesToNextCell(false);
+    connect(m_cells, &CellNavigator::postRequested, this, [this] {
+        if (m_dataSet == nullptr || !m_dataSet->isEditing()) {
+            return;
+        }
+        try {
+            m_dataSet->post();
+        } catch (const db::DbError& error) {
+            mostraErro(error.message());
+        }
+    });
 
     layout->addWidget(m_groupPanel);
     layout->addWidget(m_filterRow);
@@ -310,8 +331,11 @@ void DBGrid::syncFromDataSet(int row)
         return;
     }
     syncGroupView();
-    m_syncing = true;
     const QModelIndex current = m_view->currentIndex();
+    if (current.isValid() && current.row() == row) {
+        return;   // the view moved the data set: its cell stays where the view put it
+    }
+    m_syncing = true;
     int column = current.isValid() ? current.column() : 0;
     if (!m_focusedField.isEmpty() && columnOf(m_focusedField) >= 0) {
         column = columnOf(m_focusedField);
@@ -406,9 +430,59 @@ void DBGrid::setColumnReadOnly(const QString& fieldName, bool readOnly)
 void DBGrid::setEditable(bool editable)
 {
     m_proxy->editable = editable;
+    m_cells->setEnterMovesToNextCell(editable);
     m_view->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                            | QAbstractItemView::AnyKeyPressed
                                      : QAbstractItemView::NoEditTriggers);
+}
+
+void DBGrid::setColumnEditor(const QString& fieldName, CellEditor* editor)
+{
+    const int column = columnOf(fieldName);
+    if (column >= 0) {
+        m_cells->setEditor(column, editor);
+    } else {
+        delete editor;
+    }
+}
+
+CellEditor* DBGrid::columnEditor(const QString& fieldName) const
+{
+    const int column = columnOf(fieldName);
+    return column < 0 ? nullptr : m_cells->editor(column);
+}
+
+void DBGrid::setColumnReadOnlyRule(const QString& fieldName, CellReadOnly rule)
+{
+    const int column = columnOf(fieldName);
+    if (column < 0) {
+        return;
+    }
+    if (rule) {
+        m_proxy->readOnlyRules.insert(column, std::move(rule));
+    } else {
+        m_proxy->readOnlyRules.remove(column);
+    }
+    m_view->viewport()->update();
+}
+
+bool DBGrid::isCellEditable(const QString& fieldName) const
+{
+    const int column = columnOf(fieldName);
+    if (column < 0 || m_model == nullptr || m_model->currentRow() < 0) {
+        return false;
+    }
+    return m_cells->isEditableCell(m_proxy->index(m_model->currentRow(), column));
+}
+
+void DBGrid::setEnterMovesToNextCell(bool on)
+{
+    m_cells->setEnterMovesToNextCell(on);
+}
+
+bool DBGrid::moveToNextCell()
+{
+    return m_cells->moveToNextCell();
 }
 
 void DBGrid::setFooterSummary(const QString& fieldName, Summary summary, const QString& format)

@@ -21,6 +21,8 @@ namespace db { class DataSet; class DataSetModel; }
 
 namespace ui {
 
+class CellEditor;
+class CellNavigator;
 class DBNavigator;
 class GridView;
 class GridProxy;
@@ -60,6 +62,8 @@ public:
         QColor colour;
     };
     using CellStyle = std::function<CellLook(const QVariant& value)>;
+    // Whether a cell of the column is read-only on a row, from that row's values.
+    using CellReadOnly = std::function<bool(const RowValue& row)>;
 
     explicit DBGrid(QWidget* parent = nullptr);
     ~DBGrid() override;
@@ -81,6 +85,19 @@ public:
     void setColumnReadOnly(const QString& fieldName, bool readOnly);
     // The whole grid read-only (the default) or editable cell by cell.
     void setEditable(bool editable);
+    // Cell editors (GridCellEditor.h), set once the data set is given: the grid owns the editor.
+    // A check box's value posts the row at once; the others stay in the row until it is left.
+    void setColumnEditor(const QString& fieldName, CellEditor* editor);
+    CellEditor* columnEditor(const QString& fieldName) const;
+    // A column read-only on the rows where `rule` says so (an empty rule: the column's setting).
+    // It follows the rows as they change; a read-only cell opens no editor and Enter skips it.
+    void setColumnReadOnlyRule(const QString& fieldName, CellReadOnly rule);
+    // Whether the cell of the field on the current row takes a value now.
+    bool isCellEditable(const QString& fieldName) const;
+    // Enter moves to the next editable cell (the default once the grid is editable).
+    void setEnterMovesToNextCell(bool on);
+    bool moveToNextCell();
+    CellNavigator* cellNavigator() const { return m_cells; }
     int columnOf(const QString& fieldName) const;
     // The focused column (the cell cursor's): its field name and caption, "" before any column
     // was focused. The column stays focused while the data set is reopened with the same field.
@@ -160,6 +177,7 @@ private:
     QList<Group> m_groups;
     int m_draggedSection = -1;
     DBNavigator* m_navigator;
+    CellNavigator* m_cells;
     Observer* m_observer;
     bool m_syncing = false;
     QString m_focusedField;

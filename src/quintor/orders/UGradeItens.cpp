@@ -5,6 +5,7 @@
 #include "platform/db/Table.h"
 #include "platform/text/Format.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/GridCellEditor.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/db/Query.h"
 #include "quintor/core/TDados.h"
@@ -15,15 +16,12 @@
 #include "quintor/orders/UConsulta.h"
 
 #include <QFormLayout>
-#include <functional>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -35,58 +33,6 @@ QString qtd(int n)
 {
     return QStringLiteral("QTD%1").arg(n);
 }
-
-// A whole-number cell editor with a lower bound; Enter stores the cell and runs `aposEnter`
-// (the move to the next cell) once the editor is closed.
-class EditorInteiro : public QStyledItemDelegate
-{
-public:
-    EditorInteiro(int minimo, QObject* parent, std::function<void()> aposEnter)
-        : QStyledItemDelegate(parent)
-        , m_minimo(minimo)
-        , m_aposEnter(std::move(aposEnter))
-    {
-    }
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        auto* editor = qobject_cast<QWidget*>(objeto);
-        if (editor && evento->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(evento)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                if (m_aposEnter) {
-                    QMetaObject::invokeMethod(parent(), m_aposEnter, Qt::QueuedConnection);
-                }
-                return true;
-            }
-        }
-        return QStyledItemDelegate::eventFilter(objeto, evento);
-    }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        auto* e = new QSpinBox(parent);
-        e->setRange(m_minimo, 99999);
-        e->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        e->setFrame(false);
-        return e;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        static_cast<QSpinBox*>(editor)->setValue(index.data(Qt::EditRole).toInt());
-        static_cast<QSpinBox*>(editor)->selectAll();
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        auto* e = static_cast<QSpinBox*>(editor);
-        e->interpretText();
-        model->setData(index, e->value(), Qt::EditRole);
-    }
-
-private:
-    int m_minimo;
-    std::function<void()> m_aposEnter;
-};
 
 } // namespace
 
@@ -140,8 +86,13 @@ TfrmGradeItens::TfrmGradeItens(QWidget* parent)
         m_grade.fieldByName(qtd(n)).setDisplayFormat(QStringLiteral("0;-0"));
         m_gdGrade->setColumnCaption(qtd(n), QString());
         m_gdGrade->setColumnWidth(qtd(n), 45);
-        // Every size column takes quantities of 0 or more.
-        m_gdGrade->view()->setItemDelegateForColumn(m_gdGrade->columnOf(qtd(n)), new EditorInteiro(0, this, [this] { proximaCelula(); }));
+        // Every size column takes quantities of 0 or more, on the rows whose colour offers it.
+        m_gdGrade->setColumnReadOnly(qtd(n), false);
+        m_gdGrade->setColumnEditor(qtd(n), new ui::IntegerCellEditor(0));
+        const QString status = QStringLiteral("STATUS%1").arg(n);
+        m_gdGrade->setColumnReadOnlyRule(qtd(n), [status](const ui::DBGrid::RowValue& linha) {
+            return !TamanhoEditavel(linha(status).toString());
+        });
     }
     m_gdGrade->setColumnHidden(QStringLiteral("QUANTIDADE"), false);
     m_gdGrade->setColumnCaption(QStringLiteral("QUANTIDADE"), QStringLiteral("Qtd. Total"));
@@ -153,8 +104,6 @@ TfrmGradeItens::TfrmGradeItens(QWidget* parent)
     m_gdGrade->view()->setAlternatingRowColors(true);
     m_gdGrade->view()->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                                        | QAbstractItemView::EditKeyPressed);
-    m_gdGrade->view()->installEventFilter(this);
-    m_grade.afterScroll += [this](db::DataSet&) { dsGradeItensDataChange(); };
     m_grade.afterPost += [this](db::DataSet&) { m_gdGrade->refreshFooter(); };
 
     auto* dados = new QFormLayout;
@@ -194,14 +143,7 @@ bool TfrmGradeItens::tamanhoEditavel(int n) const
     if (!m_grade.isActive() || m_grade.isEmpty()) {
         return false;
     }
-    return TamanhoEditavel(m_grade.fieldByName(QStringLiteral("STATUS%1").arg(n)).asString());
-}
-
-void TfrmGradeItens::dsGradeItensDataChange()
-{
-    for (int n = 1; n <= 12; ++n) {
-        m_gdGrade->setColumnReadOnly(qtd(n), !tamanhoEditavel(n));
-    }
+    return m_gdGrade->isCellEditable(qtd(n));
 }
 
 void TfrmGradeItens::focaPrimeiroTamanho()
@@ -209,7 +151,6 @@ void TfrmGradeItens::focaPrimeiroTamanho()
     if (!m_grade.isEmpty()) {
         m_grade.first();
     }
-    dsGradeItensDataChange();
     m_gdGrade->view()->setFocus();
     m_gdGrade->setFocusedField(qtd(1));
 }
@@ -314,33 +255,6 @@ void TfrmGradeItens::Btn_OkClick()
     accept();
 }
 
-void TfrmGradeItens::proximaCelula()
-{
-    if (m_grade.isEmpty()) {
-        return;
-    }
-    QTableView* view = m_gdGrade->view();
-    const QString atual = m_gdGrade->focusedFieldName();
-    int n = atual.startsWith(QLatin1String("QTD")) ? atual.mid(3).toInt() : 0;
-    for (int k = n + 1; k <= 12; ++k) {
-        if (!m_gdGrade->view()->isColumnHidden(m_gdGrade->columnOf(qtd(k))) && tamanhoEditavel(k)) {
-            m_gdGrade->setFocusedField(qtd(k));
-            return;
-        }
-    }
-    // The row has no further size: the first one of the next row that takes a quantity.
-    if (m_grade.recNo() >= m_grade.recordCount()) {
-        return;
-    }
-    m_grade.next();
-    for (int k = 1; k <= 12; ++k) {
-        if (!view->isColumnHidden(m_gdGrade->columnOf(qtd(k))) && tamanhoEditavel(k)) {
-            m_gdGrade->setFocusedField(qtd(k));
-            return;
-        }
-    }
-}
-
 bool TfrmGradeItens::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
@@ -355,10 +269,6 @@ bool TfrmGradeItens::eventFilter(QObject* watched, QEvent* event)
                 CarregaReferencia();
                 return true;
             }
-        }
-        if (watched == m_gdGrade->view() && enter) {
-            proximaCelula();
-            return true;
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -49,10 +49,7 @@ protected:
 
 private:
     void consultaProdutos();
-    void dsGradeItensDataChange();
     void focaPrimeiroTamanho();
-    // Enter in the grid: the next size cell that takes a quantity.
-    void proximaCelula();
     QStringList m_titulos;
     db::MemTable m_grade;
     QLineEdit* m_referencia;

@@ -6,9 +6,9 @@
 #include "platform/db/Table.h"
 #include "platform/text/Format.h"
 #include "platform/ui/ActionList.h"
+#include "platform/ui/GridCellEditor.h"
 #include "quintor/core/TParametros.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -72,13 +72,28 @@ TFrmLotes::TFrmLotes(db::DataSet& cabecalho, db::Table& lotes, QWidget* parent)
 
     m_valorPedido = m_cab.fieldByName(L("VALOR_NOTA_FISCAL")).asCurrency();
     m_plano = CarregaPlano(m_cab.fieldByName(L("NUMERO_DO_PEDIDO")).asString(), m_cab.fieldByName(L("CODIGO_DA_REGRA")).asString());
+    // Cells: the tick (Space), the month's value, the number of slips and the condition picker,
+    // which offers the conditions with the row's number of instalments. Enter goes to the next one.
+    auto* celulas = new ui::CellNavigator(m_grade);
+    celulas->setEditor(cSeleciona, new ui::CheckCellEditor(true, false));
+    celulas->setEditor(cValorMes, new ui::CurrencyCellEditor(2, ui::CurrencyCellEditor::Storage::Text));
+    celulas->setEditor(cParcelas, new ui::IntegerCellEditor(0, 99));
+    celulas->setEditor(cLookup, new ui::LookupCellEditor(
+                                    [this](const QModelIndex& indice) {
+                                        QList<ui::LookupCellEditor::Option> opcoes;
+                                        const int linha = indice.row();
+                                        if (linha < 0 || linha >= int(m_plano.size()) || m_plano[size_t(linha)].lote.numeroParcelas <= 0) {
+                                            return opcoes;
+                                        }
+                                        for (const CondicaoPagto& c : CondicoesComParcelas(m_plano[size_t(linha)].lote.numeroParcelas)) {
+                                            opcoes.append({QStringLiteral("%1 - %2 (%3)").arg(c.descricao, c.codigo).arg(c.parcelas), c.codigo});
+                                        }
+                                        return opcoes;
+                                    },
+                                    Qt::UserRole));
+    m_grade->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     montaGrade();
     connect(m_grade, &QTableWidget::cellChanged, this, &TFrmLotes::celulaMudou);
-    connect(m_grade, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
-        if (linha != anterior && linha >= 0) {
-            preencheCondicoes(linha);
-        }
-    });
 
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(new QLabel(QStringLiteral("VALOR PEDIDO:"), this));
@@ -119,20 +134,12 @@ void TFrmLotes::montaGrade()
         for (int c = 0; c < cColunas; ++c) {
             auto* item = new QTableWidgetItem;
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (c == cSeleciona) {
-                flags |= Qt::ItemIsUserCheckable;
-            } else if (c == cValorMes || c == cParcelas) {
+            if (c == cSeleciona || c == cValorMes || c == cParcelas || c == cLookup) {
                 flags |= Qt::ItemIsEditable;
             }
             item->setFlags(flags);
             m_grade->setItem(i, c, item);
         }
-        auto* combo = new QComboBox(m_grade);
-        combo->setObjectName(QStringLiteral("cxGridLoteDBLookupCONDPAGTO_%1").arg(i));
-        connect(combo, qOverload<int>(&QComboBox::activated), this, [this, i, combo](int indice) {
-            escolheCondicao(i, combo->itemData(indice).toString());
-        });
-        m_grade->setCellWidget(i, cLookup, combo);
         mostraLinha(i);
     }
     m_montando = false;
@@ -143,7 +150,7 @@ void TFrmLotes::mostraLinha(int linha)
     const bool antes = m_montando;
     m_montando = true;
     const MesPlano& m = m_plano[size_t(linha)];
-    m_grade->item(linha, cSeleciona)->setCheckState(m.lote.selecionado ? Qt::Checked : Qt::Unchecked);
+    m_grade->item(linha, cSeleciona)->setData(Qt::EditRole, m.lote.selecionado);
     m_grade->item(linha, cMes)->setText(m.lote.nomeMes);
     m_grade->item(linha, cValorMes)->setText(m.lote.valorMes.isZero() ? QString() : valor(m.lote.valorMes));
     m_grade->item(linha, cParcelas)->setText(m.lote.numeroParcelas > 0 ? QString::number(m.lote.numeroParcelas) : QString());
@@ -152,15 +159,9 @@ void TFrmLotes::mostraLinha(int linha)
     const bool abaixo = !m.lote.valorParcela.isZero() && m.lote.valorParcela < Currency(Parametros().ValorMinimoBoleto);
     parcela->setForeground(abaixo ? QBrush(QColor(0xFF, 0x59, 0x59)) : QBrush());
     m_grade->item(linha, cCondicao)->setText(m.composicao);
-    if (auto* combo = qobject_cast<QComboBox*>(m_grade->cellWidget(linha, cLookup))) {
-        const int i = combo->findData(m.lote.condicao);
-        if (i < 0 && !m.lote.condicao.isEmpty()) {
-            combo->addItem(m.descricaoCondicao, m.lote.condicao);
-            combo->setCurrentIndex(combo->count() - 1);
-        } else {
-            combo->setCurrentIndex(i);
-        }
-    }
+    QTableWidgetItem* condicao = m_grade->item(linha, cLookup);
+    condicao->setData(Qt::UserRole, m.lote.condicao);
+    condicao->setText(m.lote.condicao.isEmpty() ? QString() : m.descricaoCondicao);
     m_montando = antes;
 }
 
@@ -171,12 +172,14 @@ void TFrmLotes::celulaMudou(int linha, int coluna)
     }
     QTableWidgetItem* item = m_grade->item(linha, coluna);
     if (coluna == cSeleciona) {
-        setSelecionado(linha, item->checkState() == Qt::Checked);
+        setSelecionado(linha, item->data(Qt::EditRole).toBool());
     } else if (coluna == cValorMes) {
         const auto v = Currency::fromPtBr(item->text().trimmed());
         setValorMes(linha, v.value_or(Currency()));
     } else if (coluna == cParcelas) {
         setNumeroParcelas(linha, item->text().trimmed().toInt());
+    } else if (coluna == cLookup) {
+        escolheCondicao(linha, item->data(Qt::UserRole).toString());
     }
 }
 
@@ -227,25 +230,7 @@ void TFrmLotes::setNumeroParcelas(int linha, int parcelas)
             m.composicao = c->composicao;
         }
     }
-    preencheCondicoes(linha);
     mostraLinha(linha);
-}
-
-void TFrmLotes::preencheCondicoes(int linha)
-{
-    const MesPlano& m = m_plano[size_t(linha)];
-    auto* combo = qobject_cast<QComboBox*>(m_grade->cellWidget(linha, cLookup));
-    if (!combo || m.lote.numeroParcelas <= 0) {
-        return;
-    }
-    const bool antes = m_montando;
-    m_montando = true;
-    combo->clear();
-    for (const CondicaoPagto& c : CondicoesComParcelas(m.lote.numeroParcelas)) {
-        combo->addItem(QStringLiteral("%1 - %2 (%3)").arg(c.descricao, c.codigo).arg(c.parcelas), c.codigo);
-    }
-    combo->setCurrentIndex(combo->findData(m.lote.condicao));
-    m_montando = antes;
 }
 
 void TFrmLotes::escolheCondicao(int linha, const QString& codigo)

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-class QComboBox;
 class QLabel;
 class QTableWidget;
 
@@ -59,7 +58,6 @@ private:
     void montaGrade();
     void mostraLinha(int linha);
     void celulaMudou(int linha, int coluna);
-    void preencheCondicoes(int linha);
     void CalculaValorParcela(int linha);
 
     db::DataSet& m_cab;
