@@ -319,6 +319,9 @@ void TFTotalizaCupom::showEvent(QShowEvent* event)
             c.fieldByName(L("COMPOSICAO_DE_DIAS")).setAsString(L("0"));
         }
         m_calculando = false;
+        // The discount value of a rate follows the merchandise as it stands now (items may have
+        // changed since the last showing).
+        CalculaDesconto();
         const bool devolucao = m_tipo == TTipoDestinacao::tdDevolucao;
         for (const char* nome : {"actCalculaVencimentos", "actNovoVencimento", "actExcluirVencimento"}) {
             m_acoes->action(L(nome))->setEnabled(!devolucao);
@@ -372,7 +375,9 @@ void TFTotalizaCupom::CalculaDesconto()
 {
     m_calculando = true;
     try {
-        CalculaDescontoPedido(cab(), m_baldes);
+        // The totals end the discount: the rate label follows them as well.
+        const Totais t = CalculaDescontoPedido(cab(), m_baldes);
+        m_txDescto->setText(text::formatFloat(QStringLiteral("0.00"), t.taxaExibida) + QStringLiteral(" %"));
     } catch (...) {
         m_calculando = false;
         throw;
