@@ -123,6 +123,8 @@ TFComplemento::TFComplemento(db::Table& vencimentos, db::DataSet& cabecalho, boo
     m_pesquisaCidade->setObjectName(QStringLiteral("btnPesquisaCidade"));
     m_pesquisaCidade->setToolTip(QStringLiteral("Pesquisa Cidades (F1)"));
     m_pesquisaCidade->setAutoDefault(false);
+    // Reached by F1 in the city: Enter through the dialog passes it by.
+    m_pesquisaCidade->setFocusPolicy(Qt::NoFocus);
     connect(m_pesquisaCidade, &QPushButton::clicked, this, &TFComplemento::btnPesquisaCidadeClick);
     auto* linhaCidade = new QHBoxLayout;
     linhaCidade->setContentsMargins(0, 0, 0, 0);

@@ -15,8 +15,10 @@
 #include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/db/Query.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
+#include "quintor/core/UDmReport.h"
 #include "quintor/core/U_CPM001.h"
 #include "quintor/orders/FechamentoPedido.h"
 #include "quintor/orders/UInfLote.h"
@@ -56,7 +58,30 @@ TFTotalizaCupom::TrazerDadosCartao& TFTotalizaCupom::trazerDadosCartao()
 
 TFTotalizaCupom::ImprimePedidoFn& TFTotalizaCupom::imprimePedido()
 {
-    static ImprimePedidoFn f = [](const QString&) {};
+    // The order print module with the order in "P_FATURA" and the size titles of its lines;
+    // nothing without the module.
+    static ImprimePedidoFn f = [](const QString& numero) {
+        TDmReport* relatorio = DmReport();
+        if (relatorio == nullptr) {
+            return;
+        }
+        db::Query& grade = relatorio->ibcQryEST_TpGrade();
+        auto limpa = [&] {
+            relatorio->DelFRVariable(QStringLiteral("P_FATURA"));
+            grade.close();
+        };
+        try {
+            relatorio->SetFRVariable(QStringLiteral("P_FATURA"), TDmReport::QuotedToFR(numero), QStringLiteral("Parametros"));
+            grade.close();
+            grade.setParam(QStringLiteral("pNUMERO_DO_PEDIDO"), numero);
+            grade.open();
+            relatorio->ImprimirRomaneio();
+        } catch (...) {
+            limpa();
+            throw;
+        }
+        limpa();
+    };
     return f;
 }
 

@@ -21,10 +21,13 @@
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBMaskEdit.h"
+#include "quintor/core/UDmReport.h"
 #include "quintor/core/U_CPM001.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -664,6 +667,33 @@ TEST_F(TotalizaTest, TaxaDigitadaMostraOPercentualEValorDoDescontoSegueAMercador
         d.reject();
     });
     EXPECT_EQ(totaliza(s), int(QDialog::Rejected));
+}
+
+TEST_F(TotalizaTest, FinalizarImprimeOPedidoPeloModuloDeImpressao)
+{
+    pedidoA();
+    cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("01"));
+    exec(u("UPDATE VEN_P_QUIWIN SET SCRIPT_IMPRESSAO = 'PEDIDO', SCRIPT_IMPRESSAOG = 'PEDIDOG' WHERE CODIGO_EMPRESA = '0001'"));
+    QDir().mkpath(pasta() + u("/Relatorios"));
+    for (const char* modelo : {"PEDIDO.fr3", "PEDIDOG.fr3"}) {
+        QFile::copy(qEnvironmentVariable("TOLM_SOURCE_DIR") + u("/resources/quintor/Relatorios/") + u(modelo),
+                    pasta() + u("/Relatorios/") + u(modelo));
+    }
+    TDmReport relatorio(*m_dm);
+    defineDmReport(&relatorio);
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) { T(d).actFecharExecute(); });
+    // The print question comes while the order is named in "P_FATURA".
+    s.expect(u("Mensagens"), u("Opções para Seleção")).run([&](QDialog&) {
+        EXPECT_EQ(relatorio.variaveis().value(u("P_FATURA")).toString(), u("000001"));
+        EXPECT_TRUE(relatorio.ibcQryEST_TpGrade().isActive());
+    }).press(u("opcao2")).press(u("&Ok"));
+    const int r = totaliza(s);
+    defineDmReport(nullptr);
+    EXPECT_EQ(r, int(QDialog::Accepted));
+    EXPECT_FALSE(relatorio.variaveis().contains(u("P_FATURA")));
+    EXPECT_FALSE(relatorio.ibcQryEST_TpGrade().isActive());
+    EXPECT_EQ(guardado("VALOR_ICMS"), c("36.71"));
 }
 
 // --- Enter and Esc -------------------------------------------------------------------------------
