@@ -131,6 +131,30 @@ upgrade() {
         send "$db" "ALTER TABLE $table DROP ${column}_DBL"
         send "$db" "ALTER TABLE $table ALTER COLUMN $column POSITION $((pos + 1))"
     done
+    # Invoiced-sale tables: the columns of CompletaColunasFaturamento, read from its list
+    # (src/quintor/core/ColunasFaturamento.cpp): each missing column added, then every column
+    # placed at its place in the list after ID, the positions read again after each move.
+    local name current wanted idx j
+    for table in VEN_FATURAC VEN_FATURAI VEN_FATURAV; do
+        [ "$(rows "$db" "SELECT COUNT(*) FROM RDB\$RELATIONS WHERE RDB\$RELATION_NAME = '$table'")" -gt 0 ] || continue
+        wanted=(ID)
+        while IFS='|' read -r name column type; do
+            [ "$name" = "$table" ] || continue
+            wanted+=("$column")
+            has "$db" "$table" "$column" || send "$db" "ALTER TABLE $table ADD $column $type"
+        done < <(grep -E '^[[:space:]]*\{"VEN_FATURA[CIV]", "' "$here/../../src/quintor/core/ColunasFaturamento.cpp" \
+                     | sed -E 's/.*\{"([A-Z_]+)", "([A-Z_0-9]+)", "([^"]+)"\}.*/\1|\2|\3/')
+        mapfile -t current < <(rows "$db" "SELECT TRIM(RDB\$FIELD_NAME) FROM RDB\$RELATION_FIELDS WHERE RDB\$RELATION_NAME = '$table' ORDER BY RDB\$FIELD_POSITION")
+        for idx in "${!wanted[@]}"; do
+            pos=-1
+            for j in "${!current[@]}"; do
+                [ "${current[$j]}" = "${wanted[$idx]}" ] && pos=$j && break
+            done
+            [ "$pos" -ge 0 ] && [ "$pos" -ne "$idx" ] || continue
+            send "$db" "ALTER TABLE $table ALTER COLUMN ${wanted[$idx]} POSITION $((idx + 1))"
+            mapfile -t current < <(rows "$db" "SELECT TRIM(RDB\$FIELD_NAME) FROM RDB\$RELATION_FIELDS WHERE RDB\$RELATION_NAME = '$table' ORDER BY RDB\$FIELD_POSITION")
+        done
+    done
 }
 
 # --- dumps of the schema, one line per object ---

@@ -111,7 +111,7 @@ FaixaFrete FaixaFreteCliente(const QString& codigoCliente)
     return r;
 }
 
-void CalculaDescontoPedido(db::DataSet& cab, const Baldes& baldes)
+Totais CalculaDescontoPedido(db::DataSet& cab, const Baldes& baldes)
 {
     emEdicao(cab);
     const Desconto d = CalculaDesconto(dbl(cab, "TAXA_DE_DESCONTO"), cur(cab, "VALOR_DESCONTO"), cur(cab, "VALOR_MERCADORIA"));
@@ -123,7 +123,7 @@ void CalculaDescontoPedido(db::DataSet& cab, const Baldes& baldes)
         f(cab, "TAXA_DE_DESCONTO").setAsFloat(0);
         poe(cab, "VALOR_DO_DESCONTO", d.valorDesconto);
     }
-    CalculaTotaisPedido(cab, baldes);
+    return CalculaTotaisPedido(cab, baldes);
 }
 
 Totais CalculaTotaisPedido(db::DataSet& cab, const Baldes& baldes)

@@ -44,7 +44,7 @@ struct FaixaFrete
 FaixaFrete FaixaFreteCliente(const QString& codigoCliente);
 
 // Discount editors (CalculaDesconto) then totals (CalculaTotais) written into the header.
-void CalculaDescontoPedido(db::DataSet& cab, const Baldes& baldes);
+Totais CalculaDescontoPedido(db::DataSet& cab, const Baldes& baldes);
 // CalculaTotais: every total column of the header from the buckets.
 Totais CalculaTotaisPedido(db::DataSet& cab, const Baldes& baldes);
 

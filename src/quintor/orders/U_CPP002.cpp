@@ -2,6 +2,7 @@
 
 #include "kit/LeituraCMC7.h"
 #include "kit/UMensagensTolm.h"
+#include "kit/ValidaDocumentos.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/FbConnection.h"
 #include "platform/db/Field.h"
@@ -17,10 +18,14 @@
 #include "platform/ui/FieldExitHandler.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/U_CPM001.h"
+#include "quintor/core/U_CPR001.h"
+#include "quintor/core/uPesquisaCidades.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,8 +115,24 @@ TFComplemento::TFComplemento(db::Table& vencimentos, db::DataSet& cabecalho, boo
     m_cpf = editor<ui::DBMaskEdit>(m_gbCheque, m_venc, "CPF", "cxDBmeCPF");
     m_cpf->setEditMask(kMascaraGenerica);
     auto* titular = editor<ui::DBTextEdit>(m_gbCheque, m_venc, "TITULAR_CHEQUE", "cxDBedtTITULAR_CHEQUE");
-    auto* cidade = editor<ui::DBTextEdit>(m_gbCheque, m_venc, "CIDADE", "cxDBedtCIDADE");
+    // The city from the city register (its own list, opened when the dialog shows), or from the
+    // city search (the button, or F1 in the city).
+    m_cidades = std::make_unique<db::Query>(TDados::conexao(), L("SELECT CAD_CIDADES.CIDADE, CAD_CIDADES.UF FROM CAD_CIDADES"));
+    m_cidade = editor<ui::DBLookupComboBox>(m_gbCheque, m_venc, "CIDADE", "cxDBlcbCIDADE");
+    m_pesquisaCidade = new QPushButton(QStringLiteral("..."), m_gbCheque);
+    m_pesquisaCidade->setObjectName(QStringLiteral("btnPesquisaCidade"));
+    m_pesquisaCidade->setToolTip(QStringLiteral("Pesquisa Cidades (F1)"));
+    m_pesquisaCidade->setAutoDefault(false);
+    // Reached by F1 in the city: Enter through the dialog passes it by.
+    m_pesquisaCidade->setFocusPolicy(Qt::NoFocus);
+    connect(m_pesquisaCidade, &QPushButton::clicked, this, &TFComplemento::btnPesquisaCidadeClick);
+    auto* linhaCidade = new QHBoxLayout;
+    linhaCidade->setContentsMargins(0, 0, 0, 0);
+    linhaCidade->addWidget(m_cidade, 1);
+    linhaCidade->addWidget(m_pesquisaCidade);
     auto* uf = editor<ui::DBTextEdit>(m_gbCheque, m_venc, "UF", "cxDBedtUF");
+    uf->setReadOnly(true);
+    uf->setFocusPolicy(Qt::NoFocus);
     auto* fc = new QFormLayout(m_gbCheque);
     fc->addRow(s("Código de Barras do Cheque (Cód. CMC7)"), m_cmc7);
     fc->addRow(s("Nº Banco"), m_banco);
@@ -122,7 +143,7 @@ TFComplemento::TFComplemento(db::Table& vencimentos, db::DataSet& cabecalho, boo
     fc->addRow(QStringLiteral("Tipo Emitente"), m_tipoEmitente);
     fc->addRow(QStringLiteral("CPF / CNPJ"), m_cpf);
     fc->addRow(QStringLiteral("Titular"), titular);
-    fc->addRow(QStringLiteral("Cidade"), cidade);
+    fc->addRow(QStringLiteral("Cidade"), linhaCidade);
     fc->addRow(QStringLiteral("UF"), uf);
 
     m_gbCartao = new QGroupBox(s("Dados do Cartão"), this);
@@ -133,7 +154,8 @@ TFComplemento::TFComplemento(db::Table& vencimentos, db::DataSet& cabecalho, boo
     m_gbOutros = new QGroupBox(QStringLiteral("Outros Dados"), this);
     m_gbOutros->setObjectName(QStringLiteral("gbOutros"));
     auto* fo = new QFormLayout(m_gbOutros);
-    fo->addRow(s("Observação"), editor<ui::DBTextEdit>(m_gbOutros, m_venc, "OBSERVACAO", "cxDBedtOBSERVACAO"));
+    m_obsOutros = editor<ui::DBTextEdit>(m_gbOutros, m_venc, "OBSERVACAO", "cxDBedtOBSERVACAO");
+    fo->addRow(s("Observação"), m_obsOutros);
 
     m_ok = new QPushButton(QStringLiteral("Ok"), this);
     m_ok->setObjectName(QStringLiteral("btnOk"));
@@ -156,6 +178,9 @@ TFComplemento::TFComplemento(db::Table& vencimentos, db::DataSet& cabecalho, boo
     layout->addWidget(m_gbOutros);
     layout->addLayout(botoes);
     new ui::EnterEscNavigator(this);
+    // Installed after the navigator, so that the Esc of the bank code and of the observation is
+    // seen first.
+    qApp->installEventFilter(this);
 
     m_saidas = new ui::FieldExitHandler(this, [this](QWidget* saiu, QWidget*) -> QWidget* {
         if (saiu == m_banco) {
@@ -165,7 +190,7 @@ TFComplemento::TFComplemento(db::Table& vencimentos, db::DataSet& cabecalho, boo
             return cxdbedtCodigo_CMC7Exit() ? nullptr : (m_cmc7->text().isEmpty() ? static_cast<QWidget*>(m_banco) : m_cmc7);
         }
         if (saiu == m_cpf) {
-            cxDBmeCPFExit();
+            return cxDBmeCPFExit() ? nullptr : m_cpf;
         }
         return nullptr;
     });
@@ -176,6 +201,12 @@ TFComplemento::TFComplemento(db::Table& vencimentos, db::DataSet& cabecalho, boo
     connect(m_tipoEmitente, qOverload<int>(&QComboBox::activated), this, [this] { cxDBcbTIPO_EMITENTEClick(); });
     connect(m_nomeBanco, qOverload<int>(&QComboBox::activated), this, [this] {
         escreve("NOME_BANCO", m_nomeBanco->currentText());
+    });
+    // A city picked from the list brings its state.
+    connect(m_cidade, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (m_cidades->isActive() && m_cidades->locate(L("CIDADE"), m_venc.fieldByName(L("CIDADE")).asString())) {
+            escreve("UF", m_cidades->fieldByName(L("UF")).asString());
+        }
     });
 
     m_idForma = m_venc.onFieldChange(L("FORMA_DE_PAGAMENTO"), [this](db::Field&) {
@@ -194,6 +225,7 @@ TFComplemento::TFComplemento(db::Table& vencimentos, db::DataSet& cabecalho, boo
 
 TFComplemento::~TFComplemento()
 {
+    qApp->removeEventFilter(this);
     m_venc.removeFieldChange(m_idForma);
     m_venc.removeFieldChange(m_idDias);
 }
@@ -305,6 +337,14 @@ void TFComplemento::showEvent(QShowEvent* event)
         LimpaCampos();
         m_aplicando = false;
     }
+    if (!m_cidades->isActive()) {
+        try {
+            m_cidades->open();
+            m_cidade->setListSource(m_cidades.get(), L("CIDADE"), L("CIDADE;UF"));
+        } catch (const std::exception& e) {
+            kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
+        }
+    }
     QWidget* foco = nullptr;
     if (!m_novo && ehCheque(forma())) {
         foco = m_banco;
@@ -413,21 +453,68 @@ void TFComplemento::cxDBcbTIPO_EMITENTEClick()
     escreve("UF", m_cab.fieldByName(L("UF")).asString());
 }
 
-void TFComplemento::cxDBmeCPFExit()
+bool TFComplemento::cxDBmeCPFExit()
 {
+    if (m_venc.isEditing()) {
+        m_cpf->updateRecord();
+    }
     const QString cpf = m_venc.fieldByName(L("CPF")).asString();
     const bool temDigito = std::any_of(cpf.begin(), cpf.end(), [](QChar c) { return c.isDigit(); });
     if (!temDigito) {
         m_cpf->setEditMask(kMascaraGenerica);
-        return;
+        return true;
     }
+    QString numero;
+    if (!kit::ValidaCpfCnpj(numero, cpf)) {
+        // The message is shown; the number goes and the field is typed again.
+        m_cpf->setEditMask(kMascaraGenerica);
+        escreve("CPF", QString());
+        m_cpf->clear();
+        return false;
+    }
+    mascaraCpf(numero);
+    escreve("CPF", numero);
     auto p = consulta(L("SELECT CHE_CDPESSOA.CPF, CHE_CDPESSOA.TITULAR_CHEQUE, CHE_CDPESSOA.CIDADE, CHE_CDPESSOA.UF FROM CHE_CDPESSOA "
                         "WHERE(CHE_CDPESSOA.CPF = :pCPF)"),
-                      {{L("pCPF"), cpf}});
+                      {{L("pCPF"), numero}});
     if (!p->eof()) {
-        emitente(cpf, p->fieldByName(L("TITULAR_CHEQUE")).asString(), p->fieldByName(L("CIDADE")).asString(),
+        emitente(numero, p->fieldByName(L("TITULAR_CHEQUE")).asString(), p->fieldByName(L("CIDADE")).asString(),
                  p->fieldByName(L("UF")).asString());
     }
+    return true;
+}
+
+void TFComplemento::btnPesquisaCidadeClick()
+{
+    if (!m_venc.isEditing()) {
+        return;
+    }
+    db::Query& geral = DM_Cupom()->ibcGQuery();
+    const QString cidade = PesquisaModal([this, &geral] { return static_cast<QDialog*>(new TfrmPesquisaCidades(this, &geral)); });
+    const QString uf = !cidade.isEmpty() && geral.isActive() ? geral.fieldValue(L("UF")).toString() : QString();
+    geral.close();
+    if (!cidade.isEmpty()) {
+        escreve("CIDADE", cidade);
+        escreve("UF", uf);
+    }
+    m_cidade->setFocus();
+}
+
+bool TFComplemento::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_cidade || watched == m_banco || watched == m_obsOutros)) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (watched == m_cidade && k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier) {
+            btnPesquisaCidadeClick();
+            return true;
+        }
+        // Esc in the bank code or in the observation goes back to the payment form.
+        if (watched != m_cidade && k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+            m_forma->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFComplemento::btnOkClick()

@@ -3,12 +3,15 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
 namespace db {
 class DataSet;
+class Query;
 class Table;
 }
 namespace ui {
@@ -30,7 +33,11 @@ namespace quintor {
 // cheque fields. On OK a new issuer (bank, agency and account all filled and not yet known) is
 // stored in CHE_CDPESSOA. Cancel sets the payment form back to Estado_Inicial.
 //
-// Not in this version: the CPF / CNPJ check digits and the city search (the city is typed).
+// The CPF / CNPJ is checked when left (kit::ValidaCpfCnpj: a wrong number is cleared and typed
+// again) and stored formatted. The city is chosen from the city register, in its list or in the
+// city search (TfrmPesquisaCidades, by the button or F1), which brings the state along.
+// Enter moves to the next control; Esc to the previous one, except in the bank code and the
+// observation, where it goes back to the payment form.
 class TFComplemento : public QDialog
 {
     Q_OBJECT
@@ -50,12 +57,16 @@ public:
     // Leaving the CMC-7 code line; false when refused.
     bool cxdbedtCodigo_CMC7Exit();
     void cxDBcbTIPO_EMITENTEClick();
-    void cxDBmeCPFExit();
+    // Leaving the CPF / CNPJ; false when the number was refused (it keeps the focus).
+    bool cxDBmeCPFExit();
+    // The city search: a chosen city and its state go into the instalment.
+    void btnPesquisaCidadeClick();
     void btnOkClick();
     void btnCancelarClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString forma() const;
@@ -81,6 +92,10 @@ private:
     ui::DBLookupComboBox* m_nomeBanco;
     ui::DBComboBox* m_tipoEmitente;
     ui::DBMaskEdit* m_cpf;
+    ui::DBLookupComboBox* m_cidade;
+    ui::DBTextEdit* m_obsOutros;
+    QPushButton* m_pesquisaCidade;
+    std::unique_ptr<db::Query> m_cidades;
     QLineEdit* m_cmc7;
     QPushButton* m_ok;
     QPushButton* m_cancelar;

@@ -15,8 +15,10 @@
 #include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/db/Query.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
+#include "quintor/core/UDmReport.h"
 #include "quintor/core/U_CPM001.h"
 #include "quintor/orders/FechamentoPedido.h"
 #include "quintor/orders/UInfLote.h"
@@ -56,7 +58,30 @@ TFTotalizaCupom::TrazerDadosCartao& TFTotalizaCupom::trazerDadosCartao()
 
 TFTotalizaCupom::ImprimePedidoFn& TFTotalizaCupom::imprimePedido()
 {
-    static ImprimePedidoFn f = [](const QString&) {};
+    // The order print module with the order in "P_FATURA" and the size titles of its lines;
+    // nothing without the module.
+    static ImprimePedidoFn f = [](const QString& numero) {
+        TDmReport* relatorio = DmReport();
+        if (relatorio == nullptr) {
+            return;
+        }
+        db::Query& grade = relatorio->ibcQryEST_TpGrade();
+        auto limpa = [&] {
+            relatorio->DelFRVariable(QStringLiteral("P_FATURA"));
+            grade.close();
+        };
+        try {
+            relatorio->SetFRVariable(QStringLiteral("P_FATURA"), TDmReport::QuotedToFR(numero), QStringLiteral("Parametros"));
+            grade.close();
+            grade.setParam(QStringLiteral("pNUMERO_DO_PEDIDO"), numero);
+            grade.open();
+            relatorio->ImprimirRomaneio();
+        } catch (...) {
+            limpa();
+            throw;
+        }
+        limpa();
+    };
     return f;
 }
 
@@ -319,6 +344,9 @@ void TFTotalizaCupom::showEvent(QShowEvent* event)
             c.fieldByName(L("COMPOSICAO_DE_DIAS")).setAsString(L("0"));
         }
         m_calculando = false;
+        // The discount value of a rate follows the merchandise as it stands now (items may have
+        // changed since the last showing).
+        CalculaDesconto();
         const bool devolucao = m_tipo == TTipoDestinacao::tdDevolucao;
         for (const char* nome : {"actCalculaVencimentos", "actNovoVencimento", "actExcluirVencimento"}) {
             m_acoes->action(L(nome))->setEnabled(!devolucao);
@@ -372,7 +400,9 @@ void TFTotalizaCupom::CalculaDesconto()
 {
     m_calculando = true;
     try {
-        CalculaDescontoPedido(cab(), m_baldes);
+        // The totals end the discount: the rate label follows them as well.
+        const Totais t = CalculaDescontoPedido(cab(), m_baldes);
+        m_txDescto->setText(text::formatFloat(QStringLiteral("0.00"), t.taxaExibida) + QStringLiteral(" %"));
     } catch (...) {
         m_calculando = false;
         throw;

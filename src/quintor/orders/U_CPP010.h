@@ -43,7 +43,8 @@ namespace quintor {
 // habilitaVencimentos. Every handler shows its own failures; the dialog then stays open.
 //
 // The card dialog (trazerDadosCartao: the kit's TfrmDadosCartao) and the printing of the order
-// (imprimePedido: nothing until the report runner is plugged in) are replaceable hooks.
+// (imprimePedido: the order print module TDmReport, "P_FATURA" set to the order) are replaceable
+// hooks.
 class TFTotalizaCupom : public QDialog
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "../core/QuintorFixture.h"
 
 #include "platform/db/FbConnection.h"
+#include "platform/db/Query.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/text/Currency.h"
@@ -17,9 +18,22 @@
 #include "quintor/orders/U_CPP010.h"
 #include "quintor/orders/uFrete.h"
 
+#include "platform/ui/ActionList.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBMaskEdit.h"
+#include "quintor/core/UDmReport.h"
+#include "quintor/core/U_CPM001.h"
+
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace quintor;
 using quintortest::QuintorTest;
@@ -630,6 +644,306 @@ TEST_F(TotalizaTest, FichaPresaPorOutraConexaoNaoImpedeOFechamento)
     outra.rollback();
     EXPECT_EQ(guardado("VALOR_ICMS"), c("36.71"));
     EXPECT_EQ(dinheiro(escalar(u("SELECT MAIOR_FATURA FROM CAD_FICHACLI"))), c("100.00"));
+}
+
+TEST_F(TotalizaTest, TaxaDigitadaMostraOPercentualEValorDoDescontoSegueAMercadoria)
+{
+    pedidoA();
+    // A cut value left from an earlier showing, before the items changed.
+    cab().fieldByName(u("VALOR_DESCONTO")).setAsCurrency(c("30.00"));
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) {
+        TFTotalizaCupom& t = T(d);
+        EXPECT_EQ(cab().fieldByName(u("VALOR_DESCONTO")).asCurrency(), c("25.00"));
+        cab().fieldByName(u("TAXA_DE_DESCONTO")).setAsFloat(20);
+        EXPECT_EQ(t.TxDescto(), u("20,00 %"));
+        EXPECT_EQ(cab().fieldByName(u("VALOR_DESCONTO")).asCurrency(), c("50.01"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_MERCADORIA_LIQUIDO")), u("200,04"));
+        // A typed value: the rate shown is the value over the merchandise.
+        cab().fieldByName(u("TAXA_DE_DESCONTO")).setAsFloat(0);
+        cab().fieldByName(u("VALOR_DESCONTO")).setAsCurrency(c("25.00"));
+        EXPECT_EQ(t.TxDescto(), u("10,00 %"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_MERCADORIA_LIQUIDO")), u("225,05"));
+        d.reject();
+    });
+    EXPECT_EQ(totaliza(s), int(QDialog::Rejected));
+}
+
+TEST_F(TotalizaTest, FinalizarImprimeOPedidoPeloModuloDeImpressao)
+{
+    pedidoA();
+    cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("01"));
+    exec(u("UPDATE VEN_P_QUIWIN SET SCRIPT_IMPRESSAO = 'PEDIDO', SCRIPT_IMPRESSAOG = 'PEDIDOG' WHERE CODIGO_EMPRESA = '0001'"));
+    QDir().mkpath(pasta() + u("/Relatorios"));
+    for (const char* modelo : {"PEDIDO.fr3", "PEDIDOG.fr3"}) {
+        QFile::copy(qEnvironmentVariable("TOLM_SOURCE_DIR") + u("/resources/quintor/Relatorios/") + u(modelo),
+                    pasta() + u("/Relatorios/") + u(modelo));
+    }
+    TDmReport relatorio(*m_dm);
+    defineDmReport(&relatorio);
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) { T(d).actFecharExecute(); });
+    // The print question comes while the order is named in "P_FATURA".
+    s.expect(u("Mensagens"), u("Opções para Seleção")).run([&](QDialog&) {
+        EXPECT_EQ(relatorio.variaveis().value(u("P_FATURA")).toString(), u("000001"));
+        EXPECT_TRUE(relatorio.ibcQryEST_TpGrade().isActive());
+    }).press(u("opcao2")).press(u("&Ok"));
+    const int r = totaliza(s);
+    defineDmReport(nullptr);
+    EXPECT_EQ(r, int(QDialog::Accepted));
+    EXPECT_FALSE(relatorio.variaveis().contains(u("P_FATURA")));
+    EXPECT_FALSE(relatorio.ibcQryEST_TpGrade().isActive());
+    EXPECT_EQ(guardado("VALOR_ICMS"), c("36.71"));
+}
+
+// --- Enter and Esc -------------------------------------------------------------------------------
+
+// The control named `nome` has the focus (or holds the widget that has it).
+bool focoEm(QDialog& d, const char* nome)
+{
+    QWidget* foco = QApplication::focusWidget();
+    QWidget* w = d.findChild<QWidget*>(u(nome));
+    return w != nullptr && foco != nullptr && (w == foco || w->isAncestorOf(foco));
+}
+
+// A key pressed in the control `w` of the active dialog.
+void tecla(QDialog& d, QWidget* w, int key)
+{
+    d.activateWindow();
+    QApplication::processEvents();
+    w->setFocus();
+    QApplication::processEvents();
+    QWidget* alvo = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(alvo, &press);
+    QApplication::processEvents();
+}
+
+// A key pressed in the control named `nome` of the active dialog.
+void tecla(QDialog& d, const char* nome, int key)
+{
+    QWidget* w = d.findChild<QWidget*>(u(nome));
+    ASSERT_NE(w, nullptr) << nome;
+    tecla(d, w, key);
+}
+
+TEST_F(TotalizaTest, TeclasEnterEscDoTotaliza)
+{
+    pedidoA();
+    struct Caso
+    {
+        const char* condicao;   // "01" A VISTA (V), "02" 30/60/90 (P)
+        double taxa;
+        const char* de;
+        int tecla;
+        const char* para;
+    } casos[] = {
+        {"02", 10, "cxDBedtTAXA_DE_DESCONTO", Qt::Key_Return, "cxDBedtVALOR_DO_SEGURO"},
+        {"02", 0, "cxDBedtTAXA_DE_DESCONTO", Qt::Key_Return, "cxDBedtVALOR_DESCONTO"},
+        {"02", 10, "cxDBedtTAXA_DE_DESCONTO", Qt::Key_Escape, "cxDBcbCondPagto"},
+        {"02", 10, "cxDBcbCondPagto", Qt::Key_Return, "cxDBcbFormaPagto"},
+        {"02", 10, "cxDBcbFormaPagto", Qt::Key_Return, "cxDBedtNUMERO_DE_PARCELAS"},
+        {"02", 10, "cxDBcbFormaPagto", Qt::Key_Escape, "cxDBcbCondPagto"},
+        {"02", 10, "cxDBedtNUMERO_DE_PARCELAS", Qt::Key_Return, "cxDBedtCOMPOSICAO_DE_DIAS"},
+        {"02", 10, "cxDBedtNUMERO_DE_PARCELAS", Qt::Key_Escape, "cxDBcbFormaPagto"},
+        {"02", 10, "cxDBedtCOMPOSICAO_DE_DIAS", Qt::Key_Return, "cxDBedtVALOR_DESCONTO"},
+        {"02", 10, "cxDBedtCOMPOSICAO_DE_DIAS", Qt::Key_Escape, "cxDBedtNUMERO_DE_PARCELAS"},
+        // A cash condition: the count takes no focus; Enter goes on past the instalment grid
+        // (which keeps Enter for editing) to the observation.
+        {"01", 10, "cxDBcbFormaPagto", Qt::Key_Return, "cxDBmemObsPedido"},
+        // Elsewhere the next and the previous control.
+        {"02", 10, "cxDBedtVALOR_DESPESAS_ACESSORIAS", Qt::Key_Return, "cxDBedtVALOR_DO_SEGURO"},
+        {"02", 10, "cxDBedtVALOR_DO_SEGURO", Qt::Key_Escape, "cxDBedtVALOR_DESPESAS_ACESSORIAS"},
+    };
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) {
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(std::string(caso.de) + " -> " + caso.para);
+            cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u(caso.condicao));
+            cab().fieldByName(u("TAXA_DE_DESCONTO")).setAsFloat(caso.taxa);
+            tecla(d, caso.de, caso.tecla);
+            EXPECT_TRUE(focoEm(d, caso.para)) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-");
+            EXPECT_TRUE(d.isVisible());
+        }
+        d.reject();
+    });
+    totaliza(s);
+}
+
+TEST_F(TotalizaTest, GradeDeVencimentosEnterEditaEscNaoFecha)
+{
+    pedidoA();
+    cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("02"));
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) {
+        T(d).actCalculaVencimentosExecute();
+        ASSERT_EQ(venc().recordCount(), 3);
+        QTableView* grade = d.findChild<ui::DBGrid*>(u("gdTotaliza"))->view();
+        tecla(d, grade, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(focoEm(d, "gdTotaliza"));
+        // Ins and Ctrl+Del are offered only while the grid has the focus.
+        EXPECT_TRUE(T(d).acoes()->action(u("actNovoVencimento"))->isVisible());
+        tecla(d, grade, Qt::Key_Return);   // the complement of the current instalment
+        d.findChild<QWidget*>(u("cxDBcbCondPagto"))->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(T(d).acoes()->action(u("actNovoVencimento"))->isVisible());
+        d.reject();
+    });
+    s.expect(u("FComplemento")).run([](QDialog& d) { static_cast<TFComplemento&>(d).btnCancelarClick(); });
+    totaliza(s);
+}
+
+TEST_F(TotalizaTest, TeclasEnterEscDoComplemento)
+{
+    pedidoA();
+    db::Table& v = venc();
+    v.append();
+    v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
+    v.fieldByName(u("SEQUENCIA")).setAsString(u("01"));
+    v.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(u("CH"));
+    struct Caso
+    {
+        const char* forma;
+        const char* de;
+        int tecla;
+        const char* para;
+    } casos[] = {
+        {"CH", "cxDBedtNUMERO_DE_DIAS", Qt::Key_Return, "cxDBedtDATA"},
+        {"CH", "cxDBedtDATA", Qt::Key_Escape, "cxDBedtNUMERO_DE_DIAS"},
+        {"CH", "cxDBedtVALOR", Qt::Key_Return, "cxdbedtCodigo_CMC7"},
+        {"CH", "cxdbedtCodigo_CMC7", Qt::Key_Return, "cxDBedtCodigoBco"},
+        // Esc in the bank code goes back to the payment form, not to the code line.
+        {"CH", "cxDBedtCodigoBco", Qt::Key_Escape, "cxDBlcbFORMA_DE_PAGAMENTO"},
+        {"CH", "cxDBedtAGENCIA", Qt::Key_Escape, "cxDBlcbBanco"},
+        {"CH", "cxDBedtAGENCIA", Qt::Key_Return, "cxDBedtNUMERO_CONTA"},
+        {"CH", "cxDBlcbFORMA_DE_PAGAMENTO", Qt::Key_Return, "cxDBedtNUMERO_DE_DIAS"},
+        {"CH", "cxDBedtTITULAR_CHEQUE", Qt::Key_Return, "cxDBlcbCIDADE"},
+        {"CH", "cxDBlcbCIDADE", Qt::Key_Escape, "cxDBedtTITULAR_CHEQUE"},
+        // Another form: Esc in the observation goes back to the payment form.
+        {"DN", "cxDBedtOBSERVACAO", Qt::Key_Escape, "cxDBlcbFORMA_DE_PAGAMENTO"},
+        {"DN", "cxDBedtVALOR", Qt::Key_Return, "cxDBedtOBSERVACAO"},
+    };
+    ui::ModalScript s;
+    s.expect(u("FComplemento")).run([&](QDialog& d) {
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(std::string(caso.forma) + " " + caso.de + " -> " + caso.para);
+            if (v.fieldByName(u("FORMA_DE_PAGAMENTO")).asString() != u(caso.forma)) {
+                v.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(u(caso.forma));
+            }
+            tecla(d, caso.de, caso.tecla);
+            EXPECT_TRUE(focoEm(d, caso.para)) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-");
+            EXPECT_TRUE(d.isVisible());
+        }
+        static_cast<TFComplemento&>(d).btnCancelarClick();
+    });
+    ui::ScriptScope scope(s);
+    TFComplemento d(v, cab(), true);
+    EXPECT_EQ(ui::ModalRunner::exec(d), int(QDialog::Rejected));
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    v.cancel();
+}
+
+// --- payment complement: CPF / CNPJ and city ----------------------------------------------------
+
+// Types a document into the CPF / CNPJ of the complement and leaves it for the holder.
+void digitaCpf(QDialog& d, const QString& digitos)
+{
+    d.activateWindow();
+    QApplication::processEvents();
+    auto* cpf = d.findChild<QLineEdit*>(u("cxDBmeCPF"));
+    cpf->setFocus();
+    cpf->home(false);
+    QTest::keyClicks(cpf, digitos);
+    d.findChild<QWidget*>(u("cxDBedtTITULAR_CHEQUE"))->setFocus();
+    QApplication::processEvents();
+}
+
+TEST_F(TotalizaTest, ComplementoCpfCnpjConferidoEFormatado)
+{
+    pedidoA();
+    exec(u("INSERT INTO CHE_CDPESSOA (ID, CODIGO_BANCO, AGENCIA, NUMERO_CONTA, CPF, TITULAR_CHEQUE, CIDADE, UF) "
+           "VALUES (1, '237', '1234', '45678901', '123.456.789-09', 'MARIA DA SILVA', 'LAGES', 'SC')"));
+    exec(u("INSERT INTO CHE_CDPESSOA (ID, CODIGO_BANCO, AGENCIA, NUMERO_CONTA, CPF, TITULAR_CHEQUE, CIDADE, UF) "
+           "VALUES (2, '001', '0001', '999', '11.222.333/0001-81', 'LOJA AZUL', 'JOINVILLE', 'SC')"));
+    db::Table& v = venc();
+    v.append();
+    v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
+    v.fieldByName(u("SEQUENCIA")).setAsString(u("01"));
+    v.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(u("CH"));
+    auto campo = [&](const char* nome) { return v.fieldByName(u(nome)).asString(); };
+    ui::ModalScript s;
+    s.expect(u("FComplemento")).run([&](QDialog& d) {
+        auto* cpf = d.findChild<QLineEdit*>(u("cxDBmeCPF"));
+        // A known issuer by its CPF: someone else's cheque.
+        digitaCpf(d, u("12345678909"));
+        EXPECT_EQ(campo("CPF"), u("123.456.789-09"));
+        EXPECT_EQ(campo("TITULAR_CHEQUE"), u("MARIA DA SILVA"));
+        EXPECT_EQ(campo("CIDADE"), u("LAGES"));
+        EXPECT_EQ(campo("TIPO_EMITENTE"), u("TERCEIRO"));
+        // A CNPJ: the customer's own, a known issuer too.
+        v.fieldByName(u("CPF")).clear();
+        static_cast<ui::DBMaskEdit*>(cpf)->setEditMask(u("99cc99cc99cc999c99;1;_"));
+        digitaCpf(d, u("11222333000181"));
+        EXPECT_EQ(campo("CPF"), u("11.222.333/0001-81"));
+        EXPECT_EQ(campo("TIPO_EMITENTE"), u("PROPRIO"));
+        EXPECT_EQ(campo("TITULAR_CHEQUE"), u("LOJA AZUL"));
+        // A valid CPF of nobody known: formatted, nothing else.
+        v.fieldByName(u("CPF")).clear();
+        static_cast<ui::DBMaskEdit*>(cpf)->setEditMask(u("99cc99cc99cc999c99;1;_"));
+        digitaCpf(d, u("52998224725"));
+        EXPECT_EQ(campo("CPF"), u("529.982.247-25"));
+        EXPECT_EQ(campo("TITULAR_CHEQUE"), u("LOJA AZUL"));
+        // A wrong check digit: the message, the number cleared, the field keeps the focus.
+        v.fieldByName(u("CPF")).clear();
+        static_cast<ui::DBMaskEdit*>(cpf)->setEditMask(u("99cc99cc99cc999c99;1;_"));
+        digitaCpf(d, u("52998224724"));
+        EXPECT_TRUE(v.fieldByName(u("CPF")).isNull() || campo("CPF").trimmed().isEmpty()) << campo("CPF").toStdString();
+        EXPECT_EQ(d.focusWidget(), static_cast<QWidget*>(cpf));
+        static_cast<TFComplemento&>(d).btnCancelarClick();
+    });
+    s.expect(u("Mensagens"), u("NÃO representa um CPF")).press(u("&Ok"));
+    ui::ScriptScope scope(s);
+    TFComplemento d(v, cab(), true);
+    ui::ModalRunner::exec(d);
+    EXPECT_FALSE(s.hasSteps()) << s.remainingSteps();
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    v.cancel();
+}
+
+TEST_F(TotalizaTest, ComplementoCidadePelaPesquisaDeCidades)
+{
+    pedidoA();
+    exec(u("INSERT INTO CAD_CIDADES (ID, CIDADE, UF, PAIS) VALUES (1, 'CURITIBA', 'PR', 'BRASIL')"));
+    db::Table& v = venc();
+    v.append();
+    v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
+    v.fieldByName(u("SEQUENCIA")).setAsString(u("01"));
+    v.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(u("CH"));
+    ui::ModalScript s;
+    s.expect(u("FComplemento")).run([&](QDialog& d) {
+        // The company's city to begin with; the search left without a choice changes nothing.
+        EXPECT_EQ(v.fieldByName(u("CIDADE")).asString(), u("BLUMENAU"));
+        tecla(d, "cxDBlcbCIDADE", Qt::Key_F1);
+        EXPECT_EQ(v.fieldByName(u("CIDADE")).asString(), u("BLUMENAU"));
+        EXPECT_EQ(v.fieldByName(u("UF")).asString(), u("SC"));
+        // A city chosen: it and its state.
+        d.findChild<QPushButton*>(u("btnPesquisaCidade"))->click();
+        EXPECT_EQ(v.fieldByName(u("CIDADE")).asString(), u("CURITIBA"));
+        EXPECT_EQ(v.fieldByName(u("UF")).asString(), u("PR"));
+        EXPECT_FALSE(m_dm->ibcGQuery().isActive());
+        static_cast<TFComplemento&>(d).btnOkClick();
+    });
+    s.expect(u("frmPesquisaCidades")).run([](QDialog& d) { d.reject(); });
+    s.expect(u("frmPesquisaCidades")).run([](QDialog& d) { d.accept(); });
+    ui::ScriptScope scope(s);
+    TFComplemento d(v, cab(), true);
+    EXPECT_EQ(ui::ModalRunner::exec(d), int(QDialog::Accepted));
+    EXPECT_FALSE(s.hasSteps()) << s.remainingSteps();
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    v.post();
+    EXPECT_EQ(escalar(u("SELECT CIDADE || '/' || UF FROM VEN_PEDIDOV")).toString(), u("CURITIBA/PR"));
 }
 
 } // namespace
