@@ -1,5 +1,6 @@
 #include "sarvel/sale/U_CPP003.h"
 
+#include "ui_U_CPP003.h"
 #include "ui_U_CPP003_Compras.h"
 #include "ui_U_CPP003_PrecoCondPagto.h"
 
@@ -22,16 +23,12 @@
 #include "platform/ui/WaitCursor.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -175,66 +172,25 @@ TSaldosConsulta SaldosItem(const QString& empresa, const QString& item)
     return r;
 }
 
-TFConsulta::TFConsulta(QWidget* parent) : QDialog(parent)
+TFConsulta::TFConsulta(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFConsulta>())
 {
-    setObjectName(u"FConsulta"_s);
-    setWindowTitle(u"Consulta Produtos"_s);
+    m_ui->setupUi(this);
+    cbEmpresa = m_ui->cbEmpresa;
+    cbTabela = m_ui->cbTabela;
+    cbOpcao = m_ui->cbOpcao;
+    edValor = m_ui->edValor;
+    grid = m_ui->grid;
+    StatusBar = m_ui->StatusBar;
 
-    cbEmpresa = new QComboBox(this);
-    cbEmpresa->setObjectName(u"cbEmpresa"_s);
-    cbTabela = new QComboBox(this);
-    cbTabela->setObjectName(u"cbTabela"_s);
-    cbOpcao = new QComboBox(this);
-    cbOpcao->setObjectName(u"cbOpcao"_s);
     cbOpcao->addItems(OpcoesPesquisa());
     cbOpcao->setCurrentIndex(-1);
-    edValor = new QLineEdit(this);
-    edValor->setObjectName(u"edValor"_s);
-    connect(edValor, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int pos = edValor->cursorPosition();
-        edValor->setText(t.toUpper());
-        edValor->setCursorPosition(pos);
-    });
-
-    auto* barra = new QHBoxLayout;
-    auto campo = [&](const QString& rotulo, QWidget* w) {
-        auto* v = new QVBoxLayout;
-        auto* l = new QLabel(rotulo, this);
-        l->setBuddy(w);
-        v->addWidget(l);
-        v->addWidget(w);
-        barra->addLayout(v);
-    };
-    campo(u"Empresa"_s, cbEmpresa);
-    campo(u"Tabela Preço"_s, cbTabela);
-    campo(u"Opções Pesquisa"_s, cbOpcao);
-    campo(u"Valor a Pesquisar (F3)"_s, edValor);
-    auto* btIr = new QPushButton(u"Ir (F2)"_s, this);
-    auto* btFechar = new QPushButton(u"Fechar (Alt+F4)"_s, this);
-    auto* btPreco = new QPushButton(u"Preço pela condição de Pagamento"_s, this);
-    auto* btCompras = new QPushButton(u"Compras"_s, this);
-    for (QPushButton* b : {btIr, btFechar, btPreco, btCompras}) {
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        barra->addWidget(b);
-    }
-    connect(btIr, &QPushButton::clicked, this, &TFConsulta::act_IrExecute);
-    connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btPreco, &QPushButton::clicked, this, &TFConsulta::act_PrecoCondPagtoExecute);
-    connect(btCompras, &QPushButton::clicked, this, &TFConsulta::act_ComprasExecute);
-
-    grid = new QTableWidget(0, 9, this);
-    grid->setObjectName(u"grid"_s);
-    grid->setHorizontalHeaderLabels({u"Código"_s, u"Descrição do Item"_s, u"Descrição Complementar"_s, u"Família"_s,
-                                     QString(), u"Un"_s, u"Vr Unitário"_s, u"Em promoção"_s, QString()});
     grid->setColumnHidden(8, true);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(grid, &QTableWidget::currentCellChanged, this, [this] { dsItensDataChange(); });
-    connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { Seleciona(); });
+    grid->setColumnWidth(1, 300);
+    grid->setColumnWidth(2, 300);
+    grid->setColumnWidth(3, 130);
+    grid->setColumnWidth(4, 130);
 
-    auto* dados = new QGridLayout;
+    // The "Dados" group: one caption and one value per column of the current row.
     const QList<std::pair<QString, QString>> campos = {
         {u"Cod_Item"_s, u"Código"_s}, {u"CBarras"_s, u"CBarras"_s}, {u"Saldo Atual"_s, u"Saldo Atual"_s},
         {u"Localizacao"_s, u"Local"_s}, {u"Marca"_s, u"Marca"_s}, {u"Fornecedor"_s, u"Fornecedor"_s},
@@ -246,31 +202,38 @@ TFConsulta::TFConsulta(QWidget* parent) : QDialog(parent)
         {u"S-P+C"_s, u"=S - P + C"_s}};
     int i = 0;
     for (const auto& [nome, rotulo] : campos) {
-        auto* l = new QLabel(rotulo, this);
+        auto* l = new QLabel(rotulo, m_ui->grpDados);
         QLabel* v = dado(nome, rotulo);
-        dados->addWidget(l, i / 3, (i % 3) * 2);
-        dados->addWidget(v, i / 3, (i % 3) * 2 + 1);
+        m_ui->dados->addWidget(l, i / 3, (i % 3) * 2);
+        m_ui->dados->addWidget(v, i / 3, (i % 3) * 2 + 1);
         if (nome == u"Ultimo Custo Atual"_s || nome == u"Preco de Custo"_s) {
             m_custos << l << v;
         }
         ++i;
     }
 
-    StatusBar = new ui::StatusPanelBar(this);
     StatusBar->addPanel(120, Qt::AlignCenter);
     StatusBar->addPanel();
     StatusBar->setPanelText(1, u" [Enter] Selecionar  [ F6] Preço pela Condição de Pagamento   [ F7] Compras"_s);
 
-    auto* principal = new QVBoxLayout(this);
-    principal->addLayout(barra);
-    principal->addWidget(grid, 1);
-    principal->addLayout(dados);
-    principal->addWidget(StatusBar);
+    connect(edValor, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int pos = edValor->cursorPosition();
+        edValor->setText(t.toUpper());
+        edValor->setCursorPosition(pos);
+    });
+    connect(m_ui->btIr, &QPushButton::clicked, this, &TFConsulta::act_IrExecute);
+    connect(m_ui->btFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->btPreco, &QPushButton::clicked, this, &TFConsulta::act_PrecoCondPagtoExecute);
+    connect(m_ui->btCompras, &QPushButton::clicked, this, &TFConsulta::act_ComprasExecute);
+    connect(grid, &QTableWidget::currentCellChanged, this, [this] { dsItensDataChange(); });
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { Seleciona(); });
 }
+
+TFConsulta::~TFConsulta() = default;
 
 QLabel* TFConsulta::dado(const QString& nome, const QString&)
 {
-    auto* v = new QLabel(this);
+    auto* v = new QLabel(m_ui->grpDados);
     v->setObjectName(u"lbl_"_s + nome);
     m_dados << v;
     return v;

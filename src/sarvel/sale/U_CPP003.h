@@ -13,6 +13,7 @@ class QTableWidget;
 
 namespace db { class Query; }
 namespace Ui {
+class TFConsulta;
 class TfrmCompras;
 class TfrmPrecoCondPagto;
 } // namespace Ui
@@ -64,6 +65,7 @@ class TFConsulta : public QDialog
     Q_OBJECT
 public:
     explicit TFConsulta(QWidget* parent = nullptr);
+    ~TFConsulta() override;
 
     QString Item_Selecionado;
     QString TabPrecoSel;
@@ -94,6 +96,7 @@ private:
 
     QList<QLabel*> m_dados;
     QList<QLabel*> m_custos;
+    std::unique_ptr<Ui::TFConsulta> m_ui;
 };
 
 // Shows the product query (the one kept by the program when it registered one, else a new one)

@@ -110,6 +110,11 @@ TFItem::TFItem(QWidget* parent) : QDialog(parent)
     grade->addWidget(DBEdt_Descricao, 1, 2, 1, 4);
     grade->addWidget(rotulo(u"Un"_s, cxDBUnidadeFiscal), 0, 6);
     grade->addWidget(cxDBUnidadeFiscal, 1, 6);
+    // The description takes the width: sequence, code and unit are short.
+    cxDBTextEdit1->setMaximumWidth(60);
+    Edt_Codigo->setMaximumWidth(150);
+    cxDBUnidadeFiscal->setMaximumWidth(60);
+    grade->setColumnStretch(2, 1);
 
     auto* linhaValores = new QHBoxLayout;
     auto coluna = [&](QLabel* l, QWidget* w) {
