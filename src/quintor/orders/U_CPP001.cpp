@@ -142,6 +142,7 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
     db::Table& c = dm.ibctbVEN_PedidoC();
     auto* paginas = new QTabWidget(this);
     paginas->setObjectName(QStringLiteral("PageControl"));
+    m_paginas = paginas;
     auto pagina = [&](const QString& titulo, std::initializer_list<Campo> campos) {
         auto* p = new QWidget(paginas);
         auto* f = new QFormLayout(p);
@@ -624,8 +625,42 @@ void TfrmPedidoG::actLocalizarVendaExecute()
 
 // --- items ------------------------------------------------------------------------------------------
 
+// Enter on the last control of a header page goes on to the first control of the next page, Esc
+// on the first control of a page back to the last one of the page before: both pages are
+// reachable from the keyboard. True when the key was handled here.
+bool TfrmPedidoG::navegaPaginas(QWidget* foco, bool avanca)
+{
+    QWidget* pagina = m_paginas->currentWidget();
+    const int alvo = m_paginas->currentIndex() + (avanca ? 1 : -1);
+    if (pagina == nullptr || !pagina->isAncestorOf(foco) || alvo < 0 || alvo >= m_paginas->count())
+        return false;
+    QWidget* proximo = ui::moveFocus(foco, avanca);
+    if (proximo == nullptr || pagina->isAncestorOf(proximo))
+        return proximo != nullptr;
+    m_paginas->setCurrentIndex(alvo);
+    QWidget* nova = m_paginas->currentWidget();
+    QList<QWidget*> controles;
+    for (QWidget* w = nova->nextInFocusChain(); w != nullptr && w != nova && nova->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(nova))
+            controles << w;
+    }
+    if (controles.isEmpty())
+        return true;
+    (avanca ? controles.first() : controles.last())->setFocus(avanca ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 bool TfrmPedidoG::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == QApplication::focusWidget()) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+        const bool esc = tecla->key() == Qt::Key_Escape;
+        auto* foco = static_cast<QWidget*>(watched);
+        if ((enter || esc) && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && isAncestorOf(foco)
+            && !ui::listaAberta(foco) && QApplication::activePopupWidget() == nullptr && navegaPaginas(foco, enter))
+            return true;
+    }
     if (watched == m_regra && cab().isActive() && cab().isEditing()) {
         // A rule is chosen only while the order has no lines: a choice by mouse, wheel or key
         // is refused before the combo writes it. Moving on (Tab, Enter, Esc) stays free.

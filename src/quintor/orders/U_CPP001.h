@@ -12,6 +12,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 
 namespace db { class Table; }
 namespace ui {
@@ -110,6 +111,7 @@ private:
     bool temItens() const;
     void atualizaRotulos();
     void habilitaEdicao(bool habilita);
+    bool navegaPaginas(QWidget* foco, bool avanca);
     void novaVenda(const std::optional<QString>& cliente);
     void configuraGrade();
     void cxOcultarPrecoAplica();
@@ -119,6 +121,7 @@ private:
     ui::DBGrid* m_grade;
     QLineEdit* m_codBarras;
     QLabel* m_resumo;
+    QTabWidget* m_paginas = nullptr;
     ui::DBLookupComboBox* m_tabelaPreco = nullptr;
     ui::DBLookupComboBox* m_regra = nullptr;
     QCheckBox* m_ocultarPreco = nullptr;

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTabWidget>
+#include <QApplication>
 #include <QTableView>
 #include <QTest>
 #include <QThread>
@@ -696,6 +698,33 @@ TEST_F(PedidoAbertoTest, AlteraPrecoPelaTabelaNova)
     EXPECT_EQ(escalar(u("SELECT PRECO_TOTAL FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000002' AND ITEM_DO_PEDIDO = 1")).toDouble(), 135.0);
     EXPECT_EQ(escalar(u("SELECT PRECO_TOTAL FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000002' AND ITEM_DO_PEDIDO = 2")).toDouble(), 39.75);
     EXPECT_EQ(escalar(u("SELECT VALOR_MERCADORIA FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000002'")).toDouble(), 174.75);
+}
+
+// Regression: Enter on the last control of "Informações" jumped past "Endereços" to the check
+// box under the pages; the address page could not be reached without a mouse.
+TEST_F(PedidoAbertoTest, EnterEEscPassamPelasDuasPaginas)
+{
+    TfrmPedidoG tela;
+    tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    tela.setAgend_Numero_da_Of(u("000002"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tPedidoLocalizado);
+    auto* paginas = tela.findChild<QTabWidget*>(u("PageControl"));
+    QWidget* situacao = tela.findChild<QWidget*>(u("cxDBSITUACAO_DO_PEDIDO"));
+    QWidget* endereco = tela.findChild<QWidget*>(u("cxDBENDERECO"));
+    ASSERT_TRUE(paginas && situacao && endereco);
+    situacao->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(paginas->currentIndex(), 1);
+    EXPECT_TRUE(QApplication::focusWidget() == endereco || endereco->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(paginas->currentIndex(), 0);
+    EXPECT_TRUE(QApplication::focusWidget() == situacao || situacao->isAncestorOf(QApplication::focusWidget()));
+    // Inside a page the keys move as before.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(paginas->currentIndex(), 0);
+    EXPECT_NE(QApplication::focusWidget(), situacao);
 }
 
 TEST_F(PedidoAbertoTest, DialogosDoPedido)
