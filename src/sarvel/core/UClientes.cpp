@@ -269,9 +269,9 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     cbCidade = cidadeEm(pessoais, f, &c, u"Cidade"_s, u"Cidade"_s, u"cbCidade"_s, btCidade, 0);
     lbUF = rotuloEm(pessoais, f, &c, u"UF"_s, u"UF"_s);
     rotuloEm(pessoais, f, &c, u"Pais"_s, u"País"_s);
-    edTelefone = mascaraEm(pessoais, f2, &c, u"Telefone"_s, u"Telefone"_s, u"edTelefone"_s, u"(999)9999-9999;1;_"_s);
-    edFax = mascaraEm(pessoais, f2, &c, u"Fax"_s, u"Fax"_s, u"edFax"_s, u"(999)9999-9999;1;_"_s);
-    edCelular = mascaraEm(pessoais, f2, &c, u"Celular"_s, u"Celular"_s, u"edCelular"_s, u"(999)99999-9999;1;_"_s);
+    edTelefone = mascaraEm(pessoais, f2, &c, u"Telefone"_s, u"Telefone"_s, u"edTelefone"_s, u"(99) 9999-9999;1;_"_s);
+    edFax = mascaraEm(pessoais, f2, &c, u"Fax"_s, u"Fax"_s, u"edFax"_s, u"(99) 9999-9999;1;_"_s);
+    edCelular = mascaraEm(pessoais, f2, &c, u"Celular"_s, u"Celular"_s, u"edCelular"_s, u"(99) 99999-9999;1;_"_s);
     edIE = textoEm(pessoais, f2, &c, u"IE"_s, u"Inscrição Estadual"_s, u"edIE"_s);
     textoEm(pessoais, f2, &c, u"IM"_s, u"Inscrição Municipal"_s, u"edIM"_s);
     textoEm(pessoais, f2, &c, u"RG"_s, u"RG"_s, u"edRG"_s);
@@ -302,7 +302,12 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     auto* v1 = new QHBoxLayout(comp1);
     gbFinanceiro = new QGroupBox(u"Financeiro"_s, comp1);
     gbFinanceiro->setObjectName(u"gbFinanceiro"_s);
-    auto* ff = new QFormLayout(gbFinanceiro);
+    // Purchases on the left, credit and delays on the right.
+    auto* hf = new QHBoxLayout(gbFinanceiro);
+    auto* ff = new QFormLayout;
+    auto* ffb = new QFormLayout;
+    hf->addLayout(coluna(ff), 1);
+    hf->addLayout(coluna(ffb), 1);
     db::Table* ficha = Dm->tbFichaCli;
     dataEm(gbFinanceiro, ff, ficha, u"Data da Primeira Compra"_s, u"Primeira Compra"_s);
     valorEm(gbFinanceiro, ff, ficha, u"Valor da Primeira Compra"_s, u"Valor"_s);
@@ -310,15 +315,15 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     valorEm(gbFinanceiro, ff, ficha, u"Valor da Ultima Compra"_s, u"Valor"_s);
     dataEm(gbFinanceiro, ff, ficha, u"Data da Maior Fatura"_s, u"Maior Compra"_s);
     valorEm(gbFinanceiro, ff, ficha, u"Maior Fatura"_s, u"Valor"_s);
-    valorEm(gbFinanceiro, ff, ficha, u"Limite de Credito"_s, u"Limite de Crédito"_s);
-    textoEm(gbFinanceiro, ff, ficha, u"Maximo Dias Atraso"_s, u"Máximo Dias Atraso"_s, u"edMaximoAtraso"_s);
-    textoEm(gbFinanceiro, ff, ficha, u"Maior Atraso"_s, u"Maior Atraso (dias)"_s, u"edMaiorAtraso"_s);
-    dataEm(gbFinanceiro, ff, ficha, u"Data do Maior Atraso"_s, u"Data do Maior Atraso"_s);
-    valorEm(gbFinanceiro, ff, ficha, u"Valor do Maior Atraso"_s, u"Valor do Maior Atraso"_s);
-    textoEm(gbFinanceiro, ff, ficha, u"Numero de Atrasos"_s, u"Número de Atrasos"_s, u"edNumeroAtrasos"_s);
+    valorEm(gbFinanceiro, ffb, ficha, u"Limite de Credito"_s, u"Limite de Crédito"_s);
+    textoEm(gbFinanceiro, ffb, ficha, u"Maximo Dias Atraso"_s, u"Máximo Dias Atraso"_s, u"edMaximoAtraso"_s);
+    textoEm(gbFinanceiro, ffb, ficha, u"Maior Atraso"_s, u"Maior Atraso (dias)"_s, u"edMaiorAtraso"_s);
+    dataEm(gbFinanceiro, ffb, ficha, u"Data do Maior Atraso"_s, u"Data do Maior Atraso"_s);
+    valorEm(gbFinanceiro, ffb, ficha, u"Valor do Maior Atraso"_s, u"Valor do Maior Atraso"_s);
+    textoEm(gbFinanceiro, ffb, ficha, u"Numero de Atrasos"_s, u"Número de Atrasos"_s, u"edNumeroAtrasos"_s);
+    // The sale-time note under the credit group, the classification lists beside them.
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(gbFinanceiro);
-    esquerda->addStretch(1);
     v1->addLayout(esquerda, 1);
     auto* direita = new QVBoxLayout;
     auto* gbClassificacao = new QGroupBox(u"Classificação"_s, comp1);
@@ -344,13 +349,14 @@ TfrmClientes::TfrmClientes(QWidget* parent)
         m_avisos.emplace_back(&c, id);
     }
     direita->addWidget(gbClassificacao);
+    direita->addStretch(1);
     auto* gbMsg = new QGroupBox(u"Observação para Venda"_s, comp1);
     auto* vm = new QVBoxLayout(gbMsg);
     auto* msg = new ui::DBMemo(gbMsg);
     msg->setObjectName(u"mmObservacaoVenda"_s);
     msg->setDataField(Dm->tbDestMsg, u"Observacoes"_s);
     vm->addWidget(msg);
-    direita->addWidget(gbMsg);
+    esquerda->addWidget(gbMsg, 1);
     v1->addLayout(direita, 1);
     cxPaginas->addTab(comp1, u"Complementos &1"_s);
 
@@ -425,11 +431,11 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     h3->addLayout(coluna(f4), 1);
     db::Table* info = Dm->tbDestInfo;
     edReferencia1 = textoEm(comp3, f3, info, u"Referencia Comercial 1"_s, u"Referência Comercial 1"_s, u"edReferencia1"_s);
-    mascaraEm(comp3, f3, info, u"Telefone Referencia 1"_s, u"Telefone"_s, u"edTelRef1"_s, u"(999)9999-9999;1;_"_s);
+    mascaraEm(comp3, f3, info, u"Telefone Referencia 1"_s, u"Telefone"_s, u"edTelRef1"_s, u"(99) 9999-9999;1;_"_s);
     edReferencia2 = textoEm(comp3, f3, info, u"Referencia Comercial 2"_s, u"Referência Comercial 2"_s, u"edReferencia2"_s);
-    mascaraEm(comp3, f3, info, u"Telefone Referencia 2"_s, u"Telefone"_s, u"edTelRef2"_s, u"(999)9999-9999;1;_"_s);
+    mascaraEm(comp3, f3, info, u"Telefone Referencia 2"_s, u"Telefone"_s, u"edTelRef2"_s, u"(99) 9999-9999;1;_"_s);
     edReferencia3 = textoEm(comp3, f3, info, u"Referencia Comercial 3"_s, u"Referência Comercial 3"_s, u"edReferencia3"_s);
-    mascaraEm(comp3, f3, info, u"Telefone Referencia 3"_s, u"Telefone"_s, u"edTelRef3"_s, u"(999)9999-9999;1;_"_s);
+    mascaraEm(comp3, f3, info, u"Telefone Referencia 3"_s, u"Telefone"_s, u"edTelRef3"_s, u"(99) 9999-9999;1;_"_s);
     textoEm(comp3, f3, info, u"Referencia Bancaria"_s, u"Referência Bancária"_s, u"edRefBancaria"_s);
     textoEm(comp3, f3, info, u"Referencia Pessoal"_s, u"Referência Pessoal"_s, u"edRefPessoal"_s);
     listaEm(comp3, f3, info, u"Consulta SPC"_s, u"SPC"_s, u"cbConsultaSPC"_s, {u"S"_s, u"N"_s})

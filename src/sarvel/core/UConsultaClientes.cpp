@@ -14,7 +14,10 @@
 #include "sarvel/core/U_CPR001.h"
 
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
+
+#include <tuple>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QDialog>
@@ -62,6 +65,17 @@ std::unique_ptr<db::MemTable> tabelaCheques()
     return t;
 }
 
+void legendasCheques(ui::DBGrid* g)
+{
+    for (const auto& [campo, titulo, largura] :
+         {std::tuple{u"Data_Vencimento"_s, u"Dt.Vencto"_s, 90}, std::tuple{u"Codigo_Banco"_s, u"Banco"_s, 60},
+          std::tuple{u"Numero_Cheque"_s, u"Nº Cheque"_s, 90}, std::tuple{u"Titular_Cheque"_s, u"Titular"_s, 300},
+          std::tuple{u"Valor"_s, u"Valor"_s, 100}, std::tuple{u"Situacao"_s, u"Situação"_s, 110}}) {
+        g->setColumnCaption(campo, titulo);
+        g->setColumnWidth(campo, largura);
+    }
+}
+
 ui::DBGrid* grade(QWidget* pai, db::MemTable& t)
 {
     auto* g = new ui::DBGrid(pai);
@@ -81,6 +95,8 @@ void legendasTitulos(ui::DBGrid* g)
     g->setColumnCaption(u"Descricao do Lancamento"_s, u"Tp.Carteira"_s);
     g->setColumnCaption(u"Valor do Documento"_s, u"Valor do Documento"_s);
     g->setColumnCaption(u"Valor"_s, u"Saldo"_s);
+    g->setColumnWidth(u"Descricao do Lancamento"_s, 170);
+    g->setColumnWidth(u"Valor do Documento"_s, 130);
 }
 
 } // namespace
@@ -96,6 +112,10 @@ TfrmConsultaClientes::TfrmConsultaClientes(QWidget* parent)
     cbCliente = new QComboBox(this);
     cbCliente->setObjectName(u"cbCliente"_s);
     cbCliente->setMinimumWidth(220);
+    // The box keeps its width whatever the longest name; the list opens as wide as it needs.
+    cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbCliente->setMinimumContentsLength(22);
+    cbCliente->view()->setMinimumWidth(420);
     cbCliente->setMaxVisibleItems(20);
     barra->addWidget(cbCliente, 1);
     try {
@@ -224,11 +244,22 @@ TfrmConsultaClientes::TfrmConsultaClientes(QWidget* parent)
 
     auto* gPedidos = grade(paginas, *m_pedidos);
     gPedidos->setFooterSummary(u"Preco Total"_s, ui::DBGrid::Summary::Sum);
+    for (const auto& [campo, titulo, largura] :
+         {std::tuple{u"Data de Entrega"_s, u"Dt.Entrega"_s, 90}, std::tuple{u"Data de Emissao"_s, u"Dt.Emissão"_s, 90},
+          std::tuple{u"Numero do Pedido"_s, u"Pedido"_s, 70}, std::tuple{u"Descricao CondPagto"_s, u"Cond. Pagamento"_s, 220},
+          std::tuple{u"Preco Total"_s, u"Valor em Aberto"_s, 120}}) {
+        gPedidos->setColumnCaption(campo, titulo);
+        gPedidos->setColumnWidth(campo, largura);
+    }
     paginas->addTab(gPedidos, u"Pedidos em Aberto"_s);
     auto* cheques = new QTabWidget;
-    cheques->addTab(grade(cheques, *m_aCompensar), u"A Compensar"_s);
-    cheques->addTab(grade(cheques, *m_semFundo), u"Sem Fundo"_s);
-    cheques->addTab(grade(cheques, *m_compensados), u"Compensados"_s);
+    for (const auto& [tabela, nome] : {std::pair{m_aCompensar.get(), u"A Compensar"_s},
+                                       std::pair{m_semFundo.get(), u"Sem Fundo"_s},
+                                       std::pair{m_compensados.get(), u"Compensados"_s}}) {
+        ui::DBGrid* g = grade(cheques, *tabela);
+        legendasCheques(g);
+        cheques->addTab(g, nome);
+    }
     paginas->addTab(cheques, u"Cheques a Descontar/Compensar"_s);
     auto* gVencidos = grade(paginas, *m_vencidos);
     legendasTitulos(gVencidos);

@@ -45,6 +45,8 @@ public:
     void SelecionaNaLista(const QString& codigo);
     // The text shown for a client column (page "Cliente" or "Posição do Cliente").
     QString dado(const QString& coluna) const;
+    // Wide enough for the bar and the six pages' tabs side by side.
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(QSize(1010, 520)); }
 
     QComboBox* cbCliente = nullptr;
     QLineEdit* edCodigo = nullptr;

@@ -618,6 +618,22 @@ void TFCupom::showEvent(QShowEvent* event)
         }
         m_gradeSaida->setColumnCaption(u"Peso Liquido"_s, u"Peso/Un"_s);
         m_gradeSaida->setColumnCaption(u"Tamanho"_s, u"EP"_s);
+        // Widths that keep the description readable; again whenever the line table is reopened.
+        for (ui::DBGrid* g : {m_gradeSaida, m_gradeEntrada}) {
+            const auto larguras = [g] {
+                for (const auto& [campo, largura] :
+                     {std::pair{u"Item da OF"_s, 45}, std::pair{u"Codigo do Item"_s, 95},
+                      std::pair{u"Descricao do Item"_s, 330}, std::pair{u"Quantidade"_s, 80},
+                      std::pair{u"Peso Liquido"_s, 70}, std::pair{u"Unidade Fiscal"_s, 40},
+                      std::pair{u"Preco Unitario"_s, 95}, std::pair{u"Preco Total"_s, 100},
+                      std::pair{u"Tributacao de ICMS"_s, 30}, std::pair{u"Valor do ICMS"_s, 60},
+                      std::pair{u"Tamanho"_s, 35}}) {
+                    g->setColumnWidth(campo, largura);
+                }
+            };
+            larguras();
+            connect(g->view()->model(), &QAbstractItemModel::modelReset, this, larguras);
+        }
         // "EP": bold when set, and red for a promotional price.
         m_gradeSaida->setColumnStyle(u"Tamanho"_s, [](const QVariant& valor) {
             ui::DBGrid::CellLook aspecto;

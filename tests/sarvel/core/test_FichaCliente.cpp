@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBComboBox.h"
+#include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/DBMaskEdit.h"
 #include "platform/ui/DBTextEdit.h"
 #include "sarvel/core/GatewaySarvel.h"
@@ -14,6 +15,8 @@
 #include "sarvel/core/UGeraCodigo.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QTest>
@@ -336,6 +339,30 @@ TEST_P(FichaCliente, CodeRangeRefusesOnlyWhenCodesAreReused)
         EXPECT_EQ(sarvel::TCodCliente::ForaDoIntervalo(QString::fromLatin1(k.codigo)), k.fora)
             << k.reutiliza << ' ' << k.codigo;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Enter walked from the city list onto its "..." button and pressed it: the city window opened in
+// the middle of the card. The buttons stay for the mouse; F1 in a city list opens the window.
+TEST_P(FichaCliente, CityButtonsAreOutOfTheEnterChainAndF1InTheListOpensTheCityWindow)
+{
+    sarvel::TfrmClientes form;
+    form.show();
+    form.acao(u"actNovo"_s)->trigger();
+    for (QPushButton* b : {form.btCidade, form.btCidadeEntrega, form.btCidadeCobranca}) {
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
+    }
+    m_script.expect(u"frmCidadesSelecao"_s).run([](QDialog& d) { d.reject(); });
+    form.cbCidade->setFocus();
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                             : static_cast<QWidget*>(form.cbCidade),
+                    Qt::Key_F1);
+    EXPECT_FALSE(m_script.hasSteps());
+    EXPECT_TRUE(m_script.errors().isEmpty()) << m_script.errors().join(u'\n').toStdString();
+    form.acao(u"actDesfazer"_s)->trigger();
 }
 
 } // namespace
