@@ -2,13 +2,14 @@
 // of a missing month row and one price lookup per source, against the floor of one bare UPDATE
 // and commit of a stock row in the same file.
 //
-// Usage: tolm_bench_regras <folder> [--rodadas N] [--somente-tela]
+// Usage: tolm_bench_regras <folder> [--rodadas N] [--somente-tela] [--sincroniza COMPLETA|NORMAL|DESLIGADA]
 // The tree is laid out in <folder> on the first run (a few minutes) and reused afterwards: 200
 // thousand items with bar codes, two price tables over every item, client and seller prices,
 // financial rates, 2 million SDESTQ rows (200 thousand items × 2 companies × 5 months) with their
 // ESTQPRM rows. The timed work leaves the tree as it found it. The bar-code line of the sale
-// screen is timed over 200 random readings, with and without the merging of equal lines. The session's durability settings
-// are the program's own.
+// screen is timed over 200 random readings, with and without the merging of equal lines. The
+// session's disk sync is the program's default (Sarvel.ini [BANCO] SINCRONIZA_DISCO "COMPLETA"),
+// or the level given with --sincroniza (through a settings file of the run's own).
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TSys.h"
@@ -22,6 +23,8 @@
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
 #include "platform/os/Clock.h"
+#include "platform/os/IniFile.h"
+#include "platform/os/Paths.h"
 #include "platform/os/TestClock.h"
 
 #include <QApplication>
@@ -31,6 +34,7 @@
 #include <QFile>
 #include <QStorageInfo>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -196,7 +200,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "uso: tolm_bench_regras <pasta> [--rodadas N] [--somente-tela]\n");
+        std::fprintf(stderr, "uso: tolm_bench_regras <pasta> [--rodadas N] [--somente-tela] [--sincroniza COMPLETA|NORMAL|DESLIGADA]\n");
         return 2;
     }
     const QString raiz = QDir(args.at(1)).absolutePath();
@@ -207,6 +211,15 @@ int main(int argc, char** argv)
     }
     // --somente-tela: only the sale screen's readings.
     const bool somenteTela = args.contains(u"--somente-tela"_s);
+    // --sincroniza: the session's disk sync, as a station's settings file gives it.
+    QTemporaryDir pastaPrograma;
+    QString sincroniza = u"COMPLETA"_s;
+    const qsizetype sinc = args.indexOf(u"--sincroniza"_s);
+    if (sinc > 0 && sinc + 1 < args.size()) {
+        sincroniza = args.at(sinc + 1).toUpper();
+        os::setProgramFolder(pastaPrograma.path());
+        os::IniFile(pastaPrograma.filePath(u"Sarvel.ini"_s)).writeString(u"BANCO", u"SINCRONIZA_DISCO", sincroniza);
+    }
     if (!QFile::exists(raiz + u"/BENCH_PRONTA"_s)) {
         linha("Criando a arvore grande (uma vez)...");
         QElapsedTimer t;
@@ -440,8 +453,9 @@ int main(int argc, char** argv)
     }
 
     const QStorageInfo disco(raiz);
-    std::printf("\nMaquina: %s, %d nucleos; sistema de arquivos %s (%s)\n", qPrintable(processador()),
-                QThread::idealThreadCount(), disco.fileSystemType().constData(), qPrintable(disco.device()));
+    std::printf("\nMaquina: %s, %d nucleos; sistema de arquivos %s (%s); sincronizacao %s\n", qPrintable(processador()),
+                QThread::idealThreadCount(), disco.fileSystemType().constData(), qPrintable(disco.device()),
+                qPrintable(sincroniza));
     std::printf("%-52s %10s %10s %8s\n", "operacao", "mediana", "p95", "n");
     for (const Medida& m : medidas) {
         std::printf("%-52s %7.3f ms %7.3f ms %8zu\n", m.nome, quantil(m.ms, 0.5), quantil(m.ms, 0.95), m.ms.size());

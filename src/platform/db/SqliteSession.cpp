@@ -15,6 +15,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QRandomGenerator>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -204,6 +205,220 @@ QString quoted(const QString& name)
     return u'"' + q + u'"';
 }
 
+
+// ---------------------------------------------------------------------------------------------
+// Commits without syncs (DiskSync::Off).
+//
+// The engine leaves out the super-journal of a transaction that writes a file whose synchronous
+// is OFF, and such a transaction is then not atomic across the files. So under Off every file
+// stays at FULL, keeping the super-journal and the order of the writes, and the files are opened
+// through this VFS, which passes every call to the system's default VFS except the syncs: a
+// file's sync and a deletion's folder sync return at once.
+
+constexpr const char* NoSyncVfsName = "tolm-semsync";
+
+struct NoSyncFile
+{
+    sqlite3_file base;
+    sqlite3_file* real; // the default VFS's file, allocated right after this struct
+};
+
+sqlite3_vfs* realVfs()
+{
+    static sqlite3_vfs* const vfs = sqlite3_vfs_find(nullptr);
+    return vfs;
+}
+
+sqlite3_file* realOf(sqlite3_file* f)
+{
+    return reinterpret_cast<NoSyncFile*>(f)->real;
+}
+
+int nsClose(sqlite3_file* f)
+{
+    return realOf(f)->pMethods->xClose(realOf(f));
+}
+int nsRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 off)
+{
+    return realOf(f)->pMethods->xRead(realOf(f), buf, n, off);
+}
+int nsWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 off)
+{
+    return realOf(f)->pMethods->xWrite(realOf(f), buf, n, off);
+}
+int nsTruncate(sqlite3_file* f, sqlite3_int64 size)
+{
+    return realOf(f)->pMethods->xTruncate(realOf(f), size);
+}
+int nsSync(sqlite3_file*, int)
+{
+    return SQLITE_OK;
+}
+int nsFileSize(sqlite3_file* f, sqlite3_int64* size)
+{
+    return realOf(f)->pMethods->xFileSize(realOf(f), size);
+}
+int nsLock(sqlite3_file* f, int level)
+{
+    return realOf(f)->pMethods->xLock(realOf(f), level);
+}
+int nsUnlock(sqlite3_file* f, int level)
+{
+    return realOf(f)->pMethods->xUnlock(realOf(f), level);
+}
+int nsCheckReservedLock(sqlite3_file* f, int* out)
+{
+    return realOf(f)->pMethods->xCheckReservedLock(realOf(f), out);
+}
+int nsFileControl(sqlite3_file* f, int op, void* arg)
+{
+    return realOf(f)->pMethods->xFileControl(realOf(f), op, arg);
+}
+int nsSectorSize(sqlite3_file* f)
+{
+    return realOf(f)->pMethods->xSectorSize(realOf(f));
+}
+int nsDeviceCharacteristics(sqlite3_file* f)
+{
+    return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f));
+}
+int nsShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out)
+{
+    return realOf(f)->pMethods->xShmMap(realOf(f), page, size, extend, out);
+}
+int nsShmLock(sqlite3_file* f, int offset, int n, int flags)
+{
+    return realOf(f)->pMethods->xShmLock(realOf(f), offset, n, flags);
+}
+void nsShmBarrier(sqlite3_file* f)
+{
+    realOf(f)->pMethods->xShmBarrier(realOf(f));
+}
+int nsShmUnmap(sqlite3_file* f, int deleteFlag)
+{
+    return realOf(f)->pMethods->xShmUnmap(realOf(f), deleteFlag);
+}
+int nsFetch(sqlite3_file* f, sqlite3_int64 off, int n, void** out)
+{
+    return realOf(f)->pMethods->xFetch(realOf(f), off, n, out);
+}
+int nsUnfetch(sqlite3_file* f, sqlite3_int64 off, void* p)
+{
+    return realOf(f)->pMethods->xUnfetch(realOf(f), off, p);
+}
+
+// The methods of a file, in the version of the real file's methods (a method the real file lacks
+// is never called: the engine reads the version first).
+const sqlite3_io_methods* noSyncMethods(int version)
+{
+    static sqlite3_io_methods methods[3];
+    static bool made = false;
+    if (!made) {
+        for (int v = 1; v <= 3; ++v) {
+            methods[v - 1] = sqlite3_io_methods{v,        nsClose,         nsRead,       nsWrite,
+                                                nsTruncate, nsSync,        nsFileSize,   nsLock,
+                                                nsUnlock, nsCheckReservedLock, nsFileControl, nsSectorSize,
+                                                nsDeviceCharacteristics, nsShmMap, nsShmLock, nsShmBarrier,
+                                                nsShmUnmap, nsFetch, nsUnfetch};
+        }
+        made = true;
+    }
+    return &methods[std::clamp(version, 1, 3) - 1];
+}
+
+int nsOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags)
+{
+    auto* file = reinterpret_cast<NoSyncFile*>(f);
+    file->base.pMethods = nullptr;
+    file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+    const int rc = realVfs()->xOpen(realVfs(), name, file->real, flags, outFlags);
+    if (file->real->pMethods != nullptr) {
+        file->base.pMethods = noSyncMethods(file->real->pMethods->iVersion);
+    }
+    return rc;
+}
+int nsDelete(sqlite3_vfs*, const char* name, int)
+{
+    return realVfs()->xDelete(realVfs(), name, 0);
+}
+int nsAccess(sqlite3_vfs*, const char* name, int flags, int* out)
+{
+    return realVfs()->xAccess(realVfs(), name, flags, out);
+}
+int nsFullPathname(sqlite3_vfs*, const char* name, int n, char* out)
+{
+    return realVfs()->xFullPathname(realVfs(), name, n, out);
+}
+void* nsDlOpen(sqlite3_vfs*, const char* name)
+{
+    return realVfs()->xDlOpen(realVfs(), name);
+}
+void nsDlError(sqlite3_vfs*, int n, char* out)
+{
+    realVfs()->xDlError(realVfs(), n, out);
+}
+void (*nsDlSym(sqlite3_vfs*, void* handle, const char* symbol))(void)
+{
+    return realVfs()->xDlSym(realVfs(), handle, symbol);
+}
+void nsDlClose(sqlite3_vfs*, void* handle)
+{
+    realVfs()->xDlClose(realVfs(), handle);
+}
+int nsRandomness(sqlite3_vfs*, int n, char* out)
+{
+    return realVfs()->xRandomness(realVfs(), n, out);
+}
+int nsSleep(sqlite3_vfs*, int us)
+{
+    return realVfs()->xSleep(realVfs(), us);
+}
+int nsCurrentTime(sqlite3_vfs*, double* out)
+{
+    return realVfs()->xCurrentTime(realVfs(), out);
+}
+int nsGetLastError(sqlite3_vfs*, int n, char* out)
+{
+    return realVfs()->xGetLastError ? realVfs()->xGetLastError(realVfs(), n, out) : 0;
+}
+int nsCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out)
+{
+    return realVfs()->xCurrentTimeInt64(realVfs(), out);
+}
+
+// Registers the VFS once (not as the default); throws DbError(Connection) when it cannot.
+void registerNoSyncVfs()
+{
+    static const int rc = [] {
+        sqlite3_vfs* real = realVfs();
+        if (real == nullptr || real->iVersion < 2) {
+            return SQLITE_ERROR;
+        }
+        static sqlite3_vfs vfs;
+        std::memset(&vfs, 0, sizeof vfs);
+        vfs.iVersion = 2;
+        vfs.szOsFile = int(sizeof(NoSyncFile)) + real->szOsFile;
+        vfs.mxPathname = real->mxPathname;
+        vfs.zName = NoSyncVfsName;
+        vfs.xOpen = nsOpen;
+        vfs.xDelete = nsDelete;
+        vfs.xAccess = nsAccess;
+        vfs.xFullPathname = nsFullPathname;
+        vfs.xDlOpen = nsDlOpen;
+        vfs.xDlError = nsDlError;
+        vfs.xDlSym = nsDlSym;
+        vfs.xDlClose = nsDlClose;
+        vfs.xRandomness = nsRandomness;
+        vfs.xSleep = nsSleep;
+        vfs.xCurrentTime = nsCurrentTime;
+        vfs.xGetLastError = nsGetLastError;
+        vfs.xCurrentTimeInt64 = nsCurrentTimeInt64;
+        return sqlite3_vfs_register(&vfs, 0);
+    }();
+    if (rc != SQLITE_OK) {
+        throw DbError(ErrorKind::Connection, QStringLiteral("Não foi possível preparar a gravação sem sincronização (%1)").arg(rc));
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // The session's main file.
@@ -878,8 +1093,18 @@ void SqliteSession::open(const Options& options)
         if (!database.isValid()) {
             throw DbError(ErrorKind::Connection, QStringLiteral("O driver QSQLITE do Qt não está disponível"));
         }
-        database.setDatabaseName(m_mainPath);
-        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options.busyTimeoutMs));
+        if (options.diskSync == DiskSync::Off) {
+            // The files attached later open through the main file's VFS.
+            registerNoSyncVfs();
+            QUrl uri = QUrl::fromLocalFile(m_mainPath);
+            uri.setQuery(QStringLiteral("vfs=%1").arg(QLatin1StringView(NoSyncVfsName)));
+            database.setDatabaseName(QString::fromUtf8(uri.toEncoded()));
+            database.setConnectOptions(
+                QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI").arg(options.busyTimeoutMs));
+        } else {
+            database.setDatabaseName(m_mainPath);
+            database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options.busyTimeoutMs));
+        }
         if (!database.open()) {
             throw DbError(ErrorKind::Connection,
                           QStringLiteral("Não foi possível abrir o banco de dados: %1").arg(database.lastError().text()));
@@ -901,9 +1126,11 @@ void SqliteSession::open(const Options& options)
         throw DbError(ErrorKind::Connection, QString::fromUtf8(sqlite3_errmsg(m_db)));
     }
     exec("PRAGMA main.journal_mode=DELETE");
-    // Every file syncs its journal and pages at each commit, whatever the engine was built with:
-    // a multi-file commit is only as atomic as its least careful file.
-    exec("PRAGMA main.synchronous=FULL");
+    // Every file syncs as the options say, whatever the engine was built with: a multi-file
+    // commit is only as durable as its least careful file.
+    // Off keeps FULL here: its files skip the syncs in the VFS they were opened through.
+    const char* const sync = options.diskSync == DiskSync::Normal ? "NORMAL" : "FULL";
+    exec(QStringLiteral("PRAGMA main.synchronous=%1").arg(QLatin1StringView(sync)).toUtf8().constData());
     exec("PRAGMA case_sensitive_like=ON");
     exec("PRAGMA foreign_keys=ON");
 
@@ -918,7 +1145,7 @@ void SqliteSession::open(const Options& options)
                           QStringLiteral("O arquivo do alias %1 não aceitou o modo de diário DELETE (%2)").arg(alias, mode),
                           pragma);
         }
-        exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(quoted(alias)).toUtf8().constData());
+        exec(QStringLiteral("PRAGMA %1.synchronous=%2").arg(quoted(alias), QLatin1StringView(sync)).toUtf8().constData());
     }
     m_locks = std::make_unique<RowLockRegistry>(lockFilePath(m_root));
 }

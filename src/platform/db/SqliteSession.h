@@ -22,9 +22,8 @@ class RowLockRegistry;
 // (N_VENDAS -> "Sistemas/VENDAS"; folder names are matched without regard to case). The session
 // opens, through Qt's QSQLITE driver, a main database of its own and attaches every alias file
 // under the alias name, so statements may join tables of different aliases and a transaction
-// that writes several aliases is atomic: every file runs in journal_mode DELETE with
-// synchronous FULL, and the super-journal that makes such a commit atomic is made beside the main
-// file. That file is "<root>/TOLMSESS/<host>-<pid>-<random>.db", in the data tree, because a
+// that writes several aliases is atomic: every file runs in journal_mode DELETE, and the
+// super-journal that makes such a commit atomic is made beside the main file. That file is "<root>/TOLMSESS/<host>-<pid>-<random>.db", in the data tree, because a
 // station that finds an alias journal left by a station that died rolls it back only when the
 // super-journal named in it exists at that path: every station must therefore see the data tree
 // at the same path. The main file is removed at close; one left by a process that died is removed
@@ -122,6 +121,22 @@ class RowLockRegistry;
 class SqliteSession : public Connection
 {
 public:
+    // How far a commit waits for the disk. Every level keeps a transaction over several alias
+    // files atomic and keeps the files whole when a station is killed or its program crashes:
+    // the journals and the super-journal are written and played back alike, since what a process
+    // wrote is in the system's cache for every other process the moment the call returns. The
+    // levels differ only when the machine itself stops (power loss, a system crash):
+    // - Full (the default): each journal is synced before its header and again after it, each
+    //   file and the super-journal after writing, and the folders whose entries changed: after a
+    //   power loss the last commit is whole or absent and the files are sound.
+    // - Normal: one sync of each journal instead of two (about 2 of 11 syncs of a two-file
+    //   commit); a power loss at the wrong moment may, on some disks, leave a file damaged.
+    // - Off: no sync at all (the files are opened through a VFS of the session's that passes
+    //   every call to the system's but the syncs, and they keep synchronous FULL, since the engine
+    //   makes no super-journal for a file at OFF); the commit is only as durable as the system's
+    //   cache: a power loss or a system crash may lose the last commits and damage the files.
+    enum class DiskSync { Full, Normal, Off };
+
     struct Options
     {
         QString root;          // the data drive root folder
@@ -130,6 +145,8 @@ public:
         int busyTimeoutMs = DefaultWriteWaitMs;
         // How long a read waits for the other stations' commits before it fails with Busy.
         int readWaitMs = DefaultReadWaitMs;
+        // How a commit reaches the disk (the engine's "synchronous" of every file).
+        DiskSync diskSync = DiskSync::Full;
     };
     static constexpr int DefaultWriteWaitMs = 5000;
     static constexpr int DefaultReadWaitMs = 30000;

@@ -155,12 +155,32 @@ void TDM_Cupom::desliga()
     m_sessao.reset();
 }
 
+namespace {
+
+// Sarvel.ini [BANCO] SINCRONIZA_DISCO: how a commit waits for the disk. "COMPLETA" (the default,
+// and any other value) survives a power loss; "NORMAL" and "DESLIGADA" trade that for speed on a
+// slow disk (see db::SqliteSession::DiskSync); a killed station is safe at every level.
+db::SqliteSession::DiskSync sincronizaDisco()
+{
+    const QString valor = LeIni(u"BANCO"_s, u"SINCRONIZA_DISCO"_s, QString()).trimmed().toUpper();
+    if (valor == u"NORMAL"_s) {
+        return db::SqliteSession::DiskSync::Normal;
+    }
+    if (valor == u"DESLIGADA"_s) {
+        return db::SqliteSession::DiskSync::Off;
+    }
+    return db::SqliteSession::DiskSync::Full;
+}
+
+} // namespace
+
 void TDM_Cupom::ConectaSessao(const QString& raiz)
 {
     desliga();
     db::SqliteSession::Options opcoes;
     opcoes.root = raiz;
     opcoes.busyTimeoutMs = EsperaGravacaoMs();
+    opcoes.diskSync = sincronizaDisco();
     auto sessao = std::make_unique<db::SqliteSession>(opcoes);
     for (const QString& alias : sessao->aliases()) {
         m_conexoes.insert(alias.toUpper(), std::shared_ptr<db::Connection>(sessao->onAlias(alias)));

@@ -1,6 +1,7 @@
 // A station that dies in the middle of a transaction over two aliases leaves both files whole:
 // a writer process is killed at random moments, its temporary folder removed, and the tree is
-// then opened as another station.
+// then opened as another station. The writer runs at each level of disk sync: none of them may
+// matter to a killed process.
 
 #include "platform/db/SqliteSession.h"
 
@@ -28,11 +29,14 @@ namespace {
 
 const QStringList Aliases = {u"N_VENDAS"_s, u"N_ESTOQUE"_s};
 constexpr const char* WriterRootVariable = "TOLM_TEST_CRASH_WRITER_ROOT";
+constexpr const char* WriterSyncVariable = "TOLM_TEST_CRASH_WRITER_SYNC";
 constexpr int Rounds = 30;
 
-SqliteSession::Options treeOptions(const QString& root)
+SqliteSession::Options treeOptions(const QString& root, SqliteSession::DiskSync sync = SqliteSession::DiskSync::Full)
 {
-    return SqliteSession::Options{root, Aliases, 10000};
+    SqliteSession::Options options{root, Aliases, 10000};
+    options.diskSync = sync;
+    return options;
 }
 
 void prepareTree(const QString& root)
@@ -113,7 +117,7 @@ TEST(SqliteCrashWriter, ChildProcess)
     if (root.isEmpty()) {
         GTEST_SKIP() << "só roda como processo filho";
     }
-    SqliteSession s(treeOptions(root));
+    SqliteSession s(treeOptions(root, SqliteSession::DiskSync(qEnvironmentVariableIntValue(WriterSyncVariable))));
     std::printf("PRONTO\n");
     std::fflush(stdout);
     for (;;) {
@@ -123,7 +127,11 @@ TEST(SqliteCrashWriter, ChildProcess)
     }
 }
 
-TEST(SqliteCrash, TwoAliasTransactionOfAKilledWriterIsWholeOrAbsent)
+class SqliteCrash : public ::testing::TestWithParam<SqliteSession::DiskSync>
+{
+};
+
+TEST_P(SqliteCrash, TwoAliasTransactionOfAKilledWriterIsWholeOrAbsent)
 {
     testsupport::TempDir tree;
     prepareTree(tree.path());
@@ -135,6 +143,7 @@ TEST(SqliteCrash, TwoAliasTransactionOfAKilledWriterIsWholeOrAbsent)
         QProcess writer;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(WriterRootVariable), tree.path());
+        env.insert(QString::fromLatin1(WriterSyncVariable), QString::number(int(GetParam())));
         env.insert(u"TMPDIR"_s, writerTemp->path());
         writer.setProcessEnvironment(env);
         writer.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=SqliteCrashWriter.ChildProcess"_s});
@@ -174,5 +183,14 @@ TEST(SqliteCrash, TwoAliasTransactionOfAKilledWriterIsWholeOrAbsent)
     const QStringList left = QDir(SqliteSession::sessionFolderPath(tree.path())).entryList(QDir::Files);
     EXPECT_EQ(left, QStringList{QFileInfo(last.mainFilePath()).fileName()});
 }
+
+INSTANTIATE_TEST_SUITE_P(Sincronizacao, SqliteCrash,
+                         ::testing::Values(SqliteSession::DiskSync::Full, SqliteSession::DiskSync::Normal,
+                                           SqliteSession::DiskSync::Off),
+                         [](const ::testing::TestParamInfo<SqliteSession::DiskSync>& info) {
+                             return info.param == SqliteSession::DiskSync::Full     ? std::string("Full")
+                                    : info.param == SqliteSession::DiskSync::Normal ? std::string("Normal")
+                                                                                    : std::string("Off");
+                         });
 
 } // namespace

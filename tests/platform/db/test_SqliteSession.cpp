@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstdio>
 #include <functional>
 
@@ -174,6 +176,34 @@ TEST_F(SqliteSessionTest, FilesAreAttachedInDeleteJournalModeOverAFileMain)
         }
     }
     EXPECT_EQ(attached, 9);
+}
+
+// Every file of the session syncs as the options say, FULL unless told otherwise; Off keeps the
+// files at FULL (its syncs are left out below the engine) so that a commit over several files
+// keeps its super-journal.
+TEST(SqliteSessionOpen, DiskSyncReachesEveryFile)
+{
+    testsupport::TempDir dir;
+    makeDataTree(dir.path());
+    struct Caso
+    {
+        std::optional<SqliteSession::DiskSync> sync;
+        int pragma; // SQLite's synchronous: 0 OFF, 1 NORMAL, 2 FULL
+    };
+    for (const Caso& c : {Caso{std::nullopt, 2}, Caso{SqliteSession::DiskSync::Full, 2},
+                          Caso{SqliteSession::DiskSync::Normal, 1}, Caso{SqliteSession::DiskSync::Off, 2}}) {
+        SqliteSession::Options options;
+        options.root = dir.path();
+        if (c.sync) {
+            options.diskSync = *c.sync;
+        }
+        SqliteSession s(options);
+        for (const QString& name : s.aliases() + QStringList{u"main"_s}) {
+            EXPECT_EQ(firstRow(s, u"PRAGMA \""_s + name + u"\".synchronous"_s).value(0).toInt(), c.pragma)
+                << name.toStdString();
+            EXPECT_EQ(firstRow(s, u"PRAGMA \""_s + name + u"\".journal_mode"_s).value(0).toString(), u"delete"_s);
+        }
+    }
 }
 
 struct TranslationCase

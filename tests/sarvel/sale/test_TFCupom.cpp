@@ -576,6 +576,15 @@ TEST_F(TFCupomTest, ImprimirRomaneioDaVendaLocalizada)
     vendaGravada(m_dm->sessao());
     TDmReport modulo(*m_dm);
     defineDmReport(&modulo);
+    // The module and the user level go back on every way out of the test.
+    struct Desfaz
+    {
+        ~Desfaz()
+        {
+            defineDmReport(nullptr);
+            Sys = TSys();
+        }
+    } desfaz;
     std::vector<QString> impressos;
     modulo.saidas().video = [&](report::PreparedReport r) {
         EXPECT_EQ(modulo.MyReportVariables().value(u"P_FATURA"_s).toString(), u"900001"_s);
@@ -637,8 +646,6 @@ TEST_F(TFCupomTest, ImprimirRomaneioDaVendaLocalizada)
         EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Numero da OF"_s).asString(), u"900001"_s);
         EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
     }
-    defineDmReport(nullptr);
-    Sys = TSys();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TFCupomTest, sarveltest::motores(), sarveltest::nomeMotor);
