@@ -71,6 +71,7 @@ void mede(const char* motor, db::Connection& conexao, const QString& tabela, con
     {
         // Where the keystroke's time goes: the search statement alone, its count, a screenful.
         db::Query& q = gateway.consulta;
+        q.close();
         relogio.restart();
         q.open();
         const qint64 abre = relogio.restart();
