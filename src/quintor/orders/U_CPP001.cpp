@@ -256,6 +256,10 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
     m_tabelaPreco->reloadList();
     m_regra->reloadList();
     habilitaRegra();
+    // No column titles until an order's lines are open (the view has no columns of its own yet).
+    if (!itens().isActive())
+        m_grade->view()->horizontalHeader()->setVisible(false);
+    m_ocultarGrade->setVisible(Parametros().UTILIZA_GRADE == QLatin1String("S"));
 }
 
 TfrmPedidoG::~TfrmPedidoG()
@@ -376,6 +380,7 @@ void TfrmPedidoG::configuraGrade()
     }
     m_ocultarGrade->setVisible(utilizaGrade);
     m_cartao->setVisible(utilizaGrade);
+    m_grade->view()->horizontalHeader()->setVisible(true);
     cxOcultarPrecoAplica();
     ckbOcultarGradeClick();
 }

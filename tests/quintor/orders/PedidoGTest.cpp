@@ -578,7 +578,10 @@ TEST_F(PedidoGTest, BotoesDaBarraSeguemAsAcoes)
         EXPECT_FALSE(botao(acao)->isHidden()) << acao;
     }
     EXPECT_TRUE(botao("actAbortaVenda")->isHidden());
+    // No stray column titles before an order's lines are open.
+    EXPECT_TRUE(tela.grade()->view()->horizontalHeader()->isHidden());
     novaVenda(tela, u("Z999"));
+    EXPECT_FALSE(tela.grade()->view()->horizontalHeader()->isHidden());
     ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
     for (const char* acao : {"actAbortaVenda", "actIncluiItem", "actTotalizar", "actObsPedido"}) {
         EXPECT_TRUE(botao(acao)->isEnabled()) << acao;
