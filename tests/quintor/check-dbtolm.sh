@@ -278,9 +278,16 @@ runscript "$old" "$dados/DBTOLM-antigo.sql" && ok "DBTOLM-antigo.sql applies wit
 printf "INSERT INTO VEN_PEDLOTE (MES, NOME_MES) VALUES ('01', 'JANEIRO');\nINSERT INTO VEN_VEN_REGC (MES1) VALUES ('X');\n" >"$work/old-rows.sql"
 runscript "$old" "$work/old-rows.sql"
 upgrade "$old"
+# The invoiced-sale tables are counted apart: their columns are checked by the comparison below.
 expected_sent=$((33 + 7 * 33))
-[ "${#sent[@]}" -eq "$expected_sent" ] && ok "older database: all $expected_sent upgrade actions sent" \
-    || fail "older database: expected $expected_sent upgrade actions, sent ${#sent[@]}: ${sent[*]}"
+faturamento=0
+for i in "${sent[@]}"; do
+    case $i in "ALTER TABLE VEN_FATURA"*) faturamento=$((faturamento + 1)) ;; esac
+done
+[ $(( ${#sent[@]} - faturamento )) -eq "$expected_sent" ] \
+    && ok "older database: all $expected_sent upgrade actions sent, and $faturamento for the invoiced-sale tables" \
+    || fail "older database: expected $expected_sent upgrade actions besides the invoiced-sale tables, sent ${#sent[@]}: ${sent[*]}"
+[ "$faturamento" -gt 0 ] || fail "older database: the invoiced-sale tables were not completed"
 [ "$(rows "$old" "SELECT COUNT(*) FROM VEN_PEDLOTE")" -eq 0 ] && ok "VEN_PEDLOTE rebuilt empty" || fail "VEN_PEDLOTE kept rows without order"
 
 columns "$old" >"$work/old.columns"
