@@ -138,10 +138,11 @@ upgrade() {
     for table in VEN_FATURAC VEN_FATURAI VEN_FATURAV; do
         [ "$(rows "$db" "SELECT COUNT(*) FROM RDB\$RELATIONS WHERE RDB\$RELATION_NAME = '$table'")" -gt 0 ] || continue
         wanted=(ID)
+        mapfile -t current < <(rows "$db" "SELECT TRIM(RDB\$FIELD_NAME) FROM RDB\$RELATION_FIELDS WHERE RDB\$RELATION_NAME = '$table'")
         while IFS='|' read -r name column type; do
             [ "$name" = "$table" ] || continue
             wanted+=("$column")
-            has "$db" "$table" "$column" || send "$db" "ALTER TABLE $table ADD $column $type"
+            [[ " ${current[*]} " == *" $column "* ]] || send "$db" "ALTER TABLE $table ADD $column $type"
         done < <(grep -E '^[[:space:]]*\{"VEN_FATURA[CIV]", "' "$here/../../src/quintor/core/ColunasFaturamento.cpp" \
                      | sed -E 's/.*\{"([A-Z_]+)", "([A-Z_0-9]+)", "([^"]+)"\}.*/\1|\2|\3/')
         mapfile -t current < <(rows "$db" "SELECT TRIM(RDB\$FIELD_NAME) FROM RDB\$RELATION_FIELDS WHERE RDB\$RELATION_NAME = '$table' ORDER BY RDB\$FIELD_POSITION")
