@@ -138,10 +138,11 @@ upgrade() {
     for table in VEN_FATURAC VEN_FATURAI VEN_FATURAV; do
         [ "$(rows "$db" "SELECT COUNT(*) FROM RDB\$RELATIONS WHERE RDB\$RELATION_NAME = '$table'")" -gt 0 ] || continue
         wanted=(ID)
+        mapfile -t current < <(rows "$db" "SELECT TRIM(RDB\$FIELD_NAME) FROM RDB\$RELATION_FIELDS WHERE RDB\$RELATION_NAME = '$table'")
         while IFS='|' read -r name column type; do
             [ "$name" = "$table" ] || continue
             wanted+=("$column")
-            has "$db" "$table" "$column" || send "$db" "ALTER TABLE $table ADD $column $type"
+            [[ " ${current[*]} " == *" $column "* ]] || send "$db" "ALTER TABLE $table ADD $column $type"
         done < <(grep -E '^[[:space:]]*\{"VEN_FATURA[CIV]", "' "$here/../../src/quintor/core/ColunasFaturamento.cpp" \
                      | sed -E 's/.*\{"([A-Z_]+)", "([A-Z_0-9]+)", "([^"]+)"\}.*/\1|\2|\3/')
         mapfile -t current < <(rows "$db" "SELECT TRIM(RDB\$FIELD_NAME) FROM RDB\$RELATION_FIELDS WHERE RDB\$RELATION_NAME = '$table' ORDER BY RDB\$FIELD_POSITION")
@@ -278,9 +279,16 @@ runscript "$old" "$dados/DBTOLM-antigo.sql" && ok "DBTOLM-antigo.sql applies wit
 printf "INSERT INTO VEN_PEDLOTE (MES, NOME_MES) VALUES ('01', 'JANEIRO');\nINSERT INTO VEN_VEN_REGC (MES1) VALUES ('X');\n" >"$work/old-rows.sql"
 runscript "$old" "$work/old-rows.sql"
 upgrade "$old"
+# The invoiced-sale tables are counted apart: their columns are checked by the comparison below.
 expected_sent=$((33 + 7 * 33))
-[ "${#sent[@]}" -eq "$expected_sent" ] && ok "older database: all $expected_sent upgrade actions sent" \
-    || fail "older database: expected $expected_sent upgrade actions, sent ${#sent[@]}: ${sent[*]}"
+faturamento=0
+for i in "${sent[@]}"; do
+    case $i in "ALTER TABLE VEN_FATURA"*) faturamento=$((faturamento + 1)) ;; esac
+done
+[ $(( ${#sent[@]} - faturamento )) -eq "$expected_sent" ] \
+    && ok "older database: all $expected_sent upgrade actions sent, and $faturamento for the invoiced-sale tables" \
+    || fail "older database: expected $expected_sent upgrade actions besides the invoiced-sale tables, sent ${#sent[@]}: ${sent[*]}"
+[ "$faturamento" -gt 0 ] || fail "older database: the invoiced-sale tables were not completed"
 [ "$(rows "$old" "SELECT COUNT(*) FROM VEN_PEDLOTE")" -eq 0 ] && ok "VEN_PEDLOTE rebuilt empty" || fail "VEN_PEDLOTE kept rows without order"
 
 columns "$old" >"$work/old.columns"
