@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kit {
@@ -436,6 +437,11 @@ int TMensagens::MostraMensagem(const QString& texto, TTipoMensagem tipo, bool co
     m_helpContext = ajuda;
     m_confirmarSupervisor = confirmSup;
     criaBotoes(conjunto);
+    if (tipo == TTipoMensagem::MsListaOpcoes && !m_opcoes.isEmpty()) {
+        // The option list starts on its chosen option, so that the arrows start from it.
+        const int atual = escolhido();
+        m_opcoes[atual < 0 ? 0 : atual]->setFocus(Qt::OtherFocusReason);
+    }
 
     ui::Tone::play(500, 100);
     ui::Tone::play(1000, 200);
@@ -472,6 +478,9 @@ bool TMensagens::trataTecla(QKeyEvent* event)
         }
         return true;
     }
+    if (m_tipo == TTipoMensagem::MsListaOpcoes && modificadores == Qt::NoModifier && moveEscolha(event->key())) {
+        return true;
+    }
     const bool temOk = botao(TBotoesMensagem::BtOk) != nullptr;
     if (event->key() == Qt::Key_O && modificadores == Qt::AltModifier) {
         if (temOk || m_tipo == TTipoMensagem::MsListaOpcoes) {
@@ -492,6 +501,29 @@ bool TMensagens::trataTecla(QKeyEvent* event)
         return true;
     }
     return false;
+}
+
+bool TMensagens::moveEscolha(int tecla)
+{
+    int passo = 0;
+    if (tecla == Qt::Key_Down || tecla == Qt::Key_Right) {
+        passo = 1;
+    } else if (tecla == Qt::Key_Up || tecla == Qt::Key_Left) {
+        passo = -1;
+    } else {
+        return false;
+    }
+    if (m_opcoes.isEmpty()) {
+        return true;
+    }
+    // From the chosen option (none chosen: from before the first or after the last), one step;
+    // the ends stop the arrows, they do not wrap.
+    const int atual = escolhido();
+    int novo = atual < 0 ? (passo > 0 ? 0 : int(m_opcoes.size()) - 1) : atual + passo;
+    novo = std::clamp(novo, 0, int(m_opcoes.size()) - 1);
+    m_opcoes[novo]->setChecked(true);
+    m_opcoes[novo]->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 bool TMensagens::teclaDoDialogo(const QKeyEvent* event)
@@ -612,6 +644,8 @@ void TMensagens::preparaLista(const QStringList& legendas, int itemIndex)
         m_grupoOpcoes->addButton(opcao, i);
         layout->addWidget(opcao);
         m_opcoes << opcao;
+        // The arrows move the choice wherever the focus is (option or Ok), Enter answers it.
+        opcao->installEventFilter(this);
     }
     if (itemIndex >= 0 && itemIndex < m_opcoes.size()) {
         m_opcoes[itemIndex]->setChecked(true);

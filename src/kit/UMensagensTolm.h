@@ -72,6 +72,8 @@ const BotaoMensagem& botaoDaTabela(TBotoesMensagem botao);
 // Keys: Enter clicks the focused button (the default one at first: Ok, else Sim, else Repetir);
 // Esc clicks Cancelar, else Não, else closes a box that has Ok, but never the option list, which
 // only Enter or Alt+O close; Alt+O closes a box that has Ok;
+// in the option list the focus starts on the chosen option (the first when none is) and the arrows
+// (Down/Right, Up/Left) move the choice one option, stopping at the ends, from the option or Ok;
 // F2 runs the supervisor login when the operation allowed it. The unlock button runs it always.
 // A successful supervisor login answers the box with mrYes; a failed or cancelled one leaves the
 // box open.
@@ -133,6 +135,7 @@ private:
     void criaBotoes(TMsgBotoes botoes);
     void fechaComoJanela();
     bool trataTecla(QKeyEvent* event);
+    bool moveEscolha(int tecla);
     static bool teclaDoDialogo(const QKeyEvent* event);
     void preparaLista(const QStringList& legendas, int itemIndex);
     int escolhido() const;

@@ -6,6 +6,7 @@
 #include "platform/os/BeepRecorder.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <QLabel>
 
@@ -204,6 +205,61 @@ TEST_F(Mensagens, OptionList)
     EXPECT_EQ(TMensagens::MSG_ListaOpcoes({}, QStringLiteral("Destino"), 0), QStringLiteral("Z"));
     script.expect("Mensagens", "Opções para Seleção !").key(Qt::Key_O, Qt::AltModifier);
     EXPECT_EQ(TMensagens::MSG_ListaOpcoes(lista, QStringLiteral("ignorado"), 0), QStringLiteral("I"));
+}
+
+// The report's destination list opened with "Impressora" chosen: Down then Enter printed on
+// "Impressora" all the same, because the arrows did nothing from where the focus started.
+TEST_F(Mensagens, OptionListArrowsMoveTheChoice)
+{
+    ui::ScriptScope scope(script);
+    const QStringList lista{QStringLiteral("Impressora=I"), QStringLiteral("Video=V"), QStringLiteral("Cancela=C")};
+    auto foco = [](QStringList& focos) {
+        return [&focos](QDialog& d) {
+            QWidget* w = d.focusWidget();
+            focos << (w ? w->objectName() : QStringLiteral("?"));
+        };
+    };
+    struct Caso
+    {
+        const char* descricao;
+        int itemIndex;
+        QList<int> teclas;
+        QString esperado;
+        QStringList focos; // focus at the start and after each arrow
+    };
+    const Caso casos[] = {
+        {"Down, Enter takes the second", 0, {Qt::Key_Down}, QStringLiteral("V"), {"opcao0", "opcao1"}},
+        {"Down twice takes the third", 0, {Qt::Key_Down, Qt::Key_Down}, QStringLiteral("C"),
+         {"opcao0", "opcao1", "opcao2"}},
+        {"Down stops at the last", 0, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, QStringLiteral("C"),
+         {"opcao0", "opcao1", "opcao2", "opcao2"}},
+        {"Up stops at the first", 0, {Qt::Key_Up}, QStringLiteral("I"), {"opcao0", "opcao0"}},
+        {"Up from the second takes the first", 1, {Qt::Key_Up}, QStringLiteral("I"), {"opcao1", "opcao0"}},
+        {"Right and Left as Down and Up", 0, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}, QStringLiteral("V"),
+         {"opcao0", "opcao1", "opcao2", "opcao1"}},
+        {"none chosen: Down takes the first", -1, {Qt::Key_Down}, QStringLiteral("I"), {"opcao0", "opcao0"}},
+        {"none chosen: Enter answers nothing", -1, {}, QStringLiteral(" "), {"opcao0"}},
+    };
+    for (const Caso& caso : casos) {
+        QStringList focos;
+        auto step = script.expect("Mensagens", "Destino");
+        step.run(foco(focos));
+        for (int tecla : caso.teclas) {
+            step.key(tecla).run(foco(focos));
+        }
+        step.key(Qt::Key_Return);
+        EXPECT_EQ(TMensagens::MSG_ListaOpcoes(lista, QStringLiteral("Destino"), caso.itemIndex), caso.esperado)
+            << caso.descricao;
+        EXPECT_EQ(focos, caso.focos) << caso.descricao << ": " << focos.join(' ').toStdString();
+    }
+
+    // The arrows also work with the focus on Ok.
+    script.expect("Mensagens", "Destino")
+        .run([](QDialog& d) { d.findChild<QPushButton*>("Ok")->setFocus(); })
+        .key(Qt::Key_Down)
+        .run([](QDialog& d) { EXPECT_TRUE(d.findChild<QRadioButton*>("opcao1")->hasFocus()); })
+        .key(Qt::Key_Return);
+    EXPECT_EQ(TMensagens::MSG_ListaOpcoes(lista, QStringLiteral("Destino"), 0), QStringLiteral("V"));
 }
 
 } // namespace

@@ -613,4 +613,51 @@ TEST_F(DmReportTest, OpcoesDeImpressaoPeloTeclado)
     EXPECT_EQ(focos, (QStringList{u"rgModo1"_s, u"rgModo0"_s, u"rgVisualizacao1"_s, u"rgVisualizacao0"_s, u"btnOk"_s}));
 }
 
+// Down then Enter keeps the second option of the group and moves on; the arrows stop at the ends
+// of a group, they do not wrap nor leave it.
+TEST_F(DmReportTest, OpcoesDeImpressaoSetasEscolhemNoGrupo)
+{
+    struct Caso
+    {
+        const char* descricao;
+        QList<int> modo;          // arrows in "Modo Impressão:"
+        QList<int> visualizacao;  // arrows in "Visualização:"
+        TImpModo esperadoModo;
+        TImpVisualizacao esperadoVisualizacao;
+        QStringList focos;        // focus after each arrow
+    };
+    const Caso casos[] = {
+        {"Down, Enter takes the second", {Qt::Key_Down}, {Qt::Key_Down}, TImpModo::imMatricial,
+         TImpVisualizacao::ivVideo, {u"rgModo1"_s, u"rgVisualizacao1"_s}},
+        {"Down stops at the last", {Qt::Key_Down, Qt::Key_Down}, {}, TImpModo::imMatricial,
+         TImpVisualizacao::ivImpressora, {u"rgModo1"_s, u"rgModo1"_s}},
+        {"Up stops at the first", {Qt::Key_Up}, {Qt::Key_Down, Qt::Key_Up}, TImpModo::imLaser,
+         TImpVisualizacao::ivImpressora, {u"rgModo0"_s, u"rgVisualizacao1"_s, u"rgVisualizacao0"_s}},
+    };
+    for (const Caso& c : casos) {
+        GravaIni(u"IMPRESSAO"_s, u"MODO"_s, u"0"_s);
+        GravaIni(u"IMPRESSAO"_s, u"VISUALIZACAO"_s, u"0"_s);
+        QStringList focos;
+        auto foco = [&focos](QDialog& d) {
+            QWidget* w = d.focusWidget();
+            focos << (w ? w->objectName() : u"?"_s);
+        };
+        auto passo = m_script.expect(u"frmOpcoesImpressao"_s);
+        for (int tecla : c.modo) {
+            passo.key(tecla).run(foco);
+        }
+        passo.key(Qt::Key_Return);
+        for (int tecla : c.visualizacao) {
+            passo.key(tecla).run(foco);
+        }
+        passo.key(Qt::Key_Return).key(Qt::Key_Return);
+        auto d = TfrmOpcoesImpressao::OpcoesImpressao(u"Teste"_s);
+        EXPECT_EQ(d->result(), int(QDialog::Accepted)) << c.descricao;
+        EXPECT_EQ(d->FImpModo, c.esperadoModo) << c.descricao;
+        EXPECT_EQ(d->FImpVisualizacao, c.esperadoVisualizacao) << c.descricao;
+        EXPECT_EQ(focos, c.focos) << c.descricao << ": " << focos.join(u' ').toStdString();
+    }
+}
+
 } // namespace
+
