@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QTimer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -128,6 +130,61 @@ TEST(ModalScriptKeys, TypeStepTypesWhereTheFocusStands)
     EXPECT_EQ(ui::ModalRunner::exec(dialogo), QDialog::Accepted);
     EXPECT_EQ(edit->text(), QStringLiteral("abcDe 1;"));
     EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// A caller that shows the same dialog again as soon as it closes (one line after another): the
+// keyboard handed back to the calling window must not pull the focus out of the dialog shown next.
+TEST(ModalRunnerFoco, DialogoReabertoEmSeguidaNaoPerdeOTeclado)
+{
+    QMainWindow principal;
+    auto* fundo = new QLineEdit(&principal);
+    principal.setCentralWidget(fundo);
+    principal.show();
+    QApplication::setActiveWindow(&principal);
+    fundo->setFocus();
+    QCoreApplication::processEvents();
+
+    QDialog dialogo(&principal);
+    dialogo.setObjectName(QStringLiteral("frmLinha"));
+    auto* layout = new QVBoxLayout(&dialogo);
+    auto* codigo = new QLineEdit(&dialogo);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), &dialogo);
+    layout->addWidget(codigo);
+    layout->addWidget(ok);
+
+    int saidasDoCodigo = 0;
+    bool mostrando = false;
+    const auto conexao = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget* antigo, QWidget*) {
+        if (mostrando && antigo == codigo) {
+            ++saidasDoCodigo;
+        }
+    });
+    QList<QWidget*> ativas;
+    QList<QWidget*> focos;
+    for (int vez = 0; vez < 3; ++vez) {
+        QTimer::singleShot(0, &dialogo, [&] {
+            codigo->setFocus();
+            mostrando = true;
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::processEvents();
+            }
+            ativas << QApplication::activeWindow();
+            focos << QApplication::focusWidget();
+            mostrando = false;
+            ok->setFocus();
+            dialogo.accept();
+        });
+        EXPECT_EQ(ui::ModalRunner::exec(dialogo), QDialog::Accepted);
+    }
+    QObject::disconnect(conexao);
+    EXPECT_EQ(saidasDoCodigo, 0);
+    EXPECT_EQ(ativas, (QList<QWidget*>{&dialogo, &dialogo, &dialogo}));
+    EXPECT_EQ(focos, (QList<QWidget*>{codigo, codigo, codigo}));
+    // Once the caller is back in its own loop the keyboard is its again.
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(QApplication::activeWindow(), &principal);
 }
 
 } // namespace

@@ -190,6 +190,53 @@ TEST_F(PedidoGTest, NovaVendaCodigoBarrasCancelaItemEAborta)
     EXPECT_EQ(linhas(u("000001")), 0);
 }
 
+// Ins opens the item dialog again after each stored line: the second showing starts in the code
+// box, untouched, with no lookup of an empty code.
+TEST_F(PedidoGTest, SegundoItemPeloInsComecaNoCodigoSemMensagem)
+{
+    exec(u("UPDATE VEN_P_QUIWIN SET UTILIZA_GRADE = 'N', DESCONTO_UNITARIO = 'S'"));
+    m_dm->CarregaParametros();
+    TfrmPedidoG tela;
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    novaVenda(tela, u("Z999"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+
+    QStringList focoAoAbrir;
+    auto anotaFoco = [&focoAoAbrir](QDialog& d) {
+        QCoreApplication::processEvents();
+        QWidget* f = QApplication::focusWidget();
+        focoAoAbrir << (f && f->window() == &d ? f->objectName() : u("(fora)"));
+    };
+    ui::ModalScript s;
+    for (const char* quantidade : {"2", "3"}) {
+        s.expect(u("frmItemG"))
+            .run(anotaFoco)
+            .type(u("0000010000"))
+            .key(Qt::Key_Return)
+            .fill(u("cxEdt"), u(quantidade))
+            .fill(u("cxDBCalcTxDescto"), u("10"))
+            .key(Qt::Key_Return)
+            .key(Qt::Key_Return);
+    }
+    s.expect(u("frmItemG")).run(anotaFoco).key(Qt::Key_Escape);
+    ui::ModalRunner::clearRecords();
+    {
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_Insert);
+    }
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    EXPECT_EQ(focoAoAbrir, (QStringList{u("Edt_Referencia"), u("Edt_Referencia"), u("Edt_Referencia")}));
+    for (const ui::ModalRecord& r : ui::ModalRunner::records()) {
+        EXPECT_NE(r.name, u("Mensagens")) << r.text.toStdString();
+    }
+    db::Table& g = m_dm->ibctbVEN_PedidoG();
+    EXPECT_EQ(g.recordCount(), 2);
+    // 10% off 39,90 = 3,99: 2 x 35,91 + 3 x 35,91
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoC().fieldByName(u("VALOR_MERCADORIA")).asCurrency().units(), 1795500);
+}
+
 TEST_F(PedidoGTest, EstadoDoClienteDiferenteRecusaPrimeiroItem)
 {
     TfrmPedidoG tela;
