@@ -9,6 +9,7 @@
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DataEditor.h"
+#include "platform/ui/DataLink.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBLabel.h"
 #include "platform/ui/DBLookupComboBox.h"
@@ -260,6 +261,24 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
     if (!itens().isActive())
         m_grade->view()->horizontalHeader()->setVisible(false);
     m_ocultarGrade->setVisible(Parametros().UTILIZA_GRADE == QLatin1String("S"));
+
+    m_linkItens = std::make_unique<ui::DataLink>();
+    m_linkItens->onRefresh = [this] { DataSource1DataChange(); };
+    m_linkItens->bind(&itens(), QStringLiteral("ITEM_DO_PEDIDO"));
+}
+
+// While an order is being entered or altered and a line is in edit or insert, every change of
+// the lines offers "Alterar Item" exactly when the order has a line.
+void TfrmPedidoG::DataSource1DataChange()
+{
+    if (m_status != TStatusBotoes::tNovaVenda && m_status != TStatusBotoes::tAlterar)
+        return;
+    if (!itens().isActive() || !itens().isEditing())
+        return;
+    QAction* alterar = m_acoes->action(QStringLiteral("actAlterarItem"));
+    const bool tem = temItens();
+    alterar->setVisible(tem);
+    alterar->setEnabled(tem);
 }
 
 TfrmPedidoG::~TfrmPedidoG()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "quintor/core/UTipos.h"
 
@@ -19,6 +20,7 @@ namespace ui {
 class ActionList;
 class DBGrid;
 class DBLookupComboBox;
+class DataLink;
 }
 
 namespace quintor {
@@ -133,6 +135,9 @@ private:
     bool m_exportaNFE = false;
     bool m_fechado = false;
     QString m_agendCliente;
+    // DataSource1DataChange: Ctrl+Ins follows the lines while a line is being typed.
+    std::unique_ptr<ui::DataLink> m_linkItens;
+    void DataSource1DataChange();
 };
 
 } // namespace quintor

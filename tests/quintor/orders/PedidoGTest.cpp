@@ -237,6 +237,48 @@ TEST_F(PedidoGTest, SegundoItemPeloInsComecaNoCodigoSemMensagem)
     EXPECT_EQ(m_dm->ibctbVEN_PedidoC().fieldByName(u("VALOR_MERCADORIA")).asCurrency().units(), 1795500);
 }
 
+// Regression: "Alterar Item" stayed hidden in a new order, so Ctrl+Ins did nothing on a line
+// typed through the item dialog. A change of the lines while one is being typed offers it as
+// soon as the order has a line.
+TEST_F(PedidoGTest, CtrlInsAlteraALinhaDigitadaNumPedidoNovo)
+{
+    exec(u("UPDATE VEN_P_QUIWIN SET UTILIZA_GRADE = 'N', DESCONTO_UNITARIO = 'S'"));
+    m_dm->CarregaParametros();
+    TfrmPedidoG tela;
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    novaVenda(tela, u("Z999"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    QAction* alterar = tela.findChild<QAction*>(u("actAlterarItem"));
+    ASSERT_NE(alterar, nullptr);
+    EXPECT_FALSE(alterar->isVisible());
+    {
+        ui::ModalScript s;
+        s.expect(u("frmItemG"))
+            .type(u("0000010000"))
+            .key(Qt::Key_Return)
+            .fill(u("cxEdt"), u("2"))
+            .fill(u("cxDBCalcTxDescto"), u("10"))
+            .key(Qt::Key_Return)
+            .key(Qt::Key_Return);
+        s.expect(u("frmItemG")).key(Qt::Key_Escape);
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_Insert);
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    }
+    ASSERT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 1);
+    EXPECT_TRUE(alterar->isVisible());
+    EXPECT_TRUE(alterar->isEnabled());
+    // Ctrl+Ins opens the item dialog on that line; Esc leaves it as it was.
+    ui::ModalScript s;
+    s.expect(u("frmItemG")).key(Qt::Key_Escape);
+    ui::ScriptScope scope(s);
+    pressiona(tela, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 1);
+}
+
 TEST_F(PedidoGTest, EstadoDoClienteDiferenteRecusaPrimeiroItem)
 {
     TfrmPedidoG tela;
