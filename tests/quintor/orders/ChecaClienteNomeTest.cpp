@@ -70,14 +70,12 @@ TEST_F(ChecaClienteNomeTest, ListaPorRazaoSocialComQuatroColunas)
     EXPECT_EQ(nome->model()->headerData(3, Qt::Horizontal).toString(), u("Cidade"));
     EXPECT_EQ(nome->model()->index(0, 3).data().toString(), u("CURITIBA"));
     // Alt+N reaches the combo.
-    auto* rotulo = d.findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     bool achou = false;
     for (QLabel* l : d.findChildren<QLabel*>())
         if (l->text() == u("&Nome")) {
             EXPECT_EQ(l->buddy(), nome);
             achou = true;
         }
-    (void)rotulo;
     EXPECT_TRUE(achou);
 }
 
