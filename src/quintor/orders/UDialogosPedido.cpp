@@ -2,9 +2,24 @@
 
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/FbConnection.h"
 #include "platform/db/Field.h"
 #include "platform/ui/EnterEscNavigator.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "quintor/core/TDados.h"
+#include "quintor/core/U_CPM001.h"
+#include "quintor/core/U_CPR001.h"
+#include "quintor/core/UPesquisaCliente.h"
 #include "quintor/orders/RegrasPedido.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QValidator>
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +34,20 @@ namespace quintor {
 
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
+
+// Typed text in upper case.
+class Maiusculas : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+constexpr int kCodigo = 1;  // list columns: RAZAO_SOCIAL, CODIGO, CGC, CIDADE
 }
 
 // --- TFChecaCliente ---------------------------------------------------------------------------------
@@ -28,18 +57,44 @@ TFChecaCliente::TFChecaCliente(db::DataSet& cabecalho, const QString& codigoTran
     , m_cabecalho(cabecalho)
     , m_transportadora(codigoTransportadora)
     , m_codigo(new QLineEdit(this))
+    , m_nome(new QComboBox(this))
 {
     setObjectName(QStringLiteral("FChecaCliente"));
     setWindowTitle(QStringLiteral("Cliente"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_codigo->setObjectName(QStringLiteral("cxEdt_Clientes"));
     m_codigo->setMaxLength(4);
+    m_codigo->installEventFilter(this);
     auto* rotulo = new QLabel(s("Có&digo"), this);
     rotulo->setBuddy(m_codigo);
+
+    m_nome->setObjectName(QStringLiteral("cxLkCBClientes"));
+    m_nome->setEditable(true);
+    m_nome->setInsertPolicy(QComboBox::NoInsert);
+    m_nome->setMinimumWidth(360);
+    m_nome->lineEdit()->setValidator(new Maiusculas(m_nome));
+    auto* modelo = new QStandardItemModel(0, 4, m_nome);
+    modelo->setHorizontalHeaderLabels({s("Razão social"), s("Código"), QStringLiteral("CGC"), QStringLiteral("Cidade")});
+    m_nome->setModel(modelo);
+    auto* lista = new QTableView(m_nome);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->verticalHeader()->hide();
+    lista->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lista->setMinimumWidth(600);
+    m_nome->setView(lista);
+    m_nome->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    m_nome->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    m_nome->installEventFilter(this);
+    connect(m_nome, &QComboBox::currentIndexChanged, this, &TFChecaCliente::cxLkCBClientesPropertiesChange);
+    connect(m_nome, &QComboBox::editTextChanged, this, &TFChecaCliente::cxLkCBClientesPropertiesChange);
+    auto* rotuloNome = new QLabel(s("&Nome"), this);
+    rotuloNome->setBuddy(m_nome);
+
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn_Ok"));
     auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     cancelar->setObjectName(QStringLiteral("BitBtn_Cancel"));
+    m_cancelar = cancelar;
     ok->setAutoDefault(false);
     cancelar->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &TFChecaCliente::BitBtn_OkClick);
@@ -47,6 +102,8 @@ TFChecaCliente::TFChecaCliente(db::DataSet& cabecalho, const QString& codigoTran
     auto* linha = new QHBoxLayout;
     linha->addWidget(rotulo);
     linha->addWidget(m_codigo);
+    linha->addWidget(rotuloNome);
+    linha->addWidget(m_nome, 1);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(ok);
@@ -55,20 +112,161 @@ TFChecaCliente::TFChecaCliente(db::DataSet& cabecalho, const QString& codigoTran
     layout->addLayout(linha);
     layout->addLayout(botoes);
     new ui::EnterEscNavigator(this);
+    carregaLista();
     m_codigo->setText(m_cabecalho.fieldByName(QStringLiteral("CODIGO")).asString());
+    if (!m_codigo->text().isEmpty())
+        MostraCliente(m_codigo->text());
     m_codigo->setFocus();
+}
+
+// The customer table is closed and reopened so that its representative filter applies afresh;
+// the list holds its rows by company name.
+void TFChecaCliente::carregaLista()
+{
+    auto* modelo = static_cast<QStandardItemModel*>(m_nome->model());
+    const QSignalBlocker bloqueio(m_nome);
+    modelo->removeRows(0, modelo->rowCount());
+    TDM_Cupom* dm = DM_Cupom();
+    if (dm == nullptr || !dm->conectado())
+        return;
+    db::Table& clientes = dm->ibctbDestinat();
+    clientes.close();
+    clientes.open();
+    const db::Field* campos[4] = {clientes.findField(QStringLiteral("RAZAO_SOCIAL")), clientes.findField(QStringLiteral("CODIGO")),
+                                  clientes.findField(QStringLiteral("CGC")), clientes.findField(QStringLiteral("CIDADE"))};
+    for (const db::Field* f : campos)
+        if (f == nullptr)
+            return;
+    auto leitor = clientes.openReader();
+    while (leitor->next()) {
+        const QVariantList& v = leitor->values();
+        QList<QStandardItem*> linha;
+        for (const db::Field* f : campos)
+            linha << new QStandardItem(v.value(f->index()).toString());
+        modelo->appendRow(linha);
+    }
+    modelo->sort(0, Qt::AscendingOrder);
+    m_nome->setCurrentIndex(-1);
+    m_nome->setEditText(QString());
+}
+
+QString TFChecaCliente::valorCombo() const
+{
+    const QString texto = m_nome->currentText();
+    if (texto.isEmpty())
+        return {};
+    int linha = m_nome->currentIndex();
+    if (linha < 0 || m_nome->itemText(linha).compare(texto, Qt::CaseInsensitive) != 0)
+        linha = m_nome->findText(texto, Qt::MatchFixedString);
+    if (linha < 0)
+        return {};
+    return m_nome->model()->index(linha, kCodigo).data().toString();
+}
+
+void TFChecaCliente::MostraCliente(const QString& codigo)
+{
+    try {
+        db::Query q(TDados::conexao(), QStringLiteral("SELECT CAD_DESTINAT.CODIGO, CAD_DESTINAT.RAZAO_SOCIAL FROM CAD_DESTINAT "
+                                                      "WHERE (CAD_DESTINAT.CODIGO=:pCodigo)"));
+        q.setParam(QStringLiteral("pCodigo"), codigo);
+        q.open();
+        if (q.eof())
+            return;
+        const QString cod = q.fieldByName(QStringLiteral("CODIGO")).asString();
+        const QString razao = q.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString();
+        const QSignalBlocker bloqueio(m_nome);
+        int linha = -1;
+        for (int r = 0; r < m_nome->count(); ++r) {
+            if (m_nome->model()->index(r, kCodigo).data().toString() == cod) {
+                linha = r;
+                break;
+            }
+        }
+        m_nome->setCurrentIndex(linha);
+        m_nome->setEditText(razao);
+    } catch (const std::exception&) {
+        // the combo is left as it is
+    }
+}
+
+void TFChecaCliente::cxEdt_ClientesKeyDown(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier)
+        return;
+    TDM_Cupom* dm = DM_Cupom();
+    QString codigo;
+    if (dm != nullptr && dm->conectado()) {
+        db::Query& geral = dm->ibcGQuery();
+        codigo = PesquisaModal([this, &geral] { return static_cast<QDialog*>(new TfrmPesquisaCliente(this, &geral)); });
+        geral.close();
+    }
+    if (!codigo.isEmpty()) {
+        m_codigo->setText(codigo);
+        MostraCliente(codigo);
+    }
+    event->accept();
+}
+
+void TFChecaCliente::cxLkCBClientesPropertiesChange()
+{
+    static const QRegularExpression valido(QStringLiteral("^.[0-9]*$"));
+    const QString valor = valorCombo();
+    if (!valor.isEmpty() && valido.match(valor).hasMatch())
+        m_codigo->setText(valor);
+}
+
+void TFChecaCliente::cxLkCBClientesExit()
+{
+    cxLkCBClientesPropertiesChange();
+}
+
+bool TFChecaCliente::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_codigo && event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_F1 && tecla->modifiers() == Qt::NoModifier) {
+            cxEdt_ClientesKeyDown(tecla);
+            return true;
+        }
+    } else if (watched == m_codigo && event->type() == QEvent::FocusOut) {
+        if (!m_codigo->text().isEmpty() && QApplication::focusWidget() != m_cancelar)
+            MostraCliente(m_codigo->text());
+    } else if (watched == m_nome && event->type() == QEvent::FocusOut) {
+        cxLkCBClientesExit();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFChecaCliente::BitBtn_OkClick()
 {
-    const QString codigo = m_codigo->text().trimmed().toUpper();
-    if (codigo.isEmpty()) {
-        kit::TMensagens::MSG_Erro(s("Informe o cliente !"));
-    } else if (const std::optional<QString> aceito = ChecaClientePedido(m_cabecalho, codigo, m_transportadora)) {
-        accept();
-        return;
+    QString erro;
+    bool falhou = false;
+    if (m_codigo->text().trimmed().isEmpty()) {
+        const QString valor = valorCombo();
+        if (valor.isEmpty()) {
+            erro = s("Informe o cliente !");
+            falhou = true;
+        } else {
+            m_codigo->setText(valor);
+        }
     }
+    if (!falhou) {
+        const QString codigo = m_codigo->text().trimmed().toUpper();
+        if (ChecaClientePedido(m_cabecalho, codigo, m_transportadora)) {
+            accept();
+            return;
+        }
+    }
+    if (!erro.isEmpty())
+        kit::TMensagens::MSG_Erro(erro);
     m_codigo->setText(m_cabecalho.fieldByName(QStringLiteral("CODIGO")).asString());
+    {
+        const QSignalBlocker bloqueio(m_nome);
+        m_nome->setCurrentIndex(-1);
+        m_nome->setEditText(QString());
+    }
+    if (!m_codigo->text().isEmpty())
+        MostraCliente(m_codigo->text());
     m_codigo->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -12,10 +13,11 @@ namespace db { class DataSet; }
 
 namespace quintor {
 
-// The customer of an order ("Cliente"): a code typed in `cxEdt_Clientes`; OK runs
-// ChecaClientePedido on the header and closes with OK once the customer is taken. A refused
-// customer leaves the dialog open with the header's customer back in the box. The pick by name
-// and F1's customer search come with the registrations.
+// The customer of an order ("Cliente"): a code typed in `cxEdt_Clientes` (F1 there opens the
+// customer search), or a customer picked by name in `cxLkCBClientes` (the data module's customer
+// table, by company name); OK runs ChecaClientePedido on the header and closes with OK once the
+// customer is taken. A refused customer leaves the dialog open with the header's customer back in
+// the boxes.
 class TFChecaCliente : public QDialog
 {
     Q_OBJECT
@@ -23,11 +25,24 @@ public:
     TFChecaCliente(db::DataSet& cabecalho, const QString& codigoTransportadora, QWidget* parent = nullptr);
     void BitBtn_OkClick();
     QLineEdit* codigo() const { return m_codigo; }
+    QComboBox* nome() const { return m_nome; }
+    // The CODIGO of the customer shown in the combo, "" when none.
+    QString valorCombo() const;
+    void MostraCliente(const QString& codigo);
+    void cxEdt_ClientesKeyDown(QKeyEvent* event);
+    void cxLkCBClientesPropertiesChange();
+    void cxLkCBClientesExit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void carregaLista();
     db::DataSet& m_cabecalho;
     QString m_transportadora;
     QLineEdit* m_codigo;
+    QComboBox* m_nome;
+    QPushButton* m_cancelar = nullptr;
 };
 
 // "Cancelar Item": the number of the line to cancel; OK moves the item table to that line of the
