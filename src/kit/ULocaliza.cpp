@@ -21,6 +21,7 @@ namespace kit {
 
 namespace {
 const QString parametroPesquisa = QStringLiteral("pVrPesquisa");
+const QString parametroPrefixo = QStringLiteral("pPrefixoPesquisa");
 
 QStringList colunasDe(const db::DataSet& consulta)
 {
@@ -66,6 +67,8 @@ void TLocaliza::abre(const QString& sql)
     for (const QString& nome : consulta->paramNames()) {
         if (nome.compare(parametroPesquisa, Qt::CaseInsensitive) == 0) {
             consulta->setParam(nome, FVrPesquisa.toUpper() + QLatin1Char('%'));
+        } else if (nome.compare(parametroPrefixo, Qt::CaseInsensitive) == 0) {
+            consulta->setParam(nome, prefixo());
         } else if (FParametros.contains(nome)) {
             consulta->setParam(nome, FParametros.value(nome));
         }
@@ -79,11 +82,32 @@ void TLocaliza::ExibirTodos()
     FColunas = colunasDe(*Consulta());
 }
 
+QString TLocaliza::prefixo() const
+{
+    const QString padrao = FVrPesquisa.toUpper();
+    qsizetype fim = 0;
+    while (fim < padrao.size() && padrao[fim] != QLatin1Char('%') && padrao[fim] != QLatin1Char('_')) {
+        ++fim;
+    }
+    return padrao.left(fim);
+}
+
 QString TLocaliza::ComandoPesquisa() const
 {
     const QString aspas = perfil().pesquisaColunaEntreAspas ? QStringLiteral("\"") : QString();
-    return FCmdSelect + FCmdWhere + FCampo + aspas + QStringLiteral(") Like :") + parametroPesquisa
-           + QStringLiteral(") ") + FCmdOrderBy;
+    QString comando = FCmdSelect + FCmdWhere + FCampo + aspas + QStringLiteral(") Like :") + parametroPesquisa
+                      + QLatin1Char(')');
+    // Where a LIKE on a bound pattern never uses an index, the pattern's fixed start is also
+    // asked for with STARTING WITH, which the index on the upper-cased column serves: every row
+    // the LIKE takes starts with it, so the rows found are the same.
+    const db::Query* consulta = Consulta();
+    const qsizetype upper = FCmdWhere.lastIndexOf(QStringLiteral("upper("), -1, Qt::CaseInsensitive);
+    if (consulta != nullptr && consulta->connection().traits().prefixSearchNeedsStartingWith && !prefixo().isEmpty()
+        && upper >= 0 && !FCmdWhere.mid(upper).contains(QLatin1Char(')'))) {
+        comando += QStringLiteral(" and (") + FCmdWhere.mid(upper) + FCampo + aspas + QStringLiteral(") Starting With :")
+                   + parametroPrefixo + QLatin1Char(')');
+    }
+    return comando + QLatin1Char(' ') + FCmdOrderBy;
 }
 
 bool TLocaliza::Localiza()

@@ -25,7 +25,10 @@ class TfrmLocaliza;
 // with the opening of the upper-casing of the column. The typed value goes in as a bound
 // parameter, upper-cased with "%" appended; it never becomes part of the text, so an apostrophe
 // or any other character is only looked for. The heir's own parameters (setParametros) are bound
-// to both statements.
+// to both statements. On an engine whose indexes serve a prefix search only through STARTING
+// WITH (EngineTraits::prefixSearchNeedsStartingWith), the statement also asks for the upper-cased
+// column to start with the value up to its first "%" or "_" (":pPrefixoPesquisa", bound too):
+// the same rows, found through the index on the upper-cased column.
 //
 // Contract:
 // - Localiza with no column chosen takes CampoPadrao / TituloCampoPadrao; with an empty value it
@@ -83,6 +86,8 @@ public:
 
 private:
     void abre(const QString& sql);
+    // The typed value upper-cased, up to its first "%" or "_".
+    QString prefixo() const;
 
     QString FCampo, FTituloCampo, FCmdOrderBy, FCmdWhere, FCmdSelect, FCmdTodos, FVrPesquisa, FCampoPadrao,
         FTituloCampoPadrao;

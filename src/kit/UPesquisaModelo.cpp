@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -36,7 +37,11 @@ TfrmPesquisaModelo::TfrmPesquisaModelo(QWidget* parent, db::Query* consulta)
     , FLocaliza(std::make_unique<TLocaliza>())
     , m_consulta(consulta != nullptr ? consulta : gatewayCadastro().consultaGeral())
     , m_posicao(std::make_unique<Posicao>(*this))
+    , m_contagem(new QTimer(this))
 {
+    m_contagem->setSingleShot(true);
+    m_contagem->setInterval(0);
+    connect(m_contagem, &QTimer::timeout, this, &TfrmPesquisaModelo::contaRegistros);
     setObjectName(QStringLiteral("frmPesquisaModelo"));
     FLocaliza->SetConsulta(m_consulta);
     auto* layout = new QVBoxLayout(this);
@@ -185,12 +190,33 @@ void TfrmPesquisaModelo::mostraPosicao()
         return;
     }
     int numero = 0;
-    int total = 0;
+    QString total = QStringLiteral("0");
     if (m_consulta != nullptr && m_consulta->isActive() && !m_consulta->isEmpty()) {
         numero = std::max(m_consulta->recNo(), 0);
-        total = m_consulta->recordCount();
+        if (const std::optional<qint64> conhecido = m_consulta->knownRecordCount()) {
+            total = QString::number(*conhecido);
+        } else {
+            // Counting a large register costs a statement of its own: the rows are shown first,
+            // and the count once the window has drawn them.
+            total = QStringLiteral("...");
+            m_contagem->start();
+        }
     }
     barraStatus->setPanelText(m_painelPosicao, QStringLiteral("%1 de %2").arg(numero).arg(total));
+}
+
+void TfrmPesquisaModelo::contaRegistros()
+{
+    if (m_consulta == nullptr || !m_consulta->isActive() || !isVisible()) {
+        return;
+    }
+    try {
+        m_consulta->recordCount();
+    } catch (const std::exception& e) {
+        TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
+        return;
+    }
+    mostraPosicao();
 }
 
 void TfrmPesquisaModelo::keyPressEvent(QKeyEvent* event)

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QLineEdit;
+class QTimer;
 
 namespace db { class DataSet; class Query; }
 namespace ui { class ActionList; class DBGrid; class StatusPanelBar; }
@@ -25,6 +26,10 @@ namespace kit {
 // the position, the searched column's title); every key released in the edit other than Enter
 // searches, Enter goes to the grid, Ctrl+Z focuses the edit and Ctrl+T loads every row again. The
 // order program's look has the grid's filter row instead (panels: a picture, the position).
+//
+// The position panel shows "n de total"; where the total would cost a statement of its own (a
+// large register not read whole), it shows "n de ..." and the count follows as soon as the rows
+// are drawn.
 //
 // Enter or a double click on the grid closes with Accepted when the query has rows; Esc closes
 // with Rejected. A statement that fails is shown with MSG_Erro; the window stays open.
@@ -71,12 +76,15 @@ private:
     class Posicao;
     void pesquisa(const QString& valor);
     void mostraPosicao();
+    // Asks the query for its record count (a statement over a large register) and shows it.
+    void contaRegistros();
     void mostraTitulo();
 
     QString FTitulo;
     std::unique_ptr<TLocaliza> FLocaliza;
     db::Query* m_consulta = nullptr;
     std::unique_ptr<Posicao> m_posicao;
+    QTimer* m_contagem = nullptr; // the count, once the rows are on screen
     int m_painelPosicao = -1;
     int m_painelTitulo = -1;
     bool m_exibiu = false;

@@ -167,6 +167,8 @@ TEST_P(CadastroPesquisa, PrefixSearchCases)
         {"nothing found", "", "x", {}},
         {"another column focused", "Cidade", "camp", {"0002", "0006"}},
         {"quote of a statement is plain text", "", "' OR 1=1 --", {}},
+        {"a typed % is a wildcard at the start", "", "%silva", {"0005"}},
+        {"a typed _ stands for one letter", "", "a_c", {"0002"}},
     };
     for (const Caso& caso : casos) {
         kit::TfrmPesquisaModelo form;
@@ -195,10 +197,17 @@ TEST_P(CadastroPesquisa, DefaultColumnAndTheStatementAsWritten)
     ASSERT_TRUE(loc.Localiza());
     EXPECT_EQ(loc.Campo(), base->coluna(QStringLiteral("Razao Social")));
     EXPECT_EQ(loc.TituloCampo(), QStringLiteral("Razão Social"));
+    // Firebird's indexes serve a bound prefix only through STARTING WITH: the pattern's fixed
+    // start is asked for too, bound on its own.
     const QString esperado = base->ehFirebird()
-        ? QStringLiteral("WHERE (UPPER(D.RAZAO_SOCIAL) Like :pVrPesquisa) ORDER BY D.RAZAO_SOCIAL")
+        ? QStringLiteral("WHERE (UPPER(D.RAZAO_SOCIAL) Like :pVrPesquisa) and (UPPER(D.RAZAO_SOCIAL) Starting With "
+                         ":pPrefixoPesquisa) ORDER BY D.RAZAO_SOCIAL")
         : QStringLiteral("WHERE (Upper(D.\"Razao Social\") Like :pVrPesquisa) ORDER BY D.\"Razao Social\"");
     EXPECT_TRUE(gateway->consulta.sql().endsWith(esperado)) << gateway->consulta.sql().toStdString();
+    EXPECT_EQ(gateway->consulta.param(QStringLiteral("pVrPesquisa")).toString(), QStringLiteral("AB%"));
+    if (base->ehFirebird()) {
+        EXPECT_EQ(gateway->consulta.param(QStringLiteral("pPrefixoPesquisa")).toString(), QStringLiteral("AB"));
+    }
 }
 
 TEST_P(CadastroPesquisa, EmptyValueKeepsTheRowsOnScreen)

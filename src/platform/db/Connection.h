@@ -31,6 +31,10 @@ struct EngineTraits
     // An active SELECT keeps other connections from committing (SQLite's rollback journal): the
     // data sets then read their rows in batches and let the statement go after each.
     bool readersBlockWriters = false;
+    // An index serves a prefix search only through "<expr> STARTING WITH :value": a LIKE whose
+    // pattern is a bound parameter never uses one (Firebird). Elsewhere "<expr> LIKE :pattern"
+    // with a pattern that does not start with a wildcard does (SQLite, case_sensitive_like).
+    bool prefixSearchNeedsStartingWith = false;
 };
 
 // A forward-only result of a SELECT. Position is before the first row after creation.

@@ -1152,6 +1152,7 @@ FbConnection::FbConnection(const Settings& settings)
     m_impl->traits.rowIdExpression.clear();
     m_impl->traits.supportsRowValues = false;
     m_impl->traits.limitAfterStatement = false;
+    m_impl->traits.prefixSearchNeedsStartingWith = true;
     m_impl->attach();
 }
 

@@ -825,4 +825,12 @@ QString FbSession::createIndexSql(const QString& alias, const QString& table, co
              quoted(tableNameFor(alias, table)), cols.join(QStringLiteral(", ")));
 }
 
+QString FbSession::createUpperIndexSql(const QString& alias, const QString& table, const QString& indexName,
+                                       const QString& column)
+{
+    return QStringLiteral("CREATE INDEX %1 ON %2 COMPUTED BY (UPPER(%3))")
+        .arg(quoted(tableNameFor(alias, indexName).left(31)), quoted(tableNameFor(alias, table)),
+             quoted(column.toUpper()));
+}
+
 } // namespace db

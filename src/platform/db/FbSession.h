@@ -96,6 +96,10 @@ public:
                                        const QStringList& primaryKey);
     static QString createIndexSql(const QString& alias, const QString& table, const QString& indexName,
                                   const QStringList& columns, bool unique = false);
+    // An index on the upper-cased text of a column (COMPUTED BY): the engine uses it for
+    // "UPPER(<column>) STARTING WITH :value".
+    static QString createUpperIndexSql(const QString& alias, const QString& table, const QString& indexName,
+                                       const QString& column);
     // Keeps the declared spellings of the columns (creating "TOLM_GRAFIAS" when missing); the
     // first spelling of a name stays.
     void recordSpellings(const QList<ColumnInfo>& columns);

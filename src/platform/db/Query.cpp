@@ -212,10 +212,15 @@ QList<ColumnInfo> Query::doOpen()
         }
         m_exhausted = true;
     } else if (m_batched) {
-        // The first row only, as the data set shows it; the statement goes at once.
-        if (!take(*m_result)) {
-            m_exhausted = true;
+        // The first batch (a grid's first screenful) in the same run, so that showing it does not
+        // run the statement again; the statement goes at once.
+        for (int read = 0; read < FirstBatch; ++read) {
+            if (!take(*m_result)) {
+                m_exhausted = true;
+                break;
+            }
         }
+        m_batch = std::min(FirstBatch * 2, LargestBatch);
     }
     if (m_batched) {
         m_result.reset();
@@ -426,10 +431,38 @@ std::optional<DataSet::Row> Query::doSeek(const QVariantList& values, bool neare
     return std::nullopt;
 }
 
+bool Query::unfiltered() const
+{
+    return activeFilter() == nullptr && !rangeStart() && !rangeEnd() && masterLinkFields().isEmpty();
+}
+
+qint64 Query::countVisible() const
+{
+    qint64 count = 0;
+    for (qint64 i = 0; i < qint64(m_rows.size()); ++i) {
+        count += visible(i) ? 1 : 0;
+    }
+    return count;
+}
+
+std::optional<qint64> Query::knownRecordCount() const
+{
+    if (!isActive()) {
+        return 0;
+    }
+    if (m_count && unfiltered()) {
+        return *m_count;
+    }
+    // Non-batched, the statement is let go once its last row is read.
+    if (m_exhausted || (!m_batched && !m_result)) {
+        return countVisible();
+    }
+    return std::nullopt;
+}
+
 qint64 Query::doRecordCount() const
 {
-    if (!m_exhausted && activeFilter() == nullptr && !rangeStart() && !rangeEnd() && masterLinkFields().isEmpty()
-        && runsAgain(m_sql)) {
+    if (!m_exhausted && unfiltered() && runsAgain(m_sql)) {
         if (!m_count) {
             // A search over a large register shows "n de total" without reading every row.
             const QString inner = countedStatement(m_sql);
@@ -449,11 +482,7 @@ qint64 Query::doRecordCount() const
         }
     }
     readAll();
-    qint64 count = 0;
-    for (qint64 i = 0; i < qint64(m_rows.size()); ++i) {
-        count += visible(i) ? 1 : 0;
-    }
-    return count;
+    return countVisible();
 }
 
 qint64 Query::doRecNo(const Bookmark& bookmark) const

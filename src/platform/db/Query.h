@@ -26,9 +26,9 @@ namespace db {
 // and no filter, range or master link is in force, and otherwise counts the rows read.
 // Where an open statement would keep other stations from writing (EngineTraits::
 // readersBlockWriters: the Sarvel session), no statement stays open between calls: open() reads
-// the first row and lets the statement go; further rows are read in batches (128 rows, a
-// grid's first screenful, growing to 4096), each by running the statement again, stepping over
-// the rows already kept and reading the batch; last() reads the rest in one go. A statement that does not
+// the first batch (128 rows, a grid's first screenful) and lets the statement go; further rows
+// are read in batches (256 rows, growing to 4096), each by running the statement again, stepping
+// over the rows already kept and reading the batch; last() reads the rest in one go. A statement that does not
 // start with SELECT is never run twice: open() reads all its rows. Elsewhere the statement
 // stays open and rows are read one by one as they are needed. Filter, range and master link
 // are applied to the rows as they are read (the SQL text is left as written). The fields carry
@@ -78,6 +78,11 @@ public:
     // Rows read from the engine since the query was created.
     qint64 rowsFetched() const { return m_rowsFetched; }
 
+    // recordCount() when it costs no statement: every row of the opening is read, or the engine
+    // has counted them since; nullopt otherwise (and 0 when closed). A window over a large
+    // register shows the rows at once and asks for the count after.
+    std::optional<qint64> knownRecordCount() const;
+
 protected:
     QList<ColumnInfo> doOpen() override;
     void doClose() override;
@@ -108,6 +113,9 @@ private:
     void readBatch(qint64 atLeast) const;
     void readAll() const;
     bool visible(qint64 index) const;
+    // No filter, range or master link is in force: the statement's rows are the data set's.
+    bool unfiltered() const;
+    qint64 countVisible() const;
     std::optional<Row> rowAt(qint64 index) const;
     // The first visible row from index on, going forward or backward; -1 when there is none.
     qint64 scan(qint64 index, bool forward) const;

@@ -75,6 +75,7 @@ struct Indice
     QString tabela;
     QStringList colunas;
     bool unico = false;
+    bool maiusculas = false; // on the upper-cased text of its one column
 };
 
 // The tables and indexes the schema of an alias declares, in its order.
@@ -82,7 +83,8 @@ void leEsquema(const QString& alias, QStringList& tabelas, QList<Indice>& indice
 {
     static const QRegularExpression criaTabela(u"^CREATE TABLE IF NOT EXISTS \"([^\"]+)\""_s);
     static const QRegularExpression criaIndice(
-        u"^CREATE (UNIQUE )?INDEX IF NOT EXISTS \"([^\"]+)\" ON \"([^\"]+)\"\\s*\\(([^)]*)\\)"_s);
+        u"^CREATE (UNIQUE )?INDEX IF NOT EXISTS \"([^\"]+)\" ON \"([^\"]+)\"\\s*\\((.*)\\)$"_s);
+    static const QRegularExpression maiusculas(u"^upper\\(\"([^\"]+)\"\\)$"_s, QRegularExpression::CaseInsensitiveOption);
     for (const QString& comando : comandos(u":/sarvel/datatree/schema/"_s + alias + u".sql"_s)) {
         if (const QRegularExpressionMatch m = criaTabela.match(comando); m.hasMatch()) {
             tabelas << m.captured(1);
@@ -91,8 +93,13 @@ void leEsquema(const QString& alias, QStringList& tabelas, QList<Indice>& indice
             indice.unico = !i.captured(1).isEmpty();
             indice.nome = i.captured(2);
             indice.tabela = i.captured(3);
-            for (const QString& coluna : i.captured(4).split(u',')) {
-                indice.colunas << coluna.trimmed().remove(u'"');
+            if (const QRegularExpressionMatch m = maiusculas.match(i.captured(4).trimmed()); m.hasMatch()) {
+                indice.maiusculas = true;
+                indice.colunas << m.captured(1);
+            } else {
+                for (const QString& coluna : i.captured(4).split(u',')) {
+                    indice.colunas << coluna.trimmed().remove(u'"');
+                }
             }
             indices << indice;
         }
@@ -327,7 +334,9 @@ void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool de
             for (const Indice& indice : std::as_const(indicesDe[alias])) {
                 if (indice.tabela.compare(tabela, Qt::CaseInsensitive) == 0) {
                     destino.executeNative(
-                        db::FbSession::createIndexSql(alias, tabela, indice.nome, indice.colunas, indice.unico));
+                        indice.maiusculas
+                            ? db::FbSession::createUpperIndexSql(alias, tabela, indice.nome, indice.colunas.value(0))
+                            : db::FbSession::createIndexSql(alias, tabela, indice.nome, indice.colunas, indice.unico));
                 }
             }
         }

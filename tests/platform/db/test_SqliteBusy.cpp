@@ -235,7 +235,7 @@ TEST_F(SqliteBusyTest, QueryHoldsNoStatementBetweenBatches)
 {
     db::Query query(*m_session, u"SELECT Chave, Texto FROM \":N_VENDAS:ESTLOG\" ORDER BY Chave"_s);
     query.open();
-    EXPECT_EQ(query.rowsFetched(), 1);
+    EXPECT_EQ(query.rowsFetched(), 128) << "the first batch, read in the opening's one run";
     ASSERT_NO_DB_ERROR(impatientWrite(u"aberta"_s));
     qint64 expected = 1;
     int rows = 0;

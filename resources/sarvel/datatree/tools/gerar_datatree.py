@@ -57,6 +57,9 @@ def read_tables(path):
                 cur.key = [c.strip() for c in line[7:].split(";")]
             elif line.startswith("indice: "):
                 cur.indexes.append([c.strip() for c in line[8:].split(";")])
+            elif line.startswith("indice maiusculas: "):
+                # An index on the upper-cased text of a column: prefix searches that ignore case.
+                cur.indexes.append(("upper", line[19:].strip()))
             elif line.startswith("= "):
                 other, col = [p.strip() for p in line[2:].split("|")]
                 cur.spellings.append((other, col))
@@ -67,11 +70,16 @@ def read_tables(path):
         for k in t.key:
             t.column(k)
         for ix in t.indexes:
-            for c in ix:
+            for c in index_columns(ix):
                 t.column(c)
         for _, col in t.spellings:
             t.column(col)
     return tables
+
+
+def index_columns(ix):
+    """The columns an index names: a list of columns, or ("upper", column)."""
+    return [ix[1]] if isinstance(ix, tuple) else ix
 
 
 def sql_type(code):
@@ -113,7 +121,7 @@ def write_schema(tables):
             out.append(f"-- {t.name}")
             out.append(create_table(t).rstrip("\n"))
             for n, ix in enumerate(t.indexes, 1):
-                cols = ", ".join(q(c) for c in ix)
+                cols = f"upper({q(ix[1])})" if isinstance(ix, tuple) else ", ".join(q(c) for c in ix)
                 out.append(f"CREATE INDEX IF NOT EXISTS {q(t.name + '_IX' + str(n))} ON {q(t.name)} ({cols});")
             out.append("")
         with open(os.path.join(ROOT, "schema", alias + ".sql"), "w", encoding="utf-8") as f:
@@ -1324,7 +1332,9 @@ def write_readme_tables(tables):
             n = len(t.columns)
             item = f"- **{t.name}** ({n} column{'s' if n != 1 else ''}): key {key}"
             if t.indexes:
-                item += "; indexes " + "; ".join("(" + ", ".join(f'"{c}"' for c in ix) + ")" for ix in t.indexes)
+                item += "; indexes " + "; ".join(
+                    f'(upper("{ix[1]}"))' if isinstance(ix, tuple) else "(" + ", ".join(f'"{c}"' for c in ix) + ")"
+                    for ix in t.indexes)
             added = [c[0] for c in t.columns if c[2]]
             if added:
                 item += "; added columns " + ", ".join(f'"{c}"' for c in added)
