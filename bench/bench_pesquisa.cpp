@@ -6,7 +6,7 @@
 // to the position panel's total ("n de total", counted once the rows are drawn). Then where a keystroke's time goes: the statement and its first batch,
 // the count of its rows, the first screenful read. Goal: under 100 ms each.
 //
-//     QT_QPA_PLATFORM=offscreen build/bin/tolm_bench_pesquisa [runs]
+//     QT_QPA_PLATFORM=offscreen build/bin/tolm_bench_pesquisa [runs [sqlite,firebird,servidor]]
 
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/PerfilSarvel.h"
@@ -289,17 +289,20 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int vezes = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 11;
+    const QString motores = argc > 2 ? QString::fromLocal8Bit(argv[2]) : u"sqlite,firebird,servidor"_s;
     kit::definePerfil(sarvel::PerfilSarvel());
-    {
+    if (motores.contains(u"sqlite"_s)) {
         QTemporaryDir pasta;
         sarvel::CriaArvoreDados(pasta.path(), false);
         db::SqliteSession sessao(pasta.path());
         preenche(sessao);
         bancada("SQLite", sessao, vezes);
     }
-    firebird("Firebird", QString(), vezes);
+    if (motores.contains(u"firebird"_s)) {
+        firebird("Firebird", QString(), vezes);
+    }
     const QString servidor = qEnvironmentVariable("TOLM_FB_SERVER");
-    if (!servidor.isEmpty()) {
+    if (!servidor.isEmpty() && motores.contains(u"servidor"_s)) {
         firebird("Servidor", servidor, vezes);
     }
     return 0;

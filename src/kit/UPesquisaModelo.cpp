@@ -40,7 +40,6 @@ TfrmPesquisaModelo::TfrmPesquisaModelo(QWidget* parent, db::Query* consulta)
     , m_contagem(new QTimer(this))
 {
     m_contagem->setSingleShot(true);
-    m_contagem->setInterval(0);
     connect(m_contagem, &QTimer::timeout, this, &TfrmPesquisaModelo::contaRegistros);
     setObjectName(QStringLiteral("frmPesquisaModelo"));
     FLocaliza->SetConsulta(m_consulta);
@@ -95,6 +94,7 @@ TfrmPesquisaModelo::TfrmPesquisaModelo(QWidget* parent, db::Query* consulta)
     });
     connect(cxGrid->view(), &QTableView::doubleClicked, this, [this] { act_OkExecute(); });
     cxGrid->view()->installEventFilter(this);
+    cxGrid->view()->viewport()->installEventFilter(this);
     if (m_consulta != nullptr) {
         m_consulta->addObserver(m_posicao.get());
         cxGrid->setDataSet(m_consulta);
@@ -199,7 +199,11 @@ void TfrmPesquisaModelo::mostraPosicao()
             // Counting a large register costs a statement of its own: the rows are shown first,
             // and the count once the window has drawn them.
             total = QStringLiteral("...");
-            m_contagem->start();
+            if (!m_contagemPendente) {
+                // Started again by the grid's painting; this delay only serves a window not drawn.
+                m_contagemPendente = true;
+                m_contagem->start(100);
+            }
         }
     }
     barraStatus->setPanelText(m_painelPosicao, QStringLiteral("%1 de %2").arg(numero).arg(total));
@@ -207,6 +211,7 @@ void TfrmPesquisaModelo::mostraPosicao()
 
 void TfrmPesquisaModelo::contaRegistros()
 {
+    m_contagemPendente = false;
     if (m_consulta == nullptr || !m_consulta->isActive() || !isVisible()) {
         return;
     }
@@ -236,6 +241,10 @@ void TfrmPesquisaModelo::keyPressEvent(QKeyEvent* event)
 
 bool TfrmPesquisaModelo::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Paint && m_contagemPendente && watched == cxGrid->view()->viewport()) {
+        // The rows are being drawn: the count right after.
+        m_contagem->start(0);
+    }
     if (watched == Edit) {
         if (event->type() == QEvent::KeyPress) {
             const auto* tecla = static_cast<QKeyEvent*>(event);

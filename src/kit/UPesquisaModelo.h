@@ -85,6 +85,7 @@ private:
     db::Query* m_consulta = nullptr;
     std::unique_ptr<Posicao> m_posicao;
     QTimer* m_contagem = nullptr; // the count, once the rows are on screen
+    bool m_contagemPendente = false;
     int m_painelPosicao = -1;
     int m_painelTitulo = -1;
     bool m_exibiu = false;

@@ -1146,6 +1146,10 @@ void SqliteSession::open(const Options& options)
                           pragma);
         }
         exec(QStringLiteral("PRAGMA %1.synchronous=%2").arg(quoted(alias), QLatin1StringView(sync)).toUtf8().constData());
+        // The pages read stay in memory (up to 32 MiB a file) for as long as no other station
+        // writes to the file: a search over a large register reads them again without asking
+        // the system for each one.
+        exec(QStringLiteral("PRAGMA %1.cache_size=-32768").arg(quoted(alias)).toUtf8().constData());
     }
     m_locks = std::make_unique<RowLockRegistry>(lockFilePath(m_root));
 }
