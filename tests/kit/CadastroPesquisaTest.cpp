@@ -409,6 +409,26 @@ TEST_P(CadastroPesquisa, ExcluirAnsweredNaoChangesNothingSimDeletes)
     EXPECT_EQ(gateway->chamadas, 1);
 }
 
+// A register larger than what the first screen reads: the rows are shown at once and the total,
+// a statement of its own, follows once they are drawn.
+TEST_P(CadastroPesquisa, PositionOfALargeRegisterCountsOnceTheRowsAreDrawn)
+{
+    for (int i = 0; i < 200; ++i) {
+        const QByteArray codigo = QByteArray::number(1000 + i);
+        const QByteArray razao = "ZETA " + QByteArray::number(i);
+        insere({codigo.constData(), razao.constData(), "SANTOS"});
+    }
+    kit::TfrmPesquisaModelo form;
+    configura(form);
+    form.show();
+    const auto posicao = [&form] { return form.barraStatus->panelText(form.painelPosicao()); };
+    EXPECT_EQ(posicao(), QStringLiteral("1 de ..."));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return posicao() == QStringLiteral("1 de 206"); }, 5000)) << posicao().toStdString();
+    form.Localiza()->SetVrPesquisa(QStringLiteral("ab"));
+    form.Localiza()->Localiza();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return posicao() == QStringLiteral("1 de 2"); }, 5000)) << posicao().toStdString();
+}
+
 TEST_P(CadastroPesquisa, EmptyTableShowsRegistroZeroDeZero)
 {
     base->conexao().execute(QStringLiteral("DELETE FROM %1").arg(tabelaSql()));

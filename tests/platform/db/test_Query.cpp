@@ -73,7 +73,9 @@ TEST_P(QueryTest, NavigatesBothWaysOverFetchedRows)
     query.open();
     EXPECT_TRUE(query.bof());
     EXPECT_EQ(query.fieldByName(u"Codigo do Item"_s).asString(), u"A0028"_s);
-    EXPECT_EQ(query.rowsFetched(), 1) << "rows are read as they are needed";
+    // Where an open statement would hold other stations off, the opening reads its first batch
+    // (here all ten rows) and lets the statement go; elsewhere rows are read as they are needed.
+    EXPECT_EQ(query.rowsFetched(), connection().traits().readersBlockWriters ? 10 : 1);
     query.next();
     query.next();
     EXPECT_EQ(query.fieldByName(u"Codigo do Item"_s).asString(), u"A0022"_s);
@@ -89,6 +91,23 @@ TEST_P(QueryTest, NavigatesBothWaysOverFetchedRows)
     EXPECT_TRUE(query.locate(u"Descricao"_s, u"item 1"_s,
                              int(db::LocateOption::CaseInsensitive) | int(db::LocateOption::PartialKey)));
     EXPECT_EQ(query.fieldByName(u"Codigo do Item"_s).asString(), u"A0019"_s);
+}
+
+TEST_P(QueryTest, KnownRecordCountNeverRunsAStatement)
+{
+    db::Query query(connection(), u"SELECT * FROM ITENS WHERE Grupo = :g ORDER BY \"Codigo do Item\""_s);
+    query.setParam(u"g"_s, 1);
+    EXPECT_EQ(query.knownRecordCount(), 0) << "closed";
+    query.open();
+    if (connection().traits().readersBlockWriters) {
+        EXPECT_EQ(query.knownRecordCount(), 10) << "the first batch held every row";
+    } else {
+        EXPECT_EQ(query.knownRecordCount(), std::nullopt) << "one row read of ten";
+    }
+    const qint64 lidas = query.rowsFetched();
+    EXPECT_EQ(query.recordCount(), 10);
+    EXPECT_EQ(query.knownRecordCount(), 10);
+    EXPECT_EQ(query.rowsFetched(), lidas) << "counted by the engine";
 }
 
 TEST_P(QueryTest, FilterAppliesToTheRows)
