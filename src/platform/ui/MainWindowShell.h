@@ -49,9 +49,12 @@ protected:
     // window manager would give it.
     void showEvent(QShowEvent* event) override;
 
-private:
-    // Gives the keyboard to the form's chosen control, or to its first control in tab order.
+public:
+    // Gives the keyboard to the form's chosen control, or to its first control in tab order
+    // (also used for forms shown inside a dialog).
     static void focusInto(QWidget* form);
+
+private:
 
     RibbonBar* m_ribbon;
     QMdiArea* m_mdiArea;

@@ -99,9 +99,32 @@ TEST_P(Cadastros, CityWithStateAndCountryGetsTheirCodes)
     c.fieldByName(u"Pais"_s).setValue(u"BRASIL"_s);
     form.acao(u"actGravar"_s)->trigger();
     EXPECT_EQ(c.state(), db::DataSetState::Browse);
+    // The window stays on the city just saved.
+    EXPECT_EQ(c.fieldValue(u"Cidade"_s).toString(), u"NOVA CIDADE"_s);
     ASSERT_TRUE(c.locate(u"Codigo_Cidade"_s, QVariant(u"9999999"_s)));
     EXPECT_EQ(c.fieldValue(u"Codigo_Pais"_s).toString(), u"1058"_s);
     EXPECT_FALSE(c.fieldValue(u"Codigo_UF"_s).toString().isEmpty());
+}
+
+// Opened from the main window's "Cidades", the window sits in a dialog: the keyboard must reach
+// its controls, or Alt+N and the other shortcuts go nowhere.
+TEST_P(Cadastros, CityWindowInADialogTakesTheKeyboard)
+{
+    bool inseriu = false;
+    m_script.expect(u"frmCidadesModal"_s).run([&inseriu](QDialog& d) {
+        auto* form = d.findChild<sarvel::TfrmCidades*>();
+        ASSERT_NE(form, nullptr);
+        QApplication::processEvents();
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        EXPECT_TRUE(form->isAncestorOf(foco));
+        QTest::keyClick(foco, Qt::Key_N, Qt::AltModifier);
+        inseriu = sarvel::Dm->tbCidades->state() == db::DataSetState::Insert;
+        form->acao(u"actDesfazer"_s)->trigger();
+        form->acao(u"actFechar"_s)->trigger();
+    });
+    sarvel::TfrmCidades::MostraModal();
+    EXPECT_TRUE(inseriu);
 }
 
 TEST_P(Cadastros, CityPickerAnswersTheCurrentCity)
