@@ -42,6 +42,9 @@ public:
     void showChild(QWidget* form);
     // Centres the subwindow in the client area.
     void centreChild(QMdiSubWindow* window);
+    // Moves (and, when larger than the area, shrinks) the subwindow so that it lies whole inside
+    // the client area.
+    void keepInside(QMdiSubWindow* window);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
