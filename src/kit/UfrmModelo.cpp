@@ -10,6 +10,7 @@
 #include "platform/ui/DataEditor.h"
 #include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/HabilitaEdicao.h"
+#include "platform/ui/MainWindowShell.h"
 #include "platform/ui/RibbonBar.h"
 #include "platform/ui/RibbonGroup.h"
 #include "platform/ui/StatusPanelBar.h"
@@ -22,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -37,6 +39,17 @@ public:
         : QDialog(parent)
         , m_form(form)
     {
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        // The dialog itself would keep the keyboard and the window's shortcuts would never hear
+        // it: its first control (the list) takes it, once the dialog has been activated.
+        QTimer::singleShot(0, this, [this] {
+            if (m_form != nullptr && isVisible()) {
+                ui::MainWindowShell::focusInto(m_form);
+            }
+        });
     }
     void reject() override
     {

@@ -311,12 +311,25 @@ void DBGrid::setDataSet(db::DataSet* dataSet)
     m_baseFilter = dataSet->isFiltered() ? dataSet->filter() : QString();
     dataSet->addObserver(m_observer);
     m_model = new db::DataSetModel(dataSet, this);
+    // While the model adds or removes rows (a posted row moving to its place, a refresh) the
+    // view moves its own cell; that move must not move the data set, which keeps its row. These
+    // handlers come before the proxy's, so the flag is up before the view hears of the change.
+    for (auto signal : {&QAbstractItemModel::rowsAboutToBeRemoved, &QAbstractItemModel::rowsAboutToBeInserted}) {
+        connect(m_model, signal, this, [this] { m_modelChanging = true; });
+    }
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_modelChanging = true; });
+    connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { m_modelChanging = true; });
     m_proxy->setSourceModel(m_model);
+    for (auto signal : {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::rowsInserted}) {
+        connect(m_model, signal, this, [this] { m_modelChanging = false; });
+    }
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_modelChanging = false; });
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { m_modelChanging = false; });
     connect(m_model, &db::DataSetModel::currentRowChanged, this, &DBGrid::syncFromDataSet);
     connect(m_model, &db::DataSetModel::errorOccurred, this, [](const QString& message) { mostraErro(message); });
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (!m_syncing && current.isValid() && m_model != nullptr) {
+                if (!m_syncing && !m_modelChanging && current.isValid() && m_model != nullptr) {
                     m_model->setCurrentRow(current.row());
                 }
             });

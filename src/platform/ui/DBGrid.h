@@ -180,6 +180,7 @@ private:
     CellNavigator* m_cells;
     Observer* m_observer;
     bool m_syncing = false;
+    bool m_modelChanging = false;   // the model is adding, removing or re-reading rows
     QString m_focusedField;
 };
 

@@ -4,6 +4,8 @@
 #include "platform/ui/StatusPanelBar.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QMdiArea>
@@ -62,6 +64,8 @@ QMdiSubWindow* MainWindowShell::addChild(QWidget* form, bool centre)
     }
     if (centre && !window->isMaximized()) {
         centreChild(window);
+    } else if (!window->isMaximized()) {
+        keepInside(window);
     }
     m_mdiArea->setActiveSubWindow(window);
     focusInto(form);
@@ -136,6 +140,24 @@ void MainWindowShell::showChild(QWidget* form)
     window->show();
     m_mdiArea->setActiveSubWindow(window);
     focusInto(form);
+}
+
+void MainWindowShell::keepInside(QMdiSubWindow* window)
+{
+    // The area places a new window beside or below the others, also past its own edge.
+    const QRect area = m_mdiArea->viewport()->rect();
+    if (area.isEmpty()) {
+        return;
+    }
+    const QSize tamanho = window->size().boundedTo(area.size());
+    if (tamanho != window->size()) {
+        window->resize(tamanho);
+    }
+    const int left = std::clamp(window->x(), 0, area.width() - window->width());
+    const int top = std::clamp(window->y(), 0, area.height() - window->height());
+    if (left != window->x() || top != window->y()) {
+        window->move(left, top);
+    }
 }
 
 void MainWindowShell::centreChild(QMdiSubWindow* window)

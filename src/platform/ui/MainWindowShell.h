@@ -42,6 +42,9 @@ public:
     void showChild(QWidget* form);
     // Centres the subwindow in the client area.
     void centreChild(QMdiSubWindow* window);
+    // Moves (and, when larger than the area, shrinks) the subwindow so that it lies whole inside
+    // the client area.
+    void keepInside(QMdiSubWindow* window);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,9 +52,12 @@ protected:
     // window manager would give it.
     void showEvent(QShowEvent* event) override;
 
-private:
-    // Gives the keyboard to the form's chosen control, or to its first control in tab order.
+public:
+    // Gives the keyboard to the form's chosen control, or to its first control in tab order
+    // (also used for forms shown inside a dialog).
     static void focusInto(QWidget* form);
+
+private:
 
     RibbonBar* m_ribbon;
     QMdiArea* m_mdiArea;

@@ -1,5 +1,6 @@
 #include "quintor/core/UClientes.h"
 
+#include "kit/EditoresFicha.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FbConnection.h"
@@ -53,22 +54,12 @@ namespace quintor {
 
 namespace {
 
-const QString kMascaraCpf = u"999.999.999-99;1;_"_s;
-const QString kMascaraCnpj = u"99.999.999/9999-99;1;_"_s;
-const QString kMascaraCep = u"99.999-999;1;_"_s;
-
-void poe(db::DataSet& t, const QString& campo, const QVariant& valor)
-{
-    t.fieldByName(campo).setValue(valor);
-}
-QString texto(const db::DataSet& t, const QString& campo)
-{
-    return t.fieldValue(campo).toString();
-}
-bool editando(const db::DataSet& t)
-{
-    return t.isActive() && t.isEditing();
-}
+const QString& kMascaraCpf = kit::EditoresFicha::MascaraCpf;
+const QString& kMascaraCnpj = kit::EditoresFicha::MascaraCnpj;
+const QString& kMascaraCep = kit::EditoresFicha::MascaraCep;
+constexpr auto& poe = kit::EditoresFicha::poe;
+constexpr auto& texto = kit::EditoresFicha::textoDe;
+constexpr auto& editando = kit::EditoresFicha::editando;
 
 // The pending state of a table, to put it back after a write that failed.
 struct Pendente
@@ -174,69 +165,7 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     pagina->addWidget(cxpcDados);
 
     auto registra = [this](const QString& coluna, QWidget* w) { m_editores.insert(coluna, w); };
-    auto textoEm = [&registra](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo,
-                               bool maiusculas = true) {
-        auto* ed = new ui::DBTextEdit(dono);
-        ed->setObjectName(u"ed_"_s + campo);
-        ed->setUpperCase(maiusculas);
-        ed->setDataField(t, campo);
-        f->addRow(rotulo, ed);
-        registra(campo, ed);
-        return ed;
-    };
-    auto mascaraEm = [&registra](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo,
-                                 const QString& rotulo, const QString& mascara) {
-        auto* ed = new ui::DBMaskEdit(dono);
-        ed->setObjectName(u"ed_"_s + campo);
-        ed->setEditMask(mascara);
-        ed->setDataField(t, campo);
-        f->addRow(rotulo, ed);
-        registra(campo, ed);
-        return ed;
-    };
-    auto dataEm = [&registra](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo) {
-        auto* ed = new ui::DBDateEdit(dono);
-        ed->setObjectName(u"ed_"_s + campo);
-        ed->setDataField(t, campo);
-        f->addRow(rotulo, ed);
-        registra(campo, ed);
-        return ed;
-    };
-    auto valorEm = [&registra](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo) {
-        auto* ed = new ui::DBCalcEdit(dono);
-        ed->setObjectName(u"ed_"_s + campo);
-        ed->setDataField(t, campo);
-        f->addRow(rotulo, ed);
-        registra(campo, ed);
-        return ed;
-    };
-    auto listaEm = [&registra](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo,
-                               const QStringList& itens) {
-        auto* cb = new ui::DBComboBox(dono);
-        cb->setObjectName(u"cb_"_s + campo);
-        cb->addItems(itens);
-        cb->setDataField(t, campo);
-        f->addRow(rotulo, cb);
-        registra(campo, cb);
-        return cb;
-    };
-    auto rotuloEm = [](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo) {
-        auto* lb = new ui::DBLabel(dono);
-        lb->setObjectName(u"lb_"_s + campo);
-        lb->setDataField(t, campo);
-        f->addRow(rotulo, lb);
-        return lb;
-    };
-    auto lookupEm = [&registra](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo,
-                                db::Query* fonte, const QString& chave, const QString& descricao) {
-        auto* cb = new ui::DBLookupComboBox(dono);
-        cb->setObjectName(u"cb_"_s + campo);
-        cb->setDataField(t, campo);
-        cb->setListSource(fonte, chave, descricao + u';' + chave);
-        f->addRow(rotulo, cb);
-        registra(campo, cb);
-        return cb;
-    };
+    kit::EditoresFicha editores(registra);
     auto obrigatorio = [](QWidget* dono, const QString& nome) {
         auto* lb = new QLabel(u"*"_s, dono);
         lb->setObjectName(nome);
@@ -275,21 +204,21 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     auto* f2 = new QFormLayout;
     hPessoais->addLayout(f, 1);
     hPessoais->addLayout(f2, 1);
-    cxdbedt_Codigo = textoEm(pessoais, f, c, u"CODIGO"_s, u"Código"_s);
+    cxdbedt_Codigo = editores.texto(pessoais, f, c, u"CODIGO"_s, u"Código"_s);
     cxdbedt_Codigo->setObjectName(u"cxdbedt_Codigo"_s);
     cxdbedt_Codigo->setMaxLength(4);
     cxdbedt_Codigo->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"[a-zA-Z0-9][0-9]{0,3}"_s), cxdbedt_Codigo));
-    cbTipoPessoa = listaEm(pessoais, f, c, u"TIPO_PESSOA"_s, u"Tipo de Pessoa"_s, {u"FISICA"_s, u"JURIDICA"_s});
+    cbTipoPessoa = editores.lista(pessoais, f, c, u"TIPO_PESSOA"_s, u"Tipo de Pessoa"_s, {u"FISICA"_s, u"JURIDICA"_s});
     cbTipoPessoa->setObjectName(u"cbTipoPessoa"_s);
-    cxdbmask_CGC = mascaraEm(pessoais, f, c, u"CGC"_s, u"CPF / CNPJ"_s, kMascaraCnpj);
+    cxdbmask_CGC = editores.mascara(pessoais, f, c, u"CGC"_s, u"CPF / CNPJ"_s, kMascaraCnpj);
     cxdbmask_CGC->setObjectName(u"cxdbmask_CGC"_s);
-    textoEm(pessoais, f, c, u"NOME_FANTASIA_EMITDEST"_s, u"Nome Fantasia"_s);
-    textoEm(pessoais, f, c, u"RAZAO_SOCIAL"_s, u"Razão Social"_s);
-    textoEm(pessoais, f, c, u"CONTATO"_s, u"Contato"_s);
-    textoEm(pessoais, f, c, u"ENDERECO"_s, u"Endereço"_s);
-    textoEm(pessoais, f, c, u"BAIRRO"_s, u"Bairro"_s);
-    mascaraEm(pessoais, f, c, u"CEP"_s, u"CEP"_s, kMascaraCep);
+    editores.texto(pessoais, f, c, u"NOME_FANTASIA_EMITDEST"_s, u"Nome Fantasia"_s);
+    editores.texto(pessoais, f, c, u"RAZAO_SOCIAL"_s, u"Razão Social"_s);
+    editores.texto(pessoais, f, c, u"CONTATO"_s, u"Contato"_s);
+    editores.texto(pessoais, f, c, u"ENDERECO"_s, u"Endereço"_s);
+    editores.texto(pessoais, f, c, u"BAIRRO"_s, u"Bairro"_s);
+    editores.mascara(pessoais, f, c, u"CEP"_s, u"CEP"_s, kMascaraCep);
     {
         auto* linha = new QWidget(pessoais);
         auto* h = new QHBoxLayout(linha);
@@ -307,26 +236,26 @@ TfrmClientes::TfrmClientes(QWidget* parent)
         f->addRow(u"Cidade / UF / País"_s, linha);
         m_editores.insert(u"CIDADE"_s, btn_Cidades);
     }
-    textoEm(pessoais, f, c, u"TELEFONE"_s, u"Telefone"_s);
-    textoEm(pessoais, f, c, u"FAX"_s, u"Fax"_s);
-    textoEm(pessoais, f, c, u"CELULAR"_s, u"Celular"_s);
-    edIE = textoEm(pessoais, f2, c, u"IE"_s, u"Inscrição Estadual"_s);
+    editores.texto(pessoais, f, c, u"TELEFONE"_s, u"Telefone"_s);
+    editores.texto(pessoais, f, c, u"FAX"_s, u"Fax"_s);
+    editores.texto(pessoais, f, c, u"CELULAR"_s, u"Celular"_s);
+    edIE = editores.texto(pessoais, f2, c, u"IE"_s, u"Inscrição Estadual"_s);
     edIE->setObjectName(u"cxDBTextEdit5"_s);
-    textoEm(pessoais, f2, c, u"IM"_s, u"Inscrição Municipal"_s);
-    textoEm(pessoais, f2, c, u"RG"_s, u"RG"_s);
-    textoEm(pessoais, f2, c, u"ENDERECO_ELETRONICO"_s, u"E-mail"_s, false);
-    textoEm(pessoais, f2, c, u"PAGINA_WEB"_s, u"Página Web"_s, false);
-    listaEm(pessoais, f2, c, u"TIPO_ASSISTENCIA"_s, u"Tipo Assistência"_s, {u"EVENTUAL"_s, u"CONTRATUAL"_s});
-    listaEm(pessoais, f2, c, u"SITUACAO_DO_CLIENTE"_s, u"Situação"_s,
+    editores.texto(pessoais, f2, c, u"IM"_s, u"Inscrição Municipal"_s);
+    editores.texto(pessoais, f2, c, u"RG"_s, u"RG"_s);
+    editores.texto(pessoais, f2, c, u"ENDERECO_ELETRONICO"_s, u"E-mail"_s, false);
+    editores.texto(pessoais, f2, c, u"PAGINA_WEB"_s, u"Página Web"_s, false);
+    editores.lista(pessoais, f2, c, u"TIPO_ASSISTENCIA"_s, u"Tipo Assistência"_s, {u"EVENTUAL"_s, u"CONTRATUAL"_s});
+    editores.lista(pessoais, f2, c, u"SITUACAO_DO_CLIENTE"_s, u"Situação"_s,
             {u"BOM"_s, u"REGULAR"_s, u"PESSIMO"_s, u"RECADASTRO"_s});
-    dataEm(pessoais, f2, c, u"DATA_CADASTRO"_s, u"Data do Cadastro"_s);
-    listaEm(pessoais, f2, c, u"INATIVO"_s, u"Inativo"_s, {u"S"_s, u"N"_s});
-    listaEm(pessoais, f2, c, u"CONSUMIDOR_FINAL"_s, u"Consumidor Final"_s, {u"S"_s, u"N"_s});
-    textoEm(pessoais, f2, c, u"KM_FRETE"_s, u"Km Frete"_s);
-    valorEm(pessoais, f2, c, u"TAXA_DESCONTO_PERMITIDO"_s, u"% Desconto Permitido"_s);
-    lookupEm(pessoais, f2, c, u"CODIGO_CCUSTO"_s, u"Centro de Custo"_s, ccustos, u"CODIGO_CCUSTO"_s, u"DESCRICAO_CCUSTO"_s);
-    textoEm(pessoais, f2, c, u"CONTA_CONTABIL"_s, u"Conta Contábil"_s);
-    listaEm(pessoais, f2, c, u"REGIME_TRIBUTARIO"_s, u"Regime Tributário"_s,
+    editores.data(pessoais, f2, c, u"DATA_CADASTRO"_s, u"Data do Cadastro"_s);
+    editores.lista(pessoais, f2, c, u"INATIVO"_s, u"Inativo"_s, {u"S"_s, u"N"_s});
+    editores.lista(pessoais, f2, c, u"CONSUMIDOR_FINAL"_s, u"Consumidor Final"_s, {u"S"_s, u"N"_s});
+    editores.texto(pessoais, f2, c, u"KM_FRETE"_s, u"Km Frete"_s);
+    editores.valor(pessoais, f2, c, u"TAXA_DESCONTO_PERMITIDO"_s, u"% Desconto Permitido"_s);
+    editores.lookup(pessoais, f2, c, u"CODIGO_CCUSTO"_s, u"Centro de Custo"_s, ccustos, u"CODIGO_CCUSTO"_s, u"DESCRICAO_CCUSTO"_s);
+    editores.texto(pessoais, f2, c, u"CONTA_CONTABIL"_s, u"Conta Contábil"_s);
+    editores.lista(pessoais, f2, c, u"REGIME_TRIBUTARIO"_s, u"Regime Tributário"_s,
             {u"SIMPLES NACIONAL"_s, u"SIMPLES NAC. ESRB"_s, u"OUTROS"_s});
     auto* obs = new ui::DBMemo(pessoais);
     obs->setObjectName(u"mmObservacoes"_s);
@@ -341,33 +270,33 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     auto* gbFicha = new QGroupBox(u"Ficha Financeira"_s, comp1);
     auto* ff = new QFormLayout(gbFicha);
     db::Table* ficha = m_ficha.get();
-    dataEm(gbFicha, ff, ficha, u"DATA_DA_PRIMEIRA_COMPRA"_s, u"Primeira Compra"_s);
-    valorEm(gbFicha, ff, ficha, u"VALOR_DA_PRIMEIRA_COMPRA"_s, u"Valor"_s);
-    dataEm(gbFicha, ff, ficha, u"DATA_DA_ULTIMA_COMPRA"_s, u"Última Compra"_s);
-    valorEm(gbFicha, ff, ficha, u"VALOR_DA_ULTIMA_COMPRA"_s, u"Valor"_s);
-    dataEm(gbFicha, ff, ficha, u"DATA_DA_MAIOR_FATURA"_s, u"Maior Compra"_s);
-    valorEm(gbFicha, ff, ficha, u"MAIOR_FATURA"_s, u"Valor"_s);
-    valorEm(gbFicha, ff, ficha, u"LIMITE_DE_CREDITO"_s, u"Limite de Crédito"_s);
-    textoEm(gbFicha, ff, ficha, u"MAXIMO_DIAS_ATRASO"_s, u"Máximo Dias de Atraso"_s);
-    textoEm(gbFicha, ff, ficha, u"MAIOR_ATRASO"_s, u"Maior Atraso (dias)"_s);
-    dataEm(gbFicha, ff, ficha, u"DATA_DO_MAIOR_ATRASO"_s, u"Data do Maior Atraso"_s);
-    valorEm(gbFicha, ff, ficha, u"VALOR_DO_MAIOR_ATRASO"_s, u"Valor do Maior Atraso"_s);
-    textoEm(gbFicha, ff, ficha, u"NUMERO_DE_ATRASOS"_s, u"Número de Atrasos"_s);
+    editores.data(gbFicha, ff, ficha, u"DATA_DA_PRIMEIRA_COMPRA"_s, u"Primeira Compra"_s);
+    editores.valor(gbFicha, ff, ficha, u"VALOR_DA_PRIMEIRA_COMPRA"_s, u"Valor"_s);
+    editores.data(gbFicha, ff, ficha, u"DATA_DA_ULTIMA_COMPRA"_s, u"Última Compra"_s);
+    editores.valor(gbFicha, ff, ficha, u"VALOR_DA_ULTIMA_COMPRA"_s, u"Valor"_s);
+    editores.data(gbFicha, ff, ficha, u"DATA_DA_MAIOR_FATURA"_s, u"Maior Compra"_s);
+    editores.valor(gbFicha, ff, ficha, u"MAIOR_FATURA"_s, u"Valor"_s);
+    editores.valor(gbFicha, ff, ficha, u"LIMITE_DE_CREDITO"_s, u"Limite de Crédito"_s);
+    editores.texto(gbFicha, ff, ficha, u"MAXIMO_DIAS_ATRASO"_s, u"Máximo Dias de Atraso"_s);
+    editores.texto(gbFicha, ff, ficha, u"MAIOR_ATRASO"_s, u"Maior Atraso (dias)"_s);
+    editores.data(gbFicha, ff, ficha, u"DATA_DO_MAIOR_ATRASO"_s, u"Data do Maior Atraso"_s);
+    editores.valor(gbFicha, ff, ficha, u"VALOR_DO_MAIOR_ATRASO"_s, u"Valor do Maior Atraso"_s);
+    editores.texto(gbFicha, ff, ficha, u"NUMERO_DE_ATRASOS"_s, u"Número de Atrasos"_s);
     h1->addWidget(gbFicha, 1);
     auto* direita = new QVBoxLayout;
     auto* gbClass = new QGroupBox(u"Classificação"_s, comp1);
     auto* fc = new QFormLayout(gbClass);
-    lookupEm(gbClass, fc, c, u"CODIGO_DA_AREA"_s, u"Área"_s, areas, u"CODIGO_DA_AREA"_s, u"DESCRICAO_DA_AREA"_s);
-    lookupEm(gbClass, fc, c, u"CODIGO_DA_ROTA"_s, u"Rota"_s, rotas, u"CODIGO_DA_ROTA"_s, u"DESCRICAO_DA_ROTA"_s);
-    lookupEm(gbClass, fc, c, u"CODIGO_DO_COBRADOR"_s, u"Cobrador"_s, cobradores, u"CODIGO_DO_COBRADOR"_s,
+    editores.lookup(gbClass, fc, c, u"CODIGO_DA_AREA"_s, u"Área"_s, areas, u"CODIGO_DA_AREA"_s, u"DESCRICAO_DA_AREA"_s);
+    editores.lookup(gbClass, fc, c, u"CODIGO_DA_ROTA"_s, u"Rota"_s, rotas, u"CODIGO_DA_ROTA"_s, u"DESCRICAO_DA_ROTA"_s);
+    editores.lookup(gbClass, fc, c, u"CODIGO_DO_COBRADOR"_s, u"Cobrador"_s, cobradores, u"CODIGO_DO_COBRADOR"_s,
              u"DESCRICAO_DO_COBRADOR"_s);
-    lookupEm(gbClass, fc, c, u"CODIGO_DO_REPRESENTANTE"_s, u"Representante"_s, m_representantes,
+    editores.lookup(gbClass, fc, c, u"CODIGO_DO_REPRESENTANTE"_s, u"Representante"_s, m_representantes,
              u"CODIGO_DO_REPRESENTANTE"_s, u"NOME_FANTASIA_REPRESENT"_s);
-    lookupEm(gbClass, fc, c, u"CODIGO_DA_TRANSPORTADORA"_s, u"Transportadora"_s, transportadoras,
+    editores.lookup(gbClass, fc, c, u"CODIGO_DA_TRANSPORTADORA"_s, u"Transportadora"_s, transportadoras,
              u"CODIGO_DA_TRANSPORTADORA"_s, u"NOME_FANTASIA_TRANSPORT"_s);
-    lookupEm(gbClass, fc, c, u"CODIGO_TRANSP_REDESPACHO"_s, u"Redespacho"_s, transportadoras,
+    editores.lookup(gbClass, fc, c, u"CODIGO_TRANSP_REDESPACHO"_s, u"Redespacho"_s, transportadoras,
              u"CODIGO_DA_TRANSPORTADORA"_s, u"NOME_FANTASIA_TRANSPORT"_s);
-    lookupEm(gbClass, fc, c, u"CODIGO_ATIVIDADE"_s, u"Atividade"_s, atividades, u"CODIGO_ATIVIDADE"_s,
+    editores.lookup(gbClass, fc, c, u"CODIGO_ATIVIDADE"_s, u"Atividade"_s, atividades, u"CODIGO_ATIVIDADE"_s,
              u"DESCRICAO_ATIVIDADE"_s);
     direita->addWidget(gbClass);
     auto* gbMsg = new QGroupBox(u"Observação para Venda"_s, comp1);
@@ -389,9 +318,9 @@ TfrmClientes::TfrmClientes(QWidget* parent)
         const QString suf = i == 0 ? u"_DE_ENTREGA"_s : u"_DE_COBRANCA"_s;
         auto* gb = new QGroupBox(i == 0 ? u"Endereço de Entrega"_s : u"Endereço de Cobrança"_s, comp2);
         auto* fe = new QFormLayout(gb);
-        textoEm(gb, fe, end, u"ENDERECO"_s + suf, u"Endereço"_s);
-        textoEm(gb, fe, end, u"BAIRRO"_s + suf, u"Bairro"_s);
-        mascaraEm(gb, fe, end, u"CEP"_s + suf, u"CEP"_s, kMascaraCep);
+        editores.texto(gb, fe, end, u"ENDERECO"_s + suf, u"Endereço"_s);
+        editores.texto(gb, fe, end, u"BAIRRO"_s + suf, u"Bairro"_s);
+        editores.mascara(gb, fe, end, u"CEP"_s + suf, u"CEP"_s, kMascaraCep);
         auto* linha = new QWidget(gb);
         auto* h = new QHBoxLayout(linha);
         h->setContentsMargins(0, 0, 0, 0);
@@ -405,7 +334,7 @@ TfrmClientes::TfrmClientes(QWidget* parent)
         (i == 0 ? btn_Cidade_Entrega : btn_Cidade_Cobranca) = b;
         h->addWidget(b);
         fe->addRow(u"Cidade"_s, linha);
-        rotuloEm(gb, fe, end, u"UF"_s + suf, u"UF"_s);
+        editores.rotulo(gb, fe, end, u"UF"_s + suf, u"UF"_s);
         enderecos->addWidget(gb);
     }
     v2->addLayout(enderecos);
@@ -445,33 +374,33 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     cxobrig3 = obrigatorio(comp3, u"cxobrig3"_s);
     cxobrig4 = obrigatorio(comp3, u"cxobrig4"_s);
     cxobrig5 = obrigatorio(comp3, u"cxobrig5"_s);
-    textoEm(comp3, f3, info, u"REFERENCIA_COMERCIAL1"_s, u"Referência Comercial 1"_s);
+    editores.texto(comp3, f3, info, u"REFERENCIA_COMERCIAL1"_s, u"Referência Comercial 1"_s);
     comMarca(f3, cxobrig1);
-    textoEm(comp3, f3, info, u"REFERENCIA_COMERCIAL2"_s, u"Referência Comercial 2"_s);
+    editores.texto(comp3, f3, info, u"REFERENCIA_COMERCIAL2"_s, u"Referência Comercial 2"_s);
     comMarca(f3, cxobrig2);
-    textoEm(comp3, f3, info, u"REFERENCIA_COMERCIAL3"_s, u"Referência Comercial 3"_s);
+    editores.texto(comp3, f3, info, u"REFERENCIA_COMERCIAL3"_s, u"Referência Comercial 3"_s);
     comMarca(f3, cxobrig3);
-    textoEm(comp3, f3, info, u"REFERENCIA_BANCARIA"_s, u"Referência Bancária"_s);
-    listaEm(comp3, f3, info, u"SPC"_s, u"SPC"_s, {u"S"_s, u"N"_s})->setToolTip(u"S = Sim, N = Não"_s);
-    dataEm(comp3, f3, info, u"CONSULTA_SPC"_s, u"Última Consulta SPC"_s);
-    valorEm(comp3, f3, info, u"RENDA_FATURAMENTO"_s, u"Renda / Faturamento"_s);
-    textoEm(comp3, f3, info, u"PAI_SOCIO"_s, u"Pai / Sócio 1"_s);
+    editores.texto(comp3, f3, info, u"REFERENCIA_BANCARIA"_s, u"Referência Bancária"_s);
+    editores.lista(comp3, f3, info, u"SPC"_s, u"SPC"_s, {u"S"_s, u"N"_s})->setToolTip(u"S = Sim, N = Não"_s);
+    editores.data(comp3, f3, info, u"CONSULTA_SPC"_s, u"Última Consulta SPC"_s);
+    editores.valor(comp3, f3, info, u"RENDA_FATURAMENTO"_s, u"Renda / Faturamento"_s);
+    editores.texto(comp3, f3, info, u"PAI_SOCIO"_s, u"Pai / Sócio 1"_s);
     comMarca(f3, cxobrig4);
-    mascaraEm(comp3, f3, info, u"CGC_CPF_PAI_SOCIO"_s, u"CPF Pai / Sócio 1"_s, kMascaraCpf);
-    textoEm(comp3, f3, info, u"MAE_SOCIO"_s, u"Mãe / Cônjuge / Sócio 2"_s);
+    editores.mascara(comp3, f3, info, u"CGC_CPF_PAI_SOCIO"_s, u"CPF Pai / Sócio 1"_s, kMascaraCpf);
+    editores.texto(comp3, f3, info, u"MAE_SOCIO"_s, u"Mãe / Cônjuge / Sócio 2"_s);
     comMarca(f3, cxobrig5);
-    mascaraEm(comp3, f3, info, u"CGC_CPF_MAE_SOCIO"_s, u"CPF Mãe / Sócio 2"_s, kMascaraCpf);
-    textoEm(comp3, f4, info, u"NOME_PARENTE"_s, u"Parente"_s);
-    textoEm(comp3, f4, info, u"ENDERECO_PARENTE"_s, u"Endereço do Parente"_s);
-    textoEm(comp3, f4, info, u"LOCAL_TRABALHO"_s, u"Local de Trabalho"_s);
-    textoEm(comp3, f4, info, u"ENDERECO_TRABALHO"_s, u"Endereço do Trabalho"_s);
-    textoEm(comp3, f4, info, u"TEMPO_TRABALHO"_s, u"Tempo de Trabalho"_s);
-    dataEm(comp3, f4, info, u"DATA_DE_NASCIMENTO"_s, u"Data de Nascimento"_s);
-    textoEm(comp3, f4, info, u"NOME_FIADOR"_s, u"Fiador"_s);
-    textoEm(comp3, f4, info, u"ENDERECO_FIADOR"_s, u"Endereço do Fiador"_s);
-    textoEm(comp3, f4, info, u"CGC_CPF_FIADOR"_s, u"CPF/CNPJ do Fiador"_s, false);
-    textoEm(comp3, f4, info, u"TELEFONE_FIADOR"_s, u"Telefone do Fiador"_s, false);
-    textoEm(comp3, f4, info, u"IMOVEL_PROPRIO_VALOR"_s, u"Imóvel Próprio / Valor"_s, false);
+    editores.mascara(comp3, f3, info, u"CGC_CPF_MAE_SOCIO"_s, u"CPF Mãe / Sócio 2"_s, kMascaraCpf);
+    editores.texto(comp3, f4, info, u"NOME_PARENTE"_s, u"Parente"_s);
+    editores.texto(comp3, f4, info, u"ENDERECO_PARENTE"_s, u"Endereço do Parente"_s);
+    editores.texto(comp3, f4, info, u"LOCAL_TRABALHO"_s, u"Local de Trabalho"_s);
+    editores.texto(comp3, f4, info, u"ENDERECO_TRABALHO"_s, u"Endereço do Trabalho"_s);
+    editores.texto(comp3, f4, info, u"TEMPO_TRABALHO"_s, u"Tempo de Trabalho"_s);
+    editores.data(comp3, f4, info, u"DATA_DE_NASCIMENTO"_s, u"Data de Nascimento"_s);
+    editores.texto(comp3, f4, info, u"NOME_FIADOR"_s, u"Fiador"_s);
+    editores.texto(comp3, f4, info, u"ENDERECO_FIADOR"_s, u"Endereço do Fiador"_s);
+    editores.texto(comp3, f4, info, u"CGC_CPF_FIADOR"_s, u"CPF/CNPJ do Fiador"_s, false);
+    editores.texto(comp3, f4, info, u"TELEFONE_FIADOR"_s, u"Telefone do Fiador"_s, false);
+    editores.texto(comp3, f4, info, u"IMOVEL_PROPRIO_VALOR"_s, u"Imóvel Próprio / Valor"_s, false);
     cxpcDados->addTab(comp3, u"Complementos &3"_s);
 
     // --- list page and wiring ---------------------------------------------------------------------

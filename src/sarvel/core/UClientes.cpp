@@ -1,5 +1,6 @@
 #include "sarvel/core/UClientes.h"
 
+#include "kit/EditoresFicha.h"
 #include "kit/UMensagensTolm.h"
 #include "kit/ValidaIE.h"
 #include "platform/db/Query.h"
@@ -48,21 +49,11 @@ namespace sarvel {
 
 namespace {
 
-const QString kMascaraCpf = u"999.999.999-99;1;_"_s;
-const QString kMascaraCnpj = u"99.999.999/9999-99;1;_"_s;
-
-void poe(db::Table& t, const QString& campo, const QVariant& valor)
-{
-    t.fieldByName(campo).setValue(valor);
-}
-QString texto(const db::Table& t, const QString& campo)
-{
-    return t.fieldValue(campo).toString();
-}
-bool editando(const db::Table& t)
-{
-    return t.state() == db::DataSetState::Edit || t.state() == db::DataSetState::Insert;
-}
+const QString& kMascaraCpf = kit::EditoresFicha::MascaraCpf;
+const QString& kMascaraCnpj = kit::EditoresFicha::MascaraCnpj;
+constexpr auto& poe = kit::EditoresFicha::poe;
+constexpr auto& texto = kit::EditoresFicha::textoDe;
+constexpr auto& editando = kit::EditoresFicha::editando;
 // A text that holds only the literals of its mask, or nothing, or zeros, counts as empty/zero.
 bool soDigitosZeroOuVazio(const QString& valor, bool& vazio)
 {
@@ -176,51 +167,7 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     pagina->addWidget(cxPaginas);
 
     // Editors of one table on one form layout; text in capitals unless said otherwise.
-    auto textoEm = [](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo,
-                      const QString& nome, bool maiusculas = true) {
-        auto* ed = new ui::DBTextEdit(dono);
-        ed->setObjectName(nome);
-        ed->setUpperCase(maiusculas);
-        ed->setDataField(t, campo);
-        f->addRow(rotulo, ed);
-        return ed;
-    };
-    auto mascaraEm = [](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo,
-                        const QString& nome, const QString& mascara) {
-        auto* ed = new ui::DBMaskEdit(dono);
-        ed->setObjectName(nome);
-        ed->setEditMask(mascara);
-        ed->setDataField(t, campo);
-        f->addRow(rotulo, ed);
-        return ed;
-    };
-    auto dataEm = [](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo) {
-        auto* ed = new ui::DBDateEdit(dono);
-        ed->setDataField(t, campo);
-        f->addRow(rotulo, ed);
-        return ed;
-    };
-    auto valorEm = [](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo) {
-        auto* ed = new ui::DBCalcEdit(dono);
-        ed->setDataField(t, campo);
-        f->addRow(rotulo, ed);
-        return ed;
-    };
-    auto listaEm = [](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo,
-                      const QString& nome, const QStringList& itens) {
-        auto* cb = new ui::DBComboBox(dono);
-        cb->setObjectName(nome);
-        cb->addItems(itens);
-        cb->setDataField(t, campo);
-        f->addRow(rotulo, cb);
-        return cb;
-    };
-    auto rotuloEm = [](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo) {
-        auto* lb = new ui::DBLabel(dono);
-        lb->setDataField(t, campo);
-        f->addRow(rotulo, lb);
-        return lb;
-    };
+    kit::EditoresFicha editores;
     auto cidadeEm = [this](QWidget* dono, QFormLayout* f, db::Table* t, const QString& campo, const QString& rotulo,
                            const QString& nome, QPushButton*& botao, int destino) {
         auto* linha = new QWidget(dono);
@@ -256,39 +203,39 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     gPessoais->addLayout(coluna(f), 4);
     gPessoais->addLayout(coluna(f2), 3);
     gPessoais->addLayout(coluna(f2b), 3);
-    edCodigo = textoEm(pessoais, f, &c, u"Codigo"_s, u"Código"_s, u"edCodigo"_s);
+    edCodigo = editores.texto(pessoais, f, &c, u"Codigo"_s, u"Código"_s, u"edCodigo"_s);
     edCodigo->setMaxLength(4);
-    cbTipoPessoa = listaEm(pessoais, f, &c, u"Tipo Pessoa"_s, u"Tipo Pessoa"_s, u"cbTipoPessoa"_s,
+    cbTipoPessoa = editores.lista(pessoais, f, &c, u"Tipo Pessoa"_s, u"Tipo Pessoa"_s, u"cbTipoPessoa"_s,
                            {u"FISICA"_s, u"JURIDICA"_s});
-    edCgc = mascaraEm(pessoais, f, &c, u"CGC"_s, u"CPF/CNPJ"_s, u"edCgc"_s, kMascaraCpf);
-    edRazao = textoEm(pessoais, f, &c, u"Razao Social"_s, u"Razão Social"_s, u"edRazao"_s);
-    edFantasia = textoEm(pessoais, f, &c, u"Nome Fantasia EmitDest"_s, u"Nome Fantasia"_s, u"edFantasia"_s);
-    edEndereco = textoEm(pessoais, f, &c, u"Endereco"_s, u"Endereço"_s, u"edEndereco"_s);
-    edBairro = textoEm(pessoais, f, &c, u"Bairro"_s, u"Bairro"_s, u"edBairro"_s);
-    edCep = mascaraEm(pessoais, f, &c, u"CEP"_s, u"CEP"_s, u"edCep"_s, u"99.999-999;1;_"_s);
+    edCgc = editores.mascara(pessoais, f, &c, u"CGC"_s, u"CPF/CNPJ"_s, u"edCgc"_s, kMascaraCpf);
+    edRazao = editores.texto(pessoais, f, &c, u"Razao Social"_s, u"Razão Social"_s, u"edRazao"_s);
+    edFantasia = editores.texto(pessoais, f, &c, u"Nome Fantasia EmitDest"_s, u"Nome Fantasia"_s, u"edFantasia"_s);
+    edEndereco = editores.texto(pessoais, f, &c, u"Endereco"_s, u"Endereço"_s, u"edEndereco"_s);
+    edBairro = editores.texto(pessoais, f, &c, u"Bairro"_s, u"Bairro"_s, u"edBairro"_s);
+    edCep = editores.mascara(pessoais, f, &c, u"CEP"_s, u"CEP"_s, u"edCep"_s, kit::EditoresFicha::MascaraCep);
     cbCidade = cidadeEm(pessoais, f, &c, u"Cidade"_s, u"Cidade"_s, u"cbCidade"_s, btCidade, 0);
-    lbUF = rotuloEm(pessoais, f, &c, u"UF"_s, u"UF"_s);
-    rotuloEm(pessoais, f, &c, u"Pais"_s, u"País"_s);
-    edTelefone = mascaraEm(pessoais, f2, &c, u"Telefone"_s, u"Telefone"_s, u"edTelefone"_s, u"(99) 9999-9999;1;_"_s);
-    edFax = mascaraEm(pessoais, f2, &c, u"Fax"_s, u"Fax"_s, u"edFax"_s, u"(99) 9999-9999;1;_"_s);
-    edCelular = mascaraEm(pessoais, f2, &c, u"Celular"_s, u"Celular"_s, u"edCelular"_s, u"(99) 99999-9999;1;_"_s);
-    edIE = textoEm(pessoais, f2, &c, u"IE"_s, u"Inscrição Estadual"_s, u"edIE"_s);
-    textoEm(pessoais, f2, &c, u"IM"_s, u"Inscrição Municipal"_s, u"edIM"_s);
-    textoEm(pessoais, f2, &c, u"RG"_s, u"RG"_s, u"edRG"_s);
-    textoEm(pessoais, f2, &c, u"NIRE"_s, u"NIRE"_s, u"edNIRE"_s);
-    textoEm(pessoais, f2, &c, u"Endereco_Eletronico"_s, u"E-mail"_s, u"edEmail"_s, false);
-    textoEm(pessoais, f2, &c, u"Pagina_Web"_s, u"Página Web"_s, u"edPaginaWeb"_s, false);
-    textoEm(pessoais, f2, &c, u"Contato"_s, u"Contato"_s, u"edContato"_s);
-    dataEm(pessoais, f2b, &c, u"Data_Cadastro"_s, u"Data do Cadastro"_s);
-    rotuloEm(pessoais, f2b, &c, u"Inativo"_s, u"Inativo"_s);
-    listaEm(pessoais, f2b, &c, u"Tipo Assistencia"_s, u"Tipo Assistência"_s, u"cbTipoAssistencia"_s,
+    lbUF = editores.rotulo(pessoais, f, &c, u"UF"_s, u"UF"_s);
+    editores.rotulo(pessoais, f, &c, u"Pais"_s, u"País"_s);
+    edTelefone = editores.mascara(pessoais, f2, &c, u"Telefone"_s, u"Telefone"_s, u"edTelefone"_s, kit::EditoresFicha::MascaraTelefone);
+    edFax = editores.mascara(pessoais, f2, &c, u"Fax"_s, u"Fax"_s, u"edFax"_s, kit::EditoresFicha::MascaraTelefone);
+    edCelular = editores.mascara(pessoais, f2, &c, u"Celular"_s, u"Celular"_s, u"edCelular"_s, kit::EditoresFicha::MascaraCelular);
+    edIE = editores.texto(pessoais, f2, &c, u"IE"_s, u"Inscrição Estadual"_s, u"edIE"_s);
+    editores.texto(pessoais, f2, &c, u"IM"_s, u"Inscrição Municipal"_s, u"edIM"_s);
+    editores.texto(pessoais, f2, &c, u"RG"_s, u"RG"_s, u"edRG"_s);
+    editores.texto(pessoais, f2, &c, u"NIRE"_s, u"NIRE"_s, u"edNIRE"_s);
+    editores.texto(pessoais, f2, &c, u"Endereco_Eletronico"_s, u"E-mail"_s, u"edEmail"_s, false);
+    editores.texto(pessoais, f2, &c, u"Pagina_Web"_s, u"Página Web"_s, u"edPaginaWeb"_s, false);
+    editores.texto(pessoais, f2, &c, u"Contato"_s, u"Contato"_s, u"edContato"_s);
+    editores.data(pessoais, f2b, &c, u"Data_Cadastro"_s, u"Data do Cadastro"_s);
+    editores.rotulo(pessoais, f2b, &c, u"Inativo"_s, u"Inativo"_s);
+    editores.lista(pessoais, f2b, &c, u"Tipo Assistencia"_s, u"Tipo Assistência"_s, u"cbTipoAssistencia"_s,
             {u"EVENTUAL"_s, u"CONTRATUAL"_s});
-    listaEm(pessoais, f2b, &c, u"Consumidor Final"_s, u"Consumidor Final"_s, u"cbConsumidorFinal"_s, {u"S"_s, u"N"_s});
-    rotuloEm(pessoais, f2b, &c, u"Situacao do Cliente"_s, u"Situação do Cliente"_s);
-    textoEm(pessoais, f2b, &c, u"Km Frete"_s, u"Km Frete"_s, u"edKmFrete"_s);
-    valorEm(pessoais, f2b, &c, u"Taxa_Desconto Permitido"_s, u"% Desconto Permitido"_s);
-    textoEm(pessoais, f2b, &c, u"Conta Contabil"_s, u"Conta Contábil"_s, u"edContaContabil"_s);
-    cbRegime = listaEm(pessoais, f2b, &c, u"Regime_Tributario"_s, u"Regime Tributário"_s, u"cbRegime"_s,
+    editores.lista(pessoais, f2b, &c, u"Consumidor Final"_s, u"Consumidor Final"_s, u"cbConsumidorFinal"_s, {u"S"_s, u"N"_s});
+    editores.rotulo(pessoais, f2b, &c, u"Situacao do Cliente"_s, u"Situação do Cliente"_s);
+    editores.texto(pessoais, f2b, &c, u"Km Frete"_s, u"Km Frete"_s, u"edKmFrete"_s);
+    editores.valor(pessoais, f2b, &c, u"Taxa_Desconto Permitido"_s, u"% Desconto Permitido"_s);
+    editores.texto(pessoais, f2b, &c, u"Conta Contabil"_s, u"Conta Contábil"_s, u"edContaContabil"_s);
+    cbRegime = editores.lista(pessoais, f2b, &c, u"Regime_Tributario"_s, u"Regime Tributário"_s, u"cbRegime"_s,
                        {u"SIMPLES NACIONAL"_s, u"SIMPLES NAC. ESRB"_s, u"OUTROS"_s});
     auto* obs = new ui::DBMemo(pessoais);
     obs->setObjectName(u"mmObservacoes"_s);
@@ -309,18 +256,18 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     hf->addLayout(coluna(ff), 1);
     hf->addLayout(coluna(ffb), 1);
     db::Table* ficha = Dm->tbFichaCli;
-    dataEm(gbFinanceiro, ff, ficha, u"Data da Primeira Compra"_s, u"Primeira Compra"_s);
-    valorEm(gbFinanceiro, ff, ficha, u"Valor da Primeira Compra"_s, u"Valor"_s);
-    dataEm(gbFinanceiro, ff, ficha, u"Data da Ultima Compra"_s, u"Última Compra"_s);
-    valorEm(gbFinanceiro, ff, ficha, u"Valor da Ultima Compra"_s, u"Valor"_s);
-    dataEm(gbFinanceiro, ff, ficha, u"Data da Maior Fatura"_s, u"Maior Compra"_s);
-    valorEm(gbFinanceiro, ff, ficha, u"Maior Fatura"_s, u"Valor"_s);
-    valorEm(gbFinanceiro, ffb, ficha, u"Limite de Credito"_s, u"Limite de Crédito"_s);
-    textoEm(gbFinanceiro, ffb, ficha, u"Maximo Dias Atraso"_s, u"Máximo Dias Atraso"_s, u"edMaximoAtraso"_s);
-    textoEm(gbFinanceiro, ffb, ficha, u"Maior Atraso"_s, u"Maior Atraso (dias)"_s, u"edMaiorAtraso"_s);
-    dataEm(gbFinanceiro, ffb, ficha, u"Data do Maior Atraso"_s, u"Data do Maior Atraso"_s);
-    valorEm(gbFinanceiro, ffb, ficha, u"Valor do Maior Atraso"_s, u"Valor do Maior Atraso"_s);
-    textoEm(gbFinanceiro, ffb, ficha, u"Numero de Atrasos"_s, u"Número de Atrasos"_s, u"edNumeroAtrasos"_s);
+    editores.data(gbFinanceiro, ff, ficha, u"Data da Primeira Compra"_s, u"Primeira Compra"_s);
+    editores.valor(gbFinanceiro, ff, ficha, u"Valor da Primeira Compra"_s, u"Valor"_s);
+    editores.data(gbFinanceiro, ff, ficha, u"Data da Ultima Compra"_s, u"Última Compra"_s);
+    editores.valor(gbFinanceiro, ff, ficha, u"Valor da Ultima Compra"_s, u"Valor"_s);
+    editores.data(gbFinanceiro, ff, ficha, u"Data da Maior Fatura"_s, u"Maior Compra"_s);
+    editores.valor(gbFinanceiro, ff, ficha, u"Maior Fatura"_s, u"Valor"_s);
+    editores.valor(gbFinanceiro, ffb, ficha, u"Limite de Credito"_s, u"Limite de Crédito"_s);
+    editores.texto(gbFinanceiro, ffb, ficha, u"Maximo Dias Atraso"_s, u"Máximo Dias Atraso"_s, u"edMaximoAtraso"_s);
+    editores.texto(gbFinanceiro, ffb, ficha, u"Maior Atraso"_s, u"Maior Atraso (dias)"_s, u"edMaiorAtraso"_s);
+    editores.data(gbFinanceiro, ffb, ficha, u"Data do Maior Atraso"_s, u"Data do Maior Atraso"_s);
+    editores.valor(gbFinanceiro, ffb, ficha, u"Valor do Maior Atraso"_s, u"Valor do Maior Atraso"_s);
+    editores.texto(gbFinanceiro, ffb, ficha, u"Numero de Atrasos"_s, u"Número de Atrasos"_s, u"edNumeroAtrasos"_s);
     // The sale-time note under the credit group, the classification lists beside them.
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(gbFinanceiro);
@@ -367,21 +314,21 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     db::Table* end = Dm->tbEndCob;
     auto* gbEntrega = new QGroupBox(u"Endereço de Entrega"_s, comp2);
     auto* fe = new QFormLayout(gbEntrega);
-    edEnderecoEntrega = textoEm(gbEntrega, fe, end, u"Endereco de Entrega"_s, u"Endereço"_s, u"edEnderecoEntrega"_s);
-    textoEm(gbEntrega, fe, end, u"Bairro de Entrega"_s, u"Bairro"_s, u"edBairroEntrega"_s);
-    mascaraEm(gbEntrega, fe, end, u"CEP de Entrega"_s, u"CEP"_s, u"edCepEntrega"_s, u"99.999-999;1;_"_s);
+    edEnderecoEntrega = editores.texto(gbEntrega, fe, end, u"Endereco de Entrega"_s, u"Endereço"_s, u"edEnderecoEntrega"_s);
+    editores.texto(gbEntrega, fe, end, u"Bairro de Entrega"_s, u"Bairro"_s, u"edBairroEntrega"_s);
+    editores.mascara(gbEntrega, fe, end, u"CEP de Entrega"_s, u"CEP"_s, u"edCepEntrega"_s, kit::EditoresFicha::MascaraCep);
     cbCidadeEntrega = cidadeEm(gbEntrega, fe, end, u"Cidade de Entrega"_s, u"Cidade"_s, u"cbCidadeEntrega"_s,
                                btCidadeEntrega, 1);
-    rotuloEm(gbEntrega, fe, end, u"UF de Entrega"_s, u"UF"_s);
+    editores.rotulo(gbEntrega, fe, end, u"UF de Entrega"_s, u"UF"_s);
     enderecos->addWidget(gbEntrega);
     auto* gbCobranca = new QGroupBox(u"Endereço de Cobrança"_s, comp2);
     auto* fb = new QFormLayout(gbCobranca);
-    edEnderecoCobranca = textoEm(gbCobranca, fb, end, u"Endereco de Cobranca"_s, u"Endereço"_s, u"edEnderecoCobranca"_s);
-    textoEm(gbCobranca, fb, end, u"Bairro de Cobranca"_s, u"Bairro"_s, u"edBairroCobranca"_s);
-    mascaraEm(gbCobranca, fb, end, u"CEP de Cobranca"_s, u"CEP"_s, u"edCepCobranca"_s, u"99.999-999;1;_"_s);
+    edEnderecoCobranca = editores.texto(gbCobranca, fb, end, u"Endereco de Cobranca"_s, u"Endereço"_s, u"edEnderecoCobranca"_s);
+    editores.texto(gbCobranca, fb, end, u"Bairro de Cobranca"_s, u"Bairro"_s, u"edBairroCobranca"_s);
+    editores.mascara(gbCobranca, fb, end, u"CEP de Cobranca"_s, u"CEP"_s, u"edCepCobranca"_s, kit::EditoresFicha::MascaraCep);
     cbCidadeCobranca = cidadeEm(gbCobranca, fb, end, u"Cidade de Cobranca"_s, u"Cidade"_s, u"cbCidadeCobranca"_s,
                                 btCidadeCobranca, 2);
-    rotuloEm(gbCobranca, fb, end, u"UF de Cobranca"_s, u"UF"_s);
+    editores.rotulo(gbCobranca, fb, end, u"UF de Cobranca"_s, u"UF"_s);
     enderecos->addWidget(gbCobranca);
     v2->addLayout(enderecos);
     auto* gbAutorizados = new QGroupBox(u"Relação de Autorizados (Ins inclui, Ctrl+Del exclui)"_s, comp2);
@@ -430,29 +377,29 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     h3->addLayout(coluna(f3), 1);
     h3->addLayout(coluna(f4), 1);
     db::Table* info = Dm->tbDestInfo;
-    edReferencia1 = textoEm(comp3, f3, info, u"Referencia Comercial 1"_s, u"Referência Comercial 1"_s, u"edReferencia1"_s);
-    mascaraEm(comp3, f3, info, u"Telefone Referencia 1"_s, u"Telefone"_s, u"edTelRef1"_s, u"(99) 9999-9999;1;_"_s);
-    edReferencia2 = textoEm(comp3, f3, info, u"Referencia Comercial 2"_s, u"Referência Comercial 2"_s, u"edReferencia2"_s);
-    mascaraEm(comp3, f3, info, u"Telefone Referencia 2"_s, u"Telefone"_s, u"edTelRef2"_s, u"(99) 9999-9999;1;_"_s);
-    edReferencia3 = textoEm(comp3, f3, info, u"Referencia Comercial 3"_s, u"Referência Comercial 3"_s, u"edReferencia3"_s);
-    mascaraEm(comp3, f3, info, u"Telefone Referencia 3"_s, u"Telefone"_s, u"edTelRef3"_s, u"(99) 9999-9999;1;_"_s);
-    textoEm(comp3, f3, info, u"Referencia Bancaria"_s, u"Referência Bancária"_s, u"edRefBancaria"_s);
-    textoEm(comp3, f3, info, u"Referencia Pessoal"_s, u"Referência Pessoal"_s, u"edRefPessoal"_s);
-    listaEm(comp3, f3, info, u"Consulta SPC"_s, u"SPC"_s, u"cbConsultaSPC"_s, {u"S"_s, u"N"_s})
+    edReferencia1 = editores.texto(comp3, f3, info, u"Referencia Comercial 1"_s, u"Referência Comercial 1"_s, u"edReferencia1"_s);
+    editores.mascara(comp3, f3, info, u"Telefone Referencia 1"_s, u"Telefone"_s, u"edTelRef1"_s, kit::EditoresFicha::MascaraTelefone);
+    edReferencia2 = editores.texto(comp3, f3, info, u"Referencia Comercial 2"_s, u"Referência Comercial 2"_s, u"edReferencia2"_s);
+    editores.mascara(comp3, f3, info, u"Telefone Referencia 2"_s, u"Telefone"_s, u"edTelRef2"_s, kit::EditoresFicha::MascaraTelefone);
+    edReferencia3 = editores.texto(comp3, f3, info, u"Referencia Comercial 3"_s, u"Referência Comercial 3"_s, u"edReferencia3"_s);
+    editores.mascara(comp3, f3, info, u"Telefone Referencia 3"_s, u"Telefone"_s, u"edTelRef3"_s, kit::EditoresFicha::MascaraTelefone);
+    editores.texto(comp3, f3, info, u"Referencia Bancaria"_s, u"Referência Bancária"_s, u"edRefBancaria"_s);
+    editores.texto(comp3, f3, info, u"Referencia Pessoal"_s, u"Referência Pessoal"_s, u"edRefPessoal"_s);
+    editores.lista(comp3, f3, info, u"Consulta SPC"_s, u"SPC"_s, u"cbConsultaSPC"_s, {u"S"_s, u"N"_s})
         ->setToolTip(u"S = Sim, N = Não"_s);
-    dataEm(comp3, f3, info, u"Data Consulta SPC"_s, u"Última Consulta SPC"_s);
-    valorEm(comp3, f3, info, u"Renda Mensal"_s, u"Renda Mensal"_s);
-    dataEm(comp3, f4, &c, u"Data de Nascimento"_s, u"Data de Nascimento"_s);
-    textoEm(comp3, f4, info, u"Nome do Pai"_s, u"Pai / Sócio"_s, u"edPai"_s);
-    textoEm(comp3, f4, info, u"Nome da Mae"_s, u"Mãe / Sócio"_s, u"edMae"_s);
-    textoEm(comp3, f4, info, u"Nome do Conjuge"_s, u"Cônjuge"_s, u"edConjuge"_s);
-    textoEm(comp3, f4, info, u"Parente"_s, u"Parente"_s, u"edParente"_s);
-    textoEm(comp3, f4, info, u"Local de Trabalho"_s, u"Local de Trabalho"_s, u"edTrabalho"_s);
-    textoEm(comp3, f4, info, u"Cargo"_s, u"Cargo"_s, u"edCargo"_s);
-    textoEm(comp3, f4, info, u"Avalista"_s, u"Avalista"_s, u"edAvalista"_s);
-    textoEm(comp3, f4, info, u"CPF Avalista"_s, u"CPF Avalista"_s, u"edCpfAvalista"_s);
-    textoEm(comp3, f4, info, u"Imovel Proprio"_s, u"Imóvel Próprio"_s, u"edImovelProprio"_s, false);
-    valorEm(comp3, f4, info, u"Valor do Imovel"_s, u"Valor do Imóvel"_s);
+    editores.data(comp3, f3, info, u"Data Consulta SPC"_s, u"Última Consulta SPC"_s);
+    editores.valor(comp3, f3, info, u"Renda Mensal"_s, u"Renda Mensal"_s);
+    editores.data(comp3, f4, &c, u"Data de Nascimento"_s, u"Data de Nascimento"_s);
+    editores.texto(comp3, f4, info, u"Nome do Pai"_s, u"Pai / Sócio"_s, u"edPai"_s);
+    editores.texto(comp3, f4, info, u"Nome da Mae"_s, u"Mãe / Sócio"_s, u"edMae"_s);
+    editores.texto(comp3, f4, info, u"Nome do Conjuge"_s, u"Cônjuge"_s, u"edConjuge"_s);
+    editores.texto(comp3, f4, info, u"Parente"_s, u"Parente"_s, u"edParente"_s);
+    editores.texto(comp3, f4, info, u"Local de Trabalho"_s, u"Local de Trabalho"_s, u"edTrabalho"_s);
+    editores.texto(comp3, f4, info, u"Cargo"_s, u"Cargo"_s, u"edCargo"_s);
+    editores.texto(comp3, f4, info, u"Avalista"_s, u"Avalista"_s, u"edAvalista"_s);
+    editores.texto(comp3, f4, info, u"CPF Avalista"_s, u"CPF Avalista"_s, u"edCpfAvalista"_s);
+    editores.texto(comp3, f4, info, u"Imovel Proprio"_s, u"Imóvel Próprio"_s, u"edImovelProprio"_s, false);
+    editores.valor(comp3, f4, info, u"Valor do Imovel"_s, u"Valor do Imóvel"_s);
     cxPaginas->addTab(comp3, u"Complementos &3"_s);
 
     for (db::Table* t : detalhes()) {

@@ -1,5 +1,6 @@
 #include "sarvel/core/URepresentantes.h"
 
+#include "kit/EditoresFicha.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBLookupComboBox.h"
@@ -12,6 +13,7 @@
 #include <QDialog>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -22,7 +24,6 @@ TfrmRepresentantes::TfrmRepresentantes(QWidget* parent)
     : kit::TfrmModelo(parent)
 {
     setObjectName(u"frmRepresentantes"_s);
-    setWindowTitle(u"Cadastro de Representantes"_s);
     SetTitulo(u"Vendedores\\Representantes"_s);
     setWindowTitle(u"Cadastro de Representantes"_s);
     db::Table* represen = DM_Cupom->Represen;
@@ -35,48 +36,30 @@ TfrmRepresentantes::TfrmRepresentantes(QWidget* parent)
     auto* grupo = new QGroupBox(u"Dados principais"_s, cxtsDados);
     pagina->addWidget(grupo);
     pagina->addStretch();
-    auto* layout = new QFormLayout(grupo);
-    struct Campo
-    {
-        const char* campo;
-        const char* rotulo;
-        const char* mascara;   // "" plain text
-        bool maiusculas;
-    };
-    const Campo campos[] = {
-        {"Codigo do Representante", "Código", "", true},
-        {"Nome Fantasia Represent", "Nome", "", true},
-        {"Descricao Gerencia", "Gerência", "", true},
-        {"Comissao do Representante", "% Comissão", "", false},
-        {"Inativo", "Inativo (S/N)", "", true},
-        {"CGC Represent", "CPF/CNPJ", "", false},
-        {"Razao Social Represent", "Razão Social", "", true},
-        {"Endereco Represent", "Endereço", "", true},
-        {"CEP Represent", "CEP", "99.999-999", false},
-        {"Bairro Represent", "Bairro", "", true},
-        {"Telefone Represent", "Telefone", "(999)9999-9999", false},
-        {"Fax Represent", "Fax", "(999)9999-9999", false},
-        {"IE Represent", "IE", "", true},
-        {"Endereco_Eletronico", "E-mail", "", false},
-        {"Pagina_Web", "Página Web", "", false},
-        {"Contato Represent", "Contato", "", true},
-        {"Conta Contabil Represent", "Conta", "", true},
-    };
-    for (const Campo& c : campos) {
-        QWidget* editor = nullptr;
-        if (*c.mascara) {
-            auto* ed = new ui::DBMaskEdit(grupo);
-            ed->setEditMask(QString::fromUtf8(c.mascara));
-            ed->setDataField(represen, QString::fromUtf8(c.campo));
-            editor = ed;
-        } else {
-            auto* ed = new ui::DBTextEdit(grupo);
-            ed->setUpperCase(c.maiusculas);
-            ed->setDataField(represen, QString::fromUtf8(c.campo));
-            editor = ed;
-        }
-        layout->addRow(QString::fromUtf8(c.rotulo), editor);
-    }
+    // Two columns, so that the card fits the main window's client area.
+    auto* colunas = new QHBoxLayout(grupo);
+    auto* esquerda = new QFormLayout;
+    auto* direita = new QFormLayout;
+    colunas->addLayout(esquerda, 1);
+    colunas->addLayout(direita, 1);
+    kit::EditoresFicha editores;
+    editores.texto(grupo, esquerda, represen, u"Codigo do Representante"_s, u"Código"_s);
+    editores.texto(grupo, esquerda, represen, u"Nome Fantasia Represent"_s, u"Nome"_s);
+    editores.texto(grupo, esquerda, represen, u"Descricao Gerencia"_s, u"Gerência"_s);
+    editores.texto(grupo, esquerda, represen, u"Comissao do Representante"_s, u"% Comissão"_s, false);
+    editores.texto(grupo, esquerda, represen, u"Inativo"_s, u"Inativo (S/N)"_s);
+    editores.texto(grupo, esquerda, represen, u"CGC Represent"_s, u"CPF/CNPJ"_s, false);
+    editores.texto(grupo, esquerda, represen, u"Razao Social Represent"_s, u"Razão Social"_s);
+    editores.texto(grupo, esquerda, represen, u"Endereco Represent"_s, u"Endereço"_s);
+    editores.mascara(grupo, esquerda, represen, u"CEP Represent"_s, u"CEP"_s, kit::EditoresFicha::MascaraCep);
+    editores.texto(grupo, esquerda, represen, u"Bairro Represent"_s, u"Bairro"_s);
+    editores.telefone(grupo, direita, represen, u"Telefone Represent"_s, u"Telefone"_s);
+    editores.telefone(grupo, direita, represen, u"Fax Represent"_s, u"Fax"_s);
+    editores.texto(grupo, direita, represen, u"IE Represent"_s, u"IE"_s);
+    editores.texto(grupo, direita, represen, u"Endereco_Eletronico"_s, u"E-mail"_s, false);
+    editores.texto(grupo, direita, represen, u"Pagina_Web"_s, u"Página Web"_s, false);
+    editores.texto(grupo, direita, represen, u"Contato Represent"_s, u"Contato"_s);
+    editores.texto(grupo, direita, represen, u"Conta Contabil Represent"_s, u"Conta"_s);
     struct Lista
     {
         const char* campo;
@@ -95,7 +78,7 @@ TfrmRepresentantes::TfrmRepresentantes(QWidget* parent)
         auto* cb = new ui::DBLookupComboBox(grupo);
         cb->setDataField(represen, QString::fromUtf8(l.campo));
         cb->setListSource(l.fonte, QString::fromUtf8(l.chave), QString::fromUtf8(l.mostra));
-        layout->addRow(QString::fromUtf8(l.rotulo), cb);
+        direita->addRow(QString::fromUtf8(l.rotulo), cb);
     }
     SetCadastro(represen);
     for (int i = 0; i < represen->fieldCount(); ++i) {

@@ -46,6 +46,30 @@ TEST(Shell, ChildWindowsCentreAndFreeThemselvesOnClose)
     EXPECT_TRUE(shell.mdiArea()->subWindowList().isEmpty());
 }
 
+// A second window opened while a large one is up (the credit query beside the client card) is
+// placed by the area beside or below the first: it must still lie whole inside the area.
+TEST(Shell, ChildOpenedBesideAnotherLiesInsideTheArea)
+{
+    ui::MainWindowShell shell;
+    shell.resize(1000, 700);
+    shell.show();
+    // A form whose layout asks for `tamanho`.
+    const auto forma = [](QSize tamanho) {
+        auto* form = new QWidget;
+        auto* conteudo = new QWidget(form);
+        conteudo->setMinimumSize(tamanho);
+        (new QVBoxLayout(form))->addWidget(conteudo);
+        return form;
+    };
+    shell.addChild(forma(QSize(700, 500)));
+    const QRect area = shell.mdiArea()->viewport()->rect();
+    for (const QSize tamanho : {QSize(700, 450), QSize(900, 560)}) {
+        QMdiSubWindow* window = shell.addChild(forma(tamanho));
+        EXPECT_TRUE(area.contains(window->geometry())) << window->geometry().x() << "," << window->geometry().y()
+                                                       << " " << window->width() << "x" << window->height();
+    }
+}
+
 TEST(Shell, ChildTakesTheKeyboardPastAPageControlWithItsTabsHidden)
 {
     // A registration window: its pages without tabs come first in the tab order, the list after.

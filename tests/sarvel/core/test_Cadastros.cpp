@@ -11,9 +11,12 @@
 #include "sarvel/core/UClientes.h"
 #include "sarvel/core/UDm.h"
 #include "sarvel/core/UPesquisaCliente.h"
+#include "sarvel/core/URepresentantes.h"
+#include "sarvel/core/U_CPM001.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -99,9 +102,65 @@ TEST_P(Cadastros, CityWithStateAndCountryGetsTheirCodes)
     c.fieldByName(u"Pais"_s).setValue(u"BRASIL"_s);
     form.acao(u"actGravar"_s)->trigger();
     EXPECT_EQ(c.state(), db::DataSetState::Browse);
+    // The window stays on the city just saved.
+    EXPECT_EQ(c.fieldValue(u"Cidade"_s).toString(), u"NOVA CIDADE"_s);
     ASSERT_TRUE(c.locate(u"Codigo_Cidade"_s, QVariant(u"9999999"_s)));
     EXPECT_EQ(c.fieldValue(u"Codigo_Pais"_s).toString(), u"1058"_s);
     EXPECT_FALSE(c.fieldValue(u"Codigo_UF"_s).toString().isEmpty());
+}
+
+// Opened from the main window's "Cidades", the window sits in a dialog: the keyboard must reach
+// its controls, or Alt+N and the other shortcuts go nowhere.
+TEST_P(Cadastros, CityWindowInADialogTakesTheKeyboard)
+{
+    bool inseriu = false;
+    m_script.expect(u"frmCidadesModal"_s).run([&inseriu](QDialog& d) {
+        auto* form = d.findChild<sarvel::TfrmCidades*>();
+        ASSERT_NE(form, nullptr);
+        QApplication::processEvents();
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        EXPECT_TRUE(form->isAncestorOf(foco));
+        QTest::keyClick(foco, Qt::Key_N, Qt::AltModifier);
+        inseriu = sarvel::Dm->tbCidades->state() == db::DataSetState::Insert;
+        form->acao(u"actDesfazer"_s)->trigger();
+        form->acao(u"actFechar"_s)->trigger();
+    });
+    sarvel::TfrmCidades::MostraModal();
+    EXPECT_TRUE(inseriu);
+}
+
+// The seller's phones used to show through a mask of a three-digit area code, which garbled a
+// stored "(19) 3455-1620" and wrote the garbled text back on Gravar.
+TEST_P(Cadastros, SellerPhonesKeepTheirStoredNumberThroughAlterarAndGravar)
+{
+    struct Caso
+    {
+        const char* telefone;
+        const char* mostrado;
+    };
+    const Caso casos[] = {{"(19) 3455-1620", "(19) 3455-1620"}, {"(19) 97474-1234", "(19) 97474-1234"}};
+    db::Table& represen = *m_dm->Represen;
+    if (!represen.isActive()) {
+        represen.open();
+    }
+    for (const Caso& c : casos) {
+        ASSERT_TRUE(represen.locate(u"Codigo do Representante"_s, QVariant(u"0001"_s)));
+        represen.edit();
+        represen.fieldByName(u"Telefone Represent"_s).setValue(QString::fromUtf8(c.telefone));
+        represen.post();
+        sarvel::TfrmRepresentantes form;
+        form.show();
+        ASSERT_TRUE(represen.locate(u"Codigo do Representante"_s, QVariant(u"0001"_s)));
+        auto* editor = form.findChild<QLineEdit*>(u"ed_Telefone Represent"_s);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QString::fromUtf8(c.mostrado));
+        form.acao(u"actAlterar"_s)->trigger();
+        editor->setFocus();
+        form.acao(u"actGravar"_s)->trigger();
+        EXPECT_EQ(represen.state(), db::DataSetState::Browse);
+        EXPECT_EQ(represen.fieldValue(u"Telefone Represent"_s).toString(), QString::fromUtf8(c.telefone));
+    }
 }
 
 TEST_P(Cadastros, CityPickerAnswersTheCurrentCity)
