@@ -456,23 +456,11 @@ int main(int argc, char** argv)
             double parte = 0;
             const double cpuAntes = cpuMs();
             const long comandosAntes = comandosExecutados();
-            if (i == 150) {
-                using Log = void (*)(int);
-                if (const auto log = reinterpret_cast<Log>(dlsym(RTLD_DEFAULT, "tolm_conta_log"))) {
-                    log(1);
-                }
-            }
             leitura.ms.push_back(cronometra([&] {
                 parte = cronometra([&] { tela->LeCodigoBarras(); });
                 QApplication::processEvents();
             }));
             cpu.ms.push_back(cpuMs() - cpuAntes);
-            if (i == 150) {
-                using Log = void (*)(int);
-                if (const auto log = reinterpret_cast<Log>(dlsym(RTLD_DEFAULT, "tolm_conta_log"))) {
-                    log(0);
-                }
-            }
             if (comandosAntes >= 0) {
                 comandos.ms.push_back(double(comandosExecutados() - comandosAntes));
             }
