@@ -277,19 +277,27 @@ TEST(Grid, FollowsAndSetsTheCurrentRowOverABigTableWithoutLoadingItWhole)
 
 // The footer sums follow each change of one row without reading the rows again, and match
 // what a full read gives after every step.
-TEST(Grid, FooterSumsFollowEachRowChange)
+// A table of fruit names and values with the given rows, shown in the grid with the count of
+// names and the sum of values in its footer.
+void gradeComRodape(db::MemTable& itens, ui::DBGrid& grid, const QList<QVariantList>& linhas)
 {
-    db::MemTable itens("ITENS");
     itens.addField("NOME", db::FieldType::String, 20);
     itens.addField("VALOR", db::FieldType::Currency);
     itens.createDataSet();
-    itens.appendRecord({"ABACATE", 1.25});
-    itens.appendRecord({"ABACAXI", 2.5});
+    for (const QVariantList& linha : linhas) {
+        itens.appendRecord(linha);
+    }
     itens.first();
-    ui::DBGrid grid;
     grid.setDataSet(&itens);
     grid.setFooterSummary("NOME", ui::DBGrid::Summary::Count);
     grid.setFooterSummary("VALOR", ui::DBGrid::Summary::Sum);
+}
+
+TEST(Grid, FooterSumsFollowEachRowChange)
+{
+    db::MemTable itens("ITENS");
+    ui::DBGrid grid;
+    gradeComRodape(itens, grid, {{"ABACATE", 1.25}, {"ABACAXI", 2.5}});
     struct Passo
     {
         const char* nome;
@@ -325,17 +333,8 @@ TEST(Grid, FooterSumsFollowEachRowChange)
 TEST(Grid, FooterFilterRowEmptyTextAndRowColours)
 {
     db::MemTable itens("ITENS");
-    itens.addField("NOME", db::FieldType::String, 20);
-    itens.addField("VALOR", db::FieldType::Currency);
-    itens.createDataSet();
-    itens.appendRecord({"ABACATE", 1.25});
-    itens.appendRecord({"ABACAXI", 2.5});
-    itens.appendRecord({"BANANA", 1000.0});
-    itens.first();
     ui::DBGrid grid;
-    grid.setDataSet(&itens);
-    grid.setFooterSummary("NOME", ui::DBGrid::Summary::Count);
-    grid.setFooterSummary("VALOR", ui::DBGrid::Summary::Sum);
+    gradeComRodape(itens, grid, {{"ABACATE", 1.25}, {"ABACAXI", 2.5}, {"BANANA", 1000.0}});
     EXPECT_EQ(grid.footerText("NOME"), QStringLiteral("3"));
     EXPECT_EQ(grid.footerText("VALOR"), QStringLiteral("1.003,75"));
 
