@@ -9,7 +9,10 @@
 // ESTQPRM rows. The timed work leaves the tree as it found it. The bar-code line of the sale
 // screen is timed over 200 random readings, with and without the merging of equal lines. The
 // session's disk sync is the program's default (Sarvel.ini [BANCO] SINCRONIZA_DISCO "COMPLETA"),
-// or the level given with --sincroniza (through a settings file of the run's own).
+// or the level given with --sincroniza (through a settings file of the run's own). Each line
+// is also given with its process CPU time (steadier than the wall clock on a loaded machine)
+// and, when a library that counts the engine's statements is preloaded (LD_PRELOAD, exporting
+// `unsigned long tolm_conta_exec()`), with the statements it ran.
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TSys.h"
