@@ -9,7 +9,10 @@
 // ESTQPRM rows. The timed work leaves the tree as it found it. The bar-code line of the sale
 // screen is timed over 200 random readings, with and without the merging of equal lines. The
 // session's disk sync is the program's default (Sarvel.ini [BANCO] SINCRONIZA_DISCO "COMPLETA"),
-// or the level given with --sincroniza (through a settings file of the run's own).
+// or the level given with --sincroniza (through a settings file of the run's own). Each line
+// is also given with its process CPU time (steadier than the wall clock on a loaded machine)
+// and, when a library that counts the engine's statements is preloaded (LD_PRELOAD, exporting
+// `unsigned long tolm_conta_exec()`), with the statements it ran.
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TSys.h"
@@ -37,8 +40,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <dlfcn.h>
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <vector>
@@ -159,6 +166,7 @@ struct Medida
 {
     const char* nome;
     std::vector<double> ms;
+    bool contagem = false;   // a count, not a time
 };
 
 double quantil(std::vector<double> v, double q)
@@ -174,6 +182,23 @@ template <class F> double cronometra(F&& f)
     t.start();
     f();
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+// CPU time of the process in ms (less sensitive than the wall clock to the machine's load).
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Statements run so far, when a counting layer over the engine's library is preloaded
+// (LD_PRELOAD of a library exporting tolm_conta_exec); -1 otherwise.
+long comandosExecutados()
+{
+    using Contador = unsigned long (*)();
+    static const auto contador = reinterpret_cast<Contador>(dlsym(RTLD_DEFAULT, "tolm_conta_exec"));
+    return contador != nullptr ? long(contador()) : -1;
 }
 
 QString processador()
@@ -427,19 +452,31 @@ int main(int argc, char** argv)
         // The same readings split: the reading itself, then the window events that follow it.
         Medida soLeitura{agrupa == u"S"_s ? "  da qual: leitura (agrupando)" : "  da qual: leitura", {}};
         Medida soEventos{agrupa == u"S"_s ? "  da qual: eventos da janela (agrupando)" : "  da qual: eventos da janela", {}};
+        Medida cpu{agrupa == u"S"_s ? "  tempo de CPU da linha (agrupando)" : "  tempo de CPU da linha", {}};
+        Medida comandos{agrupa == u"S"_s ? "  comandos SQL por linha (agrupando)" : "  comandos SQL por linha", {}, true};
         for (int i = 0; i < 200; ++i) {
             tela->edtCodBarras()->setText(u"2*789%1"_s.arg(qualquer(sorteio), 10, 10, QChar(u'0')));
             double parte = 0;
+            const double cpuAntes = cpuMs();
+            const long comandosAntes = comandosExecutados();
             leitura.ms.push_back(cronometra([&] {
                 parte = cronometra([&] { tela->LeCodigoBarras(); });
                 QApplication::processEvents();
             }));
+            cpu.ms.push_back(cpuMs() - cpuAntes);
+            if (comandosAntes >= 0) {
+                comandos.ms.push_back(double(comandosExecutados() - comandosAntes));
+            }
             soLeitura.ms.push_back(parte);
             soEventos.ms.push_back(leitura.ms.back() - parte);
         }
         medidas.push_back(leitura);
         medidas.push_back(soLeitura);
         medidas.push_back(soEventos);
+        medidas.push_back(cpu);
+        if (!comandos.ms.empty()) {
+            medidas.push_back(comandos);
+        }
         tela->regras().AbortaVenda();
         DM_Cupom->FaturaC->append();
         delete tela;
@@ -456,9 +493,14 @@ int main(int argc, char** argv)
     std::printf("\nMaquina: %s, %d nucleos; sistema de arquivos %s (%s); sincronizacao %s\n", qPrintable(processador()),
                 QThread::idealThreadCount(), disco.fileSystemType().constData(), qPrintable(disco.device()),
                 qPrintable(sincroniza));
+    double carga[3] = {0, 0, 0};
+    if (getloadavg(carga, 3) == 3) {
+        std::printf("Carga media da maquina ao fim: %.2f %.2f %.2f\n", carga[0], carga[1], carga[2]);
+    }
     std::printf("%-52s %10s %10s %8s\n", "operacao", "mediana", "p95", "n");
     for (const Medida& m : medidas) {
-        std::printf("%-52s %7.3f ms %7.3f ms %8zu\n", m.nome, quantil(m.ms, 0.5), quantil(m.ms, 0.95), m.ms.size());
+        std::printf(m.contagem ? "%-52s %7.0f    %7.0f    %8zu\n" : "%-52s %7.3f ms %7.3f ms %8zu\n", m.nome,
+                    quantil(m.ms, 0.5), quantil(m.ms, 0.95), m.ms.size());
     }
     return 0;
 }

@@ -134,14 +134,18 @@ class DBGrid::Observer : public db::DataSetObserver
 {
 public:
     explicit Observer(DBGrid& grid) : m_grid(grid) {}
-    void dataSetEvent(db::DataSet&, db::DataEvent event, db::Field*) override
+    void dataSetEvent(db::DataSet& dataSet, db::DataEvent event, db::Field*) override
     {
-        if (event == db::DataEvent::Opened || event == db::DataEvent::DataSetChanged
-            || event == db::DataEvent::Closed || event == db::DataEvent::StateChanged) {
-            m_grid.refreshFooter();
-            if (event != db::DataEvent::StateChanged) {
-                m_grid.rebuildGroups();
+        if (event == db::DataEvent::DataSetChanged) {
+            if (!m_grid.applyFooterChange(dataSet.rowChange())) {
+                m_grid.refreshFooter();
             }
+            m_grid.rebuildGroups();
+        } else if (event == db::DataEvent::StateChanged) {
+            m_grid.stateChangedFooter();
+        } else if (event == db::DataEvent::Opened || event == db::DataEvent::Closed) {
+            m_grid.refreshFooter();
+            m_grid.rebuildGroups();
         }
     }
 
@@ -512,32 +516,127 @@ QString DBGrid::footerText(const QString& fieldName) const
 
 void DBGrid::refreshFooter()
 {
+    m_footerRowsKnown = false;
+    m_footerRows.clear();
+    m_sumFields.clear();
+    if (m_dataSet == nullptr || !m_dataSet->isActive() || m_footerSpecs.isEmpty() || m_dataSet->isEditing()) {
+        m_footerTexts.clear();
+        rebuildFooter();
+        return;
+    }
+    readFooterRows();
+    showFooterSums();
+}
+
+void DBGrid::readFooterRows()
+{
+    for (auto it = m_footerSpecs.cbegin(); it != m_footerSpecs.cend(); ++it) {
+        if (it.value().summary == Summary::Sum) {
+            m_sumFields << it.key();
+        }
+    }
+    if (!m_sumFields.isEmpty()) {
+        QList<int> positions;
+        for (const QString& name : std::as_const(m_sumFields)) {
+            const db::Field* field = m_dataSet->findField(name);
+            positions << (field != nullptr ? field->index() : -1);
+        }
+        auto reader = m_dataSet->openReader();
+        while (reader->next()) {
+            const QVariantList& values = reader->values();
+            FooterRow row{reader->bookmark(), {}};
+            for (int position : std::as_const(positions)) {
+                row.values << (position >= 0 ? values.value(position).toDouble() : 0.0);
+            }
+            m_footerRows.push_back(std::move(row));
+        }
+    }
+    m_footerSerial = m_dataSet->changeSerial();
+    m_footerRowsKnown = true;
+}
+
+bool DBGrid::applyFooterChange(const db::RowChange& change)
+{
+    using Kind = db::RowChange::Kind;
+    if (!m_footerRowsKnown || m_dataSet == nullptr || !m_dataSet->isActive() || change.kind == Kind::Any
+        || change.serial != m_footerSerial + 1) {
+        return false;
+    }
+    const auto find = [this](const db::Bookmark& bookmark) {
+        for (auto it = m_footerRows.end(); it != m_footerRows.begin();) {
+            --it;
+            if (it->bookmark == bookmark) {
+                return it;
+            }
+        }
+        return m_footerRows.end();
+    };
+    switch (change.kind) {
+    case Kind::Any:
+        return false;
+    case Kind::Current:
+    case Kind::InsertStarted:
+    case Kind::InsertCancelled:
+        // The stored rows are as they were.
+        break;
+    case Kind::Posted: {
+        if (!change.after.isValid() || !(m_dataSet->bookmark() == change.after)) {
+            return false;
+        }
+        if (change.before.isValid()) {
+            const auto was = find(change.before);
+            if (was != m_footerRows.end()) {
+                m_footerRows.erase(was);
+            }
+        }
+        if (change.inRows) {
+            if (find(change.after) != m_footerRows.end()) {
+                return false;   // a new row already counted: a change was missed
+            }
+            FooterRow row{change.after, {}};
+            for (const QString& name : std::as_const(m_sumFields)) {
+                const db::Field* field = m_dataSet->findField(name);
+                row.values << (field != nullptr ? field->value().toDouble() : 0.0);
+            }
+            m_footerRows.push_back(std::move(row));
+        }
+        break;
+    }
+    case Kind::Removed: {
+        const auto was = find(change.before);
+        if (was != m_footerRows.end()) {
+            m_footerRows.erase(was);
+        }
+        break;
+    }
+    }
+    m_footerSerial = change.serial;
+    showFooterSums();
+    return true;
+}
+
+void DBGrid::stateChangedFooter()
+{
+    // A change of state alone stores no row: the sums known still hold.
+    if (m_footerRowsKnown && m_dataSet != nullptr && m_dataSet->isActive()
+        && m_footerSerial == m_dataSet->changeSerial()) {
+        showFooterSums();
+    } else {
+        refreshFooter();
+    }
+}
+
+void DBGrid::showFooterSums()
+{
     m_footerTexts.clear();
     if (m_dataSet == nullptr || !m_dataSet->isActive() || m_footerSpecs.isEmpty() || m_dataSet->isEditing()) {
         rebuildFooter();
         return;
     }
-    QHash<QString, double> sums;
-    bool needsSums = false;
-    for (auto it = m_footerSpecs.cbegin(); it != m_footerSpecs.cend(); ++it) {
-        if (it.value().summary == Summary::Sum) {
-            needsSums = true;
-            sums.insert(it.key(), 0.0);
-        }
-    }
-    if (needsSums) {
-        QHash<QString, int> positions;
-        for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
-            if (const db::Field* field = m_dataSet->findField(it.key())) {
-                positions.insert(it.key(), field->index());
-            }
-        }
-        auto reader = m_dataSet->openReader();
-        while (reader->next()) {
-            const QVariantList& values = reader->values();
-            for (auto it = positions.cbegin(); it != positions.cend(); ++it) {
-                sums[it.key()] += values.value(it.value()).toDouble();
-            }
+    QList<double> sums(m_sumFields.size(), 0.0);
+    for (const FooterRow& row : m_footerRows) {
+        for (qsizetype i = 0; i < sums.size(); ++i) {
+            sums[i] += row.values.value(i);
         }
     }
     for (auto it = m_footerSpecs.cbegin(); it != m_footerSpecs.cend(); ++it) {
@@ -546,7 +645,7 @@ void DBGrid::refreshFooter()
             m_footerTexts.insert(it.key(), text::formatFloat(format, m_dataSet->recordCount()));
         } else if (it.value().summary == Summary::Sum) {
             const QString format = it.value().format.isEmpty() ? QStringLiteral(",0.00") : it.value().format;
-            m_footerTexts.insert(it.key(), text::formatFloat(format, sums.value(it.key())));
+            m_footerTexts.insert(it.key(), text::formatFloat(format, sums.value(m_sumFields.indexOf(it.key()))));
         }
     }
     rebuildFooter();
@@ -733,14 +832,20 @@ void DBGrid::rebuildGroups()
 {
     const int groupColumn = m_groupField.isEmpty() ? -1 : columnOf(m_groupField);
     const bool grouped = groupColumn >= 0;
-    m_groupLabel->setProperty("agrupado", grouped);
+    // The panel's look is worked out again only when grouping comes or goes (a restyle per change
+    // of the rows would cost more than the change).
+    if (m_groupLabel->property("agrupado") != QVariant(grouped)) {
+        m_groupLabel->setProperty("agrupado", grouped);
+        m_groupLabel->style()->unpolish(m_groupLabel);
+        m_groupLabel->style()->polish(m_groupLabel);
+    }
     m_groupLabel->setText(grouped ? columnCaption(groupColumn) : PackTexts::text(packkey::GroupByBox));
-    m_groupLabel->style()->unpolish(m_groupLabel);
-    m_groupLabel->style()->polish(m_groupLabel);
     m_ungroupButton->setVisible(grouped);
     m_groups.clear();
     if (!grouped || !m_dataSet->isActive()) {
-        m_groupModel->clear();
+        if (m_groupModel->rowCount() > 0 || m_groupModel->columnCount() > 0) {
+            m_groupModel->clear();
+        }
         m_groupView->hide();
         m_view->setVisible(true);
         return;

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QHBoxLayout;
 class QLabel;
@@ -17,7 +18,7 @@ class QTableView;
 class QToolButton;
 class QTreeView;
 
-namespace db { class DataSet; class DataSetModel; }
+namespace db { class DataSet; class DataSetModel; struct RowChange; }
 
 namespace ui {
 
@@ -46,8 +47,11 @@ class GridProxy;
 // format). The data set must outlive the grid, or setDataSet(nullptr) be called first.
 //
 // Notes:
-// - Footer sums and grouping read every row of the data set once (through its reader) each time
-//   the data set changes; plain scrolling reads only the rows shown.
+// - Footer sums read every row of the data set once (through its reader) when it opens, and
+//   again after a change the data set does not tell row by row (refresh, filter, order) or that
+//   the grid missed; a post or delete of one row (db::DataSet::rowChange()) only changes that
+//   row's share of the sums. Grouping reads every row at each change. Plain scrolling reads only
+//   the rows shown.
 class DBGrid : public QWidget
 {
     Q_OBJECT
@@ -145,6 +149,12 @@ private:
     QString columnCaption(int column) const;
 
     void rebuildFooter();
+    // Footer sums: the stored rows' shares, read whole; applyFooterChange() takes one row's
+    // change instead (false when the rows must be read again).
+    void readFooterRows();
+    bool applyFooterChange(const db::RowChange& change);
+    void showFooterSums();
+    void stateChangedFooter();
     void applyFilterRow();
     void syncFromDataSet(int row);
 
@@ -166,6 +176,15 @@ private:
     };
     QHash<QString, FooterSpec> m_footerSpecs;
     QHash<QString, QString> m_footerTexts;
+    struct FooterRow
+    {
+        QVariant bookmark;
+        QList<double> values;   // one per m_sumFields
+    };
+    QStringList m_sumFields;
+    std::vector<FooterRow> m_footerRows;
+    bool m_footerRowsKnown = false;   // m_footerRows are the stored rows as of m_footerSerial
+    quint64 m_footerSerial = 0;
     QHash<QString, QString> m_filterTexts;
     QString m_baseFilter;
     QWidget* m_groupPanel;

@@ -368,6 +368,37 @@ void TRegrasCupom::escreveItemNaoGravado(db::Table& linha) noexcept
 
 void TRegrasCupom::Adiciona_Item(const QString& leitura)
 {
+    const db::Table& linhas = TabelaItensFatura();
+    const bool conhecidos = totaisConhecidos(linhas);
+    m_totais.reset();
+    adicionaItem(leitura, conhecidos);
+    // The grid has been told of the line (its controls are on again): the serial is the new one.
+    guardaTotais(linhas);
+}
+
+bool TRegrasCupom::totaisConhecidos(const db::Table& linhas) const
+{
+    const db::Table& cab = *m_dm.FaturaC;
+    return m_totais && m_totais->linhas == &linhas && linhas.isActive() && !linhas.isEditing()
+           && linhas.changeSerial() == m_totais->serie && cab.isActive()
+           && str(cab, u"Numero da OF"_s) == m_totais->numero
+           && num(cab, u"Valor Mercadoria"_s) == m_totais->mercadoriaCabecalho
+           && num(cab, u"Valor Servico"_s) == m_totais->servicoCabecalho;
+}
+
+void TRegrasCupom::guardaTotais(const db::Table& linhas)
+{
+    const db::Table& cab = *m_dm.FaturaC;
+    if (!linhas.isActive() || linhas.isEditing() || !cab.isActive()) {
+        return;
+    }
+    m_totais = Totais{&linhas,         str(cab, u"Numero da OF"_s),   linhas.changeSerial(),
+                      m_somaMercadoria, m_somaServico,                  num(cab, u"Valor Mercadoria"_s),
+                      num(cab, u"Valor Servico"_s)};
+}
+
+void TRegrasCupom::adicionaItem(const QString& leitura, bool totaisConhecidos)
+{
     double quantidade = 1;
     QString codigo;
     if (!LeLeitura(leitura, quantidade, codigo)) {
@@ -459,7 +490,13 @@ void TRegrasCupom::Adiciona_Item(const QString& leitura)
         escreveItemNaoGravado(linhas);
         throw ERecusaVenda(textoDe(erro));
     }
-    SomaTotais();
+    if (totaisConhecidos) {
+        // The stored lines were summed before: the new line's figures are added to those sums.
+        (str(linhas, u"Tipo do Item"_s) == u"C"_s ? m_somaServico : m_somaMercadoria) += num(linhas, u"Preco Total"_s);
+        escreveTotais();
+    } else {
+        SomaTotais();
+    }
     if (Param.Agrupa_Itens == u"S"_s) {
         AgrupaItens();
     }
@@ -585,6 +622,19 @@ bool TRegrasCupom::AgrupaItens()
         linhas.post();
     }
     {
+        // Lines merge only under one item code: when no code is on two lines (a reading of a new
+        // item), nothing is read, written or shown again.
+        db::Query repetidos(m_dm.conexao(TPathDirBDE::N_VENDAS),
+                            u"select L.\"Codigo do Item\" from \""_s + linhas.tableName()
+                                + u"\" L where L.\"Numero da OF\" = :pNumero group by L.\"Codigo do Item\" "
+                                  u"having count(*) > 1"_s);
+        repetidos.setParam(u"pNumero"_s, str(*m_dm.FaturaC, u"Numero da OF"_s));
+        repetidos.open();
+        if (repetidos.eof()) {
+            return false;
+        }
+    }
+    {
         // Read without moving the line table (and its grid) line by line.
         const auto coluna = [&](const char* nome) { return linhas.fieldByName(QString::fromLatin1(nome)).index(); };
         const int cItem = coluna("Item da OF"), cCodigo = coluna("Codigo do Item"), cPreco = coluna("Preco Unitario"),
@@ -700,12 +750,19 @@ void TRegrasCupom::SomaTotais()
             (soma.field(0).asString() == u"C"_s ? servico : mercadoria) += soma.field(1).asFloat();
         }
     }
+    m_somaMercadoria = mercadoria;
+    m_somaServico = servico;
+    escreveTotais();
+}
+
+void TRegrasCupom::escreveTotais()
+{
     db::Table& cab = *m_dm.FaturaC;
     if (!cab.isEditing()) {
         cab.edit();
     }
-    cab.fieldByName(u"Valor Mercadoria"_s).setAsFloat(text::roundHalfAwayFromZero(mercadoria, 2));
-    cab.fieldByName(u"Valor Servico"_s).setAsFloat(text::roundHalfAwayFromZero(servico, 2));
+    cab.fieldByName(u"Valor Mercadoria"_s).setAsFloat(text::roundHalfAwayFromZero(m_somaMercadoria, 2));
+    cab.fieldByName(u"Valor Servico"_s).setAsFloat(text::roundHalfAwayFromZero(m_somaServico, 2));
 }
 
 // ---------------------------------------------------------------------------------------------

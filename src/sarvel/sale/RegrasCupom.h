@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace db {
@@ -158,6 +159,26 @@ private:
     double proximoItem(db::Table& linhas) const;
     void excluiLinhas(db::Table& linhas, const QString& movimento, bool devolvePedido);
     QString tipoMovimento() const;
+    void adicionaItem(const QString& leitura, bool totaisConhecidos);
+    void escreveTotais();
+    // The header totals a bar-code line may add its own figures to: the lines' sums as the last
+    // reading left them, while neither the lines (the table's change serial), the sale nor the
+    // header's two totals changed since. Anything else sums the stored lines again.
+    bool totaisConhecidos(const db::Table& linhas) const;
+    void guardaTotais(const db::Table& linhas);
+    struct Totais
+    {
+        const db::Table* linhas = nullptr;
+        QString numero;
+        quint64 serie = 0;
+        double mercadoria = 0;   // the sums before rounding
+        double servico = 0;
+        double mercadoriaCabecalho = 0;   // what the header holds
+        double servicoCabecalho = 0;
+    };
+    std::optional<Totais> m_totais;
+    double m_somaMercadoria = 0;   // the last sums SomaTotais or a reading worked out
+    double m_somaServico = 0;
 
     TDM_Cupom& m_dm;
     TTipoDestinacao m_tipo = TTipoDestinacao::tdVenda;

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class Editors : public ::testing::Test
@@ -273,20 +275,66 @@ TEST(Grid, FollowsAndSetsTheCurrentRowOverABigTableWithoutLoadingItWhole)
     EXPECT_EQ(itens.fieldValue("CODIGO").toInt(), 11);
 }
 
-TEST(Grid, FooterFilterRowEmptyTextAndRowColours)
+// The footer sums follow each change of one row without reading the rows again, and match
+// what a full read gives after every step.
+// A table of fruit names and values with the given rows, shown in the grid with the count of
+// names and the sum of values in its footer.
+void gradeComRodape(db::MemTable& itens, ui::DBGrid& grid, const QList<QVariantList>& linhas)
 {
-    db::MemTable itens("ITENS");
     itens.addField("NOME", db::FieldType::String, 20);
     itens.addField("VALOR", db::FieldType::Currency);
     itens.createDataSet();
-    itens.appendRecord({"ABACATE", 1.25});
-    itens.appendRecord({"ABACAXI", 2.5});
-    itens.appendRecord({"BANANA", 1000.0});
+    for (const QVariantList& linha : linhas) {
+        itens.appendRecord(linha);
+    }
     itens.first();
-    ui::DBGrid grid;
     grid.setDataSet(&itens);
     grid.setFooterSummary("NOME", ui::DBGrid::Summary::Count);
     grid.setFooterSummary("VALOR", ui::DBGrid::Summary::Sum);
+}
+
+TEST(Grid, FooterSumsFollowEachRowChange)
+{
+    db::MemTable itens("ITENS");
+    ui::DBGrid grid;
+    gradeComRodape(itens, grid, {{"ABACATE", 1.25}, {"ABACAXI", 2.5}});
+    struct Passo
+    {
+        const char* nome;
+        std::function<void()> faz;
+        const char* contagem;
+        const char* soma;
+    };
+    const Passo passos[] = {
+        {"insercao em curso", [&] { itens.append(); }, "", ""},
+        {"insercao gravada", [&] { itens.fieldByName("NOME").setAsString("BANANA"); itens.fieldByName("VALOR").setAsFloat(10); itens.post(); },
+         "3", "13,75"},
+        {"alteracao gravada", [&] { itens.first(); itens.edit(); itens.fieldByName("VALOR").setAsFloat(3); itens.post(); },
+         "3", "15,50"},
+        {"insercao cancelada", [&] { itens.append(); itens.cancel(); }, "3", "15,50"},
+        {"exclusao", [&] { itens.last(); itens.remove(); }, "2", "5,50"},
+        {"duas insercoes com a grade parada", [&] {
+             itens.disableControls();
+             itens.appendRecord({"CAJU", 0.25});
+             itens.appendRecord({"DAMASCO", 100.0});
+             itens.enableControls();
+         }, "4", "105,75"},
+    };
+    for (const Passo& passo : passos) {
+        SCOPED_TRACE(passo.nome);
+        passo.faz();
+        EXPECT_EQ(grid.footerText("NOME"), QString::fromLatin1(passo.contagem));
+        EXPECT_EQ(grid.footerText("VALOR"), QString::fromLatin1(passo.soma));
+    }
+    grid.refreshFooter();
+    EXPECT_EQ(grid.footerText("VALOR"), QStringLiteral("105,75"));
+}
+
+TEST(Grid, FooterFilterRowEmptyTextAndRowColours)
+{
+    db::MemTable itens("ITENS");
+    ui::DBGrid grid;
+    gradeComRodape(itens, grid, {{"ABACATE", 1.25}, {"ABACAXI", 2.5}, {"BANANA", 1000.0}});
     EXPECT_EQ(grid.footerText("NOME"), QStringLiteral("3"));
     EXPECT_EQ(grid.footerText("VALOR"), QStringLiteral("1.003,75"));
 

@@ -660,4 +660,32 @@ TEST_P(RegrasCupomTest, TotaisSeparamServicoDeMercadoria)
     EXPECT_EQ(m_dm->FaturaI->fieldByName(u"Item da OF"_s).asInteger(), 3);
 }
 
+// A reading adds its line to the totals the previous reading left; a cancellation in between, or
+// a header total changed by something else, makes the next reading sum every line again.
+TEST_P(RegrasCupomTest, TotaisDaLeituraSeguemCancelamentoEAlteracaoDoCabecalho)
+{
+    novaVenda();
+    db::Table& c = *m_dm->FaturaC;
+    const auto mercadoria = [&] { return c.fieldByName(u"Valor Mercadoria"_s).asFloat(); };
+    EXPECT_EQ(le(u"2*7890000000066"_s), QString());
+    EXPECT_DOUBLE_EQ(mercadoria(), 14.00);
+    // 0,3351 cut to 0,33.
+    EXPECT_EQ(le(u"7890000000028"_s), QString());
+    EXPECT_DOUBLE_EQ(mercadoria(), 14.33);
+    ASSERT_TRUE(m_dm->FaturaI->locate(u"Item da OF"_s, 1));
+    m_regras->CancelaItem();
+    EXPECT_DOUBLE_EQ(mercadoria(), 0.33);
+    EXPECT_EQ(le(u"3*7890000000066"_s), QString());
+    EXPECT_DOUBLE_EQ(mercadoria(), 21.33);
+    c.fieldByName(u"Valor Mercadoria"_s).setAsFloat(0);
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    EXPECT_DOUBLE_EQ(mercadoria(), 28.33);
+    // A refused reading leaves the totals as they were.
+    EXPECT_EQ(le(u"7890000000042"_s), u"Item sem Tabela de Preço !"_s);
+    EXPECT_DOUBLE_EQ(mercadoria(), 28.33);
+    EXPECT_EQ(le(u"7890000000011"_s), QString());
+    EXPECT_DOUBLE_EQ(mercadoria(), 38.33);
+    EXPECT_DOUBLE_EQ(c.fieldByName(u"Valor Servico"_s).asFloat(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, RegrasCupomTest, sarveltest::motores(), sarveltest::nomeMotor);
