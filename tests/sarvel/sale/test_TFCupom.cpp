@@ -209,6 +209,23 @@ TEST_F(TFCupomTest, PedidosAbertosDoCliente)
     EXPECT_EQ(dialogo.Pedido_Selecionado, u"009001"_s);
 }
 
+// The dialog once opened on the read-only client box: the arrows did not reach the orders.
+TEST_F(TFCupomTest, PedidosAbertosComecaNaGradeEEnterEscolhe)
+{
+    pedidoAberto(m_dm->sessao());
+    TfrmPedidosAbertos dialogo;
+    dialogo.setCodigo(u"0004"_s);
+    ASSERT_TRUE(dialogo.Seleciona());
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    auto* grade = dialogo.findChild<ui::DBGrid*>(u"cxGrid1"_s);
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(dialogo.focusWidget(), grade->view());
+    QTest::keyClick(grade->view(), Qt::Key_Return);
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    EXPECT_EQ(dialogo.Pedido_Selecionado, u"009001"_s);
+}
+
 TEST_F(TFCupomTest, NovaVendaFaturaPedidoECancelarLinhaDevolve)
 {
     pedidoAberto(m_dm->sessao());
