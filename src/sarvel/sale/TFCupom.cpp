@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -618,9 +619,18 @@ void TFCupom::showEvent(QShowEvent* event)
         }
         m_gradeSaida->setColumnCaption(u"Peso Liquido"_s, u"Peso/Un"_s);
         m_gradeSaida->setColumnCaption(u"Tamanho"_s, u"EP"_s);
-        // Widths that keep the description readable; again whenever the line table is reopened.
+        // Widths that keep the description readable and the list's column order, whatever the
+        // table's; again whenever the line table is reopened.
         for (ui::DBGrid* g : {m_gradeSaida, m_gradeEntrada}) {
-            const auto larguras = [g] {
+            const auto larguras = [g, colunasSaida] {
+                QHeaderView* cabecalho = g->view()->horizontalHeader();
+                int posicao = 0;
+                for (const QString& campo : colunasSaida) {
+                    const int coluna = g->columnOf(campo);
+                    if (coluna >= 0) {
+                        cabecalho->moveSection(cabecalho->visualIndex(coluna), posicao++);
+                    }
+                }
                 for (const auto& [campo, largura] :
                      {std::pair{u"Item da OF"_s, 45}, std::pair{u"Codigo do Item"_s, 95},
                       std::pair{u"Descricao do Item"_s, 330}, std::pair{u"Quantidade"_s, 80},

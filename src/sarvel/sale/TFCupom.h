@@ -94,6 +94,7 @@ public:
     QAction* acao(const QString& nome) const;
     QLineEdit* edtCodBarras() const { return cxedtCodBarras; }
     ui::DBGrid* gradeSaida() const { return m_gradeSaida; }
+    ui::DBGrid* gradeEntrada() const { return m_gradeEntrada; }
 
     QString Represen;
     QString codVendedor;

@@ -148,7 +148,12 @@ bool TfrmChecaRepresentante::eventFilter(QObject* watched, QEvent* event)
         }
         if (semModificador && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
             if (watched == Edit_Codigo) {
-                ConfirmaCodigo();
+                // Nothing typed: the seller shown (the default) stands; OK confirms it.
+                if (Edit_Codigo->text().trimmed().isEmpty()) {
+                    BitBtn_Ok->setFocus();
+                } else {
+                    ConfirmaCodigo();
+                }
                 return true;
             }
             if (watched == BitBtn_Ok) {

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -67,7 +68,7 @@ TfrmPedidosAbertos::TfrmPedidosAbertos(QWidget* parent)
     raiz->addWidget(m_gradePedidos, 1);
     raiz->addWidget(m_gradeItens, 1);
     raiz->addLayout(botoes);
-    resize(720, 480);
+    resize(820, 480);
 }
 
 TfrmPedidosAbertos::~TfrmPedidosAbertos()
@@ -164,6 +165,20 @@ bool TfrmPedidosAbertos::Seleciona()
     m_gradePedidos->setFooterSummary(u"Sequencia"_s, ui::DBGrid::Summary::Count);
     m_gradeItens->setFooterSummary(u"Quantidade"_s, ui::DBGrid::Summary::Sum, u"###,##0.000"_s);
     m_gradeItens->setFooterSummary(u"Quantidade Pendente"_s, ui::DBGrid::Summary::Sum, u"###,##0.000"_s);
+    // Widths that show the destination and the item whole.
+    for (const auto& [campo, largura] : {std::pair{u"Sequencia"_s, 70}, std::pair{u"CodigoDaEmpresa"_s, 60},
+                                         std::pair{u"NumeroDoPedido"_s, 70}, std::pair{u"DataDeEmissao"_s, 90},
+                                         std::pair{u"DataDeEntrega"_s, 90}, std::pair{u"SituacaoDoPedido"_s, 90},
+                                         std::pair{u"DescricaoDaDestinacao"_s, 200}}) {
+        m_gradePedidos->setColumnWidth(campo, largura);
+    }
+    for (const auto& [campo, largura] : {std::pair{u"Item do Pedido"_s, 70}, std::pair{u"Codigo do Item"_s, 95},
+                                         std::pair{u"Descricao do Item"_s, 330}, std::pair{u"Quantidade"_s, 90},
+                                         std::pair{u"Quantidade Pendente"_s, 90}}) {
+        m_gradeItens->setColumnWidth(campo, largura);
+    }
+    // The keyboard starts on the orders: the arrows choose one, Enter bills it.
+    m_gradePedidos->view()->setFocus();
     return temLinhas;
 }
 

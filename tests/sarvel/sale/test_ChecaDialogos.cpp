@@ -102,6 +102,19 @@ TEST_F(DialogosTest, VendedorOkSemDigitarAceitaOPadrao)
     EXPECT_EQ(cab("Codigo do Representante"), u"0001"_s);
 }
 
+// Enter in the empty code once looked up "0000" and refused the default seller shown.
+TEST_F(DialogosTest, VendedorEnterSemDigitarFicaComOPadrao)
+{
+    TfrmChecaRepresentante d;
+    mostra(d);
+    QTest::keyClick(d.Edit_Codigo, Qt::Key_Return);
+    EXPECT_EQ(d.focusWidget(), d.BitBtn_Ok);
+    EXPECT_EQ(cab("Codigo do Representante"), u"0001"_s);
+    QTest::keyClick(d.BitBtn_Ok, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(cab("Codigo do Representante"), u"0001"_s);
+}
+
 TEST_F(DialogosTest, VendedorPadraoInativoERecusadoNoOk)
 {
     Param.Codigo_Vendedor = u"0006"_s;

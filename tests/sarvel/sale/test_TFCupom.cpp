@@ -22,6 +22,7 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QFont>
+#include <QHeaderView>
 #include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -205,6 +206,23 @@ TEST_F(TFCupomTest, PedidosAbertosDoCliente)
     EXPECT_EQ(dialogo.cdsItensPedido().recordCount(), 1);
     EXPECT_DOUBLE_EQ(dialogo.cdsItensPedido().fieldByName(u"Quantidade Pendente"_s).asFloat(), 6);
     dialogo.cxOKClick();
+    EXPECT_EQ(dialogo.Pedido_Selecionado, u"009001"_s);
+}
+
+// The dialog once opened on the read-only client box: the arrows did not reach the orders.
+TEST_F(TFCupomTest, PedidosAbertosComecaNaGradeEEnterEscolhe)
+{
+    pedidoAberto(m_dm->sessao());
+    TfrmPedidosAbertos dialogo;
+    dialogo.setCodigo(u"0004"_s);
+    ASSERT_TRUE(dialogo.Seleciona());
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    auto* grade = dialogo.findChild<ui::DBGrid*>(u"cxGrid1"_s);
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(dialogo.focusWidget(), grade->view());
+    QTest::keyClick(grade->view(), Qt::Key_Return);
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
     EXPECT_EQ(dialogo.Pedido_Selecionado, u"009001"_s);
 }
 
@@ -416,6 +434,35 @@ TEST_F(TFCupomTest, GradeDescricaoEditavelPorItemEEPEmDestaque)
     EXPECT_EQ(modelo.data(modelo.index(0, ep), Qt::ForegroundRole).value<QColor>(), QColor(255, 89, 89));
     EXPECT_TRUE(modelo.data(modelo.index(0, ep), Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(modelo.data(modelo.index(0, descricao), Qt::FontRole).value<QFont>().bold());
+}
+
+// "EP" once sat before "Qtd": the grids followed the table's column order.
+TEST_F(TFCupomTest, ColunasDasGradesNaOrdemDaTela)
+{
+    const auto titulos = [](ui::DBGrid& grade) {
+        const QHeaderView& cabecalho = *grade.view()->horizontalHeader();
+        const QAbstractItemModel& modelo = *grade.view()->model();
+        QStringList vistos;
+        for (int v = 0; v < cabecalho.count(); ++v) {
+            const int coluna = cabecalho.logicalIndex(v);
+            if (!cabecalho.isSectionHidden(coluna)) {
+                vistos << modelo.headerData(coluna, Qt::Horizontal).toString();
+            }
+        }
+        return vistos;
+    };
+    const QStringList saida = {u"Item"_s, u"Codigo"_s, u"Descrição"_s, u"Qtd"_s, u"Peso/Un"_s, u"Un"_s,
+                               u"Vr. Unitário"_s, u"Vr. Total"_s, u"T"_s, u"%"_s, u"EP"_s};
+    const QStringList entrada = {u"Item"_s, u"Codigo"_s, u"Descrição"_s, u"Qtd"_s, u"Un"_s,
+                                 u"Vr. Unitário"_s, u"Vr. Total"_s, u"T"_s, u"%"_s};
+    EXPECT_EQ(titulos(*m_tela->gradeSaida()), saida);
+    EXPECT_EQ(titulos(*m_tela->gradeEntrada()), entrada);
+    // A new sale reopens the line tables; the order holds.
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda);
+    le(u"7890000000066"_s);
+    EXPECT_EQ(titulos(*m_tela->gradeSaida()), saida);
+    EXPECT_EQ(titulos(*m_tela->gradeEntrada()), entrada);
 }
 
 // Enter of a reading once went on to the form, whose Enter-moves-on took the keyboard away.
