@@ -533,7 +533,13 @@ void TfrmItemG::consultaProdutos()
     db::Table& g = linha();
     g.fieldByName(comGrade() ? QStringLiteral("REFERENCIA") : QStringLiteral("CODIGO_DO_ITEM")).setAsString(consulta.Item_Selecionado);
     m_referencia->setText(consulta.Item_Selecionado);
-    focusNextChild();
+    // The lookup runs now: the keyboard comes back to this dialog only after the query has gone,
+    // so the code box would not see itself left.
+    if (QWidget* volta = m_saida->run(m_referencia, m_descricao)) {
+        volta->setFocus();
+        return;
+    }
+    m_descricao->setFocus();
 }
 
 void TfrmItemG::Btn_OkClick()

@@ -224,10 +224,14 @@ TEST_F(JanelasItemTest, ConsultaPeloF1EscolheOItem)
     db::Table& g = novaLinha();
     ui::ModalScript s;
     s.expect(u("frmItemG")).run([&](QDialog&) {
+        // The keyboard is elsewhere when the query closes (it comes back to the dialog later):
+        // the picked item is looked up all the same.
         dialogo.Edt_Referencia()->setFocus();
+        dialogo.Btn_Cancela()->setFocus();
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QApplication::sendEvent(dialogo.Edt_Referencia(), &f1);
         EXPECT_EQ(g.fieldByName(u("DESCRICAO_DO_ITEM")).asString(), u("CALCA MOLETOM"));
+        EXPECT_EQ(g.fieldByName(u("PRECO_UNITARIO")).asCurrency(), c("79.50"));
         dialogo.reject();
     });
     s.expect(u(""), u("Informe o valor de Pesquisa!")).press(u("&Ok"));
