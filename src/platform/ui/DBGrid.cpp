@@ -514,14 +514,18 @@ void DBGrid::refreshFooter()
     }
     if (needsSums) {
         QHash<QString, int> positions;
+        bool calculated = false;   // a summed field that the reader does not carry
+        bool lookup = false;
         for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
             if (const db::Field* field = m_dataSet->findField(it.key())) {
                 positions.insert(it.key(), field->index());
+                calculated = calculated || field->kind() != db::FieldKind::Data;
+                lookup = lookup || field->kind() == db::FieldKind::Lookup;
             }
         }
         auto reader = m_dataSet->openReader();
         while (reader->next()) {
-            const QVariantList& values = reader->values();
+            const QVariantList values = calculated ? m_dataSet->rowValues(reader->values(), lookup) : reader->values();
             for (auto it = positions.cbegin(); it != positions.cend(); ++it) {
                 sums[it.key()] += values.value(it.value()).toDouble();
             }

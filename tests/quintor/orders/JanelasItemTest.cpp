@@ -395,6 +395,8 @@ TEST_F(JanelasItemTest, GradeCarregaBloqueiaTamanhosEGrava)
         db::MemTable& t = grade.cdsGradeItens();
         ASSERT_EQ(t.recordCount(), 2);
         EXPECT_EQ(grade.edtPreco_Unitario()->text(), u("59,90"));
+        // The footer sums the rows' calculated totals: the order's 2 of PRETO at 59,90 (it said 0,00).
+        EXPECT_EQ(grade.gdGradeItens()->footerText(u("PRECO_TOTAL")), u("119,80"));
         QTableView* view = grade.gdGradeItens()->view();
         const int col1 = grade.gdGradeItens()->columnOf(u("QTD1"));
         const int col2 = grade.gdGradeItens()->columnOf(u("QTD2"));
