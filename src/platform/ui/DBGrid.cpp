@@ -537,13 +537,17 @@ void DBGrid::readFooterRows()
     }
     if (!m_sumFields.isEmpty()) {
         QList<int> positions;
+        bool calculated = false;   // a summed field that the reader does not carry
+        bool lookup = false;
         for (const QString& name : std::as_const(m_sumFields)) {
             const db::Field* field = m_dataSet->findField(name);
             positions << (field != nullptr ? field->index() : -1);
+            calculated = calculated || (field != nullptr && field->kind() != db::FieldKind::Data);
+            lookup = lookup || (field != nullptr && field->kind() == db::FieldKind::Lookup);
         }
         auto reader = m_dataSet->openReader();
         while (reader->next()) {
-            const QVariantList& values = reader->values();
+            const QVariantList values = calculated ? m_dataSet->rowValues(reader->values(), lookup) : reader->values();
             FooterRow row{reader->bookmark(), {}};
             for (int position : std::as_const(positions)) {
                 row.values << (position >= 0 ? values.value(position).toDouble() : 0.0);

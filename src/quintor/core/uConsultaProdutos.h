@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/MemTable.h"
+#include "quintor/core/PesquisaProdutos.h"
 
 #include <QList>
 #include <QPair>
@@ -58,12 +59,10 @@ protected:
 
 private:
     void FormShow();
-    void mostraPosicao();
-    void mostraDados();
 
     db::MemTable m_cdsItens;
     db::MemTable m_cdsTbPrIte;
-    QList<QPair<QString, QLabel*>> m_rotulosDados;
+    TelaProdutos m_tela;
     bool m_mostrou = false;
 };
 

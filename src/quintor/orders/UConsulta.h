@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/MemTable.h"
+#include "quintor/core/PesquisaProdutos.h"
 
 #include <QDialog>
 #include <QString>
@@ -20,9 +21,10 @@ class StatusPanelBar;
 namespace quintor {
 
 // The order screen's product query ("Consulta Produtos"): the user chooses company, price table,
-// search option and value; F2 (or Enter in the value) searches EST_ITENS; Enter or a double click
-// picks the current product into Item_Selecionado (its reference with sizes, UTILIZA_GRADE "S",
-// else its code) and closes with OK; Esc closes with Cancel.
+// search option and value; F2 (or Enter in a newly typed value) searches EST_ITENS; Enter on the
+// listed products (in the grid, or in the value already searched) or a double click picks the
+// current product into Item_Selecionado (its reference with sizes, UTILIZA_GRADE "S", else its
+// code) and closes with OK; Esc closes with Cancel.
 //
 // Each showing starts with an empty result and searches again with the last settings
 // (Quintor.ini, section "CONSULTA_ITENS": EMPRESA, TAB_PRECO, OPCAO_PESQUISA, VALOR_PESQUISA,
@@ -48,15 +50,15 @@ public:
 
     db::MemTable& cdsItens() { return m_cdsItens; }
     db::MemTable& cdsTbPrIte() { return m_cdsTbPrIte; }
-    ui::DBGrid* grade() const { return m_grade; }
-    ui::StatusPanelBar* statusBar() const { return m_status; }
-    QComboBox* cbEmpresa() const { return m_empresa; }
-    QComboBox* cbTabela() const { return m_tabela; }
-    QComboBox* cbOpcao() const { return m_opcao; }
-    QLineEdit* edValor() const { return m_valor; }
-    QGroupBox* dados() const { return m_dados; }
-    QCheckBox* chkDetalhe() const { return m_detalhe; }
-    QCheckBox* chkAgrupa() const { return m_agrupa; }
+    ui::DBGrid* grade() const { return m_tela.grade; }
+    ui::StatusPanelBar* statusBar() const { return m_tela.status; }
+    QComboBox* cbEmpresa() const { return m_tela.empresa; }
+    QComboBox* cbTabela() const { return m_tela.tabela; }
+    QComboBox* cbOpcao() const { return m_tela.opcao; }
+    QLineEdit* edValor() const { return m_tela.valor; }
+    QGroupBox* dados() const { return m_tela.dados; }
+    QCheckBox* chkDetalhe() const { return m_tela.detalhe; }
+    QCheckBox* chkAgrupa() const { return m_tela.agrupa; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -67,24 +69,11 @@ protected:
 
 private:
     void FormShow();
-    void carregaListas();
-    void mostraPosicao();
-    void mostraDados();
 
     db::MemTable m_cdsItens;
     db::MemTable m_cdsTbPrIte;
-    QComboBox* m_empresa;
-    QComboBox* m_tabela;
-    QComboBox* m_opcao;
-    QLineEdit* m_valor;
-    QCheckBox* m_detalhe;
-    QCheckBox* m_agrupa;
-    QPushButton* m_ir;
-    QPushButton* m_fechar;
-    ui::DBGrid* m_grade;
-    QGroupBox* m_dados;
-    QList<QPair<QString, QLabel*>> m_rotulosDados;
-    ui::StatusPanelBar* m_status;
+    TelaProdutos m_tela;
+    QString m_pesquisado;   // the value of the last search that ran
 };
 
 } // namespace quintor

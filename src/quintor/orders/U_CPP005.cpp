@@ -304,6 +304,29 @@ void TfrmItemG::ligaGanchos(bool ligar)
     };
 }
 
+void TfrmItemG::setVisible(bool visible)
+{
+    // The controls the settings hide are hidden before the dialog takes its size at showing,
+    // so that every showing is sized to what it shows.
+    if (visible && !isVisible()) {
+        mostraControlesDoModo();
+    }
+    QDialog::setVisible(visible);
+}
+
+void TfrmItemG::mostraControlesDoModo()
+{
+    const bool grade = comGrade();
+    m_grupoGrade->setVisible(grade);
+    for (QLabel* l : m_legenda) {
+        l->setVisible(grade);
+    }
+    const bool desconto = Parametros().DESCONTO_UNITARIO == QLatin1String("S");
+    for (QWidget* w : std::initializer_list<QWidget*>{m_valorDesconto, m_rotuloValorDesconto, m_taxaDesconto, m_rotuloTaxaDesconto}) {
+        w->setVisible(desconto);
+    }
+}
+
 void TfrmItemG::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -321,11 +344,8 @@ void TfrmItemG::done(int resultado)
 void TfrmItemG::FormShow()
 {
     const bool grade = comGrade();
-    m_grupoGrade->setVisible(grade);
+    mostraControlesDoModo();
     m_quantidade->setEditorReadOnly(grade);
-    for (QLabel* l : m_legenda) {
-        l->setVisible(grade);
-    }
     m_rotuloReferencia->setText(grade ? QStringLiteral("Referência") : QStringLiteral("Código do Item"));
 
     db::Table& g = linha();
@@ -374,10 +394,7 @@ void TfrmItemG::FormShow()
 
 void TfrmItemG::FormActivate()
 {
-    const bool desconto = Parametros().DESCONTO_UNITARIO == QLatin1String("S");
-    for (QWidget* w : std::initializer_list<QWidget*>{m_valorDesconto, m_rotuloValorDesconto, m_taxaDesconto, m_rotuloTaxaDesconto}) {
-        w->setVisible(desconto);
-    }
+    mostraControlesDoModo();
     ConfiguraPreco();
 }
 
@@ -516,7 +533,13 @@ void TfrmItemG::consultaProdutos()
     db::Table& g = linha();
     g.fieldByName(comGrade() ? QStringLiteral("REFERENCIA") : QStringLiteral("CODIGO_DO_ITEM")).setAsString(consulta.Item_Selecionado);
     m_referencia->setText(consulta.Item_Selecionado);
-    focusNextChild();
+    // The lookup runs now: the keyboard comes back to this dialog only after the query has gone,
+    // so the code box would not see itself left.
+    if (QWidget* volta = m_saida->run(m_referencia, m_descricao)) {
+        volta->setFocus();
+        return;
+    }
+    m_descricao->setFocus();
 }
 
 void TfrmItemG::Btn_OkClick()

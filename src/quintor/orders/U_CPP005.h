@@ -70,6 +70,8 @@ public:
     QPushButton* Btn_Cancela() const { return m_cancela; }
     ui::StatusPanelBar* statusBar() const { return m_status; }
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int resultado) override;
@@ -79,6 +81,8 @@ private:
     db::Table& linha() const;
     void FormShow();
     void FormActivate();
+    // The controls shown by the company's settings (size grid and legend, discount editors).
+    void mostraControlesDoModo();
     void consultaProdutos();
     void abreCores();
     QWidget* aoSair(QWidget* deixado, QWidget* agora);

@@ -89,42 +89,47 @@ TEST(TamanhoEditavel, PorStatus)
 
 // --- on the order's line ---------------------------------------------------------------------------
 
-TEST_F(ItemPedidoTest, TaxaDezSobre1999GuardaODescontoInteiroECortaOTotal)
+// The line's recalculation on leaving an editor: price and quantity set, the rate typed and left,
+// then (when given) a unit discount or a new price typed and left.
+TEST_F(ItemPedidoTest, RecalculoAoSairDaTaxaDoValorEDoPreco)
 {
-    db::Table& g = novaLinha();
-    g.fieldByName(u("PRECO_UNITARIO")).setAsFloat(19.99);
-    g.fieldByName(u("QUANTIDADE")).setAsFloat(3);
-    g.fieldByName(u("TAXA_DESCONTO_UNITARIO")).setAsFloat(10);
-    RecalculaLinha(g, OrigemRecalculo::TaxaDesconto);
-    EXPECT_EQ(g.fieldByName(u("VALOR_DESCONTO_UNITARIO")).asCurrency(), c("1.999"));
-    EXPECT_EQ(g.fieldByName(u("PRECO_TOTAL")).asCurrency(), c("54.00"));
-}
-
-TEST_F(ItemPedidoTest, ValorDigitadoDepoisDaTaxaZeraATaxa)
-{
-    db::Table& g = novaLinha();
-    g.fieldByName(u("PRECO_UNITARIO")).setAsFloat(79.50);
-    g.fieldByName(u("QUANTIDADE")).setAsFloat(2);
-    g.fieldByName(u("TAXA_DESCONTO_UNITARIO")).setAsFloat(10);
-    RecalculaLinha(g, OrigemRecalculo::TaxaDesconto);
-    EXPECT_EQ(g.fieldByName(u("PRECO_TOTAL")).asCurrency(), c("143.10"));
-    g.fieldByName(u("VALOR_DESCONTO_UNITARIO")).setAsFloat(8.05);
-    RecalculaLinha(g, OrigemRecalculo::ValorDesconto);
-    EXPECT_EQ(g.fieldByName(u("TAXA_DESCONTO_UNITARIO")).asFloat(), 0.0);
-    EXPECT_EQ(g.fieldByName(u("PRECO_TOTAL")).asCurrency(), c("142.90"));
-}
-
-TEST_F(ItemPedidoTest, PrecoDigitadoRecalculaComoATaxa)
-{
-    db::Table& g = novaLinha();
-    g.fieldByName(u("PRECO_UNITARIO")).setAsFloat(79.50);
-    g.fieldByName(u("QUANTIDADE")).setAsFloat(2);
-    g.fieldByName(u("TAXA_DESCONTO_UNITARIO")).setAsFloat(10);
-    RecalculaLinha(g, OrigemRecalculo::TaxaDesconto);
-    g.fieldByName(u("PRECO_UNITARIO")).setAsFloat(75.00);
-    RecalculaLinha(g, OrigemRecalculo::PrecoUnitario);
-    EXPECT_EQ(g.fieldByName(u("VALOR_DESCONTO_UNITARIO")).asCurrency(), c("7.50"));
-    EXPECT_EQ(g.fieldByName(u("PRECO_TOTAL")).asCurrency(), c("135.00"));
+    const struct
+    {
+        const char* caso;
+        double preco;
+        double quantidade;
+        double taxa;
+        const char* campoDepois;   // "" : nothing typed after the rate
+        double valorDepois;
+        OrigemRecalculo origemDepois;
+        const char* desconto;      // VALOR_DESCONTO_UNITARIO after
+        double taxaFinal;
+        const char* total;
+    } casos[] = {
+        // the rate's discount stored whole (1.999), the total cut: (19.99 - 1.99) x 3
+        {"taxa 10 sobre 19,99", 19.99, 3, 10, "", 0, OrigemRecalculo::TaxaDesconto, "1.999", 10, "54.00"},
+        // a unit discount typed after the rate sets the rate to 0
+        {"valor 8,05 depois da taxa", 79.50, 2, 10, "VALOR_DESCONTO_UNITARIO", 8.05, OrigemRecalculo::ValorDesconto,
+         "8.05", 0, "142.90"},
+        // a typed price recomputes the discount from the rate, then the total
+        {"preco 75,00 com taxa 10", 79.50, 2, 10, "PRECO_UNITARIO", 75.00, OrigemRecalculo::PrecoUnitario, "7.50", 10,
+         "135.00"},
+    };
+    for (const auto& k : casos) {
+        db::Table& g = novaLinha();
+        g.fieldByName(u("PRECO_UNITARIO")).setAsFloat(k.preco);
+        g.fieldByName(u("QUANTIDADE")).setAsFloat(k.quantidade);
+        g.fieldByName(u("TAXA_DESCONTO_UNITARIO")).setAsFloat(k.taxa);
+        RecalculaLinha(g, OrigemRecalculo::TaxaDesconto);
+        if (*k.campoDepois) {
+            g.fieldByName(u(k.campoDepois)).setAsFloat(k.valorDepois);
+            RecalculaLinha(g, k.origemDepois);
+        }
+        EXPECT_EQ(g.fieldByName(u("VALOR_DESCONTO_UNITARIO")).asCurrency(), c(k.desconto)) << k.caso;
+        EXPECT_EQ(g.fieldByName(u("TAXA_DESCONTO_UNITARIO")).asFloat(), k.taxaFinal) << k.caso;
+        EXPECT_EQ(g.fieldByName(u("PRECO_TOTAL")).asCurrency(), c(k.total)) << k.caso;
+        g.cancel();
+    }
 }
 
 TEST_F(ItemPedidoTest, TotalQuarentaECincoDaQuantidadeQuatroEMeia)

@@ -13,6 +13,7 @@
 #include "platform/ui/DBTextEdit.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/StatusPanelBar.h"
+#include "platform/os/IniFile.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/PesquisaProdutos.h"
@@ -128,6 +129,42 @@ TEST_F(JanelasItemTest, ValorUnitarioDigitadoDaOitoECinco)
     EXPECT_EQ(g.fieldByName(u("VALOR_DO_ICMS")).asCurrency(), c("24.29"));
 }
 
+// The dialog lives for the whole run: a later showing was sized with the controls the settings
+// hide (size grid, legend, discount editors) left in at the first one, and came up narrower.
+TEST_F(JanelasItemTest, DialogoReabertoTemOTamanhoDaPrimeiraVez)
+{
+    const struct
+    {
+        const char* grade;
+        const char* desconto;
+    } casos[] = {{"N", "S"}, {"N", "N"}, {"S", "S"}};
+    for (const auto& k : casos) {
+        Parametros().UTILIZA_GRADE = u(k.grade);
+        Parametros().DESCONTO_UNITARIO = u(k.desconto);
+        TfrmItemG dialogo;
+        QList<QSize> tamanhos;
+        for (int vez = 0; vez < 2; ++vez) {
+            db::Table& g = novaLinha();
+            ui::ModalScript s;
+            s.expect(u("frmItemG")).run([&](QDialog& d) {
+                QApplication::processEvents();
+                tamanhos << d.size();
+                // Nothing but what is shown takes room: the dialog is no larger than it needs.
+                EXPECT_EQ(d.size(), d.sizeHint().expandedTo(d.minimumSizeHint())) << k.grade << k.desconto << vez;
+                d.reject();
+            });
+            {
+                ui::ScriptScope scope(s);
+                ui::ModalRunner::exec(dialogo);
+            }
+            EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+            g.cancel();
+        }
+        ASSERT_EQ(tamanhos.size(), 2);
+        EXPECT_EQ(tamanhos[0], tamanhos[1]) << k.grade << k.desconto;
+    }
+}
+
 // Bad input gets its message and leaves the row as it was.
 TEST_F(JanelasItemTest, CodigoDesconhecidoEUnidadeFracionada)
 {
@@ -187,10 +224,14 @@ TEST_F(JanelasItemTest, ConsultaPeloF1EscolheOItem)
     db::Table& g = novaLinha();
     ui::ModalScript s;
     s.expect(u("frmItemG")).run([&](QDialog&) {
+        // The keyboard is elsewhere when the query closes (it comes back to the dialog later):
+        // the picked item is looked up all the same.
         dialogo.Edt_Referencia()->setFocus();
+        dialogo.Btn_Cancela()->setFocus();
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
         QApplication::sendEvent(dialogo.Edt_Referencia(), &f1);
         EXPECT_EQ(g.fieldByName(u("DESCRICAO_DO_ITEM")).asString(), u("CALCA MOLETOM"));
+        EXPECT_EQ(g.fieldByName(u("PRECO_UNITARIO")).asCurrency(), c("79.50"));
         dialogo.reject();
     });
     s.expect(u(""), u("Informe o valor de Pesquisa!")).press(u("&Ok"));
@@ -201,8 +242,9 @@ TEST_F(JanelasItemTest, ConsultaPeloF1EscolheOItem)
         QApplication::sendEvent(consulta.edValor(), &f2);
         EXPECT_EQ(consulta.cdsItens().recordCount(), 1);
         EXPECT_EQ(consulta.cdsItens().fieldByName(u("Preco_unitario")).asFloat(), 79.5);
+        // Enter in the value just searched picks the listed product.
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(consulta.grade()->view(), &enter);
+        QApplication::sendEvent(consulta.edValor(), &enter);
     });
     ui::ScriptScope scope(s);
     ui::ModalRunner::exec(dialogo);
@@ -252,6 +294,42 @@ TEST_F(ConsultaTest, PadraoTiposInativosEAspas)
     EXPECT_EQ(pesquisa(1, u("00000000")), (QStringList{u("0000000002"), u("0000000004")}));
     Parametros().UTILIZA_GRADE = u("S");
     EXPECT_EQ(pesquisa(1, u("0101")), (QStringList{u("2000010101"), u("1000010101")}));
+}
+
+// Enter in a newly typed value searches it (the window stays); Enter again, or in the grid, picks.
+TEST_F(ConsultaTest, EnterNoValorPesquisaOQueMudouEEscolheOListado)
+{
+    GravaIni(u("CONSULTA_ITENS"), u("TAB_PRECO"), u("00001"));
+    GravaIni(u("CONSULTA_ITENS"), u("OPCAO_PESQUISA"), u("1 - Descrição"));
+    GravaIni(u("CONSULTA_ITENS"), u("VALOR_PESQUISA"), u("TORNEIRA"));
+    TFConsulta consulta;
+    ui::ModalScript s;
+    s.expect(u("FConsulta")).run([&](QDialog& d) {
+        ASSERT_EQ(consulta.cdsItens().recordCount(), 1);
+        consulta.edValor()->setText(u("CALCA"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(consulta.edValor(), &enter);
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_EQ(consulta.cdsItens().recordCount(), 1);
+        EXPECT_EQ(consulta.cdsItens().fieldByName(u("Codigo_do_item")).asString(), u("0000000002"));
+        QApplication::sendEvent(consulta.edValor(), &enter);
+    });
+    ui::ScriptScope scope(s);
+    EXPECT_EQ(ui::ModalRunner::exec(consulta), QDialog::Accepted);
+    EXPECT_EQ(consulta.Item_Selecionado, u("0000000002"));
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+}
+
+// The shipped settings are written as the program reads its settings file (Windows-1252): in
+// UTF-8 the option "1 - Descrição" was not found and the first F1 said "Informe a Opção de
+// Pesquisa!".
+TEST(ConfiguracaoEntregue, ConsultaComTabelaEOpcaoLegiveis)
+{
+    const os::IniFile ini(qEnvironmentVariable("TOLM_SOURCE_DIR") + u("/resources/quintor/Quintor.ini"));
+    EXPECT_EQ(ini.readString(u("CONSULTA_ITENS"), u("TAB_PRECO"), QString()), u("00001"));
+    const QString opcao = ini.readString(u("CONSULTA_ITENS"), u("OPCAO_PESQUISA"), QString());
+    EXPECT_EQ(opcao, u("1 - Descrição"));
+    EXPECT_TRUE(OpcoesPesquisaProdutos().contains(opcao));
 }
 
 TEST_F(ConsultaTest, PrimeiroUsoPedeATabelaEGuardaAsEscolhas)
@@ -317,6 +395,8 @@ TEST_F(JanelasItemTest, GradeCarregaBloqueiaTamanhosEGrava)
         db::MemTable& t = grade.cdsGradeItens();
         ASSERT_EQ(t.recordCount(), 2);
         EXPECT_EQ(grade.edtPreco_Unitario()->text(), u("59,90"));
+        // The footer sums the rows' calculated totals: the order's 2 of PRETO at 59,90 (it said 0,00).
+        EXPECT_EQ(grade.gdGradeItens()->footerText(u("PRECO_TOTAL")), u("119,80"));
         QTableView* view = grade.gdGradeItens()->view();
         const int col1 = grade.gdGradeItens()->columnOf(u("QTD1"));
         const int col2 = grade.gdGradeItens()->columnOf(u("QTD2"));
