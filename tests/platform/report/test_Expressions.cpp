@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <span>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +19,44 @@ using report::ReportError;
 using report::ReportVariables;
 
 namespace {
+
+// A text and what its result holds (or its error message).
+struct Case
+{
+    QString text;
+    QString expected;
+};
+
+// Each text gives its expected result.
+void expectTexts(report::Report& report, std::span<const Case> cases)
+{
+    for (const Case& c : cases) {
+        EXPECT_EQ(reporttest::evaluateText(report, c.text), c.expected) << c.text.toStdString();
+    }
+}
+
+// Runs the text and answers the report error it raised (empty when it raised none).
+QString reportErrorOf(report::Report& report, const QString& text)
+{
+    try {
+        const QString result = reporttest::evaluateText(report, text);
+        ADD_FAILURE() << "no error for " << text.left(80).toStdString() << ", gave " << result.toStdString();
+    } catch (const ReportError& error) {
+        return error.message();
+    }
+    return {};
+}
+
+// The text raises a report error whose message holds `expected` and, with `namesReport`, the
+// report's name.
+void expectReportError(report::Report& report, const QString& text, const QString& expected, bool namesReport = true)
+{
+    const QString message = reportErrorOf(report, text);
+    EXPECT_TRUE(message.contains(expected)) << text.left(80).toStdString() << ": " << message.left(200).toStdString();
+    if (namesReport) {
+        EXPECT_TRUE(message.contains(u"Teste"_s)) << message.left(200).toStdString();
+    }
+}
 
 TEST(ReportVariablesTest, CategoriesAndReplacement)
 {
@@ -64,11 +103,6 @@ TEST(ExpressionTest, ValuesOperatorsAndFunctions)
     report.variables().setFRVariable(u"P_VALOR"_s, 1234.5, u"Parametros"_s);
     report.variables().setFRVariable(u"P_DATA"_s, QDate(2024, 3, 5), u"Parametros"_s);
     report.variables().setFRVariable(u"P_FLAG"_s, u"'S'"_s, u"Parametros"_s);
-    struct Case
-    {
-        QString text;
-        QString expected;
-    };
     const Case cases[] = {
         {u"Total: [P_VALOR]"_s, u"Total: 1234,5"_s},
         {u"[FormatFloat(',0.00', P_VALOR)]"_s, u"1.234,50"_s},
@@ -85,9 +119,7 @@ TEST(ExpressionTest, ValuesOperatorsAndFunctions)
         {u"[<P_VALOR>]"_s, u"1234,5"_s},
         {u"literal [[entre colchetes]"_s, u"literal [entre colchetes]"_s},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(reporttest::evaluateText(report, c.text), c.expected) << c.text.toStdString();
-    }
+    expectTexts(report, cases);
 }
 
 TEST(ExpressionTest, FieldsAndUserFunctions)
@@ -119,11 +151,6 @@ TEST(ExpressionTest, FieldsAndUserFunctions)
     EXPECT_EQ(reporttest::evaluateText(report, u"[valorextensocompreenchimento(qryFaturaI.Preco * 2)]"_s),
               u"VALOR 5***"_s);
 
-    struct Case
-    {
-        QString text;
-        QString expected;
-    };
     const Case errors[] = {
         {u"[qryFaturaI.\"Nao Existe\"]"_s, u"o campo \"Nao Existe\" não existe no conjunto de dados \"qryFaturaI\""_s},
         {u"[qryOutro.\"Campo\"]"_s, u"o conjunto de dados \"qryOutro\" não foi associado ao relatório"_s},
@@ -137,26 +164,8 @@ TEST(ExpressionTest, FieldsAndUserFunctions)
         {u"sem fim [1 + 1"_s, u"falta \"]\""_s},
     };
     for (const Case& c : errors) {
-        try {
-            reporttest::evaluateText(report, c.text);
-            ADD_FAILURE() << "no error for " << c.text.toStdString();
-        } catch (const ReportError& error) {
-            EXPECT_TRUE(error.message().contains(c.expected)) << error.message().toStdString();
-            EXPECT_TRUE(error.message().contains(u"Teste"_s)) << error.message().toStdString();
-        }
+        expectReportError(report, c.text, c.expected);
     }
-}
-
-// Runs the text and answers the report error it raised (empty when it raised none).
-QString reportErrorOf(report::Report& report, const QString& text)
-{
-    try {
-        const QString result = reporttest::evaluateText(report, text);
-        ADD_FAILURE() << "no error for " << text.left(80).toStdString() << ", gave " << result.toStdString();
-    } catch (const ReportError& error) {
-        return error.message();
-    }
-    return {};
 }
 
 // "x div -1" on the smallest integer trapped the processor (SIGFPE) and ended the program; numbers
@@ -173,11 +182,6 @@ TEST(ExpressionTest, IntegerOverflowIsAReportErrorNotACrash)
     report.variables().setFRVariable(u"P_INF"_s, std::numeric_limits<double>::infinity(), u"Parametros"_s);
     report.variables().setFRVariable(u"P_DATA"_s, QDate(2024, 3, 5), u"Parametros"_s);
 
-    struct Case
-    {
-        QString text;
-        QString expected;
-    };
     const Case results[] = {
         {u"[P_MIN mod -1] [P_MAX mod -1] [7 mod -1] [-7 mod -1]"_s, u"0 0 0 0"_s},
         {u"[P_MAX div -1]"_s, u"-9223372036854775807"_s},
@@ -186,9 +190,7 @@ TEST(ExpressionTest, IntegerOverflowIsAReportErrorNotACrash)
         {u"[Int(-9.7)] [Int(9.7)]"_s, u"-9 9"_s},
         {u"[IntToStr(P_MAX)] [Int(P_MIN)]"_s, u"9223372036854775807 -9223372036854775808"_s},
     };
-    for (const Case& c : results) {
-        EXPECT_EQ(reporttest::evaluateText(report, c.text), c.expected) << c.text.toStdString();
-    }
+    expectTexts(report, results);
 
     const QString outOfRange = u"fora da faixa dos números inteiros"_s;
     const QString errors[] = {
@@ -211,9 +213,7 @@ TEST(ExpressionTest, IntegerOverflowIsAReportErrorNotACrash)
         u"[Round(1.5, P_NAN)]"_s,
     };
     for (const QString& text : errors) {
-        const QString message = reportErrorOf(report, text);
-        EXPECT_TRUE(message.contains(outOfRange)) << text.toStdString() << ": " << message.toStdString();
-        EXPECT_TRUE(message.contains(u"Teste"_s)) << message.toStdString();
+        expectReportError(report, text, outOfRange);
     }
     EXPECT_TRUE(reportErrorOf(report, u"[P_MAX div 0]"_s).contains(u"divisão por zero"_s));
 }
@@ -226,11 +226,7 @@ TEST(ExpressionTest, DeepNestingIsAReportErrorNotAStackOverflow)
     const int n = 10000;
     const QString nested = u"expressão aninhada demais"_s;
     const QString chained = u"expressão longa demais"_s;
-    const struct
-    {
-        QString text;
-        QString expected;
-    } cases[] = {
+    const Case cases[] = {
         {u"["_s + QString(n, u'(') + u"1"_s + QString(n, u')') + u"]"_s, nested},
         {u"["_s + QString(n, u'(') + u"]"_s, nested},
         {u"["_s + u"not "_s.repeated(n) + u"True]"_s, nested},
@@ -241,9 +237,8 @@ TEST(ExpressionTest, DeepNestingIsAReportErrorNotAStackOverflow)
         {u"[True"_s + u" and True"_s.repeated(n) + u"]"_s, chained},
         {u"[1"_s + u" * 1"_s.repeated(n) + u"]"_s, chained},
     };
-    for (const auto& c : cases) {
-        const QString message = reportErrorOf(report, c.text);
-        EXPECT_TRUE(message.contains(c.expected)) << c.text.left(12).toStdString() << ": " << message.left(200).toStdString();
+    for (const Case& c : cases) {
+        expectReportError(report, c.text, c.expected, false);
     }
     // What real templates write stays well inside the limits.
     EXPECT_EQ(reporttest::evaluateText(report, u"["_s + QString(50, u'(') + u"2"_s + QString(50, u')') + u"]"_s), u"2"_s);

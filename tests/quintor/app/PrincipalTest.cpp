@@ -23,8 +23,48 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <functional>
+
 using namespace quintortest;
 using namespace quintor;
+
+namespace {
+
+// A factory for AbreFormMDI: a plain window of that name and title.
+std::function<QWidget*()> janelaSimples(const QString& nome, const QString& titulo)
+{
+    return [nome, titulo]() {
+        auto* w = new QWidget;
+        w->setObjectName(nome);
+        w->setWindowTitle(titulo);
+        return w;
+    };
+}
+
+// The script answered every dialog it expected and met none other.
+void confereRoteiro(const ui::ModalScript& s)
+{
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// A child window closed as its own close does: its button goes, the window is deleted.
+void fechaFilha(TfrmPrincipal& principal, QPointer<QWidget>& filha)
+{
+    principal.barraBotoes()->DelButton(filha);
+    principal.subWindowOf(filha)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The notice of a package waiting, then the importer it opens closed.
+void avisoDePacote(ui::ModalScript& s)
+{
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Existem dados a serem importados ! Aguarde !"))
+        .press(QStringLiteral("&Ok"));
+    s.expect(QStringLiteral("frmImpDadosD")).press(QStringLiteral("&Fechar"));
+}
+
+} // namespace
 
 TEST_F(QuintorTest, ConfirmacoesNaAtivacaoDaJanelaPrincipal)
 {
@@ -47,8 +87,7 @@ TEST_F(QuintorTest, ConfirmacoesNaAtivacaoDaJanelaPrincipal)
         principal.FormActivate();
         principal.FormActivate();   // nothing confirmed any more: no box
     }
-    EXPECT_FALSE(s.hasSteps());
-    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+    confereRoteiro(s);
     Parametros().FORMA_DE_SINCRONIA = QStringLiteral("N");
     principal.FormActivate();
 }
@@ -61,12 +100,9 @@ TEST_F(QuintorTest, AbreFormMDIUmaVezSoEImportadorAbertoBloqueia)
     principal.show();
     QPointer<QWidget> frmClientes;
     int criados = 0;
-    auto cria = [&criados]() {
+    auto cria = [&criados, janela = janelaSimples(QStringLiteral("frmClientes"), QStringLiteral("Clientes"))]() {
         ++criados;
-        auto* w = new QWidget;
-        w->setObjectName(QStringLiteral("frmClientes"));
-        w->setWindowTitle(QStringLiteral("Clientes"));
-        return w;
+        return janela();
     };
     principal.AbreFormMDI(frmClientes, cria, 0);
     principal.AbreFormMDI(frmClientes, cria, 0);
@@ -77,12 +113,7 @@ TEST_F(QuintorTest, AbreFormMDIUmaVezSoEImportadorAbertoBloqueia)
 
     EXPECT_FALSE(principal.importadorAberto());
     QPointer<QWidget> importador;
-    principal.AbreFormMDI(importador, []() {
-        auto* w = new QWidget;
-        w->setObjectName(QStringLiteral("frmImportaDados"));
-        w->setWindowTitle(QStringLiteral("Importador de dados"));
-        return w;
-    }, 5);
+    principal.AbreFormMDI(importador, janelaSimples(QStringLiteral("frmImportaDados"), QStringLiteral("Importador de dados")), 5);
     ui::ModalScript s;
     s.expect(QStringLiteral("Mensagens"), QStringLiteral("Feche o Importador de dados antes de continuar !"))
         .press(QStringLiteral("&Ok"));
@@ -90,12 +121,9 @@ TEST_F(QuintorTest, AbreFormMDIUmaVezSoEImportadorAbertoBloqueia)
         ui::ScriptScope scope(s);
         EXPECT_TRUE(principal.importadorAberto());
     }
-    EXPECT_FALSE(s.hasSteps());
-    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+    confereRoteiro(s);
 
-    principal.barraBotoes()->DelButton(frmClientes);
-    principal.subWindowOf(frmClientes)->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fechaFilha(principal, frmClientes);
     EXPECT_TRUE(frmClientes.isNull());
     EXPECT_EQ(principal.barraBotoes()->formularios().size(), 1);
 }
@@ -138,8 +166,7 @@ TEST_F(QuintorTest, SobrePeloMenuMostraVersaoELink)
         ui::ScriptScope scope(s);
         principal.acoes()->action(QStringLiteral("act_About"))->trigger();
     }
-    EXPECT_FALSE(s.hasSteps());
-    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+    confereRoteiro(s);
     ASSERT_FALSE(ui::ModalRunner::records().isEmpty());
     EXPECT_EQ(ui::ModalRunner::records().constLast().result, QDialog::Accepted);
 }
@@ -168,22 +195,18 @@ TEST_F(QuintorTest, PacotePendenteAvisadoUmaVezPorPacote)
         principal.FormActivate();   // the same package: already announced
         principal.FormActivate();
     }
-    EXPECT_FALSE(s.hasSteps());
-    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+    confereRoteiro(s);
 
     // Another package is announced once in its turn.
     escreve(pasta + QStringLiteral("/PCTSN0002.arj"), QStringLiteral("outro pacote"));
     ui::ModalScript s2;
-    s2.expect(QStringLiteral("Mensagens"), QStringLiteral("Existem dados a serem importados ! Aguarde !"))
-        .press(QStringLiteral("&Ok"));
-    s2.expect(QStringLiteral("frmImpDadosD")).press(QStringLiteral("&Fechar"));
+    avisoDePacote(s2);
     {
         ui::ScriptScope scope(s2);
         principal.FormActivate();
         principal.FormActivate();
     }
-    EXPECT_FALSE(s2.hasSteps());
-    EXPECT_TRUE(s2.errors().isEmpty()) << s2.errors().join(QLatin1Char('\n')).toStdString();
+    confereRoteiro(s2);
 
     // Mode "N": no folder is read.
     Parametros().FORMA_DE_SINCRONIA = QStringLiteral("N");
@@ -204,12 +227,7 @@ TEST_F(QuintorTest, PacoteEsperaAsJanelasFilhasFecharem)
     GravaIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"), pasta);
     TfrmPrincipal principal;
     QPointer<QWidget> filha;
-    principal.AbreFormMDI(filha, []() {
-        auto* w = new QWidget;
-        w->setObjectName(QStringLiteral("frmClientes"));
-        w->setWindowTitle(QStringLiteral("Clientes"));
-        return w;
-    }, 0);
+    principal.AbreFormMDI(filha, janelaSimples(QStringLiteral("frmClientes"), QStringLiteral("Clientes")), 0);
     ui::ModalScript s;
     s.expect(QStringLiteral("Mensagens"), QStringLiteral("Feche todas as janelas abertas antes abrir o importador !"))
         .press(QStringLiteral("&Ok"));
@@ -218,21 +236,16 @@ TEST_F(QuintorTest, PacoteEsperaAsJanelasFilhasFecharem)
         principal.FormActivate();   // nothing: a child window is open
         principal.acoes()->action(QStringLiteral("actImportaDados"))->trigger();
     }
-    EXPECT_FALSE(s.hasSteps());
-    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+    confereRoteiro(s);
 
-    principal.barraBotoes()->DelButton(filha);
-    principal.subWindowOf(filha)->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fechaFilha(principal, filha);
     ui::ModalScript s2;
-    s2.expect(QStringLiteral("Mensagens"), QStringLiteral("Existem dados a serem importados ! Aguarde !")).press(QStringLiteral("&Ok"));
-    s2.expect(QStringLiteral("frmImpDadosD")).press(QStringLiteral("&Fechar"));
+    avisoDePacote(s2);
     {
         ui::ScriptScope scope(s2);
         principal.FormActivate();
     }
-    EXPECT_FALSE(s2.hasSteps());
-    EXPECT_TRUE(s2.errors().isEmpty()) << s2.errors().join(QLatin1Char('\n')).toStdString();
+    confereRoteiro(s2);
 }
 
 TEST(QuintorLadrilho, DivideAAreaNasDuasDirecoes)
@@ -272,12 +285,7 @@ TEST_F(QuintorTest, TituloHorizontalEVerticalLadrilhamEmDirecoesDiferentes)
     principal.show();
     QPointer<QWidget> janelas[3];
     for (int i = 0; i < 3; ++i) {
-        principal.AbreFormMDI(janelas[i], [i]() {
-            auto* w = new QWidget;
-            w->setObjectName(QStringLiteral("frmJanela%1").arg(i));
-            w->setWindowTitle(QStringLiteral("Janela %1").arg(i));
-            return w;
-        }, 0);
+        principal.AbreFormMDI(janelas[i], janelaSimples(QStringLiteral("frmJanela%1").arg(i), QStringLiteral("Janela %1").arg(i)), 0);
     }
     const QRect area = principal.mdiArea()->viewport()->rect();
     ASSERT_GT(area.width(), 300);
@@ -323,22 +331,15 @@ TEST_F(QuintorTest, VendaAbreTelaDePedidosERecusas)
     TfrmPrincipal principal;
     principal.show();
     QPointer<QWidget> frmClientes;
-    principal.AbreFormMDI(frmClientes, [] {
-        auto* w = new QWidget;
-        w->setObjectName(QStringLiteral("frmClientes"));
-        w->setWindowTitle(QStringLiteral("Clientes"));
-        return w;
-    }, 0);
+    principal.AbreFormMDI(frmClientes, janelaSimples(QStringLiteral("frmClientes"), QStringLiteral("Clientes")), 0);
     {
         ui::ModalScript s;
         s.expect(QStringLiteral("Mensagens"), QStringLiteral("Feche a janela de Clientes antes abrir Venda !")).press(QStringLiteral("&Ok"));
         ui::ScriptScope scope(s);
         principal.acoes()->action(QStringLiteral("actVenda"))->trigger();
-        EXPECT_FALSE(s.hasSteps());
+        confereRoteiro(s);
     }
-    principal.barraBotoes()->DelButton(frmClientes);
-    principal.subWindowOf(frmClientes)->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fechaFilha(principal, frmClientes);
     principal.acoes()->action(QStringLiteral("actVenda"))->trigger();
     principal.acoes()->action(QStringLiteral("actVenda"))->trigger();
     int pedidos = 0;

@@ -493,35 +493,26 @@ TEST_F(PedidoGTest, CidadeForaDoCadastroENaoDiversos)
     exec(u("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, INATIVO, CODIGO_DA_TRANSPORTADORA) "
            "VALUES (4, 'Z996', 'DIVERSOS', 'DIVERSOS', 'NENHUMA', 'SC', 'N', '0001')"));
     TfrmPedidoG tela;
-    {
+    // A new order for Z997: its city is refused, the city search answered (a city chosen or not).
+    auto novaVendaCidadeDesconhecida = [&tela](bool escolhe) {
         ui::ModalScript s;
         s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z997")).run([](QDialog& d) {
             static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
         });
         s.expect(u("Mensagens"), u("A Cidade do cliente - BLUMENAU")).press(u("&Ok"));
-        s.expect(u("frmPesquisaCidades")).run([](QDialog& d) { d.reject(); });
+        s.expect(u("frmPesquisaCidades")).run([escolhe](QDialog& d) { escolhe ? d.accept() : d.reject(); });
         ui::ScriptScope scope(s);
         tela.actNovaVendaExecute();
         EXPECT_FALSE(s.hasSteps());
         EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
-    }
+    };
+    novaVendaCidadeDesconhecida(false);
     // The search cancelled: no order.
     EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
     EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 0);
     // A city chosen in the search: the order takes it, the customer's register keeps its own.
     exec(u("INSERT INTO CAD_CIDADES (ID, CIDADE, UF, PAIS) VALUES (900, 'POMERODE', 'SC', 'BRASIL')"));
-    {
-        ui::ModalScript s;
-        s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z997")).run([](QDialog& d) {
-            static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
-        });
-        s.expect(u("Mensagens"), u("A Cidade do cliente - BLUMENAU")).press(u("&Ok"));
-        s.expect(u("frmPesquisaCidades")).run([](QDialog& d) { d.accept(); });
-        ui::ScriptScope scope(s);
-        tela.actNovaVendaExecute();
-        EXPECT_FALSE(s.hasSteps());
-        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
-    }
+    novaVendaCidadeDesconhecida(true);
     EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
     db::Table& c = m_dm->ibctbVEN_PedidoC();
     EXPECT_NE(c.fieldByName(u("CIDADE")).asString(), u("BLUMENAU"));

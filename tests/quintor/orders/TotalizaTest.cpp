@@ -876,6 +876,12 @@ TEST_F(TotalizaTest, ComplementoCpfCnpjConferidoEFormatado)
     ui::ModalScript s;
     s.expect(u("FComplemento")).run([&](QDialog& d) {
         auto* cpf = d.findChild<QLineEdit*>(u("cxDBmeCPF"));
+        // The field emptied, its mask back to the CPF/CNPJ one, then the next number typed.
+        auto outroNumero = [&](const QString& numero) {
+            v.fieldByName(u("CPF")).clear();
+            static_cast<ui::DBMaskEdit*>(cpf)->setEditMask(u("99cc99cc99cc999c99;1;_"));
+            digitaCpf(d, numero);
+        };
         // A known issuer by its CPF: someone else's cheque.
         digitaCpf(d, u("12345678909"));
         EXPECT_EQ(campo("CPF"), u("123.456.789-09"));
@@ -883,22 +889,16 @@ TEST_F(TotalizaTest, ComplementoCpfCnpjConferidoEFormatado)
         EXPECT_EQ(campo("CIDADE"), u("LAGES"));
         EXPECT_EQ(campo("TIPO_EMITENTE"), u("TERCEIRO"));
         // A CNPJ: the customer's own, a known issuer too.
-        v.fieldByName(u("CPF")).clear();
-        static_cast<ui::DBMaskEdit*>(cpf)->setEditMask(u("99cc99cc99cc999c99;1;_"));
-        digitaCpf(d, u("11222333000181"));
+        outroNumero(u("11222333000181"));
         EXPECT_EQ(campo("CPF"), u("11.222.333/0001-81"));
         EXPECT_EQ(campo("TIPO_EMITENTE"), u("PROPRIO"));
         EXPECT_EQ(campo("TITULAR_CHEQUE"), u("LOJA AZUL"));
         // A valid CPF of nobody known: formatted, nothing else.
-        v.fieldByName(u("CPF")).clear();
-        static_cast<ui::DBMaskEdit*>(cpf)->setEditMask(u("99cc99cc99cc999c99;1;_"));
-        digitaCpf(d, u("52998224725"));
+        outroNumero(u("52998224725"));
         EXPECT_EQ(campo("CPF"), u("529.982.247-25"));
         EXPECT_EQ(campo("TITULAR_CHEQUE"), u("LOJA AZUL"));
         // A wrong check digit: the message, the number cleared, the field keeps the focus.
-        v.fieldByName(u("CPF")).clear();
-        static_cast<ui::DBMaskEdit*>(cpf)->setEditMask(u("99cc99cc99cc999c99;1;_"));
-        digitaCpf(d, u("52998224724"));
+        outroNumero(u("52998224724"));
         EXPECT_TRUE(v.fieldByName(u("CPF")).isNull() || campo("CPF").trimmed().isEmpty()) << campo("CPF").toStdString();
         EXPECT_EQ(d.focusWidget(), static_cast<QWidget*>(cpf));
         static_cast<TFComplemento&>(d).btnCancelarClick();
