@@ -60,6 +60,11 @@ struct DialogosVenda
     QString colTaxaDesconto, colValorDesconto, colDescricaoCondicao, colFormaPagamento, colNumeroParcelas,
         colComposicaoDias, colObservacao;
     bool botaoFechar = false;
+
+    // Names the columns both programs' sale headers, cities and cards registers share (the client
+    // fields, the cities' city and UF, the card name, the discount, condition, form, count and
+    // composition) from the firm's names, spelt by `nome` as the program's tables spell them.
+    void defineColunas(const std::function<QString(const QString&)>& nome);
 };
 
 // Registers the running program's dialogs' plug-in (a copy).

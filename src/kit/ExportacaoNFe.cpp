@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/os/Clock.h"
+#include "platform/os/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,6 +116,24 @@ bool NomeSimplesNFe(const QString& texto)
 {
     static const QRegularExpression simples(u"^[A-Za-z0-9]+$"_s);
     return simples.match(texto).hasMatch();
+}
+
+void ConfereNomesNFe(const QString& empresa, const QString& nota)
+{
+    if (!NomeSimplesNFe(empresa) || !NomeSimplesNFe(nota)) {
+        throw ErroExportacaoNFe(u"Nº NF \"%1\" da empresa \"%2\" não serve para nome de arquivo !"_s.arg(nota, empresa));
+    }
+}
+
+QString PastaEntregaNFe(const QString& diretorio)
+{
+    if (diretorio.isEmpty()) {
+        return os::programFolder();
+    }
+    if (!QFileInfo(diretorio).isDir()) {
+        throw ErroExportacaoNFe(u"Diretório Inválido !"_s);
+    }
+    return diretorio;
 }
 
 ExportacaoNFe::ExportacaoNFe(QString pastaModelos, QList<TabelaNFe> tabelas)

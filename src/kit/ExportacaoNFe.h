@@ -101,4 +101,11 @@ void CriaModelosNFe(const QString& pasta, const QStringList& modelos);
 // A name part that may become part of a file name: letters and digits only, not empty.
 bool NomeSimplesNFe(const QString& texto);
 
+// Refuses (ErroExportacaoNFe) a company code or note number that cannot name a result file.
+void ConfereNomesNFe(const QString& empresa, const QString& nota);
+
+// The folder an export delivers into: `diretorio`, or the program folder when it is empty. A folder
+// given that does not exist: ErroExportacaoNFe "Diretório Inválido !".
+QString PastaEntregaNFe(const QString& diretorio);
+
 } // namespace kit

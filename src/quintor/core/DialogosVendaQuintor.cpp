@@ -33,19 +33,9 @@ void RegistraDialogosVenda()
         }
         return kit::CidadeDialogo{escolhida->cidade, escolhida->uf};
     };
-    d.colNomeFantasia = u"NOME_FANTASIA_EMITDEST"_s;
-    d.colCgc = u"CGC"_s;
-    d.colTelefone = u"TELEFONE"_s;
-    d.colRazaoSocial = u"RAZAO_SOCIAL"_s;
-    d.colEndereco = u"ENDERECO"_s;
-    d.colCep = u"CEP"_s;
-    d.colBairro = u"BAIRRO"_s;
-    d.colCidade = u"CIDADE"_s;
-    d.colUf = u"UF"_s;
-    d.cidadesCidade = u"CIDADE"_s;
-    d.cidadesUf = u"UF"_s;
+    // The order tables spell the firm's columns upper-cased, "_" for blanks.
+    d.defineColunas([](const QString& nome) { return nome.toUpper().replace(u' ', u'_'); });
     d.textoIgnorar = u"Ignorar as alterações de dados do Cliente ?"_s;
-    d.cartoesNome = u"NOME_DO_CARTAO"_s;
     d.legendaCartao = u"Nome do cartão"_s;
     d.numeroCartaoVisivel = true;
     d.colunasParcelas = {{u"SEQUENCIA"_s, u"Seq."_s},
@@ -57,12 +47,6 @@ void RegistraDialogosVenda()
                           {u"Merc. Líq."_s, u"VALOR_MERCADORIA_LIQUIDO"_s},
                           {u"Acréscimo"_s, u"VALOR_DESPESAS_ACESSORIAS"_s},
                           {u"Total"_s, u"VALOR_NOTA_FISCAL"_s}};
-    d.colTaxaDesconto = u"TAXA_DE_DESCONTO"_s;
-    d.colValorDesconto = u"VALOR_DESCONTO"_s;
-    d.colDescricaoCondicao = u"DESCRICAO_CONDPAGTO"_s;
-    d.colFormaPagamento = u"FORMA_DE_PAGAMENTO"_s;
-    d.colNumeroParcelas = u"NUMERO_DE_PARCELAS"_s;
-    d.colComposicaoDias = u"COMPOSICAO_DE_DIAS"_s;
     d.botaoFechar = true;
     kit::defineDialogosVenda(d);
 }

@@ -5,45 +5,17 @@
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPR001.h"
 
-#include "kit/UMensagensTolm.h"
 
 #include "platform/db/FbConnection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
-#include "platform/os/Clock.h"
 #include "platform/os/Paths.h"
-#include "platform/text/Format.h"
-#include "platform/ui/ModalRunner.h"
-#include "platform/ui/StatusPanelBar.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTableWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace quintor {
-
-namespace {
-
-const QString SECAO = u"EXPNFE"_s;
-const QString FORMATO = u"dd/MM/yyyy"_s;
-
-QDate hoje()
-{
-    return os::Clock::now().date();
-}
-
-} // namespace
 
 QString PastaModelosNFe()
 {
@@ -68,13 +40,7 @@ void CriaModelosNFePedido()
 
 QStringList ExportaNFEPedido(db::Connection& conexao, const QString& numeroOf, const QString& diretorio)
 {
-    QString pasta = diretorio;
-    if (!pasta.isEmpty() && !QFileInfo(pasta).isDir()) {
-        throw kit::ErroExportacaoNFe(u"Diretório Inválido !"_s);
-    }
-    if (pasta.isEmpty()) {
-        pasta = os::programFolder();
-    }
+    const QString pasta = kit::PastaEntregaNFe(diretorio);
     kit::ExportacaoNFe exportacao(PastaModelosNFe(), TabelasNFePedido());
     exportacao.VerificaModelos();
     exportacao.CriaCopias();
@@ -88,10 +54,7 @@ QStringList ExportaNFEPedido(db::Connection& conexao, const QString& numeroOf, c
         throw kit::ErroExportacaoNFe(u"Sem registros para exportar da FaturaC!"_s);
     }
     const QString nota = cabecalho.fieldByName(u"NUMERO_NOTA_GERADA"_s).asString().trimmed();
-    if (!kit::NomeSimplesNFe(Sys().Cod_Empresa) || !kit::NomeSimplesNFe(nota)) {
-        throw kit::ErroExportacaoNFe(u"Nº NF \"%1\" da empresa \"%2\" não serve para nome de arquivo !"_s
-                                         .arg(nota, Sys().Cod_Empresa));
-    }
+    kit::ConfereNomesNFe(Sys().Cod_Empresa, nota);
     const QString cliente = cabecalho.fieldByName(u"CODIGO"_s).asString();
     exportacao.Grava(0, cabecalho, true);
 
@@ -144,198 +107,31 @@ QList<FaturaNFe> FaturasParaNFe(db::Connection& conexao, const QDate& inicial, c
     return faturas;
 }
 
-TfrmExportaNFE::TfrmExportaNFE(QWidget* parent) : QDialog(parent)
+TfrmExportaNFE::TfrmExportaNFE(QWidget* parent) : kit::TfrmExportaNFEModelo(parent) {}
+
+QList<kit::FaturaNFe> TfrmExportaNFE::Faturas(const QDate& inicial, const QDate& final)
 {
-    setObjectName(u"frmExportaNFE"_s);
-    setWindowTitle(u"Exporta NFE"_s);
-    edDataInicial = new QDateEdit(this);
-    edDataInicial->setObjectName(u"edDataInicial"_s);
-    edDataFinal = new QDateEdit(this);
-    edDataFinal->setObjectName(u"edDataFinal"_s);
-    for (QDateEdit* d : {edDataInicial, edDataFinal}) {
-        d->setDisplayFormat(FORMATO);
-        d->setCalendarPopup(true);
-        d->setDate(hoje());
-    }
-    edDiretorio = new QLineEdit(this);
-    edDiretorio->setObjectName(u"edDiretorio"_s);
-    auto* btnDiretorio = new QToolButton(this);
-    btnDiretorio->setObjectName(u"btnDiretorio"_s);
-    btnDiretorio->setText(u"..."_s);
-    btnDiretorio->setToolTip(u"Diretório de envio"_s);
-    connect(btnDiretorio, &QToolButton::clicked, this, &TfrmExportaNFE::btnDiretorioClick);
-
-    actIr = new QAction(u"Ir (F2)"_s, this);
-    actIr->setShortcut(Qt::Key_F2);
-    actIr->setToolTip(u"Pesquisar"_s);
-    actExportaNFE = new QAction(u"Exporta NFE"_s, this);
-    actExportaNFE->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    actExportaNFE->setEnabled(false);
-    actFechar = new QAction(u"Fechar (Alt+F4)"_s, this);
-    for (QAction* a : {actIr, actExportaNFE, actFechar}) {
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-    }
-    connect(actIr, &QAction::triggered, this, &TfrmExportaNFE::actIrExecute);
-    connect(actExportaNFE, &QAction::triggered, this, &TfrmExportaNFE::actExportaNFEExecute);
-    connect(actFechar, &QAction::triggered, this, &QDialog::reject);
-
-    tvNFE = new QTableWidget(0, 9, this);
-    tvNFE->setObjectName(u"tvNFE"_s);
-    tvNFE->setHorizontalHeaderLabels({u"Emp."_s, u"Nº OF"_s, u"Vendedor"_s, u"Cliente"_s, u"Destinação"_s,
-                                      u"Data"_s, u"Hora"_s, u"Nº NF"_s, u"Valor"_s});
-    tvNFE->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvNFE->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tvNFE->setSelectionMode(QAbstractItemView::SingleSelection);
-    tvNFE->setContextMenuPolicy(Qt::ActionsContextMenu);
-    tvNFE->addAction(actExportaNFE);
-    connect(tvNFE, &QTableWidget::currentCellChanged, this, &TfrmExportaNFE::mostraPosicao);
-
-    StatusBar = new ui::StatusPanelBar(this);
-    StatusBar->addPanel();
-
-    auto botao = [this](QAction* a) {
-        auto* b = new QToolButton(this);
-        b->setDefaultAction(a);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        return b;
-    };
-    auto* periodo = new QHBoxLayout;
-    auto* l1 = new QLabel(u"Data Inicial"_s, this);
-    l1->setBuddy(edDataInicial);
-    auto* l2 = new QLabel(u"Data Final  "_s, this);
-    l2->setBuddy(edDataFinal);
-    auto* l3 = new QLabel(u"Diretório"_s, this);
-    l3->setBuddy(edDiretorio);
-    periodo->addWidget(l1);
-    periodo->addWidget(edDataInicial);
-    periodo->addWidget(l2);
-    periodo->addWidget(edDataFinal);
-    periodo->addWidget(l3);
-    periodo->addWidget(edDiretorio, 1);
-    periodo->addWidget(btnDiretorio);
-    periodo->addWidget(botao(actIr));
-    auto* opcoes = new QHBoxLayout;
-    opcoes->addWidget(botao(actExportaNFE));
-    opcoes->addWidget(botao(actFechar));
-    opcoes->addStretch(1);
-    auto* principal = new QVBoxLayout(this);
-    principal->addLayout(periodo);
-    principal->addLayout(opcoes);
-    principal->addWidget(tvNFE, 1);
-    principal->addWidget(StatusBar);
-    resize(900, 450);
+    return FaturasParaNFe(TDados::conexao(), inicial, final);
 }
 
-void TfrmExportaNFE::showEvent(QShowEvent* event)
+QStringList TfrmExportaNFE::Exporta(const kit::FaturaNFe& fatura, const QString& diretorio)
 {
-    QDialog::showEvent(event);
-    if (Parametros().MANTEM_ULTIMA_CONSULTA == u"S"_s) {
-        const QDate inicial = QDate::fromString(LeIni(SECAO, u"DTINI"_s), FORMATO);
-        const QDate final = QDate::fromString(LeIni(SECAO, u"DTFIM"_s), FORMATO);
-        edDataInicial->setDate(inicial.isValid() ? inicial : hoje());
-        edDataFinal->setDate(final.isValid() ? final : edDataFinal->date());
-    } else {
-        edDataInicial->setDate(hoje());
-        edDataFinal->setDate(hoje());
-    }
-    edDiretorio->setText(LeIni(SECAO, u"DIRETORIO"_s));
-    actIrExecute();
-    tvNFE->setFocus();
+    return ExportaNFEPedido(TDados::conexao(), fatura.numeroOf, diretorio);
 }
 
-void TfrmExportaNFE::done(int r)
+bool TfrmExportaNFE::MantemUltimaConsulta() const
 {
-    GravaIni(SECAO, u"DTINI"_s, edDataInicial->date().toString(FORMATO));
-    GravaIni(SECAO, u"DTFIM"_s, edDataFinal->date().toString(FORMATO));
-    GravaIni(SECAO, u"DIRETORIO"_s, edDiretorio->text());
-    QDialog::done(r);
+    return Parametros().MANTEM_ULTIMA_CONSULTA == u"S"_s;
 }
 
-void TfrmExportaNFE::actIrExecute()
+QString TfrmExportaNFE::Configuracao(const QString& chave) const
 {
-    const QSignalBlocker bloqueio(tvNFE);
-    tvNFE->setRowCount(0);
-    m_faturas.clear();
-    try {
-        m_faturas = FaturasParaNFe(TDados::conexao(), edDataInicial->date(), edDataFinal->date());
-    } catch (const std::exception& e) {
-        kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
-    }
-    for (const FaturaNFe& f : std::as_const(m_faturas)) {
-        const int linha = tvNFE->rowCount();
-        tvNFE->insertRow(linha);
-        const QStringList textos = {f.empresa, f.numeroOf, f.vendedor, f.cliente, f.destinacao,
-                                    text::formatDateTime(u"dd/mm/yyyy"_s, f.dataSaida), f.hora, f.notaGerada,
-                                    text::formatFloat(u",0.00;-,0.00"_s, f.valor)};
-        for (int c = 0; c < textos.size(); ++c) {
-            auto* celula = new QTableWidgetItem(textos.at(c));
-            celula->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            if (c == 8) {
-                celula->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            }
-            tvNFE->setItem(linha, c, celula);
-        }
-    }
-    if (!m_faturas.isEmpty()) {
-        tvNFE->setCurrentCell(0, 1);
-    }
-    actExportaNFE->setEnabled(!m_faturas.isEmpty());
-    mostraPosicao();
+    return LeIni(u"EXPNFE"_s, chave);
 }
 
-void TfrmExportaNFE::actExportaNFEExecute()
+void TfrmExportaNFE::GuardaConfiguracao(const QString& chave, const QString& valor)
 {
-    const int linha = tvNFE->currentRow();
-    if (linha < 0 || linha >= m_faturas.size()) {
-        return;
-    }
-    const FaturaNFe fatura = m_faturas.at(linha);
-    if (!kit::TMensagens::MSG_Conf_Geral(u"Exportar Nº NF: "_s + fatura.notaGerada + u"?"_s)) {
-        return;
-    }
-    const QString diretorio = edDiretorio->text().trimmed();
-    if (!diretorio.isEmpty() && !QFileInfo(diretorio).isDir()) {
-        kit::TMensagens::MSG_Erro(u"Diretório Inválido !"_s);
-        return;
-    }
-    QStringList avisos;
-    QString erro;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        avisos = ExportaNFEPedido(TDados::conexao(), fatura.numeroOf, diretorio);
-    } catch (const kit::ErroExportacaoNFe& e) {
-        erro = e.texto();
-    } catch (const std::exception& e) {
-        erro = QString::fromUtf8(e.what());
-    }
-    QApplication::restoreOverrideCursor();
-    if (!erro.isEmpty()) {
-        kit::TMensagens::MSG_Erro(erro);
-        return;
-    }
-    for (const QString& aviso : std::as_const(avisos)) {
-        kit::TMensagens::MSG_Atencao(aviso);
-    }
-    kit::TMensagens::MSG_Informacao(u"Exportação realizada com sucesso !"_s);
-}
-
-void TfrmExportaNFE::btnDiretorioClick()
-{
-    QFileDialog dialogo(this, u"Diretório de envio"_s, edDiretorio->text());
-    dialogo.setFileMode(QFileDialog::Directory);
-    dialogo.setOption(QFileDialog::ShowDirsOnly, true);
-    dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
-    if (ui::ModalRunner::exec(dialogo) == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()) {
-        edDiretorio->setText(dialogo.selectedFiles().constFirst() + u"/"_s);
-    }
-}
-
-void TfrmExportaNFE::mostraPosicao()
-{
-    const int total = tvNFE->rowCount();
-    StatusBar->setPanelText(0, total == 0 ? QString()
-                                          : u"Registro %1 de %2"_s.arg(tvNFE->currentRow() + 1).arg(total));
+    GravaIni(u"EXPNFE"_s, chave, valor);
 }
 
 } // namespace quintor

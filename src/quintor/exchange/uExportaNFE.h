@@ -1,19 +1,13 @@
 #pragma once
 
 #include "kit/ExportacaoNFe.h"
+#include "kit/UExportaNFEModelo.h"
 
 #include <QDate>
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
-class QAction;
-class QDateEdit;
-class QLineEdit;
-class QTableWidget;
-
 namespace db { class Connection; }
-namespace ui { class StatusPanelBar; }
 
 namespace quintor {
 
@@ -41,41 +35,25 @@ void CriaModelosNFePedido();
 QStringList ExportaNFEPedido(db::Connection& conexao, const QString& numeroOf, const QString& diretorio);
 
 // The invoiced sales of the logged company whose DATA_DE_EMISSAO lies in the period.
-struct FaturaNFe
-{
-    QString empresa, numeroOf, vendedor, cliente, destinacao, hora, notaGerada;
-    QDate dataSaida;
-    double valor = 0;
-};
+using FaturaNFe = kit::FaturaNFe;
 QList<FaturaNFe> FaturasParaNFe(db::Connection& conexao, const QDate& inicial, const QDate& final);
 
 // "Exporta NFE" (UExportaNFE): the invoiced sales of a period and the export of the chosen one,
 // shown modally by the order screen (Ctrl+E). F2 searches, Ctrl+E exports (only with a row, also on
 // the list's menu), Esc closes; [EXPNFE] DTINI, DTFIM, DIRETORIO of Quintor.ini are stored on
 // closing.
-class TfrmExportaNFE : public QDialog
+class TfrmExportaNFE : public kit::TfrmExportaNFEModelo
 {
     Q_OBJECT
 public:
     explicit TfrmExportaNFE(QWidget* parent = nullptr);
 
-    void actIrExecute();
-    void actExportaNFEExecute();
-    void btnDiretorioClick();
-
-    QDateEdit *edDataInicial = nullptr, *edDataFinal = nullptr;
-    QLineEdit* edDiretorio = nullptr;
-    QTableWidget* tvNFE = nullptr;
-    QAction *actIr = nullptr, *actExportaNFE = nullptr, *actFechar = nullptr;
-    ui::StatusPanelBar* StatusBar = nullptr;
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int r) override;
-
-private:
-    void mostraPosicao();
-    QList<FaturaNFe> m_faturas;
+    QList<kit::FaturaNFe> Faturas(const QDate& inicial, const QDate& final) override;
+    QStringList Exporta(const kit::FaturaNFe& fatura, const QString& diretorio) override;
+    bool MantemUltimaConsulta() const override;
+    QString Configuracao(const QString& chave) const override;
+    void GuardaConfiguracao(const QString& chave, const QString& valor) override;
 };
 
 } // namespace quintor

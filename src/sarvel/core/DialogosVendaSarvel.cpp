@@ -24,19 +24,8 @@ void RegistraDialogosVenda()
         }
         return std::nullopt;
     };
-    d.colNomeFantasia = u"Nome Fantasia EmitDest"_s;
-    d.colCgc = u"CGC"_s;
-    d.colTelefone = u"Telefone"_s;
-    d.colRazaoSocial = u"Razao Social"_s;
-    d.colEndereco = u"Endereco"_s;
-    d.colCep = u"CEP"_s;
-    d.colBairro = u"Bairro"_s;
-    d.colCidade = u"Cidade"_s;
-    d.colUf = u"UF"_s;
-    d.cidadesCidade = u"Cidade"_s;
-    d.cidadesUf = u"UF"_s;
+    d.defineColunas([](const QString& nome) { return nome; });
     d.textoIgnorar = u"Ignorar as alterações ?"_s;
-    d.cartoesNome = u"Nome do Cartao"_s;
     d.legendaCartao = u"Cartão"_s;
     d.numeroCartaoVisivel = false;
     d.colunasParcelas = {{u"Sequencia"_s, u"Seq"_s},
@@ -53,12 +42,6 @@ void RegistraDialogosVenda()
                           {u"Serviços"_s, u"Valor Servico"_s},
                           {u"Devoluções"_s, u"Valor Devolucao"_s},
                           {u"Total"_s, u"Valor Nota Fiscal"_s}};
-    d.colTaxaDesconto = u"Taxa de Desconto"_s;
-    d.colValorDesconto = u"Valor Desconto"_s;
-    d.colDescricaoCondicao = u"Descricao CondPagto"_s;
-    d.colFormaPagamento = u"Forma de Pagamento"_s;
-    d.colNumeroParcelas = u"Numero de Parcelas"_s;
-    d.colComposicaoDias = u"Composicao de Dias"_s;
     d.colObservacao = u"Observacao na Nota Fiscal"_s;
     d.botaoFechar = false;
     kit::defineDialogosVenda(d);

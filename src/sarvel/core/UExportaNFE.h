@@ -1,19 +1,11 @@
 #pragma once
 
 #include "kit/ExportacaoNFe.h"
+#include "kit/UExportaNFEModelo.h"
 
 #include <QDate>
-#include <QDialog>
 #include <QString>
 #include <QStringList>
-
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-class QAction;
-
-namespace ui { class StatusPanelBar; }
 
 namespace sarvel {
 
@@ -43,40 +35,26 @@ QList<kit::TabelaNFe> TabelasNFeVenda();
 QStringList ExportaNFEVenda(const QString& numeroOf, const QString& notaGerada, const QString& diretorio);
 
 // The sales with a note of the logged company whose "Data de Emissao" lies in the period.
-struct VendaNFe
-{
-    QString empresa, numeroOf, vendedor, cliente, destinacao, hora, notaGerada;
-    QDate dataSaida;
-    double valor = 0;
-};
+using VendaNFe = kit::FaturaNFe;
 QList<VendaNFe> VendasParaNFe(const QDate& inicial, const QDate& final);
 
 // "Exporta NFE": the invoiced sales of a period and the export of the chosen one. Shown modally by
 // the sale screen. F2 reloads, Ctrl+E exports the current sale (only with a row), Esc closes;
-// the period and folder are kept in Sarvel.ini [EXPNFE] DTINI, DTFIM, DIRETORIO on closing.
-class TfrmExportaNFE : public QDialog
+// the period and folder are kept in Sarvel.ini [EXPNFE] DTINI, DTFIM, DIRETORIO on closing; the
+// "Valor" column is hidden at installation 7320.
+class TfrmExportaNFE : public kit::TfrmExportaNFEModelo
 {
     Q_OBJECT
 public:
     explicit TfrmExportaNFE(QWidget* parent = nullptr);
 
-    void act_IrExecute();
-    void act_ExportaNFEExecute();
-    void btnDiretorioClick();
-
-    QDateEdit *edDataInicial = nullptr, *edDataFinal = nullptr;
-    QLineEdit* edDiretorio = nullptr;
-    QTableWidget* tvNFE = nullptr;
-    QAction *act_Ir = nullptr, *act_ExportaNFE = nullptr, *act_Fechar = nullptr;
-    ui::StatusPanelBar* StatusBar = nullptr;
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int r) override;
-
-private:
-    void mostraPosicao();
-    QList<VendaNFe> m_vendas;
+    QList<kit::FaturaNFe> Faturas(const QDate& inicial, const QDate& final) override;
+    QStringList Exporta(const kit::FaturaNFe& fatura, const QString& diretorio) override;
+    bool MantemUltimaConsulta() const override;
+    QString Configuracao(const QString& chave) const override;
+    void GuardaConfiguracao(const QString& chave, const QString& valor) override;
+    bool MostraValor() const override;
 };
 
 } // namespace sarvel
