@@ -3,6 +3,7 @@
 #include "../core/QuintorFixture.h"
 #include "platform/ui/DBDateEdit.h"
 
+#include "platform/db/DataSetModel.h"
 #include "platform/db/FbConnection.h"
 #include "platform/db/Query.h"
 #include "platform/text/Currency.h"
@@ -945,6 +946,35 @@ TEST_F(PedidoGTest, NovaVendaParaClienteAgendado)
     ui::ScriptScope scope(s);
     EXPECT_TRUE(tela.FormCloseQuery());
     EXPECT_EQ(linhas(u("000001")), 0);
+}
+
+// Regression: the first bar-code line after F8 on a long order read every line of the order again
+// (the grid, which shows the new last line, had read only its first screenful). F8 now reads the
+// lines into the grid; the line itself reads back only its own row.
+TEST_F(PedidoAbertoTest, PrimeiraLinhaDepoisDoF8NaoReleAsLinhasDoPedido)
+{
+    {
+        db::TransactionGuard guarda(m_dm->IBCConnection());
+        for (int i = 3; i <= 250; ++i)
+            m_dm->IBCConnection().execute(
+                u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, TIPO_DO_ITEM, QUANTIDADE, "
+                  "PRECO_UNITARIO, PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (:pItem, '000002', :pItem, '0000010000', 'P', 1, 39.90, 39.90, 39.90)"),
+                {{u("pItem"), i}});
+        guarda.commit();
+    }
+    exec(u("ALTER SEQUENCE GEN_VEN_PEDIDOG_ID RESTART WITH 1000"));
+    TfrmPedidoG tela;
+    tela.setAgend_Numero_da_Of(u("000002"));
+    pressiona(tela, Qt::Key_F8);
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
+    db::Table& g = m_dm->ibctbVEN_PedidoG();
+    const qint64 lidas = g.rowsFetched();
+    codigoBarras(tela, u("7891234567895"));
+    EXPECT_LE(g.rowsFetched() - lidas, 2);
+    EXPECT_EQ(g.fieldByName(u("ITEM_DO_PEDIDO")).asInteger(), 251);
+    EXPECT_EQ(tela.grade()->model()->currentRow(), 250);
+    EXPECT_EQ(tela.grade()->model()->rowCount(), 251);
+    m_dm->ibctbVEN_PedidoC().cancel();
 }
 
 } // namespace
