@@ -5,6 +5,7 @@
 #include "platform/db/FbConnection.h"
 #include "platform/db/Field.h"
 #include "platform/ui/EnterEscNavigator.h"
+#include "platform/ui/StatusPanelBar.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "quintor/core/TDados.h"
@@ -108,9 +109,18 @@ TFChecaCliente::TFChecaCliente(db::DataSet& cabecalho, const QString& codigoTran
     botoes->addStretch();
     botoes->addWidget(ok);
     botoes->addWidget(cancelar);
+    StatusBar = new ui::StatusPanelBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->addPanel(350);
+    StatusBar->addPanel(100);
+    StatusBar->addPanel();
+    ok->installEventFilter(this);
+    cancelar->installEventFilter(this);
+    m_ok = ok;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(linha);
     layout->addLayout(botoes);
+    layout->addWidget(StatusBar);
     new ui::EnterEscNavigator(this);
     carregaLista();
     m_codigo->setText(m_cabecalho.fieldByName(QStringLiteral("CODIGO")).asString());
@@ -233,6 +243,10 @@ bool TFChecaCliente::eventFilter(QObject* watched, QEvent* event)
             MostraCliente(m_codigo->text());
     } else if (watched == m_nome && event->type() == QEvent::FocusOut) {
         cxLkCBClientesExit();
+    } else if (watched == m_ok && event->type() == QEvent::FocusIn) {
+        StatusBar->setPanelText(0, QStringLiteral("[Enter]= Confirmar"));
+    } else if (watched == m_cancelar && event->type() == QEvent::FocusIn) {
+        StatusBar->setPanelText(0, QStringLiteral("[Enter]= Cancelar"));
     }
     return QDialog::eventFilter(watched, event);
 }

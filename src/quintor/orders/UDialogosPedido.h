@@ -10,6 +10,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace db { class DataSet; }
+namespace ui { class StatusPanelBar; }
 
 namespace quintor {
 
@@ -32,6 +33,8 @@ public:
     void cxEdt_ClientesKeyDown(QKeyEvent* event);
     void cxLkCBClientesPropertiesChange();
     void cxLkCBClientesExit();
+    // Panel 0 tells what Enter does on the focused button.
+    ui::StatusPanelBar* StatusBar = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +45,7 @@ private:
     QString m_transportadora;
     QLineEdit* m_codigo;
     QComboBox* m_nome;
+    QPushButton* m_ok = nullptr;
     QPushButton* m_cancelar = nullptr;
 };
 
