@@ -90,9 +90,9 @@ TEST_F(QuintorTest, QuingentesimaLinhaDeCodigoBarras)
 namespace {
 
 // The same on the order screen: an order of 498 stored lines altered (F8), the 499th and the
-// 500th typed into the bar-code box. The time includes the grid: the 499th line, the first after
-// F8, also reads every line into the grid (it shows the new last line); the 500th finds them read,
-// as a line typed after others does.
+// 500th typed into the bar-code box. The time includes the grid, which shows the new last line:
+// F8 reads the order's lines into the grid, so the 499th line, the first after F8, finds them read
+// as the 500th does.
 TEST_F(QuintorTest, QuingentesimaLinhaNaTelaDePedido)
 {
     inicia();
@@ -113,17 +113,24 @@ TEST_F(QuintorTest, QuingentesimaLinhaNaTelaDePedido)
     }
     quintor::TfrmPedidoG tela;
     tela.setAgend_Numero_da_Of(u("000001"));
+    QElapsedTimer f8;
+    f8.start();
     tela.actAlterarExecute();
+    std::printf("tela, F8 com 498 linhas: %lld ms\n", static_cast<long long>(f8.elapsed()));
     ASSERT_EQ(tela.StatusVenda(), quintor::TStatusBotoes::tAlterar);
     tela.cxedtCodBarras()->setText(u("2*7891234567895"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     db::Table& g = m_dm->ibctbVEN_PedidoG();
     db::Table& c = m_dm->ibctbVEN_PedidoC();
+    const qint64 instrucoesAntes = g.statementsRun() + c.statementsRun();
+    const qint64 lidasAntes = g.rowsFetched() + c.rowsFetched();
     QElapsedTimer primeira;
     primeira.start();
     QCoreApplication::sendEvent(tela.cxedtCodBarras(), &enter);
-    std::printf("tela, linha 499 (a primeira depois de F8, a grade le todas as linhas): %lld ms\n",
-                static_cast<long long>(primeira.elapsed()));
+    std::printf("tela, linha 499 (a primeira depois de F8): %lld ms; %lld instrucoes das tabelas do pedido, %lld linhas lidas\n",
+                static_cast<long long>(primeira.elapsed()),
+                static_cast<long long>(g.statementsRun() + c.statementsRun() - instrucoesAntes),
+                static_cast<long long>(g.rowsFetched() + c.rowsFetched() - lidasAntes));
     tela.cxedtCodBarras()->setText(u("2*7891234567895"));
     const qint64 instrucoes = g.statementsRun() + c.statementsRun();
     const qint64 lidas = g.rowsFetched() + c.rowsFetched();

@@ -5,6 +5,7 @@
 #include "platform/db/FbConnection.h"
 #include "platform/db/Field.h"
 #include "platform/ui/EnterEscNavigator.h"
+#include "platform/ui/StatusPanelBar.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "quintor/core/TDados.h"
@@ -50,6 +51,82 @@ public:
 constexpr int kCodigo = 1;  // list columns: RAZAO_SOCIAL, CODIGO, CGC, CIDADE
 }
 
+void PreparaListaDeBusca(QComboBox* combo, const QStringList& titulos, int larguraLista)
+{
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->lineEdit()->setValidator(new Maiusculas(combo));
+    auto* modelo = new QStandardItemModel(0, int(titulos.size()), combo);
+    modelo->setHorizontalHeaderLabels(titulos);
+    combo->setModel(modelo);
+    auto* lista = new QTableView(combo);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->verticalHeader()->hide();
+    lista->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lista->setMinimumWidth(larguraLista);
+    combo->setView(lista);
+    combo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+}
+
+void CarregaListaDeBusca(QComboBox* combo, db::DataSet& dados, const QStringList& campos)
+{
+    auto* modelo = static_cast<QStandardItemModel*>(combo->model());
+    const QSignalBlocker bloqueio(combo);
+    modelo->removeRows(0, modelo->rowCount());
+    QList<const db::Field*> lidos;
+    for (const QString& nome : campos) {
+        const db::Field* f = dados.findField(nome);
+        if (f == nullptr)
+            return;
+        lidos << f;
+    }
+    auto leitor = dados.openReader();
+    while (leitor->next()) {
+        const QVariantList& v = leitor->values();
+        QList<QStandardItem*> linha;
+        for (const db::Field* f : std::as_const(lidos))
+            linha << new QStandardItem(v.value(f->index()).toString());
+        modelo->appendRow(linha);
+    }
+    modelo->sort(0, Qt::AscendingOrder);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+}
+
+QString ChaveDaLista(const QComboBox* combo, int colunaChave)
+{
+    const QString texto = combo->currentText();
+    if (texto.isEmpty())
+        return {};
+    int linha = combo->currentIndex();
+    if (linha < 0 || combo->itemText(linha).compare(texto, Qt::CaseInsensitive) != 0)
+        linha = combo->findText(texto, Qt::MatchFixedString);
+    if (linha < 0)
+        return {};
+    return combo->model()->index(linha, colunaChave).data().toString();
+}
+
+void MostraNaLista(QComboBox* combo, int colunaChave, const QString& chave, const QString& texto)
+{
+    const QSignalBlocker bloqueio(combo);
+    int linha = -1;
+    for (int r = 0; r < combo->count(); ++r) {
+        if (combo->model()->index(r, colunaChave).data().toString() == chave) {
+            linha = r;
+            break;
+        }
+    }
+    combo->setCurrentIndex(linha);
+    combo->setEditText(texto);
+}
+
+bool ChaveCopiavelDaLista(const QString& chave)
+{
+    static const QRegularExpression valida(QStringLiteral("^.[0-9]*$"));
+    return !chave.isEmpty() && valida.match(chave).hasMatch();
+}
+
 // --- TFChecaCliente ---------------------------------------------------------------------------------
 
 TFChecaCliente::TFChecaCliente(db::DataSet& cabecalho, const QString& codigoTransportadora, QWidget* parent)
@@ -69,21 +146,8 @@ TFChecaCliente::TFChecaCliente(db::DataSet& cabecalho, const QString& codigoTran
     rotulo->setBuddy(m_codigo);
 
     m_nome->setObjectName(QStringLiteral("cxLkCBClientes"));
-    m_nome->setEditable(true);
-    m_nome->setInsertPolicy(QComboBox::NoInsert);
     m_nome->setMinimumWidth(360);
-    m_nome->lineEdit()->setValidator(new Maiusculas(m_nome));
-    auto* modelo = new QStandardItemModel(0, 4, m_nome);
-    modelo->setHorizontalHeaderLabels({s("Razão social"), s("Código"), QStringLiteral("CGC"), QStringLiteral("Cidade")});
-    m_nome->setModel(modelo);
-    auto* lista = new QTableView(m_nome);
-    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lista->verticalHeader()->hide();
-    lista->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    lista->setMinimumWidth(600);
-    m_nome->setView(lista);
-    m_nome->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    m_nome->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    PreparaListaDeBusca(m_nome, {s("Razão social"), s("Código"), QStringLiteral("CGC"), QStringLiteral("Cidade")}, 600);
     m_nome->installEventFilter(this);
     connect(m_nome, &QComboBox::currentIndexChanged, this, &TFChecaCliente::cxLkCBClientesPropertiesChange);
     connect(m_nome, &QComboBox::editTextChanged, this, &TFChecaCliente::cxLkCBClientesPropertiesChange);
@@ -108,9 +172,18 @@ TFChecaCliente::TFChecaCliente(db::DataSet& cabecalho, const QString& codigoTran
     botoes->addStretch();
     botoes->addWidget(ok);
     botoes->addWidget(cancelar);
+    StatusBar = new ui::StatusPanelBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->addPanel(350);
+    StatusBar->addPanel(100);
+    StatusBar->addPanel();
+    ok->installEventFilter(this);
+    cancelar->installEventFilter(this);
+    m_ok = ok;
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(linha);
     layout->addLayout(botoes);
+    layout->addWidget(StatusBar);
     new ui::EnterEscNavigator(this);
     carregaLista();
     m_codigo->setText(m_cabecalho.fieldByName(QStringLiteral("CODIGO")).asString());
@@ -123,44 +196,21 @@ TFChecaCliente::TFChecaCliente(db::DataSet& cabecalho, const QString& codigoTran
 // the list holds its rows by company name.
 void TFChecaCliente::carregaLista()
 {
-    auto* modelo = static_cast<QStandardItemModel*>(m_nome->model());
-    const QSignalBlocker bloqueio(m_nome);
-    modelo->removeRows(0, modelo->rowCount());
     TDM_Cupom* dm = DM_Cupom();
-    if (dm == nullptr || !dm->conectado())
+    if (dm == nullptr || !dm->conectado()) {
+        static_cast<QStandardItemModel*>(m_nome->model())->removeRows(0, m_nome->count());
         return;
+    }
     db::Table& clientes = dm->ibctbDestinat();
     clientes.close();
     clientes.open();
-    const db::Field* campos[4] = {clientes.findField(QStringLiteral("RAZAO_SOCIAL")), clientes.findField(QStringLiteral("CODIGO")),
-                                  clientes.findField(QStringLiteral("CGC")), clientes.findField(QStringLiteral("CIDADE"))};
-    for (const db::Field* f : campos)
-        if (f == nullptr)
-            return;
-    auto leitor = clientes.openReader();
-    while (leitor->next()) {
-        const QVariantList& v = leitor->values();
-        QList<QStandardItem*> linha;
-        for (const db::Field* f : campos)
-            linha << new QStandardItem(v.value(f->index()).toString());
-        modelo->appendRow(linha);
-    }
-    modelo->sort(0, Qt::AscendingOrder);
-    m_nome->setCurrentIndex(-1);
-    m_nome->setEditText(QString());
+    CarregaListaDeBusca(m_nome, clientes,
+                        {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO"), QStringLiteral("CGC"), QStringLiteral("CIDADE")});
 }
 
 QString TFChecaCliente::valorCombo() const
 {
-    const QString texto = m_nome->currentText();
-    if (texto.isEmpty())
-        return {};
-    int linha = m_nome->currentIndex();
-    if (linha < 0 || m_nome->itemText(linha).compare(texto, Qt::CaseInsensitive) != 0)
-        linha = m_nome->findText(texto, Qt::MatchFixedString);
-    if (linha < 0)
-        return {};
-    return m_nome->model()->index(linha, kCodigo).data().toString();
+    return ChaveDaLista(m_nome, kCodigo);
 }
 
 void TFChecaCliente::MostraCliente(const QString& codigo)
@@ -172,18 +222,8 @@ void TFChecaCliente::MostraCliente(const QString& codigo)
         q.open();
         if (q.eof())
             return;
-        const QString cod = q.fieldByName(QStringLiteral("CODIGO")).asString();
-        const QString razao = q.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString();
-        const QSignalBlocker bloqueio(m_nome);
-        int linha = -1;
-        for (int r = 0; r < m_nome->count(); ++r) {
-            if (m_nome->model()->index(r, kCodigo).data().toString() == cod) {
-                linha = r;
-                break;
-            }
-        }
-        m_nome->setCurrentIndex(linha);
-        m_nome->setEditText(razao);
+        MostraNaLista(m_nome, kCodigo, q.fieldByName(QStringLiteral("CODIGO")).asString(),
+                      q.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString());
     } catch (const std::exception&) {
         // the combo is left as it is
     }
@@ -209,9 +249,8 @@ void TFChecaCliente::cxEdt_ClientesKeyDown(QKeyEvent* event)
 
 void TFChecaCliente::cxLkCBClientesPropertiesChange()
 {
-    static const QRegularExpression valido(QStringLiteral("^.[0-9]*$"));
     const QString valor = valorCombo();
-    if (!valor.isEmpty() && valido.match(valor).hasMatch())
+    if (ChaveCopiavelDaLista(valor))
         m_codigo->setText(valor);
 }
 
@@ -233,6 +272,10 @@ bool TFChecaCliente::eventFilter(QObject* watched, QEvent* event)
             MostraCliente(m_codigo->text());
     } else if (watched == m_nome && event->type() == QEvent::FocusOut) {
         cxLkCBClientesExit();
+    } else if (watched == m_ok && event->type() == QEvent::FocusIn) {
+        StatusBar->setPanelText(0, QStringLiteral("[Enter]= Confirmar"));
+    } else if (watched == m_cancelar && event->type() == QEvent::FocusIn) {
+        StatusBar->setPanelText(0, QStringLiteral("[Enter]= Cancelar"));
     }
     return QDialog::eventFilter(watched, event);
 }

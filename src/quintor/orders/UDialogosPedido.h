@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QLabel;
@@ -10,8 +11,23 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace db { class DataSet; }
+namespace ui { class StatusPanelBar; }
 
 namespace quintor {
+
+// The lookup lists of the order dialogs (customer by name, price table): an editable combo whose
+// typed text turns upper case and is searched in the list, the list a table of `titulos` at least
+// `larguraLista` wide. CarregaListaDeBusca fills it from the rows of `dados` (fields `campos`, in
+// the order of the titles), sorted by the first column, and leaves it empty.
+void PreparaListaDeBusca(QComboBox* combo, const QStringList& titulos, int larguraLista);
+void CarregaListaDeBusca(QComboBox* combo, db::DataSet& dados, const QStringList& campos);
+// The key (column `colunaChave`) of the item whose text the combo shows; "" when none.
+QString ChaveDaLista(const QComboBox* combo, int colunaChave);
+// Shows `texto` in the combo, with the item of `chave` as its value when the list holds it.
+void MostraNaLista(QComboBox* combo, int colunaChave, const QString& chave, const QString& texto);
+// A key the dialogs copy from their list into their code box: not empty and every character
+// after the first a digit.
+bool ChaveCopiavelDaLista(const QString& chave);
 
 // The customer of an order ("Cliente"): a code typed in `cxEdt_Clientes` (F1 there opens the
 // customer search), or a customer picked by name in `cxLkCBClientes` (the data module's customer
@@ -32,6 +48,8 @@ public:
     void cxEdt_ClientesKeyDown(QKeyEvent* event);
     void cxLkCBClientesPropertiesChange();
     void cxLkCBClientesExit();
+    // Panel 0 tells what Enter does on the focused button.
+    ui::StatusPanelBar* StatusBar = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +60,7 @@ private:
     QString m_transportadora;
     QLineEdit* m_codigo;
     QComboBox* m_nome;
+    QPushButton* m_ok = nullptr;
     QPushButton* m_cancelar = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "kit/UMensagensTolm.h"
 #include "kit/UVencimentos.h"
 #include "kit/U_CPP004.h"
+#include "platform/db/DataSetModel.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ActionList.h"
@@ -801,6 +802,20 @@ bool TfrmPedidoG::CanChangeAndPrint()
     return AutorizaSupervisor();
 }
 
+// The grid reads an order's lines as it scrolls; a line added goes to the end and becomes the
+// grid's current row, which the grid can show only once every line before it is read. Reading
+// them here, once, as the alteration starts, keeps that reading out of the first line typed
+// (otherwise the first bar code of a long order waits for all of its lines).
+void TfrmPedidoG::leTodasAsLinhas()
+{
+    db::DataSetModel* modelo = m_grade->model();
+    if (modelo == nullptr)
+        return;
+    ui::WaitCursor cursor;
+    while (modelo->canFetchMore(QModelIndex()))
+        modelo->fetchMore(QModelIndex());
+}
+
 void TfrmPedidoG::actAlterarExecute()
 {
     try {
@@ -815,6 +830,7 @@ void TfrmPedidoG::actAlterarExecute()
             SetStatusBotoes(TStatusBotoes::tAlterar);
             habilitaEdicao(true);
             m_codBarras->setReadOnly(false);
+            leTodasAsLinhas();
             m_codBarras->setFocus();
         } else {
             kit::TMensagens::MSG_Erro(s("Impossível alterar venda! O registro está sendo utilizado por outro usuário."));

@@ -118,6 +118,7 @@ private:
     void configuraGrade();
     void cxOcultarPrecoAplica();
     void habilitaRegra();
+    void leTodasAsLinhas();
 
     ui::ActionList* m_acoes;
     ui::DBGrid* m_grade;

@@ -16,9 +16,12 @@
 #include "platform/ui/StatusPanelBar.h"
 
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -85,8 +88,12 @@ TFConsultaVenda::TFConsultaVenda(QWidget* parent)
     }
     const QString c = Sys.Codigo_Cliente;
     tvConsVendas->setColumnHidden(4, !(c == u"7304"_s || c == u"7308"_s || c == u"7342"_s || c == u"7340"_s));
-    tvConsVendas->setColumnWidth(3, 220);
-    tvConsVendas->setColumnWidth(5, 140);
+    // Every column fits in the window: the client's name takes the width the others leave.
+    const int larguras[] = {45, 60, 110, 0, 80, 120, 80, 50, 60, 90, 130};
+    for (int c = 0; c < int(std::size(larguras)); ++c) {
+        tvConsVendas->setColumnWidth(c, larguras[c]);
+    }
+    tvConsVendas->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
 
     connect(m_ui->btIr, &QPushButton::clicked, this, &TFConsultaVenda::act_IrExecute);
     connect(btOk, &QPushButton::clicked, this, &TFConsultaVenda::act_OkExecute);

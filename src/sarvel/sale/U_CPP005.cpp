@@ -1,5 +1,7 @@
 #include "sarvel/sale/U_CPP005.h"
 
+#include "ui_U_CPP005.h"
+
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/U_CPM001.h"
@@ -19,14 +21,10 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/StatusPanelBar.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -34,136 +32,43 @@ namespace sarvel {
 
 TFItem* FItem = nullptr;
 
-namespace {
-
-template <class T> T* cria(QWidget* pai, const QString& nome)
+TFItem::TFItem(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFItem>())
 {
-    auto* w = new T(pai);
-    w->setObjectName(nome);
-    return w;
-}
-
-} // namespace
-
-TFItem::TFItem(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(u"FItem"_s);
-    setWindowTitle(u"Item"_s);
-
-    cxDBTextEdit1 = cria<ui::DBTextEdit>(this, u"cxDBTextEdit1"_s);
-    Edt_Codigo = cria<ui::DBTextEdit>(this, u"Edt_Codigo"_s);
-    DBEdt_Descricao = cria<ui::DBTextEdit>(this, u"DBEdt_Descricao"_s);
-    DBEdt_Descricao->setUpperCase(true);
-    cxDBUnidadeFiscal = cria<ui::DBTextEdit>(this, u"cxDBUnidadeFiscal"_s);
-    cxDBUnidadeFiscal->setUpperCase(true);
-    cxDBspQtde = cria<ui::DBCalcEdit>(this, u"cxDBspQtde"_s);
-    cxDBspQtde->setDecimals(3);
-    DBEdt_VrUnit = cria<ui::DBCalcEdit>(this, u"DBEdt_VrUnit"_s);
-    cxCalcEditPrBruto = cria<QLineEdit>(this, u"cxCalcEditPrBruto"_s);
-    cxCalcEditPrBruto->setReadOnly(true);
-    cxDBComboBoxTpDescto = cria<ui::DBComboBox>(this, u"cxDBComboBoxTpDescto"_s);
-    cxDBComboBoxTpDescto->addItems({u"U"_s, u"T"_s});
-    cxDBCalcTxDescto = cria<ui::DBCalcEdit>(this, u"cxDBCalcTxDescto"_s);
-    cxDBCalcVrDescto = cria<ui::DBCalcEdit>(this, u"cxDBCalcVrDescto"_s);
-    cxDBCalcVrTotal = cria<ui::DBCalcEdit>(this, u"cxDBCalcVrTotal"_s);
-    cxDBCalcAliquota = cria<ui::DBTextEdit>(this, u"cxDBCalcAliquota"_s);
-    DBEDT_TRIBICMS = cria<ui::DBTextEdit>(this, u"DBEDT_TRIBICMS"_s);
-    cxDBCalcAliqICMS = cria<ui::DBCalcEdit>(this, u"cxDBCalcAliqICMS"_s);
-    cxDBcbTribISSQN = cria<ui::DBTextEdit>(this, u"cxDBcbTribISSQN"_s);
-    cxDBCalcAliqISSQN = cria<ui::DBCalcEdit>(this, u"cxDBCalcAliqISSQN"_s);
-    Btn_Ok = cria<QPushButton>(this, u"Btn_Ok"_s);
-    Btn_Ok->setText(u"&OK"_s);
-    Btn_Cancela = cria<QPushButton>(this, u"Btn_Cancela"_s);
-    Btn_Cancela->setText(u"&Cancelar"_s);
-    btn_Referencia = cria<QPushButton>(this, u"btn_Referencia"_s);
-    btn_Referencia->setText(u"[F6] Referência"_s);
-    btnAlteraPreco = cria<QPushButton>(this, u"btnAlteraPreco"_s);
-    btnAlteraPreco->setText(u"[F5] Altera Preço"_s);
-    for (QPushButton* b : {Btn_Ok, Btn_Cancela, btn_Referencia, btnAlteraPreco}) {
-        b->setAutoDefault(false);
-    }
-    StatusBar = cria<ui::StatusPanelBar>(this, u"StatusBar"_s);
+    m_ui->setupUi(this);
+    cxDBTextEdit1 = m_ui->cxDBTextEdit1;
+    Edt_Codigo = m_ui->Edt_Codigo;
+    DBEdt_Descricao = m_ui->DBEdt_Descricao;
+    cxDBUnidadeFiscal = m_ui->cxDBUnidadeFiscal;
+    cxDBspQtde = m_ui->cxDBspQtde;
+    DBEdt_VrUnit = m_ui->DBEdt_VrUnit;
+    cxCalcEditPrBruto = m_ui->cxCalcEditPrBruto;
+    cxDBComboBoxTpDescto = m_ui->cxDBComboBoxTpDescto;
+    cxDBCalcTxDescto = m_ui->cxDBCalcTxDescto;
+    cxDBCalcVrDescto = m_ui->cxDBCalcVrDescto;
+    cxDBCalcVrTotal = m_ui->cxDBCalcVrTotal;
+    cxDBCalcAliquota = m_ui->cxDBCalcAliquota;
+    DBEDT_TRIBICMS = m_ui->DBEDT_TRIBICMS;
+    cxDBCalcAliqICMS = m_ui->cxDBCalcAliqICMS;
+    cxDBcbTribISSQN = m_ui->cxDBcbTribISSQN;
+    cxDBCalcAliqISSQN = m_ui->cxDBCalcAliqISSQN;
+    Btn_Ok = m_ui->Btn_Ok;
+    Btn_Cancela = m_ui->Btn_Cancela;
+    btn_Referencia = m_ui->btn_Referencia;
+    btnAlteraPreco = m_ui->btnAlteraPreco;
+    StatusBar = m_ui->StatusBar;
     StatusBar->addPanel();
     StatusBar->addPanel(300);
 
-    for (ui::DBTextEdit* e : {cxDBCalcAliquota, DBEDT_TRIBICMS, cxDBcbTribISSQN}) {
+    DBEdt_Descricao->setUpperCase(true);
+    cxDBUnidadeFiscal->setUpperCase(true);
+    cxDBspQtde->setDecimals(3);
+    for (ui::DataEditor* e : std::initializer_list<ui::DataEditor*>{cxDBCalcAliquota, DBEDT_TRIBICMS, cxDBcbTribISSQN,
+                                                                    cxDBCalcAliqICMS, cxDBCalcAliqISSQN, cxDBCalcVrTotal}) {
         e->setEditorReadOnly(true);
-        e->setEnabled(false);
     }
-    for (ui::DBCalcEdit* e : {cxDBCalcAliqICMS, cxDBCalcAliqISSQN}) {
-        e->setEditorReadOnly(true);
-        e->setEnabled(false);
-    }
-    cxDBCalcVrTotal->setEditorReadOnly(true);
-
-    auto* grade = new QGridLayout;
-    auto rotulo = [this](const QString& texto, QWidget* alvo) {
-        auto* l = new QLabel(texto, this);
-        l->setBuddy(alvo);
-        return l;
-    };
-    grade->addWidget(rotulo(u"Seq."_s, cxDBTextEdit1), 0, 0);
-    grade->addWidget(cxDBTextEdit1, 1, 0);
-    grade->addWidget(rotulo(u"Código"_s, Edt_Codigo), 0, 1);
-    grade->addWidget(Edt_Codigo, 1, 1);
-    grade->addWidget(rotulo(u"Descrição"_s, DBEdt_Descricao), 0, 2, 1, 4);
-    grade->addWidget(DBEdt_Descricao, 1, 2, 1, 4);
-    grade->addWidget(rotulo(u"Un"_s, cxDBUnidadeFiscal), 0, 6);
-    grade->addWidget(cxDBUnidadeFiscal, 1, 6);
-    // The description takes the width: sequence, code and unit are short.
-    cxDBTextEdit1->setMaximumWidth(60);
-    Edt_Codigo->setMaximumWidth(150);
-    cxDBUnidadeFiscal->setMaximumWidth(60);
-    grade->setColumnStretch(2, 1);
-
-    auto* linhaValores = new QHBoxLayout;
-    auto coluna = [&](QLabel* l, QWidget* w) {
-        auto* v = new QVBoxLayout;
-        v->addWidget(l);
-        v->addWidget(w);
-        linhaValores->addLayout(v);
-        return l;
-    };
-    coluna(rotulo(u"&Quantidade"_s, cxDBspQtde), cxDBspQtde);
-    coluna(rotulo(u"&Pr Unitário"_s, DBEdt_VrUnit), DBEdt_VrUnit);
-    QLabel* lBruto = coluna(rotulo(u"Pr &Bruto"_s, cxCalcEditPrBruto), cxCalcEditPrBruto);
-    QLabel* lTipo = coluna(rotulo(u"?&Desconto"_s, cxDBComboBoxTpDescto), cxDBComboBoxTpDescto);
-    QLabel* lTaxa = coluna(rotulo(u"Tx Descto"_s, cxDBCalcTxDescto), cxDBCalcTxDescto);
-    QLabel* lValor = coluna(rotulo(u"Vr Descto"_s, cxDBCalcVrDescto), cxDBCalcVrDescto);
-    m_lblTotal = coluna(rotulo(u"Pr Líquido"_s, cxDBCalcVrTotal), cxDBCalcVrTotal);
-    m_descontos = {lBruto, cxCalcEditPrBruto, lTipo, cxDBComboBoxTpDescto, lTaxa, cxDBCalcTxDescto, lValor,
-                   cxDBCalcVrDescto};
-
-    auto* linhaImpostos = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{cxDBCalcAliquota, DBEDT_TRIBICMS, cxDBCalcAliqICMS,
-                                                      cxDBcbTribISSQN, cxDBCalcAliqISSQN}) {
-        linhaImpostos->addWidget(w);
-    }
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(btn_Referencia);
-    botoes->addWidget(btnAlteraPreco);
-    botoes->addStretch();
-    botoes->addWidget(Btn_Ok);
-    botoes->addWidget(Btn_Cancela);
-
-    auto* principal = new QVBoxLayout(this);
-    principal->addLayout(grade);
-    principal->addLayout(linhaValores);
-    principal->addLayout(linhaImpostos);
-    principal->addLayout(botoes);
-    principal->addWidget(StatusBar);
-
-    setTabOrder(Edt_Codigo, DBEdt_Descricao);
-    setTabOrder(DBEdt_Descricao, cxDBUnidadeFiscal);
-    setTabOrder(cxDBUnidadeFiscal, cxDBspQtde);
-    setTabOrder(cxDBspQtde, DBEdt_VrUnit);
-    setTabOrder(DBEdt_VrUnit, cxCalcEditPrBruto);
-    setTabOrder(cxCalcEditPrBruto, cxDBComboBoxTpDescto);
-    setTabOrder(cxDBComboBoxTpDescto, cxDBCalcTxDescto);
-    setTabOrder(cxDBCalcTxDescto, cxDBCalcVrDescto);
-    setTabOrder(cxDBCalcVrDescto, cxDBCalcVrTotal);
-    setTabOrder(cxDBCalcVrTotal, Btn_Ok);
-    setTabOrder(Btn_Ok, Btn_Cancela);
+    m_lblTotal = m_ui->lblVrTotal;
+    m_descontos = {m_ui->lblPrBruto,  cxCalcEditPrBruto, m_ui->lblTpDescto, cxDBComboBoxTpDescto,
+                   m_ui->lblTxDescto, cxDBCalcTxDescto,  m_ui->lblVrDescto, cxDBCalcVrDescto};
 
     m_saida = new ui::FieldExitHandler(this, [this](QWidget* deixado, QWidget*) -> QWidget* {
         try {

@@ -19,6 +19,7 @@ class DBTextEdit;
 class FieldExitHandler;
 class StatusPanelBar;
 } // namespace ui
+namespace Ui { class TFItem; }
 
 namespace sarvel {
 
@@ -90,6 +91,7 @@ private:
     QLabel* m_lblTotal = nullptr;
     // The item code handed in by the product query or the caller (looked up in code mode).
     QString m_codigoEscolhido;
+    std::unique_ptr<Ui::TFItem> m_ui;
 };
 
 // The dialog kept by the program (created at start-up); null outside a run.

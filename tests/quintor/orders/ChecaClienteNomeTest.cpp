@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/StatusPanelBar.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPM001.h"
 #include "quintor/orders/UDialogosPedido.h"
@@ -146,6 +147,28 @@ TEST_F(ChecaClienteNomeTest, F1AbreAPesquisaEAEscolhaPreencheOCodigo)
     d.BitBtn_OkClick();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(cabecalho().fieldByName(u("CODIGO")).asString(), u("Z998"));
+}
+
+// Panel 0 of the status bar tells what Enter does on the focused button, reached by Enter.
+TEST_F(ChecaClienteNomeTest, BarraDeStatusDizOQueEnterFazNosBotoes)
+{
+    TFChecaCliente d(cabecalho(), QString());
+    ASSERT_NE(d.StatusBar, nullptr);
+    EXPECT_EQ(d.StatusBar->panelCount(), 3);
+    QStringList vistos;
+    ui::ModalScript s;
+    s.expect(u("FChecaCliente")).run([&](QDialog& dlg) {
+        d.codigo()->setFocus();
+        QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
+        QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
+        vistos << dlg.focusWidget()->objectName() << d.StatusBar->panelText(0);
+        QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
+        vistos << dlg.focusWidget()->objectName() << d.StatusBar->panelText(0);
+    });
+    s.expect(u("FChecaCliente")).press(u("&Cancelar"));
+    ui::ScriptScope scope(s);
+    EXPECT_EQ(ui::ModalRunner::exec(d), QDialog::Rejected);
+    EXPECT_EQ(vistos, (QStringList{u("BitBtn_Ok"), u("[Enter]= Confirmar"), u("BitBtn_Cancel"), u("[Enter]= Cancelar")}));
 }
 
 } // namespace

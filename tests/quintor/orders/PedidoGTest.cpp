@@ -3,6 +3,7 @@
 #include "../core/QuintorFixture.h"
 #include "platform/ui/DBDateEdit.h"
 
+#include "platform/db/DataSetModel.h"
 #include "platform/db/FbConnection.h"
 #include "platform/db/Query.h"
 #include "platform/text/Currency.h"
@@ -10,6 +11,7 @@
 #include "platform/db/TransactionGuard.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/StatusPanelBar.h"
 #include "quintor/core/Confirmacoes.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
@@ -23,6 +25,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QMessageBox>
@@ -821,12 +824,15 @@ TEST_F(PedidoAbertoTest, DialogosDoPedido)
     {
         TFAlteraPreco f(c);
         EXPECT_EQ(f.cxEdt_TbPreco()->text(), u("00001"));
-        EXPECT_EQ(f.descricao()->text(), u("TABELA 1"));
+        EXPECT_EQ(f.cxLkCBTbPreco()->currentText(), u("TABELA 1"));
         ui::ModalScript s;
         s.expect(u("Mensagens"), u("Informe a tabela !")).press(u("&Ok"));
         s.expect(u("Mensagens"), u("Erro Leitura no Cadastro p/ Tabela de Preço Padrão !")).press(u("&Ok"));
         ui::ScriptScope scope(s);
+        // Neither a code nor a table in the list.
         f.cxEdt_TbPreco()->clear();
+        f.cxLkCBTbPreco()->setCurrentIndex(-1);
+        f.cxLkCBTbPreco()->setEditText(QString());
         f.BitBtn_OkClick();
         EXPECT_EQ(f.cxEdt_TbPreco()->text(), u("00001"));
         f.cxEdt_TbPreco()->setText(u("99999"));
@@ -936,6 +942,87 @@ TEST_F(PedidoGTest, NovaVendaParaClienteAgendado)
     ui::ScriptScope scope(s);
     EXPECT_TRUE(tela.FormCloseQuery());
     EXPECT_EQ(linhas(u("000001")), 0);
+}
+
+// Regression: the first bar-code line after F8 on a long order read every line of the order again
+// (the grid, which shows the new last line, had read only its first screenful). F8 now reads the
+// lines into the grid; the line itself reads back only its own row.
+TEST_F(PedidoAbertoTest, PrimeiraLinhaDepoisDoF8NaoReleAsLinhasDoPedido)
+{
+    {
+        db::TransactionGuard guarda(m_dm->IBCConnection());
+        for (int i = 3; i <= 250; ++i)
+            m_dm->IBCConnection().execute(
+                u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, TIPO_DO_ITEM, QUANTIDADE, "
+                  "PRECO_UNITARIO, PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (:pItem, '000002', :pItem, '0000010000', 'P', 1, 39.90, 39.90, 39.90)"),
+                {{u("pItem"), i}});
+        guarda.commit();
+    }
+    exec(u("ALTER SEQUENCE GEN_VEN_PEDIDOG_ID RESTART WITH 1000"));
+    TfrmPedidoG tela;
+    tela.setAgend_Numero_da_Of(u("000002"));
+    pressiona(tela, Qt::Key_F8);
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
+    db::Table& g = m_dm->ibctbVEN_PedidoG();
+    const qint64 lidas = g.rowsFetched();
+    codigoBarras(tela, u("7891234567895"));
+    EXPECT_LE(g.rowsFetched() - lidas, 2);
+    EXPECT_EQ(g.fieldByName(u("ITEM_DO_PEDIDO")).asInteger(), 251);
+    EXPECT_EQ(tela.grade()->model()->currentRow(), 250);
+    EXPECT_EQ(tela.grade()->model()->rowCount(), 251);
+    m_dm->ibctbVEN_PedidoC().cancel();
+}
+
+// The price-table dialog's list: the data module's tables by description; a table picked there
+// puts its code in the code box, OK takes the list's table when the box is empty, and a table the
+// list leaves out (inactive) is still shown by its code.
+TEST_F(PedidoAbertoTest, ListaDeTabelasDoAlteraPreco)
+{
+    exec(u("INSERT INTO VEN_TBPRCAB (ID, CODIGO_DA_TABELA, DESCRICAO_DA_TABELA, ATIVA, USA_TLMK) VALUES (3, '00003', 'ANTIGA', 'N', 'S')"));
+    TfrmPedidoG tela;
+    tela.setAgend_Numero_da_Of(u("000002"));
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    c.edit();
+    {
+        TFAlteraPreco f(c);
+        QComboBox* lista = f.cxLkCBTbPreco();
+        ASSERT_EQ(lista->count(), 2);
+        EXPECT_EQ(lista->itemText(0), u("TABELA 1"));
+        EXPECT_EQ(lista->model()->index(1, 1).data().toString(), u("00002"));
+        EXPECT_EQ(f.valorLista(), u("00001"));
+        lista->setCurrentIndex(1);
+        EXPECT_EQ(f.cxEdt_TbPreco()->text(), u("00002"));
+        f.cxEdt_TbPreco()->setText(u("00003"));
+        f.LocalizaTabela(u("00003"));
+        EXPECT_EQ(lista->currentText(), u("ANTIGA"));
+        f.cxEdt_TbPreco()->clear();
+        lista->setCurrentIndex(1);
+        f.cxEdt_TbPreco()->clear();
+        f.BitBtn_OkClick();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(c.fieldByName(u("CODIGO_DA_TABELA")).asString(), u("00002"));
+    }
+    // By keys: Enter from the code box to the list (its hint), Esc back, Esc closes with Cancel.
+    {
+        TFAlteraPreco f(c);
+        QStringList vistos;
+        ui::ModalScript s;
+        s.expect(u("FAlteraPreco")).run([&](QDialog& d) {
+            f.cxEdt_TbPreco()->setFocus();
+            vistos << f.StatusBar->panelText(0);
+            QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+            vistos << d.focusWidget()->objectName() << f.StatusBar->panelText(0);
+            QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+            vistos << d.focusWidget()->objectName();
+            QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+        });
+        ui::ScriptScope scope(s);
+        EXPECT_EQ(ui::ModalRunner::exec(f), QDialog::Rejected);
+        EXPECT_EQ(vistos, (QStringList{u("Informe o código da Tabela. [Enter]=Pesquisar"), u("cxLkCBTbPreco"),
+                                       u("Selecione a Tabela"), u("cxEdt_TbPreco")}));
+        EXPECT_FALSE(s.hasSteps());
+    }
+    c.cancel();
 }
 
 } // namespace

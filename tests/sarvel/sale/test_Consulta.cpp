@@ -1,4 +1,6 @@
 #include "sarvel/sale/TFConsultaVenda.h"
+
+#include <QHeaderView>
 #include "sarvel/sale/U_CPP003.h"
 
 #include "sarvel/core/SarvelFixture.h"
@@ -13,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -307,6 +310,35 @@ TEST_F(ConsultaVendaTest, F2NaDataEEnterLocalizaAVenda)
     m_script.expect(u"FConsultaVenda"_s).key(Qt::Key_F2).key(Qt::Key_Return);
     EXPECT_EQ(ui::ModalRunner::exec(f), QDialog::Accepted);
     EXPECT_FALSE(f.NumOf().isEmpty());
+}
+
+// Regression: "Valor" (and the column after it) ran past the right edge of the grid at the
+// dialog's own size; every visible column now fits, with and without the "Placa" column.
+TEST_F(ConsultaVendaTest, ColunasCabemNaJanela)
+{
+    Sys.Nivel_Usuario = u"S"_s;
+    for (const QString& instalacao : {QString(), u"7304"_s}) {
+        Sys.Codigo_Cliente = instalacao;
+        TFConsultaVenda f;
+        int direita = -1;
+        int largura = 0;
+        m_script.expect(u"FConsultaVenda"_s).run([&](QDialog&) {
+            QHeaderView* h = f.tvConsVendas->horizontalHeader();
+            for (int c = 0; c < h->count(); ++c) {
+                if (!h->isSectionHidden(c)) {
+                    direita = std::max(direita, h->sectionViewportPosition(c) + h->sectionSize(c));
+                }
+            }
+            largura = f.tvConsVendas->viewport()->width();
+            EXPECT_FALSE(h->isSectionHidden(9));
+            EXPECT_GE(h->sectionSize(3), 100) << "Cliente";
+        });
+        m_script.expect(u"FConsultaVenda"_s).key(Qt::Key_Escape);
+        ui::ModalRunner::exec(f);
+        EXPECT_GT(direita, 0);
+        EXPECT_LE(direita, largura) << instalacao.toStdString();
+    }
+    Sys.Codigo_Cliente.clear();
 }
 
 } // namespace
