@@ -66,7 +66,15 @@ TfrmCidades::TfrmCidades(QWidget* parent)
     AdicionaFonte(Dm->tbPaises);
     SetCadastro(cidades);
     cxGrid->setColumnCaption(u"Codigo_Cidade"_s, u"Código"_s);
+    cxGrid->setColumnCaption(u"Codigo_UF"_s, u"Código UF"_s);
     cxGrid->setColumnCaption(u"Pais"_s, u"País"_s);
+    cxGrid->setColumnCaption(u"Codigo_Pais"_s, u"Código País"_s);
+    cxGrid->setColumnWidth(u"Cidade"_s, 220);
+    cxGrid->setColumnWidth(u"UF"_s, 40);
+    cxGrid->setColumnWidth(u"Codigo_Cidade"_s, 75);
+    cxGrid->setColumnWidth(u"Codigo_UF"_s, 75);
+    cxGrid->setColumnWidth(u"Pais"_s, 90);
+    cxGrid->setColumnWidth(u"Codigo_Pais"_s, 80);
 
     QAction* selecionar = alMenu->add(u"act_Selecionar"_s, u"Selecionar"_s, u"Selecionar a cidade"_s,
                                       QKeySequence(Qt::ALT | Qt::Key_S), [this] { act_SelecionarExecute(); });
