@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 namespace quintor {
 
 TfrmCidades::TfrmCidades(QWidget* parent)
-    : kit::TfrmModelo(parent)
+    : kit::TfrmCidadesModelo(parent)
 {
     setObjectName(u"frmCidades"_s);
     SetTitulo(u"Cadastro de Cidades"_s);
@@ -98,10 +98,7 @@ TfrmCidades::TfrmCidades(QWidget* parent)
     cxGrid->setColumnCaption(u"PAIS"_s, u"País"_s);
     cxGrid->setFilterRowVisible(true);
 
-    alMenu->add(u"act_Selecionar"_s, u"Selecionar"_s, u"Selecionar a cidade"_s, QKeySequence(Qt::ALT | Qt::Key_S),
-                [this] { act_SelecionarExecute(); });
-    connect(cxGrid->view(), &QTableView::doubleClicked, this, [this] { act_SelecionarExecute(); });
-    cxGrid->view()->installEventFilter(this);
+    DefineCidades(m_cidades.get(), u"CIDADE"_s, u"UF"_s, u"PAIS"_s, edCidade, cbUF, cbPais);
 }
 
 TfrmCidades::~TfrmCidades()
@@ -124,65 +121,9 @@ void TfrmCidades::actAlterarExecute()
     edCodigo->setFocus();
 }
 
-void TfrmCidades::actGravarExecute()
-{
-    ui::updateRecord(this);
-    struct Checagem
-    {
-        const char* campo;
-        const char* mensagem;
-        QWidget* editor;
-    };
-    const Checagem checagens[] = {{"CIDADE", "Informe o Nome da Cidade!", edCidade},
-                                  {"UF", "Informe a UF!", cbUF},
-                                  {"PAIS", "Informe o País!", cbPais}};
-    for (const Checagem& c : checagens) {
-        if (m_cidades->fieldValue(QString::fromUtf8(c.campo)).toString().trimmed().isEmpty()) {
-            kit::TMensagens::MSG_Atencao(QString::fromUtf8(c.mensagem));
-            c.editor->setFocus();
-            return;
-        }
-    }
-    kit::TfrmModelo::actGravarExecute();
-}
-
-void TfrmCidades::act_SelecionarExecute()
-{
-    if (fModo_Selecao) {
-        if (EmEdicao() || !m_cidades->isActive() || m_cidades->isEmpty()) {
-            return;
-        }
-        fCidade = m_cidades->fieldValue(u"CIDADE"_s).toString();
-        fUF = m_cidades->fieldValue(u"UF"_s).toString();
-        fPais = m_cidades->fieldValue(u"PAIS"_s).toString();
-        emit selecionou();
-        return;
-    }
-    actModoVisaoExecute();
-}
-
-bool TfrmCidades::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == cxGrid->view() && event->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(event);
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            act_SelecionarExecute();
-            return true;
-        }
-    }
-    return kit::TfrmModelo::eventFilter(watched, event);
-}
-
 std::optional<CidadeEscolhida> TfrmCidades::SelecionaCidade(QWidget* parent)
 {
-    auto* form = new TfrmCidades;
-    form->fModo_Selecao = true;
-    auto dialogo = EmDialogo(form, u"frmCidadesSelecao"_s, parent);
-    connect(form, &TfrmCidades::selecionou, dialogo.get(), &QDialog::accept);
-    if (ui::ModalRunner::exec(*dialogo) != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    return CidadeEscolhida{form->fCidade, form->fUF, form->fPais};
+    return Seleciona(new TfrmCidades, u"frmCidadesSelecao"_s, parent);
 }
 
 } // namespace quintor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/UfrmModelo.h"
+#include "kit/UCidadesModelo.h"
 
 #include <memory>
 #include <optional>
@@ -10,48 +10,31 @@ namespace ui { class DBLabel; class DBLookupComboBox; class DBTextEdit; }
 
 namespace quintor {
 
-// A city picked in the city window.
-struct CidadeEscolhida
-{
-    QString cidade;
-    QString uf;
-    QString pais;
-};
+using CidadeEscolhida = kit::CidadeEscolhida;
 
 // The city register ("Cadastro de Cidades") over CAD_CIDADES (its own table on the data module's
 // connection) with the lists of states (VEN_ESTADOS) and countries (CAD_PAISES); choosing a state
 // or a country copies its code into the city. Gravar refuses a city without name, UF or country.
 // As a picker (fModo_Selecao), Enter or a double click on the list and "Selecionar" (Alt+S) pick
 // the current city and close with OK; otherwise they switch between list and card.
-class TfrmCidades : public kit::TfrmModelo
+class TfrmCidades : public kit::TfrmCidadesModelo
 {
     Q_OBJECT
 public:
     explicit TfrmCidades(QWidget* parent = nullptr);
     ~TfrmCidades() override;
 
-    bool fModo_Selecao = false;
-    QString fCidade, fUF, fPais;
-
     // The window as a picker, modally (modal seam): the chosen city, or nothing.
     static std::optional<CidadeEscolhida> SelecionaCidade(QWidget* parent = nullptr);
 
     void actNovoExecute() override;
     void actAlterarExecute() override;
-    void actGravarExecute() override;
-    void act_SelecionarExecute();
 
     db::Table& ibctbCidades() { return *m_cidades; }
 
     ui::DBTextEdit *edCodigo = nullptr, *edCidade = nullptr;
     ui::DBLookupComboBox *cbUF = nullptr, *cbPais = nullptr;
     ui::DBLabel *lbCodigoUF = nullptr, *lbCodigoPais = nullptr;
-
-signals:
-    void selecionou();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<db::Table> m_cidades;

@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace sarvel {
 
 TfrmCidades::TfrmCidades(QWidget* parent)
-    : kit::TfrmModelo(parent)
+    : kit::TfrmCidadesModelo(parent)
 {
     setObjectName(u"frmCidades"_s);
     SetTitulo(u"Cadastro de Cidades"_s);
@@ -66,15 +66,19 @@ TfrmCidades::TfrmCidades(QWidget* parent)
     AdicionaFonte(Dm->tbPaises);
     SetCadastro(cidades);
     cxGrid->setColumnCaption(u"Codigo_Cidade"_s, u"Código"_s);
+    cxGrid->setColumnCaption(u"Codigo_UF"_s, u"Código UF"_s);
     cxGrid->setColumnCaption(u"Pais"_s, u"País"_s);
+    cxGrid->setColumnCaption(u"Codigo_Pais"_s, u"Código País"_s);
+    cxGrid->setColumnWidth(u"Cidade"_s, 220);
+    cxGrid->setColumnWidth(u"UF"_s, 40);
+    cxGrid->setColumnWidth(u"Codigo_Cidade"_s, 75);
+    cxGrid->setColumnWidth(u"Codigo_UF"_s, 75);
+    cxGrid->setColumnWidth(u"Pais"_s, 90);
+    cxGrid->setColumnWidth(u"Codigo_Pais"_s, 80);
 
-    QAction* selecionar = alMenu->add(u"act_Selecionar"_s, u"Selecionar"_s, u"Selecionar a cidade"_s,
-                                      QKeySequence(Qt::ALT | Qt::Key_S), [this] { act_SelecionarExecute(); });
-    Q_UNUSED(selecionar);
+    DefineCidades(cidades, u"Cidade"_s, u"UF"_s, u"Pais"_s, edCidade, cbUF, cbPais);
     m_mudaUF = cidades->onFieldChange(u"UF"_s, [this](db::Field&) { copiaCodigos(); });
     m_mudaPais = cidades->onFieldChange(u"Pais"_s, [this](db::Field&) { copiaCodigos(); });
-    connect(cxGrid->view(), &QTableView::doubleClicked, this, [this] { act_SelecionarExecute(); });
-    cxGrid->view()->installEventFilter(this);
 }
 
 TfrmCidades::~TfrmCidades()
@@ -121,59 +125,6 @@ void TfrmCidades::actAlterarExecute()
     edCodigo->setFocus();
 }
 
-void TfrmCidades::actGravarExecute()
-{
-    ui::updateRecord(this);
-    db::Table* cidades = Dm->tbCidades;
-    struct Checagem
-    {
-        const char* campo;
-        const char* mensagem;
-        QWidget* editor;
-    };
-    const Checagem checagens[] = {{"Cidade", "Informe o Nome da Cidade!", edCidade},
-                                  {"UF", "Informe a UF!", cbUF},
-                                  {"Pais", "Informe o País!", cbPais}};
-    for (const Checagem& c : checagens) {
-        if (cidades->fieldValue(QString::fromUtf8(c.campo)).toString().trimmed().isEmpty()) {
-            // Focus first: the window gives the keyboard back to the control focused when the
-            // message opened.
-            c.editor->setFocus();
-            kit::TMensagens::MSG_Atencao(QString::fromUtf8(c.mensagem));
-            return;
-        }
-    }
-    kit::TfrmModelo::actGravarExecute();
-}
-
-void TfrmCidades::act_SelecionarExecute()
-{
-    db::Table* cidades = Dm->tbCidades;
-    if (fModo_Selecao) {
-        if (EmEdicao() || !cidades->isActive() || cidades->isEmpty()) {
-            return;
-        }
-        fCidade = cidades->fieldValue(u"Cidade"_s).toString();
-        fUF = cidades->fieldValue(u"UF"_s).toString();
-        fPais = cidades->fieldValue(u"Pais"_s).toString();
-        emit selecionou();
-        return;
-    }
-    actModoVisaoExecute();
-}
-
-bool TfrmCidades::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == cxGrid->view() && event->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(event);
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            act_SelecionarExecute();
-            return true;
-        }
-    }
-    return kit::TfrmModelo::eventFilter(watched, event);
-}
-
 void TfrmCidades::MostraModal(QWidget* parent)
 {
     auto dialogo = EmDialogo(new TfrmCidades, u"frmCidadesModal"_s, parent);
@@ -182,14 +133,7 @@ void TfrmCidades::MostraModal(QWidget* parent)
 
 std::optional<CidadeEscolhida> TfrmCidades::SelecionaCidade(QWidget* parent)
 {
-    auto* form = new TfrmCidades;
-    form->fModo_Selecao = true;
-    auto dialogo = EmDialogo(form, u"frmCidadesSelecao"_s, parent);
-    connect(form, &TfrmCidades::selecionou, dialogo.get(), &QDialog::accept);
-    if (ui::ModalRunner::exec(*dialogo) != QDialog::Accepted) {
-        return std::nullopt;
-    }
-    return CidadeEscolhida{form->fCidade, form->fUF, form->fPais};
+    return Seleciona(new TfrmCidades, u"frmCidadesSelecao"_s, parent);
 }
 
 } // namespace sarvel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/UfrmModelo.h"
+#include "kit/UCidadesModelo.h"
 
 #include <optional>
 
@@ -9,28 +9,19 @@ namespace ui { class DBLabel; class DBLookupComboBox; class DBTextEdit; }
 
 namespace sarvel {
 
-// A city picked in the city window.
-struct CidadeEscolhida
-{
-    QString cidade;
-    QString uf;
-    QString pais;
-};
+using CidadeEscolhida = kit::CidadeEscolhida;
 
 // The city registration ("Cadastro de Cidades") over TDm's cities, with the lists of states and
 // countries; choosing a state or a country copies its code to the city. Gravar refuses a city
 // without name, UF or country. As a picker (fModo_Selecao), Enter or a double click on the list
 // and "Selecionar" (Alt+S) pick the current city and close with OK. Closing leaves the tables
 // open.
-class TfrmCidades : public kit::TfrmModelo
+class TfrmCidades : public kit::TfrmCidadesModelo
 {
     Q_OBJECT
 public:
     explicit TfrmCidades(QWidget* parent = nullptr);
     ~TfrmCidades() override;
-
-    bool fModo_Selecao = false;
-    QString fCidade, fUF, fPais;
 
     // Opens the window as a picker (modally, through the modal seam); the picked city, or nothing
     // when it was closed without one.
@@ -40,19 +31,11 @@ public:
 
     void actNovoExecute() override;
     void actAlterarExecute() override;
-    void actGravarExecute() override;
-    void act_SelecionarExecute();
     void FormClose() override {}
 
     ui::DBTextEdit *edCodigo = nullptr, *edCidade = nullptr;
     ui::DBLookupComboBox *cbUF = nullptr, *cbPais = nullptr;
     ui::DBLabel *lbCodigoUF = nullptr, *lbCodigoPais = nullptr;
-
-signals:
-    void selecionou();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void copiaCodigos();
