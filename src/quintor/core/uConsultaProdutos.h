@@ -3,18 +3,7 @@
 #include "platform/db/MemTable.h"
 #include "quintor/core/PesquisaProdutos.h"
 
-#include <QList>
-#include <QPair>
 #include <QWidget>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace ui { class DBGrid; class StatusPanelBar; }
 
 namespace quintor {
 

@@ -6,18 +6,6 @@
 #include <QDialog>
 #include <QString>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace ui {
-class DBGrid;
-class StatusPanelBar;
-}
-
 namespace quintor {
 
 // The order screen's product query ("Consulta Produtos"): the user chooses company, price table,

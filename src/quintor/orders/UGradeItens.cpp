@@ -81,6 +81,8 @@ TfrmGradeItens::TfrmGradeItens(QWidget* parent)
     }
     m_gdGrade->setColumnHidden(QStringLiteral("DESCRICAO_DA_COR_TECIDO"), false);
     m_gdGrade->setColumnCaption(QStringLiteral("DESCRICAO_DA_COR_TECIDO"), QStringLiteral("Cor"));
+    // The colour's 20 characters whole.
+    m_gdGrade->setColumnWidth(QStringLiteral("DESCRICAO_DA_COR_TECIDO"), 170);
     m_gdGrade->setColumnCaption(QStringLiteral("CODIGO_DA_COR_TECIDO"), QStringLiteral("Cód."));
     for (int n = 1; n <= 12; ++n) {
         m_grade.fieldByName(qtd(n)).setDisplayFormat(QStringLiteral("0;-0"));
