@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sarvel/core/SarvelFixture.h"
+#include "CabecalhoVenda.h"
 
 #include "sarvel/closing/CalculoNota.h"
 #include "sarvel/core/ParametrosBalcao.h"
@@ -78,18 +79,7 @@ protected:
 
     void executa(const QString& sql, const db::Params& params = {}) { m_dm->sessao().execute(sql, params); }
 
-    void insere(const QString& tabela, const QVariantMap& valores)
-    {
-        QStringList colunas, marcas;
-        db::Params params;
-        int n = 0;
-        for (auto it = valores.constBegin(); it != valores.constEnd(); ++it, ++n) {
-            colunas << u"\"%1\""_s.arg(it.key());
-            marcas << u":p%1"_s.arg(n);
-            params.insert(u"p%1"_s.arg(n), it.value());
-        }
-        executa(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(tabela, colunas.join(u", "_s), marcas.join(u", "_s)), params);
-    }
+    void insere(const QString& tabela, const QVariantMap& valores) { sarveltest::insereLinha(m_dm->sessao(), tabela, valores); }
 
     // The header of sale 000001: company 0002, destination 001 (VENDA), not a final consumer.
     QVariantMap cabecalho() const

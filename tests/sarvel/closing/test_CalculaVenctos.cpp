@@ -42,22 +42,28 @@ TEntradaVenctos entrada(const char* total, const char* composicao, int parcelas,
     return e;
 }
 
+// `e` with a down payment of `valor` under the switch `utiliza` ("1" and "2" take it, "3" leaves it
+// out); with a `comissao` rate, the commission computed per instalment.
+TEntradaVenctos comEntrada(TEntradaVenctos e, const char* utiliza, const char* valor, double comissao = 0)
+{
+    e.Utiliza_Entrada = QString::fromLatin1(utiliza);
+    e.Entrada = R(valor);
+    if (comissao > 0) {
+        e.Comissao = comissao;
+        e.Calcula_Comissao_Vencto = u"S"_s;
+    }
+    return e;
+}
+
 std::vector<Caso> casos()
 {
     std::vector<Caso> c;
-    {
-        // 1.234,56 with a down payment of 234,56 and 2,5 % commission per instalment.
-        TEntradaVenctos e = entrada("1234.56", "0/30/60/90", 4, QDate(2026, 3, 10));
-        e.Utiliza_Entrada = u"1"_s;
-        e.Entrada = R("234.56");
-        e.Comissao = 2.5;
-        e.Calcula_Comissao_Vencto = u"S"_s;
-        c.push_back({"EntradaEComissao", e,
-                     {{"01", 0, QDate(2026, 3, 10), "234.56", "DN", "5.86"},
-                      {"02", 30, QDate(2026, 4, 9), "333.33", "CH", "8.33"},
-                      {"03", 60, QDate(2026, 5, 9), "333.33", "CH", "8.33"},
-                      {"04", 90, QDate(2026, 6, 8), "333.34", "CH", "8.34"}}});
-    }
+    // 1.234,56 with a down payment of 234,56 and 2,5 % commission per instalment.
+    c.push_back({"EntradaEComissao", comEntrada(entrada("1234.56", "0/30/60/90", 4, QDate(2026, 3, 10)), "1", "234.56", 2.5),
+                 {{"01", 0, QDate(2026, 3, 10), "234.56", "DN", "5.86"},
+              {"02", 30, QDate(2026, 4, 9), "333.33", "CH", "8.33"},
+              {"03", 60, QDate(2026, 5, 9), "333.33", "CH", "8.33"},
+              {"04", 90, QDate(2026, 6, 8), "333.34", "CH", "8.34"}}});
     {
         TEntradaVenctos e = entrada("100.00", "30", 3, QDate(2026, 1, 31));
         e.Datas_Vencimentos = u"F"_s;
@@ -83,48 +89,24 @@ std::vector<Caso> casos()
                  {{"01", 0, QDate(2026, 1, 1), "30.00", "DN", "0"},
                   {"02", 30, QDate(2026, 1, 31), "30.00", "CH", "0"},
                   {"03", 60, QDate(2026, 3, 2), "30.00", "CH", "0"}}});
-    {
-        TEntradaVenctos e = entrada("100.00", "0/30/60", 3, QDate(2026, 1, 1));
-        e.Utiliza_Entrada = u"2"_s;
-        e.Entrada = R("40.00");
-        c.push_back({"EntradaDeQuarenta", e,
-                     {{"01", 0, QDate(2026, 1, 1), "40.00", "DN", "0"},
-                      {"02", 30, QDate(2026, 1, 31), "30.00", "CH", "0"},
-                      {"03", 60, QDate(2026, 3, 2), "30.00", "CH", "0"}}});
-    }
-    {
-        // A down payment equal to the regular value: all regular (commission as without one).
-        TEntradaVenctos e = entrada("90.00", "0/30/60", 3, QDate(2026, 1, 1));
-        e.Utiliza_Entrada = u"1"_s;
-        e.Entrada = R("30.00");
-        e.Comissao = 10;
-        e.Calcula_Comissao_Vencto = u"S"_s;
-        c.push_back({"EntradaIgualAParcelaNaoContaComoEntrada", e,
-                     {{"01", 0, QDate(2026, 1, 1), "30.00", "DN", "3.00"},
-                      {"02", 30, QDate(2026, 1, 31), "30.00", "CH", "3.00"},
-                      {"03", 60, QDate(2026, 3, 2), "30.00", "CH", "3.00"}}});
-    }
-    {
-        // A tiny down payment whose commission cuts to 0: the first commission is 0 and the
-        // commissions add up to that of the rest.
-        TEntradaVenctos e = entrada("100.00", "0/30", 2, QDate(2026, 1, 1));
-        e.Utiliza_Entrada = u"1"_s;
-        e.Entrada = R("0.10");
-        e.Comissao = 5;
-        e.Calcula_Comissao_Vencto = u"S"_s;
-        c.push_back({"ComissaoDaEntradaZero", e,
-                     {{"01", 0, QDate(2026, 1, 1), "0.10", "DN", "0"},
-                      {"02", 30, QDate(2026, 1, 31), "99.90", "CH", "4.99"}}});
-    }
-    {
-        // The down payment switch off: the value asked is ignored.
-        TEntradaVenctos e = entrada("100.00", "0/30", 2, QDate(2026, 1, 1));
-        e.Utiliza_Entrada = u"3"_s;
-        e.Entrada = R("40.00");
-        c.push_back({"SemEntradaPorParametro", e,
-                     {{"01", 0, QDate(2026, 1, 1), "50.00", "DN", "0"},
-                      {"02", 30, QDate(2026, 1, 31), "50.00", "CH", "0"}}});
-    }
+    c.push_back({"EntradaDeQuarenta", comEntrada(entrada("100.00", "0/30/60", 3, QDate(2026, 1, 1)), "2", "40.00"),
+                 {{"01", 0, QDate(2026, 1, 1), "40.00", "DN", "0"},
+              {"02", 30, QDate(2026, 1, 31), "30.00", "CH", "0"},
+              {"03", 60, QDate(2026, 3, 2), "30.00", "CH", "0"}}});
+    // A down payment equal to the regular value: all regular (commission as without one).
+    c.push_back({"EntradaIgualAParcelaNaoContaComoEntrada", comEntrada(entrada("90.00", "0/30/60", 3, QDate(2026, 1, 1)), "1", "30.00", 10),
+                 {{"01", 0, QDate(2026, 1, 1), "30.00", "DN", "3.00"},
+              {"02", 30, QDate(2026, 1, 31), "30.00", "CH", "3.00"},
+              {"03", 60, QDate(2026, 3, 2), "30.00", "CH", "3.00"}}});
+    // A tiny down payment whose commission cuts to 0: the first commission is 0 and the
+    // commissions add up to that of the rest.
+    c.push_back({"ComissaoDaEntradaZero", comEntrada(entrada("100.00", "0/30", 2, QDate(2026, 1, 1)), "1", "0.10", 5),
+                 {{"01", 0, QDate(2026, 1, 1), "0.10", "DN", "0"},
+              {"02", 30, QDate(2026, 1, 31), "99.90", "CH", "4.99"}}});
+    // The down payment switch off: the value asked is ignored.
+    c.push_back({"SemEntradaPorParametro", comEntrada(entrada("100.00", "0/30", 2, QDate(2026, 1, 1)), "3", "40.00"),
+                 {{"01", 0, QDate(2026, 1, 1), "50.00", "DN", "0"},
+              {"02", 30, QDate(2026, 1, 31), "50.00", "CH", "0"}}});
     {
         // One instalment: no down payment, the card data on a card form.
         TEntradaVenctos e = entrada("100.00", "30", 1, QDate(2026, 1, 1));

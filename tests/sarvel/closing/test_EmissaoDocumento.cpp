@@ -1,6 +1,7 @@
 #include "sarvel/closing/EmissaoDocumento.h"
 
 #include "sarvel/core/SarvelFixture.h"
+#include "CabecalhoVenda.h"
 #include "LeituraTabelas.h"
 
 #include "sarvel/core/ParametrosBalcao.h"
@@ -221,75 +222,27 @@ protected:
 
     void executa(const QString& sql, const db::Params& params = {}) { m_dm->sessao().execute(sql, params); }
 
-    void insere(const QString& tabela, const QVariantMap& valores)
-    {
-        QStringList colunas, marcas;
-        db::Params params;
-        int n = 0;
-        for (auto it = valores.constBegin(); it != valores.constEnd(); ++it, ++n) {
-            colunas << u"\"%1\""_s.arg(it.key());
-            marcas << u":p%1"_s.arg(n);
-            params.insert(u"p%1"_s.arg(n), it.value());
-        }
-        executa(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(tabela, colunas.join(u", "_s), marcas.join(u", "_s)), params);
-    }
+    void insere(const QString& tabela, const QVariantMap& valores) { sarveltest::insereLinha(m_dm->sessao(), tabela, valores); }
 
     // The header of the cash sale: company 0001, client 0002, destination 001 (VENDA).
     QVariantMap cabecalho() const
     {
-        return {{u"Numero da OF"_s, Sale},
-                {u"Codigo da Empresa"_s, u"0001"_s},
-                {u"Nome Fantasia Empresa"_s, u"FERRAGENS BOA VISTA"_s},
-                {u"Numero do Orcamento"_s, u"000007"_s},
-                {u"Data de Emissao"_s, QDate(2021, 3, 15)},
-                {u"Codigo"_s, u"0002"_s},
-                {u"Tipo"_s, u"C"_s},
-                {u"Nome Fantasia EmitDest"_s, u"GABRIEL COSTA"_s},
-                {u"Tipo Pessoa"_s, u"FISICA"_s},
-                {u"Consumidor Final"_s, u"S"_s},
-                {u"Razao Social"_s, u"GABRIEL COSTA SOUZA"_s},
-                {u"Endereco"_s, u"RUA DAS FLORES, 10"_s},
-                {u"Bairro"_s, u"CENTRO"_s},
-                {u"CEP"_s, u"13170-000"_s},
-                {u"Cidade"_s, u"SUMARE"_s},
-                {u"UF"_s, u"SP"_s},
-                {u"CGC"_s, u"123.456.789-09"_s},
-                {u"IE"_s, u"ISENTO"_s},
-                {u"Telefone"_s, u"(19) 3333-4444"_s},
-                {u"Codigo do Representante"_s, u"0002"_s},
-                {u"Nome Fantasia Represent"_s, u"MARIA APARECIDA"_s},
-                {u"Comissao do Representante"_s, 2.0},
-                {u"Condicao de Pagamento"_s, u"01"_s},
-                {u"Descricao CondPagto"_s, u"A VISTA"_s},
-                {u"Forma de Pagamento"_s, u"DN"_s},
-                {u"Numero de Parcelas"_s, 1},
-                {u"Tipo de Pagamento"_s, u"V"_s},
-                {u"Composicao de Dias"_s, u"0"_s},
-                {u"Codigo da Destinacao"_s, u"001"_s},
-                {u"Descricao da Destinacao"_s, u"VENDA"_s},
-                {u"IndPres"_s, u"1"_s},
-                {u"CFO"_s, u"5102"_s},
-                {u"Atualiza Estoque"_s, u"S"_s},
-                {u"Tipo Movimento Estoque"_s, u"S"_s},
-                {u"Valor Mercadoria"_s, 160.0},
-                {u"Taxa de Desconto"_s, 6.25},
-                {u"Valor do Desconto"_s, 10.0},
-                {u"Valor Desconto"_s, 10.0},
-                {u"Valor Mercadoria Liquido"_s, 150.0},
-                {u"Valor Servico"_s, 0.0},
-                {u"Valor Mercadoria_Servico"_s, 150.0},
-                {u"Valor BCICMS"_s, 150.0},
-                {u"Valor ICMS"_s, 27.0},
-                {u"Valor Recebimento"_s, 200.0},
-                {u"Valor Troco"_s, 50.0},
-                {u"Valor DebitoCredito"_s, 0.0},
-                {u"Valor Nota Fiscal"_s, 150.0},
-                {u"Frete Incluso na Nota"_s, u"+"_s},
-                {u"Numero de Volumes"_s, 2},
-                {u"Peso Bruto"_s, 3.5},
-                {u"Codigo da Tabela"_s, u"00001"_s},
-                {u"Entrega"_s, u"N"_s},
-                {u"Observacao na Nota Fiscal"_s, u"ENTREGAR NA PORTARIA"_s}};
+        return sarveltest::cabecalhoVenda(Sale, junta(sarveltest::vendaAVistaAoConsumidor(),
+                    {{u"Numero do Orcamento"_s, u"000007"_s},
+                     {u"IndPres"_s, u"1"_s},
+                     {u"Taxa de Desconto"_s, 6.25},
+                     {u"Valor do Desconto"_s, 10.0},
+                     {u"Valor Desconto"_s, 10.0},
+                     {u"Valor Mercadoria Liquido"_s, 150.0},
+                     {u"Valor Mercadoria_Servico"_s, 150.0},
+                     {u"Valor BCICMS"_s, 150.0},
+                     {u"Valor ICMS"_s, 27.0},
+                     {u"Valor Recebimento"_s, 200.0},
+                     {u"Valor Troco"_s, 50.0},
+                     {u"Valor Nota Fiscal"_s, 150.0},
+                     {u"Numero de Volumes"_s, 2},
+                     {u"Peso Bruto"_s, 3.5},
+                     {u"Entrega"_s, u"N"_s}}));
     }
 
     void criaVenda(const QVariantMap& cab, const QList<QVariantMap>& parcelas)
@@ -458,19 +411,8 @@ TEST_P(EmissaoTest, CashSaleWritesEveryRowColumnByColumn)
          {u"Data de Emissao"_s, u"2021-03-15"_s},
          {u"Data de Saida"_s, u"2021-03-15"_s},
          {u"Hora de Saida"_s, u"09:30"_s},
-         {u"Codigo"_s, u"0002"_s},
-         {u"Tipo"_s, u"C"_s},
-         {u"Nome Fantasia EmitDest"_s, u"GABRIEL COSTA"_s},
          {u"Tipo Pessoa"_s, u"FISICA"_s},
          {u"Consumidor Final"_s, u"S"_s},
-         {u"Razao Social"_s, u"GABRIEL COSTA SOUZA"_s},
-         {u"Endereco"_s, u"RUA DAS FLORES, 10"_s},
-         {u"Bairro"_s, u"CENTRO"_s},
-         {u"CEP"_s, u"13170-000"_s},
-         {u"Cidade"_s, u"SUMARE"_s},
-         {u"UF"_s, u"SP"_s},
-         {u"CGC"_s, u"123.456.789-09"_s},
-         {u"IE"_s, u"ISENTO"_s},
          {u"Telefone"_s, u"(19) 3333-4444"_s},
          {u"Codigo do Representante"_s, u"0002"_s},
          {u"Nome Fantasia Represent"_s, u"MARIA APARECIDA"_s},
@@ -510,7 +452,7 @@ TEST_P(EmissaoTest, CashSaleWritesEveryRowColumnByColumn)
          {u"Exportado_Caixa"_s, u"S"_s},
          {u"Observacao na Nota Fiscal"_s, u"ENTREGAR NA PORTARIA"_s},
          {u"Sistema Gerador"_s, u"BA"_s}},
-        carimbo());
+        junta(sarveltest::clienteDaVenda(), carimbo()));
     confere(u"NOTAC"_s, um(u"SELECT * FROM N_VENDAS.NOTAC"_s), m_bruto->colunas(u"N_VENDAS"_s, u"NOTAC"_s), notaC);
 
     // Note lines: the sale lines' discount and ICMS kept; ISSQN = total x rate / 100.

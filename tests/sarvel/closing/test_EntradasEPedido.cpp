@@ -4,6 +4,8 @@
 #include "sarvel/closing/EmissaoDocumento.h"
 
 #include "sarvel/core/SarvelFixture.h"
+#include "CabecalhoVenda.h"
+#include "LeituraTabelas.h"
 
 #include "sarvel/core/ParametrosBalcao.h"
 
@@ -31,25 +33,14 @@ using namespace Qt::StringLiterals;
 using sarvel::TEmissaoDocumento;
 using sarvel::TTipoDestinacao;
 using sarveltest::Motor;
+using sarveltest::N;
+using sarveltest::junta;
 
 const QString Venda = u"000201"_s;
 const QString Nota = u"000031"_s;
 const QString CRLF = u"\r\n"_s;
 // The depot of the tests: a company of the firm and a client of kind "E".
 const QString Deposito = u"9907"_s;
-
-QVariant N(double v)
-{
-    return QVariant(v);
-}
-
-QVariantMap junta(QVariantMap a, const QVariantMap& b)
-{
-    for (auto it = b.constBegin(); it != b.constEnd(); ++it) {
-        a.insert(it.key(), it.value());
-    }
-    return a;
-}
 
 // A value as the tests compare it: dates as "yyyy-MM-dd", the rest as text.
 QString comoTexto(const QVariant& v)
@@ -103,6 +94,25 @@ QVariantMap carimbo()
             {u"Numero_Controle_Dia"_s, u"000123"_s}};
 }
 
+// The sale's totals as the documents it leads to copy them: goods 160,00 less 8,00 of discount,
+// ICMS 18 % on 152,00, ST 1,98, freight 20,00 added to the note.
+QVariantMap totaisDaVenda()
+{
+    return {{u"Valor Mercadoria"_s, N(160)},
+            {u"Valor Servico"_s, N(0)},
+            {u"Valor Desconto"_s, N(8)},
+            {u"Valor Mercadoria Liquido"_s, N(152)},
+            {u"Valor BCICMS"_s, N(152)},
+            {u"Valor ICMS"_s, N(27.36)},
+            {u"Valor IPI"_s, N(0)},
+            {u"Valor Nota Fiscal"_s, N(152)},
+            {u"Valor Despesas Acessorias"_s, N(0)},
+            {u"Valor Substituicao ICMS"_s, N(1.98)},
+            {u"Frete Incluso na Nota"_s, u"+"_s},
+            {u"Valor do Frete"_s, N(20)},
+            {u"Valor do Seguro"_s, N(0)}};
+}
+
 class EntradasTest : public sarveltest::SarvelMotorTest
 {
 protected:
@@ -137,18 +147,7 @@ protected:
 
     void executa(const QString& sql, const db::Params& params = {}) { m_dm->sessao().execute(sql, params); }
 
-    void insere(const QString& tabela, const QVariantMap& valores)
-    {
-        QStringList colunas, marcas;
-        db::Params params;
-        int n = 0;
-        for (auto it = valores.constBegin(); it != valores.constEnd(); ++it, ++n) {
-            colunas << u"\"%1\""_s.arg(it.key());
-            marcas << u":p%1"_s.arg(n);
-            params.insert(u"p%1"_s.arg(n), it.value());
-        }
-        executa(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(tabela, colunas.join(u", "_s), marcas.join(u", "_s)), params);
-    }
+    void insere(const QString& tabela, const QVariantMap& valores) { sarveltest::insereLinha(m_dm->sessao(), tabela, valores); }
 
     QList<QVariantMap> linhas(const QString& sql, const db::Params& params = {})
     {
@@ -208,69 +207,32 @@ protected:
     // carries its number, so every registration is a re-emission of the same document).
     QVariantMap cabecalho() const
     {
-        return {{u"Numero da OF"_s, Venda},
-                {u"Codigo da Empresa"_s, u"0001"_s},
-                {u"Nome Fantasia Empresa"_s, u"FERRAGENS BOA VISTA"_s},
-                {u"Data de Emissao"_s, QDate(2021, 3, 15)},
-                {u"Data de Saida"_s, QDate(2021, 3, 16)},
-                {u"Hora de Saida"_s, u"10:00"_s},
-                {u"Codigo"_s, u"0002"_s},
-                {u"Tipo"_s, u"C"_s},
-                {u"Nome Fantasia EmitDest"_s, u"GABRIEL COSTA"_s},
-                {u"Tipo Pessoa"_s, u"FISICA"_s},
-                {u"Consumidor Final"_s, u"S"_s},
-                {u"Razao Social"_s, u"GABRIEL COSTA SOUZA"_s},
-                {u"Endereco"_s, u"RUA DAS FLORES, 10"_s},
-                {u"Bairro"_s, u"CENTRO"_s},
-                {u"CEP"_s, u"13170-000"_s},
-                {u"Cidade"_s, u"SUMARE"_s},
-                {u"UF"_s, u"SP"_s},
-                {u"CGC"_s, u"123.456.789-09"_s},
-                {u"IE"_s, u"ISENTO"_s},
-                {u"Telefone"_s, u"(19) 3333-4444"_s},
-                {u"Codigo do Representante"_s, u"0002"_s},
-                {u"Nome Fantasia Represent"_s, u"MARIA APARECIDA"_s},
-                {u"Comissao do Representante"_s, 2.0},
-                {u"Condicao de Pagamento"_s, u"01"_s},
-                {u"Descricao CondPagto"_s, u"A VISTA"_s},
-                {u"Forma de Pagamento"_s, u"DN"_s},
-                {u"Numero de Parcelas"_s, 1},
-                {u"Tipo de Pagamento"_s, u"V"_s},
-                {u"Composicao de Dias"_s, u"0"_s},
-                {u"Codigo da Destinacao"_s, u"001"_s},
-                {u"Descricao da Destinacao"_s, u"VENDA"_s},
-                {u"CFO"_s, u"5102"_s},
-                {u"Atualiza Estoque"_s, u"S"_s},
-                {u"Tipo Movimento Estoque"_s, u"S"_s},
-                {u"Valor Mercadoria"_s, 160.0},
-                {u"Taxa de Desconto"_s, 0.0},
-                {u"Valor do Desconto"_s, 8.0},
-                {u"Valor Desconto"_s, 8.0},
-                {u"Valor Mercadoria Liquido"_s, 152.0},
-                {u"Valor Servico"_s, 0.0},
-                {u"Valor BCICMS"_s, 152.0},
-                {u"Valor ICMS"_s, 27.36},
-                {u"Valor IPI"_s, 0.0},
-                {u"Valor BCSubstituicao ICMS"_s, 11.0},
-                {u"Valor Substituicao ICMS"_s, 1.98},
-                {u"Valor Devolucao"_s, 0.0},
-                {u"Valor DebitoCredito"_s, 0.0},
-                {u"Valor Nota Fiscal"_s, 152.0},
-                {u"Valor Despesas Acessorias"_s, 0.0},
-                {u"Frete Incluso na Nota"_s, u"+"_s},
-                {u"Valor do Frete"_s, 20.0},
-                {u"Aliquota BCICMS Frete"_s, 0.0},
-                {u"Aliquota de ICMS Frete"_s, 12.0},
-                {u"Valor do Seguro"_s, 0.0},
-                {u"Codigo da Tabela"_s, u"00001"_s},
-                {u"Observacao na Nota Fiscal"_s, u"ENTREGAR NA PORTARIA"_s},
-                {u"Numero Nota Gerada"_s, Nota},
-                {u"Docto Nota Gerada"_s, u"RO"_s},
-                {u"Serie Nota Gerada"_s, u"1"_s},
-                {u"Codigo_Usuario"_s, u"0004"_s},
-                {u"Data_Inclusao"_s, QDate(2021, 3, 14)},
-                {u"Hora_Inclusao"_s, u"17:45"_s},
-                {u"Numero_Controle_Dia"_s, u"000099"_s}};
+        return sarveltest::cabecalhoVenda(Venda, junta(sarveltest::vendaAVistaAoConsumidor(),
+                    {{u"Data de Saida"_s, QDate(2021, 3, 16)},
+                     {u"Hora de Saida"_s, u"10:00"_s},
+                     {u"Taxa de Desconto"_s, 0.0},
+                     {u"Valor do Desconto"_s, 8.0},
+                     {u"Valor Desconto"_s, 8.0},
+                     {u"Valor Mercadoria Liquido"_s, 152.0},
+                     {u"Valor BCICMS"_s, 152.0},
+                     {u"Valor ICMS"_s, 27.36},
+                     {u"Valor IPI"_s, 0.0},
+                     {u"Valor BCSubstituicao ICMS"_s, 11.0},
+                     {u"Valor Substituicao ICMS"_s, 1.98},
+                     {u"Valor Devolucao"_s, 0.0},
+                     {u"Valor Nota Fiscal"_s, 152.0},
+                     {u"Valor Despesas Acessorias"_s, 0.0},
+                     {u"Valor do Frete"_s, 20.0},
+                     {u"Aliquota BCICMS Frete"_s, 0.0},
+                     {u"Aliquota de ICMS Frete"_s, 12.0},
+                     {u"Valor do Seguro"_s, 0.0},
+                     {u"Numero Nota Gerada"_s, Nota},
+                     {u"Docto Nota Gerada"_s, u"RO"_s},
+                     {u"Serie Nota Gerada"_s, u"1"_s},
+                     {u"Codigo_Usuario"_s, u"0004"_s},
+                     {u"Data_Inclusao"_s, QDate(2021, 3, 14)},
+                     {u"Hora_Inclusao"_s, u"17:45"_s},
+                     {u"Numero_Controle_Dia"_s, u"000099"_s}}));
     }
 
     QVariantMap linhaVenda(int item, const QString& codigo, double quantidade, double preco) const
@@ -640,43 +602,31 @@ TEST_P(TransferenciaTest, TransferWritesTheDepotsEntryNoteAndStock)
     const QVariantMap emissora = um(u"SELECT \"Nome Fantasia EmitDest\", \"Tipo Pessoa\", \"Razao Social\", \"Cidade\", "
                                     u"\"CGC\" FROM DESTINAT WHERE \"Codigo\" = '0001'"_s);
     confere(u"NOTAEC"_s, um(u"SELECT * FROM NOTAEC"_s),
-            junta({{u"Numero do Lancamento"_s, u"000001"_s},
-                   {u"Codigo da Empresa"_s, Deposito},
-                   {u"Nome Fantasia Empresa"_s, u"DEPOSITO CENTRAL"_s},
-                   {u"Codigo"_s, u"0001"_s},
-                   {u"Nome Fantasia EmitDest"_s, emissora.value(u"Nome Fantasia EmitDest"_s)},
-                   {u"Tipo Pessoa"_s, emissora.value(u"Tipo Pessoa"_s)},
-                   {u"Razao Social"_s, emissora.value(u"Razao Social"_s)},
-                   {u"Cidade"_s, emissora.value(u"Cidade"_s)},
-                   {u"CGC"_s, emissora.value(u"CGC"_s)},
-                   {u"UF"_s, u"SP"_s},
-                   {u"Numero do Documento"_s, Nota},
-                   {u"Codigo do Documento"_s, u"RO"_s},
-                   {u"Tipo do Documento"_s, u"ROM"_s},
-                   {u"Serie do Documento"_s, u"1"_s},
-                   {u"Tipo de Operacao"_s, u"T"_s},
-                   {u"Descricao da Operacao"_s, u"TRANSFERENCIA"_s},
-                   {u"CFO"_s, u"1152"_s},
-                   {u"Data de Emissao"_s, u"2021-03-15"_s},
-                   {u"Data de Entrada"_s, u"2021-03-16"_s},
-                   {u"Tipo de Pagamento"_s, u"O"_s},
-                   {u"Descricao Tipo Pagamento"_s, u"OUTROS"_s},
-                   {u"Valor Mercadoria"_s, N(160)},
-                   {u"Valor Servico"_s, N(0)},
-                   {u"Valor Desconto"_s, N(8)},
-                   {u"Valor Mercadoria Liquido"_s, N(152)},
-                   {u"Valor BCICMS"_s, N(152)},
-                   {u"Valor ICMS"_s, N(27.36)},
-                   {u"Valor IPI"_s, N(0)},
-                   {u"Valor Nota Fiscal"_s, N(152)},
-                   {u"Valor Despesas Acessorias"_s, N(0)},
-                   {u"Valor Substituicao ICMS"_s, N(1.98)},
-                   {u"Frete Incluso na Nota"_s, u"+"_s},
-                   {u"Valor do Frete"_s, N(20)},
-                   {u"Valor do Seguro"_s, N(0)},
-                   // 12 x (20 - 10 x 20 / 100) / 100 = 2.16
-                   {u"Valor ICMS Frete"_s, N(2.16)},
-                   {u"Sistema Gerador"_s, u"BA"_s}},
+            junta(junta({{u"Numero do Lancamento"_s, u"000001"_s},
+                         {u"Codigo da Empresa"_s, Deposito},
+                         {u"Nome Fantasia Empresa"_s, u"DEPOSITO CENTRAL"_s},
+                         {u"Codigo"_s, u"0001"_s},
+                         {u"Nome Fantasia EmitDest"_s, emissora.value(u"Nome Fantasia EmitDest"_s)},
+                         {u"Tipo Pessoa"_s, emissora.value(u"Tipo Pessoa"_s)},
+                         {u"Razao Social"_s, emissora.value(u"Razao Social"_s)},
+                         {u"Cidade"_s, emissora.value(u"Cidade"_s)},
+                         {u"CGC"_s, emissora.value(u"CGC"_s)},
+                         {u"UF"_s, u"SP"_s},
+                         {u"Numero do Documento"_s, Nota},
+                         {u"Codigo do Documento"_s, u"RO"_s},
+                         {u"Tipo do Documento"_s, u"ROM"_s},
+                         {u"Serie do Documento"_s, u"1"_s},
+                         {u"Tipo de Operacao"_s, u"T"_s},
+                         {u"Descricao da Operacao"_s, u"TRANSFERENCIA"_s},
+                         {u"CFO"_s, u"1152"_s},
+                         {u"Data de Emissao"_s, u"2021-03-15"_s},
+                         {u"Data de Entrada"_s, u"2021-03-16"_s},
+                         {u"Tipo de Pagamento"_s, u"O"_s},
+                         {u"Descricao Tipo Pagamento"_s, u"OUTROS"_s},
+                         // 12 x (20 - 10 x 20 / 100) / 100 = 2.16
+                         {u"Valor ICMS Frete"_s, N(2.16)},
+                         {u"Sistema Gerador"_s, u"BA"_s}},
+                        totaisDaVenda()),
                   carimbo()));
 
     const QList<QVariantMap> l = linhas(u"SELECT * FROM NOTAEI ORDER BY \"Sequencia do Lancamento\""_s);
@@ -912,83 +862,60 @@ TEST_P(EntregaFuturaTest, FutureDeliverySaleOpensItsOrderColumnByColumn)
     const QVariantMap destino =
         um(u"SELECT * FROM DESTIN WHERE \"Descricao da Destinacao\" = 'SIMPLES REMESSA ENTR.FUTURA'"_s);
     confere(u"PEDIDOC"_s, um(u"SELECT * FROM PEDIDOC WHERE \"Numero do Pedido\" = '000031'"_s),
-            {{u"Numero do Pedido"_s, Nota},
-             {u"Codigo da Empresa"_s, u"0001"_s},
-             {u"Nome Fantasia Empresa"_s, u"FERRAGENS BOA VISTA"_s},
-             {u"Data de Emissao"_s, u"2021-03-15"_s},
-             {u"Data de Entrega"_s, u"2021-03-15"_s},
-             {u"Tipo"_s, u"C"_s},
-             {u"Codigo"_s, u"0002"_s},
-             {u"Nome Fantasia EmitDest"_s, u"GABRIEL COSTA"_s},
-             {u"Tipo Pessoa"_s, u"FISICA"_s},
-             {u"Consumidor Final"_s, u"S"_s},
-             {u"Razao Social"_s, u"GABRIEL COSTA SOUZA"_s},
-             {u"Endereco"_s, u"RUA DAS FLORES, 10"_s},
-             {u"Bairro"_s, u"CENTRO"_s},
-             {u"CEP"_s, u"13170-000"_s},
-             {u"Cidade"_s, u"SUMARE"_s},
-             {u"UF"_s, u"SP"_s},
-             {u"CGC"_s, u"123.456.789-09"_s},
-             {u"IE"_s, u"ISENTO"_s},
-             {u"Telefone"_s, u"(19) 3333-4444"_s},
-             {u"Endereco de Entrega"_s, u"RUA DOS IPES, 300"_s},
-             {u"Bairro de Entrega"_s, u"JARDIM DO LAGO"_s},
-             {u"CEP de Entrega"_s, u"13270-120"_s},
-             {u"Cidade de Entrega"_s, u"VALINHOS"_s},
-             {u"UF de Entrega"_s, u"SP"_s},
-             {u"Endereco de Cobranca"_s, u"AV. DAS AMOREIRAS, 1200"_s},
-             {u"Bairro de Cobranca"_s, u"CENTRO"_s},
-             {u"CEP de Cobranca"_s, u"13270-005"_s},
-             {u"Cidade de Cobranca"_s, u"VALINHOS"_s},
-             {u"UF de Cobranca"_s, u"SP"_s},
-             {u"Codigo do Representante"_s, u"0002"_s},
-             {u"Nome Fantasia Represent"_s, u"MARIA APARECIDA"_s},
-             {u"Comissao do Representante"_s, N(2)},
-             {u"Condicao de Pagamento"_s, u"08"_s},
-             {u"Descricao CondPagto"_s, u"OUTROS"_s},
-             {u"Tipo de Pagamento"_s, u"O"_s},
-             {u"Forma de Pagamento"_s, u"OU"_s},
-             {u"Codigo da Destinacao"_s, u"006"_s},
-             // The order's column holds 20 characters.
-             {u"Descricao da Destinacao"_s, u"SIMPLES REMESSA ENTR"_s},
-             {u"CFO"_s, destino.value(u"CFO"_s)},
-             {u"Codigo da Transportadora"_s, u"0002"_s},
-             {u"Nome Fantasia Transport"_s, u"RODOCAMP"_s},
-             {u"Frete por Conta"_s, u"1"_s},
-             {u"Taxa de Desconto"_s, N(0)},
-             {u"Valor do Desconto"_s, N(8)},
-             {u"Valor Mercadoria"_s, N(160)},
-             {u"Valor Desconto"_s, N(8)},
-             {u"Valor Mercadoria Liquido"_s, N(152)},
-             {u"Valor BCICMS"_s, N(152)},
-             {u"Valor ICMS"_s, N(27.36)},
-             {u"Valor IPI"_s, N(0)},
-             {u"Valor Nota Fiscal"_s, N(152)},
-             {u"Valor Despesas Acessorias"_s, N(0)},
-             {u"Valor BCSubstituicao ICMS"_s, N(11)},
-             {u"Valor Substituicao ICMS"_s, N(1.98)},
-             {u"Frete Incluso na Nota"_s, u"+"_s},
-             {u"Valor do Frete"_s, N(20)},
-             {u"Aliquota BCICMS Frete"_s, N(0)},
-             {u"Aliquota de ICMS Frete"_s, N(12)},
-             {u"Valor do Seguro"_s, N(0)},
-             {u"Numero de Volumes"_s, N(3)},
-             {u"Especie de Volumes"_s, u"CAIXA"_s},
-             {u"Peso Bruto"_s, N(12.5)},
-             {u"Peso Liquido"_s, N(11)},
-             {u"Observacao na Nota Fiscal"_s, u"ENTREGAR NA PORTARIA"_s},
-             {u"Observacao do Pedido"_s, u"ENTREGAR NA PORTARIA"_s},
-             {u"Situacao do Pedido"_s, u"ABERTO"_s},
-             {u"Codigo da Tabela"_s, u"00001"_s},
-             {u"Sistema Gerador"_s, u"BA"_s},
-             // The sale's own stamp.
-             {u"Codigo_Usuario"_s, u"0004"_s},
-             {u"Data_Inclusao"_s, u"2021-03-14"_s},
-             {u"Hora_Inclusao"_s, u"17:45"_s},
-             {u"Numero_Controle_Dia"_s, u"000099"_s},
-             {u"Valor Servico"_s, N(0)},
-             {u"Valor PIS"_s, N(0.99)},
-             {u"Valor COFINS"_s, N(4.56)}});
+            junta({{u"Numero do Pedido"_s, Nota},
+                   {u"Codigo da Empresa"_s, u"0001"_s},
+                   {u"Nome Fantasia Empresa"_s, u"FERRAGENS BOA VISTA"_s},
+                   {u"Data de Emissao"_s, u"2021-03-15"_s},
+                   {u"Data de Entrega"_s, u"2021-03-15"_s},
+                   {u"Tipo Pessoa"_s, u"FISICA"_s},
+                   {u"Consumidor Final"_s, u"S"_s},
+                   {u"Telefone"_s, u"(19) 3333-4444"_s},
+                   {u"Endereco de Entrega"_s, u"RUA DOS IPES, 300"_s},
+                   {u"Bairro de Entrega"_s, u"JARDIM DO LAGO"_s},
+                   {u"CEP de Entrega"_s, u"13270-120"_s},
+                   {u"Cidade de Entrega"_s, u"VALINHOS"_s},
+                   {u"UF de Entrega"_s, u"SP"_s},
+                   {u"Endereco de Cobranca"_s, u"AV. DAS AMOREIRAS, 1200"_s},
+                   {u"Bairro de Cobranca"_s, u"CENTRO"_s},
+                   {u"CEP de Cobranca"_s, u"13270-005"_s},
+                   {u"Cidade de Cobranca"_s, u"VALINHOS"_s},
+                   {u"UF de Cobranca"_s, u"SP"_s},
+                   {u"Codigo do Representante"_s, u"0002"_s},
+                   {u"Nome Fantasia Represent"_s, u"MARIA APARECIDA"_s},
+                   {u"Comissao do Representante"_s, N(2)},
+                   {u"Condicao de Pagamento"_s, u"08"_s},
+                   {u"Descricao CondPagto"_s, u"OUTROS"_s},
+                   {u"Tipo de Pagamento"_s, u"O"_s},
+                   {u"Forma de Pagamento"_s, u"OU"_s},
+                   {u"Codigo da Destinacao"_s, u"006"_s},
+                   // The order's column holds 20 characters.
+                   {u"Descricao da Destinacao"_s, u"SIMPLES REMESSA ENTR"_s},
+                   {u"CFO"_s, destino.value(u"CFO"_s)},
+                   {u"Codigo da Transportadora"_s, u"0002"_s},
+                   {u"Nome Fantasia Transport"_s, u"RODOCAMP"_s},
+                   {u"Frete por Conta"_s, u"1"_s},
+                   {u"Taxa de Desconto"_s, N(0)},
+                   {u"Valor do Desconto"_s, N(8)},
+                   {u"Valor BCSubstituicao ICMS"_s, N(11)},
+                   {u"Aliquota BCICMS Frete"_s, N(0)},
+                   {u"Aliquota de ICMS Frete"_s, N(12)},
+                   {u"Numero de Volumes"_s, N(3)},
+                   {u"Especie de Volumes"_s, u"CAIXA"_s},
+                   {u"Peso Bruto"_s, N(12.5)},
+                   {u"Peso Liquido"_s, N(11)},
+                   {u"Observacao na Nota Fiscal"_s, u"ENTREGAR NA PORTARIA"_s},
+                   {u"Observacao do Pedido"_s, u"ENTREGAR NA PORTARIA"_s},
+                   {u"Situacao do Pedido"_s, u"ABERTO"_s},
+                   {u"Codigo da Tabela"_s, u"00001"_s},
+                   {u"Sistema Gerador"_s, u"BA"_s},
+                   // The sale's own stamp.
+                   {u"Codigo_Usuario"_s, u"0004"_s},
+                   {u"Data_Inclusao"_s, u"2021-03-14"_s},
+                   {u"Hora_Inclusao"_s, u"17:45"_s},
+                   {u"Numero_Controle_Dia"_s, u"000099"_s},
+                   {u"Valor PIS"_s, N(0.99)},
+                   {u"Valor COFINS"_s, N(4.56)}},
+                  junta(sarveltest::clienteDaVenda(), totaisDaVenda())));
     const QList<QVariantMap> l = linhas(u"SELECT * FROM PEDIDOI WHERE \"Numero do Pedido\" = '000031' ORDER BY \"Item do Pedido\""_s);
     ASSERT_EQ(l.size(), 2);
     confere(u"PEDIDOI 1"_s, l[0],

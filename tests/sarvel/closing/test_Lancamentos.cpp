@@ -2,6 +2,7 @@
 #include "sarvel/closing/LancamentosComum.h"
 
 #include "sarvel/core/SarvelFixture.h"
+#include "CabecalhoVenda.h"
 #include "LeituraTabelas.h"
 
 #include "sarvel/core/ParametrosBalcao.h"
@@ -62,6 +63,38 @@ const QVariantMap Carimbo{{u"Codigo_Usuario"_s, u"0002"_s},
                           {u"Data_Inclusao"_s, u"2021-03-15"_s},
                           {u"Hora_Inclusao"_s, u"09:30"_s},
                           {u"Numero_Controle_Dia"_s, u"000123"_s}};
+
+// The receivable title a note's instalment leaves: number 000007 (the demo holds 000001 to
+// 000006), due 14/04/2021, 2 % a month, the seller's 2,00, collected by the firm; `proprios` gives
+// the instalment's own columns.
+QVariantMap tituloEsperado(const QVariantMap& proprios)
+{
+    return junta(junta(Carimbo,
+                       {{u"Numero do Lancamento"_s, u"000007"_s},
+                        {u"Codigo da Empresa"_s, u"0001"_s},
+                        {u"Nome Fantasia Empresa"_s, u"FERRAGENS BOA VISTA"_s},
+                        {u"Codigo do Documento"_s, u"DUP"_s},
+                        {u"Tipo"_s, u"C"_s},
+                        {u"Data de Emissao"_s, u"2021-03-15"_s},
+                        {u"Data de Vencimento"_s, u"2021-04-14"_s},
+                        {u"Data a Receber"_s, u"2021-04-14"_s},
+                        {u"Tipo do Documento"_s, u"DUP"_s},
+                        {u"Serie do Documento"_s, u"1"_s},
+                        {u"Sistema Gerador"_s, u"BA"_s},
+                        {u"Tipo Docto Gerador"_s, u"NF1"_s},
+                        {u"Numero Docto Gerador"_s, Nota},
+                        {u"Taxa de Juros"_s, N(2)},
+                        {u"Tipo Taxa de Juros"_s, u"M"_s},
+                        {u"NDias Taxa de Juros"_s, N(30)},
+                        {u"Codigo do Representante"_s, u"0002"_s},
+                        {u"Nome Fantasia Represent"_s, u"MARIA APARECIDA"_s},
+                        {u"Valor da Comissao"_s, N(2)},
+                        {u"Saldo da Comissao"_s, N(2)},
+                        {u"Data de Entrada"_s, u"2021-03-15 09:30:05"_s},
+                        {u"Codigo do Cobrador"_s, u"01"_s},
+                        {u"Descricao do Cobrador"_s, u"CARTEIRA"_s}}),
+                 proprios);
+}
 
 // An instalment of the sale.
 QVariantMap parcela(const QString& seq, const QDate& data, double valor, const QString& forma, QVariantMap mais = {})
@@ -126,18 +159,7 @@ protected:
 
     void executa(const QString& sql, const db::Params& params = {}) { m_dm->sessao().execute(sql, params); }
 
-    void insere(const QString& tabela, const QVariantMap& valores)
-    {
-        QStringList colunas, marcas;
-        db::Params params;
-        int n = 0;
-        for (auto it = valores.constBegin(); it != valores.constEnd(); ++it, ++n) {
-            colunas << u"\"%1\""_s.arg(it.key());
-            marcas << u":p%1"_s.arg(n);
-            params.insert(u"p%1"_s.arg(n), it.value());
-        }
-        executa(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(tabela, colunas.join(u", "_s), marcas.join(u", "_s)), params);
-    }
+    void insere(const QString& tabela, const QVariantMap& valores) { sarveltest::insereLinha(m_dm->sessao(), tabela, valores); }
 
     QList<QVariantMap> linhas(const QString& sql) { return sarveltest::linhasDe(m_dm->sessao(), sql); }
     QVariantMap um(const QString& sql)
@@ -157,39 +179,16 @@ protected:
     // The sale: company 0001, client 0002, destination 001 (VENDA), 180,00.
     QVariantMap cabecalho() const
     {
-        return {{u"Numero da OF"_s, Venda},
-                {u"Codigo da Empresa"_s, u"0001"_s},
-                {u"Nome Fantasia Empresa"_s, u"FERRAGENS BOA VISTA"_s},
-                {u"Numero do Pedido"_s, u"000055"_s},
-                {u"Data de Emissao"_s, QDate(2021, 3, 15)},
-                {u"Codigo"_s, u"0002"_s},
-                {u"Tipo"_s, u"C"_s},
-                {u"Nome Fantasia EmitDest"_s, u"GABRIEL COSTA"_s},
-                {u"Razao Social"_s, u"GABRIEL COSTA SOUZA"_s},
-                {u"Endereco"_s, u"RUA DAS FLORES, 10"_s},
-                {u"Bairro"_s, u"CENTRO"_s},
-                {u"CEP"_s, u"13170-000"_s},
-                {u"Cidade"_s, u"SUMARE"_s},
-                {u"UF"_s, u"SP"_s},
-                {u"CGC"_s, u"123.456.789-09"_s},
-                {u"IE"_s, u"ISENTO"_s},
-                {u"Codigo do Representante"_s, u"0002"_s},
-                {u"Nome Fantasia Represent"_s, u"MARIA APARECIDA"_s},
-                {u"Comissao do Representante"_s, 2.0},
-                {u"Condicao de Pagamento"_s, u"05"_s},
-                {u"Descricao CondPagto"_s, u"ENTRADA + 30 DIAS"_s},
-                {u"Forma de Pagamento"_s, u"NP"_s},
-                {u"Numero de Parcelas"_s, 3},
-                {u"Tipo de Pagamento"_s, u"P"_s},
-                {u"Codigo da Destinacao"_s, u"001"_s},
-                {u"Descricao da Destinacao"_s, u"VENDA"_s},
-                {u"Atualiza Estoque"_s, u"S"_s},
-                {u"Tipo Movimento Estoque"_s, u"S"_s},
-                {u"Valor Mercadoria"_s, 180.0},
-                {u"Valor Mercadoria Liquido"_s, 180.0},
-                {u"Valor DebitoCredito"_s, 0.0},
-                {u"Valor Nota Fiscal"_s, 180.0},
-                {u"Codigo da Tabela"_s, u"00001"_s}};
+        return sarveltest::cabecalhoVenda(Venda,
+                                          {{u"Numero do Pedido"_s, u"000055"_s},
+                                           {u"Condicao de Pagamento"_s, u"05"_s},
+                                           {u"Descricao CondPagto"_s, u"ENTRADA + 30 DIAS"_s},
+                                           {u"Forma de Pagamento"_s, u"NP"_s},
+                                           {u"Numero de Parcelas"_s, 3},
+                                           {u"Tipo de Pagamento"_s, u"P"_s},
+                                           {u"Valor Mercadoria"_s, 180.0},
+                                           {u"Valor Mercadoria Liquido"_s, 180.0},
+                                           {u"Valor Nota Fiscal"_s, 180.0}});
     }
 
     // The three instalments of the demo sale: cash down, a cheque and a 30-day note.
@@ -397,47 +396,23 @@ TEST_P(LancamentosTest, SaleWithCashChequeAndNoteWritesEveryRowColumnByColumn)
 
     // The demo holds titles 000001 to 000006: the note's title is the next one.
     confere(u"DUPLIC"_s, um(u"SELECT * FROM N_CTAREC.DUPLIC WHERE \"Sistema Gerador\" = 'BA'"_s),
-            junta(Carimbo,
-                  {{u"Numero do Lancamento"_s, u"000007"_s},
-                   {u"Codigo da Empresa"_s, u"0001"_s},
-                   {u"Nome Fantasia Empresa"_s, u"FERRAGENS BOA VISTA"_s},
-                   {u"Codigo do Documento"_s, u"DUP"_s},
-                   {u"Numero do Documento"_s, Nota},
-                   {u"Codigo do Destinatario"_s, u"0002"_s},
-                   {u"Tipo"_s, u"C"_s},
-                   {u"Nome Fantasia EmitDest"_s, u"GABRIEL COSTA"_s},
-                   {u"Data de Emissao"_s, u"2021-03-15"_s},
-                   {u"Razao Social"_s, u"GABRIEL COSTA SOUZA"_s},
-                   {u"Data de Vencimento"_s, u"2021-04-14"_s},
-                   {u"Data a Receber"_s, u"2021-04-14"_s},
-                   {u"Tipo do Lancamento"_s, u"E"_s},
-                   {u"Descricao do Lancamento"_s, u"CARTEIRA"_s},
-                   {u"Tipo do Documento"_s, u"DUP"_s},
-                   {u"Serie do Documento"_s, u"1"_s},
-                   {u"Sistema Gerador"_s, u"BA"_s},
-                   {u"Tipo Docto Gerador"_s, u"NF1"_s},
-                   {u"Numero Docto Gerador"_s, Nota},
-                   {u"Sequencia Gerador"_s, u"03"_s},
-                   {u"Documento Referente"_s, u"NF1/001234-03"_s},
-                   {u"Valor do Documento"_s, N(100)},
-                   {u"Saldo do Documento"_s, N(100)},
-                   {u"Taxa de Juros"_s, N(2)},
-                   {u"Tipo Taxa de Juros"_s, u"M"_s},
-                   {u"NDias Taxa de Juros"_s, N(30)},
-                   {u"Tipo do Pagamento"_s, u"NP"_s},
-                   {u"Descricao Tipo Pagamento"_s, u"NOTA PROMISSORIA"_s},
-                   {u"Codigo da Conta"_s, u"0001"_s},
-                   {u"Descricao da Conta"_s, u"CAIXA LOJA MATRIZ"_s},
-                   {u"Codigo do Representante"_s, u"0002"_s},
-                   {u"Nome Fantasia Represent"_s, u"MARIA APARECIDA"_s},
-                   {u"Observacoes"_s, u"NF1/001234 * VENDA"_s},
-                   {u"Valor da Comissao"_s, N(2)},
-                   {u"Saldo da Comissao"_s, N(2)},
-                   {u"Data de Entrada"_s, u"2021-03-15 09:30:05"_s},
-                   {u"Codigo do Cobrador"_s, u"01"_s},
-                   {u"Descricao do Cobrador"_s, u"CARTEIRA"_s},
-                   {u"Codigo Plano_Conta"_s, u"3.1.01.002"_s},
-                   {u"Descricao Plano_Conta"_s, u"VENDAS DE MERCADORIAS A PRAZO"_s}}));
+            tituloEsperado({{u"Numero do Documento"_s, Nota},
+                            {u"Codigo do Destinatario"_s, u"0002"_s},
+                            {u"Nome Fantasia EmitDest"_s, u"GABRIEL COSTA"_s},
+                            {u"Razao Social"_s, u"GABRIEL COSTA SOUZA"_s},
+                            {u"Tipo do Lancamento"_s, u"E"_s},
+                            {u"Descricao do Lancamento"_s, u"CARTEIRA"_s},
+                            {u"Sequencia Gerador"_s, u"03"_s},
+                            {u"Documento Referente"_s, u"NF1/001234-03"_s},
+                            {u"Valor do Documento"_s, N(100)},
+                            {u"Saldo do Documento"_s, N(100)},
+                            {u"Tipo do Pagamento"_s, u"NP"_s},
+                            {u"Descricao Tipo Pagamento"_s, u"NOTA PROMISSORIA"_s},
+                            {u"Codigo da Conta"_s, u"0001"_s},
+                            {u"Descricao da Conta"_s, u"CAIXA LOJA MATRIZ"_s},
+                            {u"Observacoes"_s, u"NF1/001234 * VENDA"_s},
+                            {u"Codigo Plano_Conta"_s, u"3.1.01.002"_s},
+                            {u"Descricao Plano_Conta"_s, u"VENDAS DE MERCADORIAS A PRAZO"_s}}));
 
     // The cash entry holds the down payment and the cheque.
     EXPECT_DOUBLE_EQ(um(u"SELECT \"Valor\" FROM N_CTACOR.MOVCONT WHERE \"Sistema Gerador\" = 'BA'"_s)
@@ -631,47 +606,23 @@ TEST_P(LancamentosTest, DebitCardDueOnTheEmissionDayBillsTheAdministratorNetOfIt
     const QVariantMap titulo = um(u"SELECT * FROM N_CTAREC.DUPLIC WHERE \"Sistema Gerador\" = 'BA' "
                                   u"AND \"Sequencia Gerador\" = '01'"_s);
     confere(u"DUPLIC cartão"_s, titulo,
-            junta(Carimbo,
-                  {{u"Numero do Lancamento"_s, u"000007"_s},
-                   {u"Codigo da Empresa"_s, u"0001"_s},
-                   {u"Nome Fantasia Empresa"_s, u"FERRAGENS BOA VISTA"_s},
-                   {u"Codigo do Documento"_s, u"DUP"_s},
-                   {u"Numero do Documento"_s, u"001234/A"_s},
-                   {u"Codigo do Destinatario"_s, u"9203"_s},
-                   {u"Tipo"_s, u"C"_s},
-                   {u"Nome Fantasia EmitDest"_s, u"GETNET"_s},
-                   {u"Data de Emissao"_s, u"2021-03-15"_s},
-                   {u"Razao Social"_s, u"GETNET ADMINISTRADORA DE CARTOES S.A."_s},
-                   {u"Data de Vencimento"_s, u"2021-04-14"_s},
-                   {u"Data a Receber"_s, u"2021-04-14"_s},
-                   {u"Tipo do Lancamento"_s, u"G"_s},
-                   {u"Descricao do Lancamento"_s, u"CARTAO CRED/DEB"_s},
-                   {u"Tipo do Documento"_s, u"DUP"_s},
-                   {u"Serie do Documento"_s, u"1"_s},
-                   {u"Sistema Gerador"_s, u"BA"_s},
-                   {u"Tipo Docto Gerador"_s, u"NF1"_s},
-                   {u"Numero Docto Gerador"_s, Nota},
-                   {u"Sequencia Gerador"_s, u"01"_s},
-                   {u"Documento Referente"_s, u"NF1/001234-01"_s},
-                   {u"Valor do Documento"_s, N(96.8)},
-                   {u"Saldo do Documento"_s, N(96.8)},
-                   {u"Taxa de Juros"_s, N(2)},
-                   {u"Tipo Taxa de Juros"_s, u"M"_s},
-                   {u"NDias Taxa de Juros"_s, N(30)},
-                   {u"Tipo do Pagamento"_s, u"CD"_s},
-                   {u"Descricao Tipo Pagamento"_s, u"CARTAO DE DEBITO"_s},
-                   {u"Codigo da Conta"_s, u"0003"_s},
-                   {u"Descricao da Conta"_s, u"BANCO DO BRASIL C/C 12345-6"_s},
-                   {u"Codigo do Representante"_s, u"0002"_s},
-                   {u"Nome Fantasia Represent"_s, u"MARIA APARECIDA"_s},
-                   {u"Observacoes"_s, u"GABRIEL COSTA SOUZA * NF1/001234, Vr: 100,00"_s},
-                   {u"Valor da Comissao"_s, N(2)},
-                   {u"Saldo da Comissao"_s, N(2)},
-                   {u"Data de Entrada"_s, u"2021-03-15 09:30:05"_s},
-                   {u"Codigo do Cobrador"_s, u"01"_s},
-                   {u"Descricao do Cobrador"_s, u"CARTEIRA"_s},
-                   {u"Codigo Plano_Conta"_s, u"1.1.03.002"_s},
-                   {u"Descricao Plano_Conta"_s, u"CARTOES DE DEBITO A RECEBER"_s}}));
+            tituloEsperado({{u"Numero do Documento"_s, u"001234/A"_s},
+                            {u"Codigo do Destinatario"_s, u"9203"_s},
+                            {u"Nome Fantasia EmitDest"_s, u"GETNET"_s},
+                            {u"Razao Social"_s, u"GETNET ADMINISTRADORA DE CARTOES S.A."_s},
+                            {u"Tipo do Lancamento"_s, u"G"_s},
+                            {u"Descricao do Lancamento"_s, u"CARTAO CRED/DEB"_s},
+                            {u"Sequencia Gerador"_s, u"01"_s},
+                            {u"Documento Referente"_s, u"NF1/001234-01"_s},
+                            {u"Valor do Documento"_s, N(96.8)},
+                            {u"Saldo do Documento"_s, N(96.8)},
+                            {u"Tipo do Pagamento"_s, u"CD"_s},
+                            {u"Descricao Tipo Pagamento"_s, u"CARTAO DE DEBITO"_s},
+                            {u"Codigo da Conta"_s, u"0003"_s},
+                            {u"Descricao da Conta"_s, u"BANCO DO BRASIL C/C 12345-6"_s},
+                            {u"Observacoes"_s, u"GABRIEL COSTA SOUZA * NF1/001234, Vr: 100,00"_s},
+                            {u"Codigo Plano_Conta"_s, u"1.1.03.002"_s},
+                            {u"Descricao Plano_Conta"_s, u"CARTOES DE DEBITO A RECEBER"_s}}));
     const QVariantMap segundo = um(u"SELECT \"Observacoes\", \"Valor do Documento\" FROM N_CTAREC.DUPLIC "
                                    u"WHERE \"Sistema Gerador\" = 'BA' AND \"Sequencia Gerador\" = '02'"_s);
     EXPECT_EQ(segundo.value(u"Observacoes"_s).toString(), u"GABRIEL COSTA SOUZA * NF1/001234, Vr: 123,45"_s);
