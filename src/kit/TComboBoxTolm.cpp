@@ -114,82 +114,69 @@ void TComboBoxTolm::CarregaAno(const QString& ItemPadrao, const QString&, bool O
     }
 }
 
-void TComboBoxTolm::CarregaClientes(db::Connection& conexao, const QString& ItemPadrao, const QString&,
-                                    bool OpcaoTodos, const QString& clientePadrao)
+bool TComboBoxTolm::carregaLista(db::Connection& conexao, const QString& sql, const QString& todos,
+                                 const std::function<QString(const QString&, const QString&)>& texto)
 {
-    const QString sql = perfil().sqlClientes;
     if (sql.isEmpty()) {
         Clear();
-        return;
+        return false;
     }
     auto linhas = conexao.select(sql);
     Clear();
     bool primeira = true;
     while (linhas->next()) {
-        if (primeira && OpcaoTodos) {
-            adiciona(QStringLiteral("Todos"), QStringLiteral("%"));
+        if (primeira && !todos.isEmpty()) {
+            adiciona(todos, QStringLiteral("%"));
         }
         primeira = false;
         const QString codigo = linhas->value(0).toString();
-        adiciona(linhas->value(1).toString().leftJustified(40, QLatin1Char(' ')) + QStringLiteral(" - ") + codigo,
-                 codigo);
+        adiciona(texto(codigo, linhas->value(1).toString()), codigo);
     }
-    if (ItemPadrao == QLatin1String("Param")) {
-        selecionaValor(clientePadrao);
+    return true;
+}
+
+void TComboBoxTolm::selecionaPadrao(bool peloValor, const QString& valor)
+{
+    if (peloValor) {
+        selecionaValor(valor);
     } else {
         setIndexItem(m_values.isEmpty() ? -1 : 0);
+    }
+}
+
+namespace {
+QString codigoEDescricao(const QString& codigo, const QString& descricao)
+{
+    return codigo + QLatin1Char(' ') + descricao;
+}
+} // namespace
+
+void TComboBoxTolm::CarregaClientes(db::Connection& conexao, const QString& ItemPadrao, const QString&,
+                                    bool OpcaoTodos, const QString& clientePadrao)
+{
+    const auto texto = [](const QString& codigo, const QString& nome) {
+        return nome.leftJustified(40, QLatin1Char(' ')) + QStringLiteral(" - ") + codigo;
+    };
+    if (carregaLista(conexao, perfil().sqlClientes, OpcaoTodos ? QStringLiteral("Todos") : QString(), texto)) {
+        selecionaPadrao(ItemPadrao == QLatin1String("Param"), clientePadrao);
     }
 }
 
 void TComboBoxTolm::CarregaEmpresa(db::Connection& conexao, const QString& ItemPadrao, const QString&,
                                    bool OpcaoTodos, const QString& empresaSessao)
 {
-    const QString sql = perfil().sqlEmpresas;
-    if (sql.isEmpty()) {
-        Clear();
-        return;
-    }
-    auto linhas = conexao.select(sql);
-    Clear();
-    bool primeira = true;
-    while (linhas->next()) {
-        if (primeira && OpcaoTodos) {
-            adiciona(QStringLiteral("Todos"), QStringLiteral("%"));
-        }
-        primeira = false;
-        const QString codigo = linhas->value(0).toString();
-        adiciona(codigo + QLatin1Char(' ') + linhas->value(1).toString(), codigo);
-    }
-    if (ItemPadrao == QLatin1String("Padrao")) {
-        selecionaValor(empresaSessao);
-    } else {
-        setIndexItem(m_values.isEmpty() ? -1 : 0);
+    if (carregaLista(conexao, perfil().sqlEmpresas, OpcaoTodos ? QStringLiteral("Todos") : QString(),
+                     codigoEDescricao)) {
+        selecionaPadrao(ItemPadrao == QLatin1String("Padrao"), empresaSessao);
     }
 }
 
 void TComboBoxTolm::CarregaFamilia(db::Connection& conexao, const QString& ItemPadrao, const QString&,
                                    bool OpcaoTodos)
 {
-    const QString sql = perfil().sqlFamilias;
-    if (sql.isEmpty()) {
-        Clear();
-        return;
-    }
-    auto linhas = conexao.select(sql);
-    Clear();
-    bool primeira = true;
-    while (linhas->next()) {
-        if (primeira && OpcaoTodos) {
-            adiciona(QStringLiteral("Todas"), QStringLiteral("%"));
-        }
-        primeira = false;
-        const QString codigo = linhas->value(0).toString();
-        adiciona(codigo + QLatin1Char(' ') + linhas->value(1).toString(), codigo);
-    }
-    if (ItemPadrao == QLatin1String("Todas")) {
-        setIndexItem(m_values.isEmpty() ? -1 : 0);
-    } else {
-        selecionaValor(ItemPadrao);
+    if (carregaLista(conexao, perfil().sqlFamilias, OpcaoTodos ? QStringLiteral("Todas") : QString(),
+                     codigoEDescricao)) {
+        selecionaPadrao(ItemPadrao != QLatin1String("Todas"), ItemPadrao);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 
 namespace db { class Connection; }
@@ -55,6 +57,13 @@ public:
 private:
     void adiciona(const QString& item, const QString& value);
     void selecionaValor(const QString& value);
+    // Fills the list from `sql` (code, description a row): `todos` (value "%") first when it is
+    // given and there is a row, then each row as `texto` makes it. False, with the list emptied,
+    // when the program has no such statement.
+    bool carregaLista(db::Connection& conexao, const QString& sql, const QString& todos,
+                      const std::function<QString(const QString& codigo, const QString& descricao)>& texto);
+    // Selects the item of `valor` when `peloValor`, otherwise the first item.
+    void selecionaPadrao(bool peloValor, const QString& valor);
 
     QPointer<QComboBox> m_combo;
     QStringList m_values;

@@ -537,24 +537,22 @@ bool DataSet::step(bool forward)
 
 void DataSet::first()
 {
-    checkActive();
-    checkBrowseMode();
-    fire(beforeScroll);
-    setCurrentRow(doFetchFirst());
-    m_bof = true;
-    m_eof = !m_hasRow;
-    fire(afterScroll);
-    notify(DataEvent::Scrolled);
+    moveToEnd(false);
 }
 
 void DataSet::last()
 {
+    moveToEnd(true);
+}
+
+void DataSet::moveToEnd(bool toLast)
+{
     checkActive();
     checkBrowseMode();
     fire(beforeScroll);
-    setCurrentRow(doFetchLast());
-    m_eof = true;
-    m_bof = !m_hasRow;
+    setCurrentRow(toLast ? doFetchLast() : doFetchFirst());
+    m_bof = !toLast || !m_hasRow;
+    m_eof = toLast || !m_hasRow;
     fire(afterScroll);
     notify(DataEvent::Scrolled);
 }

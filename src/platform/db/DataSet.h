@@ -401,6 +401,8 @@ private:
     void assignValue(Field& field, const QVariant& value);
 
     void setCurrentRow(std::optional<Row> row);
+    // first() and last(): the row at one end, the data set at that end.
+    void moveToEnd(bool toLast);
     void computeCalculatedFields();
     void resync(bool keepCurrent);
     void masterChanged(bool force);

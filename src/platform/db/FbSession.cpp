@@ -1,6 +1,7 @@
 #include "platform/db/FbSession.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/SqlRewrite.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/SqliteSession.h"
 
@@ -11,35 +12,7 @@ namespace db {
 
 namespace {
 
-using Token = SqlText::Token;
-using TokenKind = SqlText::TokenKind;
-
-bool isIdentifier(const Token& t)
-{
-    return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdentifier;
-}
-
-QString identifierName(const Token& t)
-{
-    return t.kind == TokenKind::QuotedIdentifier ? SqlText::unquoteIdentifier(t.text) : t.text;
-}
-
-bool isOneOf(const QString& upper, std::initializer_list<const char*> words)
-{
-    for (const char* w : words) {
-        if (upper == QLatin1StringView(w)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-QString quoted(const QString& name)
-{
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
+using namespace sqlrewrite;
 
 QString folderOf(const QString& alias)
 {
@@ -69,32 +42,15 @@ QString firebirdType(const ColumnInfo& column)
         return column.size > 0 ? QStringLiteral("VARCHAR(%1)").arg(column.size) : QStringLiteral("VARCHAR(255)");
     case FieldType::Memo:
         return QStringLiteral("BLOB SUB_TYPE TEXT");
-    case FieldType::SmallInt:
-        return QStringLiteral("SMALLINT");
-    case FieldType::Integer:
-        return QStringLiteral("INTEGER");
-    case FieldType::LargeInt:
-        return QStringLiteral("BIGINT");
     case FieldType::Float:
         return QStringLiteral("DOUBLE PRECISION");
     case FieldType::Currency:
         return QStringLiteral("NUMERIC(%1,%2)")
             .arg(column.precision > 0 ? qMin(column.precision, 18) : 18)
             .arg(column.scale > 0 ? column.scale : 4);
-    case FieldType::Date:
-        return QStringLiteral("DATE");
-    case FieldType::Time:
-        return QStringLiteral("TIME");
-    case FieldType::DateTime:
-        return QStringLiteral("TIMESTAMP");
-    case FieldType::Boolean:
-        return QStringLiteral("BOOLEAN");
-    case FieldType::Blob:
-        return QStringLiteral("BLOB");
-    case FieldType::Unknown:
-        break;
+    default:
+        return commonSqlType(column.type);
     }
-    return {};
 }
 
 const QString SpellingsTable = QStringLiteral("TOLM_GRAFIAS");
@@ -362,21 +318,11 @@ QString FbSession::translated(const QString& alias, const QString& sql)
 
 QString FbSession::translateSql(const QString& sql, const QString& defaultAlias, bool& changesSchema) const
 {
-    const QList<Token> tokens = SqlText::tokenize(sql);
-    QStringList pieces;
-    pieces.reserve(tokens.size());
-    std::vector<qsizetype> sig;
-    for (qsizetype i = 0; i < tokens.size(); ++i) {
-        pieces.append(tokens[i].text);
-        if (tokens[i].isSignificant()) {
-            sig.push_back(i);
-        }
-    }
-    const qsizetype count = qsizetype(sig.size());
-    static const Token none{TokenKind::Whitespace, QString()};
-    auto tok = [&](qsizetype k) -> const Token& { return k >= 0 && k < count ? tokens[sig[std::size_t(k)]] : none; };
-    auto piece = [&](qsizetype k) -> QString& { return pieces[sig[std::size_t(k)]]; };
-    auto adjacent = [&](qsizetype k) { return k + 1 < count && sig[std::size_t(k + 1)] == sig[std::size_t(k)] + 1; };
+    Rewrite rewrite(sql);
+    const qsizetype count = rewrite.count();
+    auto tok = [&](qsizetype k) -> const Token& { return rewrite.tok(k); };
+    auto piece = [&](qsizetype k) -> QString& { return rewrite.piece(k); };
+    auto adjacent = [&](qsizetype k) { return rewrite.adjacent(k); };
 
     const bool ddl = tok(0).isKeyword(u"CREATE") || tok(0).isKeyword(u"ALTER") || tok(0).isKeyword(u"DROP")
                      || tok(0).isKeyword(u"RECREATE");
@@ -435,60 +381,8 @@ QString FbSession::translateSql(const QString& sql, const QString& defaultAlias,
     int setDepth = -1;
     bool assignmentStart = false;
 
-    auto previousAllowsBlankRule = [&](qsizetype k) {
-        if (k == 0) {
-            return true;
-        }
-        const Token& p = tok(k - 1);
-        if (p.isSymbol(u"(") || p.isSymbol(u",")) {
-            return true;
-        }
-        return p.kind == TokenKind::Word
-               && isOneOf(p.text.toUpper(), {"WHERE", "AND", "OR", "NOT", "ON", "WHEN", "HAVING", "THEN", "ELSE", "SELECT"});
-    };
-    auto bindsTighter = [&](const Token& t) {
-        if (t.kind == TokenKind::Symbol) {
-            return isOneOf(t.text, {"||", "+", "-", "*", "/", "%", "<", ">", "<=", ">=", "=", "==", "<>", "!=", "&",
-                                    "|", "<<", ">>"});
-        }
-        return t.kind == TokenKind::Word
-               && isOneOf(t.text.toUpper(), {"COLLATE", "ESCAPE", "IS", "LIKE", "BETWEEN", "IN", "CONTAINING", "STARTING",
-                                             "SIMILAR"});
-    };
-    auto applyBlankRule = [&](qsizetype k) -> qsizetype {
-        if (!previousAllowsBlankRule(k)) {
-            return -1;
-        }
-        qsizetype end = k;
-        while (tok(end + 1).isSymbol(u".") && isIdentifier(tok(end + 2))) {
-            end += 2;
-        }
-        bool blank = false;
-        qsizetype last = -1;
-        const Token& a = tok(end + 1);
-        const Token& b = tok(end + 2);
-        const Token& c = tok(end + 3);
-        if (a.isKeyword(u"IS") && b.isKeyword(u"NULL")) {
-            blank = true;
-            last = end + 2;
-        } else if (a.isKeyword(u"IS") && b.isKeyword(u"NOT") && c.isKeyword(u"NULL")) {
-            last = end + 3;
-        } else if ((a.isSymbol(u"=") || a.isSymbol(u"==")) && b.kind == TokenKind::String && b.text == u"''") {
-            blank = true;
-            last = end + 2;
-        } else if ((a.isSymbol(u"<>") || a.isSymbol(u"!=")) && b.kind == TokenKind::String && b.text == u"''") {
-            last = end + 2;
-        }
-        if (last < 0 || bindsTighter(tok(last + 1))) {
-            return -1;
-        }
-        piece(k).prepend(QStringLiteral("COALESCE("));
-        piece(end).append(QStringLiteral(",'')"));
-        piece(end + 1) = blank ? QStringLiteral("= ''") : QStringLiteral("<> ''");
-        for (qsizetype raw = sig[std::size_t(end + 1)] + 1; raw <= sig[std::size_t(last)]; ++raw) {
-            pieces[raw].clear();
-        }
-        return last;
+    auto applyBlankRule = [&](qsizetype k) {
+        return rewrite.applyBlankRule(k, {"COLLATE", "ESCAPE", "IS", "LIKE", "BETWEEN", "IN", "CONTAINING", "STARTING", "SIMILAR"});
     };
     // Gives the table its own name as correlation when none follows (not on an INSERT target).
     auto correlate = [&](qsizetype last, const QString& shortName) {
@@ -629,7 +523,7 @@ QString FbSession::translateSql(const QString& sql, const QString& defaultAlias,
             }
         }
     }
-    return pieces.join(QString());
+    return rewrite.text();
 }
 
 // ---------------------------------------------------------------------------------------------

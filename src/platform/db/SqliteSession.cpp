@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/RowLockRegistry.h"
+#include "platform/db/SqlRewrite.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/SqliteTypes.h"
@@ -75,8 +76,7 @@ struct SqliteSession::Pool
 
 namespace {
 
-using Token = SqlText::Token;
-using TokenKind = SqlText::TokenKind;
+using namespace sqlrewrite;
 
 // Idle prepared statements kept per text; more concurrent uses are prepared and dropped.
 constexpr std::size_t MaxIdlePerText = 4;
@@ -137,26 +137,6 @@ DbError engineError(sqlite3* db, int rc, const QString& sql, Doing doing = Doing
     return DbError(kind, message, sql, extended);
 }
 
-bool isIdentifier(const Token& t)
-{
-    return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedIdentifier;
-}
-
-QString identifierName(const Token& t)
-{
-    return t.kind == TokenKind::QuotedIdentifier ? SqlText::unquoteIdentifier(t.text) : t.text;
-}
-
-bool isOneOf(const QString& upper, std::initializer_list<const char*> words)
-{
-    for (const char* w : words) {
-        if (upper == QLatin1StringView(w)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The entry of a folder, matched without regard to case; empty when there is none.
 QString findEntry(const QString& dir, const QString& name)
 {
@@ -196,13 +176,6 @@ void splitTableName(const QString& table, QString& alias, QString& name)
     }
     alias.clear();
     name = SqlText::unquoteIdentifier(text);
-}
-
-QString quoted(const QString& name)
-{
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
 }
 
 
@@ -1421,20 +1394,10 @@ void SqliteSession::schemaChanged()
 QString SqliteSession::translateSql(const QString& sql, const QString& defaultAlias, QStringList& parameterNames,
                                     bool& changesSchema) const
 {
-    const QList<Token> tokens = SqlText::tokenize(sql);
-    QStringList pieces;
-    pieces.reserve(tokens.size());
-    std::vector<qsizetype> sig;
-    for (qsizetype i = 0; i < tokens.size(); ++i) {
-        pieces.append(tokens[i].text);
-        if (tokens[i].isSignificant()) {
-            sig.push_back(i);
-        }
-    }
-    const qsizetype count = qsizetype(sig.size());
-    static const Token none{TokenKind::Whitespace, QString()};
-    auto tok = [&](qsizetype k) -> const Token& { return k >= 0 && k < count ? tokens[sig[std::size_t(k)]] : none; };
-    auto piece = [&](qsizetype k) -> QString& { return pieces[sig[std::size_t(k)]]; };
+    Rewrite rewrite(sql);
+    const qsizetype count = rewrite.count();
+    auto tok = [&](qsizetype k) -> const Token& { return rewrite.tok(k); };
+    auto piece = [&](qsizetype k) -> QString& { return rewrite.piece(k); };
 
     const bool ddl = tok(0).isKeyword(u"CREATE") || tok(0).isKeyword(u"ALTER") || tok(0).isKeyword(u"DROP");
     changesSchema = ddl;
@@ -1456,8 +1419,7 @@ QString SqliteSession::translateSql(const QString& sql, const QString& defaultAl
             }
         } else if (t.kind == TokenKind::Parameter) {
             const QString first = t.parameterName().toUpper();
-            if (k + 1 < count && sig[std::size_t(k + 1)] == sig[std::size_t(k)] + 1
-                && tok(k + 1).kind == TokenKind::Parameter && m_aliases.contains(first)) {
+            if (rewrite.adjacent(k) && tok(k + 1).kind == TokenKind::Parameter && m_aliases.contains(first)) {
                 piece(k) = first + u'.' + quoted(tok(k + 1).parameterName());
                 piece(k + 1).clear();
                 tableRef[std::size_t(k)] = true;
@@ -1479,61 +1441,8 @@ QString SqliteSession::translateSql(const QString& sql, const QString& defaultAl
     int setDepth = -1;
     bool assignmentStart = false;
 
-    auto previousAllowsBlankRule = [&](qsizetype k) {
-        if (k == 0) {
-            return true;
-        }
-        const Token& p = tok(k - 1);
-        if (p.isSymbol(u"(") || p.isSymbol(u",")) {
-            return true;
-        }
-        return p.kind == TokenKind::Word
-               && isOneOf(p.text.toUpper(), {"WHERE", "AND", "OR", "NOT", "ON", "WHEN", "HAVING", "THEN", "ELSE", "SELECT"});
-    };
-    auto bindsTighter = [&](const Token& t) {
-        if (t.kind == TokenKind::Symbol) {
-            return isOneOf(t.text, {"||", "+", "-", "*", "/", "%", "<", ">", "<=", ">=", "=", "==", "<>", "!=", "&",
-                                    "|", "<<", ">>"});
-        }
-        return t.kind == TokenKind::Word
-               && isOneOf(t.text.toUpper(), {"COLLATE", "ESCAPE", "IS", "LIKE", "GLOB", "BETWEEN", "IN", "MATCH", "REGEXP"});
-    };
-    // "<column> IS [NOT] NULL", "<column> = ''", "<column> <> ''" at k; answers the last token
-    // consumed or -1.
-    auto applyBlankRule = [&](qsizetype k) -> qsizetype {
-        if (!previousAllowsBlankRule(k)) {
-            return -1;
-        }
-        qsizetype end = k;
-        while (tok(end + 1).isSymbol(u".") && isIdentifier(tok(end + 2))) {
-            end += 2;
-        }
-        bool blank = false;
-        qsizetype last = -1;
-        const Token& a = tok(end + 1);
-        const Token& b = tok(end + 2);
-        const Token& c = tok(end + 3);
-        if (a.isKeyword(u"IS") && b.isKeyword(u"NULL")) {
-            blank = true;
-            last = end + 2;
-        } else if (a.isKeyword(u"IS") && b.isKeyword(u"NOT") && c.isKeyword(u"NULL")) {
-            last = end + 3;
-        } else if ((a.isSymbol(u"=") || a.isSymbol(u"==")) && b.kind == TokenKind::String && b.text == u"''") {
-            blank = true;
-            last = end + 2;
-        } else if ((a.isSymbol(u"<>") || a.isSymbol(u"!=")) && b.kind == TokenKind::String && b.text == u"''") {
-            last = end + 2;
-        }
-        if (last < 0 || bindsTighter(tok(last + 1))) {
-            return -1;
-        }
-        piece(k).prepend(QStringLiteral("COALESCE("));
-        piece(end).append(QStringLiteral(",'')"));
-        piece(end + 1) = blank ? QStringLiteral("= ''") : QStringLiteral("<> ''");
-        for (qsizetype raw = sig[std::size_t(end + 1)] + 1; raw <= sig[std::size_t(last)]; ++raw) {
-            pieces[raw].clear();
-        }
-        return last;
+    auto applyBlankRule = [&](qsizetype k) {
+        return rewrite.applyBlankRule(k, {"COLLATE", "ESCAPE", "IS", "LIKE", "GLOB", "BETWEEN", "IN", "MATCH", "REGEXP"});
     };
 
     for (qsizetype k = 0; k < count; ++k) {
@@ -1654,7 +1563,7 @@ QString SqliteSession::translateSql(const QString& sql, const QString& defaultAl
             }
         }
     }
-    return pieces.join(QString());
+    return rewrite.text();
 }
 
 // ---------------------------------------------------------------------------------------------

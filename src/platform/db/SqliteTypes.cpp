@@ -1,5 +1,7 @@
 #include "platform/db/SqliteTypes.h"
 
+#include "platform/db/SqlRewrite.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -130,30 +132,13 @@ QString SqliteTypes::declaredTypeFor(const ColumnInfo& column)
         return column.size > 0 ? QStringLiteral("VARCHAR(%1)").arg(column.size) : QStringLiteral("TEXT");
     case FieldType::Memo:
         return QStringLiteral("TEXT");
-    case FieldType::SmallInt:
-        return QStringLiteral("SMALLINT");
-    case FieldType::Integer:
-        return QStringLiteral("INTEGER");
-    case FieldType::LargeInt:
-        return QStringLiteral("BIGINT");
     case FieldType::Float:
         return QStringLiteral("DOUBLE");
     case FieldType::Currency:
         return QStringLiteral("NUMERIC(%1,4)").arg(column.precision > 0 ? column.precision : 18);
-    case FieldType::Date:
-        return QStringLiteral("DATE");
-    case FieldType::Time:
-        return QStringLiteral("TIME");
-    case FieldType::DateTime:
-        return QStringLiteral("TIMESTAMP");
-    case FieldType::Boolean:
-        return QStringLiteral("BOOLEAN");
-    case FieldType::Blob:
-        return QStringLiteral("BLOB");
-    case FieldType::Unknown:
-        break;
+    default:
+        return sqlrewrite::commonSqlType(column.type);
     }
-    return QString();
 }
 
 QString SqliteTypes::dateText(const QDate& date)

@@ -51,6 +51,31 @@ QColor corBotao()
     return QColor(240, 240, 240);
 }
 
+// Finds the register row of `codigo` (the register opened when closed); when there is none, says
+// `erro` (when given) and answers false.
+bool localizaCadastro(db::Table& cadastro, const QString& coluna, const QString& codigo,
+                      const QString& erro = QString())
+{
+    if (!cadastro.isActive()) {
+        cadastro.open();
+    }
+    if (cadastro.locate(coluna, codigo)) {
+        return true;
+    }
+    if (!erro.isEmpty()) {
+        kit::TMensagens::MSG_Erro(erro);
+    }
+    return false;
+}
+
+// Keeps an order default typed in the header ([PARAMETROS] of Quintor.ini) when it changed.
+void guardaPadrao(const QString& chave, const QString& codigo)
+{
+    if (!codigo.isEmpty() && codigo != LeIni(QStringLiteral("PARAMETROS"), chave)) {
+        GravaIni(QStringLiteral("PARAMETROS"), chave, codigo);
+    }
+}
+
 } // namespace
 
 TDM_Cupom* DM_Cupom()
@@ -730,17 +755,11 @@ void TDM_Cupom::ibctbVEN_PedidoCCODIGO_DA_DESTINACAOChange(db::Field& campo)
         return;
     }
     db::Table& destin = ibctbDestin();
-    if (!destin.isActive()) {
-        destin.open();
-    }
-    if (!destin.locate(QStringLiteral("CODIGO_DA_DESTINACAO"), campo.asString())) {
-        kit::TMensagens::MSG_Erro(QStringLiteral("Erro Leitura no Cadastro p/ Destinações Padrão !"));
+    if (!localizaCadastro(destin, QStringLiteral("CODIGO_DA_DESTINACAO"), campo.asString(),
+                          QStringLiteral("Erro Leitura no Cadastro p/ Destinações Padrão !"))) {
         return;
     }
-    const QString codigo = campo.asString();
-    if (!codigo.isEmpty() && codigo != LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("DESTINACAO"))) {
-        GravaIni(QStringLiteral("PARAMETROS"), QStringLiteral("DESTINACAO"), codigo);
-    }
+    guardaPadrao(QStringLiteral("DESTINACAO"), campo.asString());
     pedido.fieldByName(QStringLiteral("DESCRICAO_DA_DESTINACAO")).setValue(destin.fieldValue(QStringLiteral("DESCRICAO_DA_DESTINACAO")));
     pedido.fieldByName(QStringLiteral("CFO")).setValue(destin.fieldValue(QStringLiteral("CFO")));
     if (tipoDestinacaoPedido) {
@@ -762,12 +781,9 @@ void TDM_Cupom::ibctbVEN_PedidoCCODIGO_DA_DESTINACAOChange(db::Field& campo)
 
 void TDM_Cupom::ibctbVEN_PedidoCCODIGO_DA_EMPRESAChange(db::Field& campo)
 {
-    db::Table& empresas = ibctbEmpresas();
-    if (!empresas.isActive()) {
-        empresas.open();
-    }
     // An unknown code changes nothing.
-    if (!empresas.locate(QStringLiteral("CODIGO_DA_EMPRESA"), campo.asString())) {
+    db::Table& empresas = ibctbEmpresas();
+    if (!localizaCadastro(empresas, QStringLiteral("CODIGO_DA_EMPRESA"), campo.asString())) {
         return;
     }
     if (campo.dataSet().isEditing()) {
@@ -782,27 +798,18 @@ void TDM_Cupom::ibctbVEN_PedidoCCODIGO_DA_TABELAChange(db::Field& campo)
         return;
     }
     db::Table& tabelas = ibctbTbPrCab();
-    if (!tabelas.isActive()) {
-        tabelas.open();
-    }
-    if (!tabelas.locate(QStringLiteral("CODIGO_DA_TABELA"), campo.asString())) {
-        kit::TMensagens::MSG_Erro(QStringLiteral("Erro Leitura no Cadastro p/ Tabela de Preço Padrão !"));
+    if (!localizaCadastro(tabelas, QStringLiteral("CODIGO_DA_TABELA"), campo.asString(),
+                          QStringLiteral("Erro Leitura no Cadastro p/ Tabela de Preço Padrão !"))) {
         return;
     }
-    const QString codigo = campo.asString();
-    if (!codigo.isEmpty() && codigo != LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("TABELA_DE_PRECO"))) {
-        GravaIni(QStringLiteral("PARAMETROS"), QStringLiteral("TABELA_DE_PRECO"), codigo);
-    }
+    guardaPadrao(QStringLiteral("TABELA_DE_PRECO"), campo.asString());
 }
 
 void TDM_Cupom::ibctbVEN_PedidoCCODIGO_DA_TRANSPORTADORAChange(db::Field& campo)
 {
     db::Table& transpor = ibctbTranspor();
-    if (!transpor.isActive()) {
-        transpor.open();
-    }
-    if (!transpor.locate(QStringLiteral("CODIGO_DA_TRANSPORTADORA"), campo.asString())) {
-        kit::TMensagens::MSG_Erro(QStringLiteral("Erro Leitura no Cadastro p/ Transportador Padrão !"));
+    if (!localizaCadastro(transpor, QStringLiteral("CODIGO_DA_TRANSPORTADORA"), campo.asString(),
+                          QStringLiteral("Erro Leitura no Cadastro p/ Transportador Padrão !"))) {
         return;
     }
     db::DataSet& pedido = campo.dataSet();
@@ -819,10 +826,8 @@ void TDM_Cupom::ibctbVEN_PedidoCCODIGO_DA_TRANSPORTADORAChange(db::Field& campo)
 void TDM_Cupom::ibctbVEN_PedidoCCODIGO_DO_REPRESENTANTEChange(db::Field& campo)
 {
     db::Table& represen = ibctbRepresen();
-    if (!represen.isActive()) {
-        represen.open();
-    }
-    if (!represen.locate(QStringLiteral("CODIGO_DO_REPRESENTANTE"), campo.asString()) || !campo.dataSet().isEditing()) {
+    if (!localizaCadastro(represen, QStringLiteral("CODIGO_DO_REPRESENTANTE"), campo.asString())
+        || !campo.dataSet().isEditing()) {
         return;
     }
     db::DataSet& pedido = campo.dataSet();
@@ -834,11 +839,8 @@ void TDM_Cupom::ibctbVEN_PedidoCCODIGO_DO_REPRESENTANTEChange(db::Field& campo)
 void TDM_Cupom::ibctbVEN_PedidoCCONDICAO_DE_PAGAMENTOChange(db::Field& campo)
 {
     db::Table& cond = ibctbCondPgto();
-    if (!cond.isActive()) {
-        cond.open();
-    }
-    if (!cond.locate(QStringLiteral("CONDICAO_DE_PAGAMENTO"), campo.asString())) {
-        kit::TMensagens::MSG_Erro(QStringLiteral("Erro Leitura no Cadastro p/ Condição de Pagamento Padrão !"));
+    if (!localizaCadastro(cond, QStringLiteral("CONDICAO_DE_PAGAMENTO"), campo.asString(),
+                          QStringLiteral("Erro Leitura no Cadastro p/ Condição de Pagamento Padrão !"))) {
         return;
     }
     db::DataSet& pedido = campo.dataSet();
@@ -912,10 +914,7 @@ void TDM_Cupom::ibctbVEN_PedidoGCODIGO_DA_COR_TECIDOChange(db::Field& campo)
     }
     const QString cor = campo.asString();
     db::Table& cores = ibctbEST_CORES();
-    if (!cores.isActive()) {
-        cores.open();
-    }
-    if (cores.locate(QStringLiteral("CODIGO_DA_COR_TECIDO"), cor)) {
+    if (localizaCadastro(cores, QStringLiteral("CODIGO_DA_COR_TECIDO"), cor)) {
         linhas.fieldByName(QStringLiteral("DESCRICAO_DA_COR_TECIDO")).setValue(cores.fieldValue(QStringLiteral("DESCRICAO_DA_COR_TECIDO")));
     }
     auto rs = IBCConnection().select(
