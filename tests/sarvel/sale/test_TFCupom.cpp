@@ -567,6 +567,44 @@ TEST_P(TFCupomTest, AlterarComCabecalhoPresoPorOutraEstacao)
     EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
 }
 
+// F4 on an altered quote: OK re-prices every line from the chosen table (a hand-typed price
+// included); Cancel puts the table back.
+TEST_P(TFCupomTest, F4ReprecaOrcamentoAlterado)
+{
+    vendaGravada(m_dm->sessao());
+    executa(u"UPDATE N_VENDAS.FATURAC SET \"Codigo da Destinacao\" = '003', \"Descricao da Destinacao\" = 'ORCAMENTO'"_s);
+    executa(u"UPDATE N_VENDAS.FATURAI SET \"Preco Unitario\" = 9.99, \"Preco Total\" = 19.98"_s);
+    executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00002', '9000000006', 6.30, 'N')"_s);
+    chamadasCupom().consultaVenda = [](TFCupom&) { return u"900001"_s; };
+    QTest::keyClick(m_tela, Qt::Key_F6);
+    QTest::keyClick(m_tela, Qt::Key_F8);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tAlterar) << mostradas().join(u'|').toStdString();
+    ASSERT_TRUE(ligada("actAlteraPreco"));
+    db::Table& c = *m_dm->FaturaC;
+    auto tabela = [](const char* codigo) {
+        return [codigo](QDialog& d) {
+            escolhe(*static_cast<TfrmAlteraPreco&>(d).cxDBcbTabPreco, QString::fromLatin1(codigo));
+        };
+    };
+    m_script.expect(u"frmAlteraPreco"_s).run(tabela("00002")).press(u"&OK"_s);
+    QTest::keyClick(m_tela, Qt::Key_F4);
+    EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00002"_s);
+    m_dm->FaturaI->first();
+    EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Preco Unitario"_s).asFloat(), 6.30);
+    EXPECT_DOUBLE_EQ(c.fieldByName(u"Valor Mercadoria"_s).asFloat(), 12.60);
+
+    m_script.expect(u"frmAlteraPreco"_s).run(tabela("00001")).press(u"Cancelar"_s);
+    QTest::keyClick(m_tela, Qt::Key_F4);
+    EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00002"_s);
+    EXPECT_FALSE(m_script.hasSteps());
+
+    m_script.expect(u"Mensagens"_s, u"Finalizar Alterações ?"_s).press(u"&Sim"_s);
+    QTest::keyClick(m_tela, Qt::Key_F9);
+    db::Query q(m_dm->sessao(), u"SELECT \"Preco Unitario\" FROM N_VENDAS.FATURAI WHERE \"Numero da OF\" = '900001'"_s);
+    q.open();
+    EXPECT_DOUBLE_EQ(q.field(0).asFloat(), 6.30);
+}
+
 // The header of a sale being entered is held by its station: another station cannot edit it,
 // and the sale goes on.
 TEST_P(TFCupomTest, CabecalhoPresoPorOutraEstacaoRecusaAlterar)
