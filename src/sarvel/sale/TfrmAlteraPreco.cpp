@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace sarvel {
@@ -92,14 +94,18 @@ TfrmAlteraPreco::TfrmAlteraPreco(TRegrasCupom& regras, QWidget* parent)
     escolha->addWidget(cxDBLDescCPagto, 1);
     escolha->addWidget(btn_CondPgto);
     grade->addLayout(escolha, 0, 0, 1, 4);
-    grade->addWidget(new QLabel(u"Nº Parcelas"_s, condicao), 1, 0);
-    grade->addWidget(edtParcelas, 1, 1);
-    grade->addWidget(new QLabel(u"Tipo Pagto."_s, condicao), 1, 2);
-    grade->addWidget(edtTipoPagto, 1, 3);
-    grade->addWidget(new QLabel(u"Composição de Dias"_s, condicao), 2, 0);
-    grade->addWidget(edtComposicao, 2, 1);
-    grade->addWidget(new QLabel(u"% Financeira"_s, condicao), 2, 2);
-    grade->addWidget(edtTaxaFinanceira, 2, 3);
+    const std::pair<QString, QWidget*> somenteLeitura[] = {
+        {u"Nº Parcelas"_s, edtParcelas},
+        {u"Tipo Pagto."_s, edtTipoPagto},
+        {u"Composição de Dias"_s, edtComposicao},
+        {u"% Financeira"_s, edtTaxaFinanceira},
+    };
+    int n = 0;
+    for (const auto& [titulo, campo] : somenteLeitura) {
+        grade->addWidget(new QLabel(titulo, condicao), 1 + n / 2, (n % 2) * 2);
+        grade->addWidget(campo, 1 + n / 2, (n % 2) * 2 + 1);
+        ++n;
+    }
 
     auto* ok = new QPushButton(u"&OK"_s, this);
     ok->setObjectName(u"Btn_Ok"_s);
