@@ -15,6 +15,8 @@
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DBLabel.h"
+#include "platform/ui/DBTextEdit.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/Snapshot.h"
 
@@ -292,34 +294,6 @@ TEST_F(TFCupomTest, SnapshotComVenda)
     EXPECT_TRUE(ui::gravaSnapshot(*m_tela, pasta + u"/TFCupom.png"_s));
 }
 
-TEST_F(TFCupomTest, AlteraPrecoRepreceEOCancelarRestaura)
-{
-    executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00002', '9000000006', 6.30, 'N')"_s);
-    QTest::keyClick(m_tela, Qt::Key_F1);
-    le(u"2*7890000000066"_s);
-    db::Table& c = *m_dm->FaturaC;
-    {
-        TfrmAlteraPreco dialogo(m_tela->regras());
-        dialogo.cxDBcbTabPreco->setCurrentIndex(dialogo.cxDBcbTabPreco->findData(u"00002"_s));
-        dialogo.cbCondPgto->setCurrentIndex(dialogo.cbCondPgto->findData(u"03"_s));
-        EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00002"_s);
-        dialogo.reject();
-    }
-    EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00001"_s);
-    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
-    m_dm->FaturaI->first();
-    EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Preco Unitario"_s).asFloat(), 7.00);
-    {
-        TfrmAlteraPreco dialogo(m_tela->regras());
-        dialogo.cxDBcbTabPreco->setCurrentIndex(dialogo.cxDBcbTabPreco->findData(u"00002"_s));
-        dialogo.Btn_OkClick();
-    }
-    EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00002"_s);
-    m_dm->FaturaI->first();
-    EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Preco Unitario"_s).asFloat(), 6.30);
-    EXPECT_DOUBLE_EQ(c.fieldByName(u"Valor Mercadoria"_s).asFloat(), 12.60);
-}
-
 namespace {
 
 // Chooses the row of the key in a lookup combo, as a click in its list does.
@@ -336,6 +310,98 @@ void escolhe(ui::DBLookupComboBox& combo, const QString& chave)
 }
 
 } // namespace
+
+TEST_F(TFCupomTest, AlteraPrecoRepreceEOCancelarRestaura)
+{
+    executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00002', '9000000006', 6.30, 'N')"_s);
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    le(u"2*7890000000066"_s);
+    db::Table& c = *m_dm->FaturaC;
+    // The table and, through "...", a credit condition (client 0004 passes the check); Cancel
+    // puts both back.
+    {
+        TfrmAlteraPreco dialogo(m_tela->regras());
+        escolhe(*dialogo.cxDBcbTabPreco, u"00002"_s);
+        EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00002"_s);
+        m_script.expect(u"frmConsultaCondPgto"_s)
+            .run([](QDialog&) { ASSERT_TRUE(DM_Cupom->CondPgto->locate(u"Condicao de Pagamento"_s, u"03"_s)); })
+            .press(u"&Ok"_s);
+        dialogo.btn_CondPgto->click();
+        EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"03"_s);
+        EXPECT_EQ(dialogo.cxDBLCPagto->text(), u"03"_s);
+        EXPECT_EQ(dialogo.cxDBLDescCPagto->text(), u"30/60 DIAS"_s);
+        EXPECT_EQ(dialogo.edtParcelas->text(), u"2"_s);
+        EXPECT_EQ(dialogo.edtTipoPagto->text(), u"P"_s);
+        EXPECT_EQ(dialogo.edtComposicao->text(), u"30/60"_s);
+        EXPECT_EQ(dialogo.edtTaxaFinanceira->text(), u"2,50"_s);
+        dialogo.findChild<QPushButton*>(u"Btn_Cancel"_s)->click();
+    }
+    EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00001"_s);
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
+    EXPECT_EQ(c.fieldByName(u"Tipo de Pagamento"_s).asString(), u"V"_s);
+    m_dm->FaturaI->first();
+    EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Preco Unitario"_s).asFloat(), 7.00);
+    // Esc closes as Cancel does.
+    {
+        TfrmAlteraPreco dialogo(m_tela->regras());
+        dialogo.show();
+        escolhe(*dialogo.cxDBcbTabPreco, u"00002"_s);
+        QTest::keyClick(&dialogo, Qt::Key_Escape);
+        EXPECT_EQ(dialogo.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00001"_s);
+    {
+        TfrmAlteraPreco dialogo(m_tela->regras());
+        escolhe(*dialogo.cxDBcbTabPreco, u"00002"_s);
+        dialogo.Btn_OkClick();
+    }
+    EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00002"_s);
+    m_dm->FaturaI->first();
+    EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Preco Unitario"_s).asFloat(), 6.30);
+    EXPECT_DOUBLE_EQ(c.fieldByName(u"Valor Mercadoria"_s).asFloat(), 12.60);
+}
+
+// A credit condition picked through "..." passes the client check: blocked client 0031 is asked
+// about, and cancelling the release, or a cash release, keeps the cash condition.
+TEST_P(TFCupomTest, AlteraPrecoCondicaoAPrazoPassaPeloCliente)
+{
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda);
+    db::Table& c = *m_dm->FaturaC;
+    c.fieldByName(u"Codigo"_s).setAsString(u"0031"_s);
+    struct Caso
+    {
+        const char* opcao; // of the release list
+        bool repete;       // a cash release re-runs the check, which warns of the client's notes
+    };
+    const Caso casos[] = {{"opcao2", false}, {"opcao1", true}};
+    for (const Caso& k : casos) {
+        TfrmAlteraPreco dialogo(m_tela->regras());
+        dialogo.show();
+        m_script.expect(u"frmConsultaCondPgto"_s)
+            .run([](QDialog&) { ASSERT_TRUE(DM_Cupom->CondPgto->locate(u"Condicao de Pagamento"_s, u"02"_s)); })
+            .press(u"&Ok"_s);
+        m_script.expect(u"Mensagens"_s, u"Está bloqueado p/ novas vendas !"_s)
+            .press(QString::fromLatin1(k.opcao))
+            .press(u"&Ok"_s);
+        if (k.repete) {
+            m_script.expect(u"Mensagens"_s).press(u"&Ok"_s);
+        }
+        // By keys: Tab from the table list to "...", Enter presses it.
+        dialogo.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        dialogo.cxDBcbTabPreco->setFocus();
+        QTest::keyClick(dialogo.cxDBcbTabPreco, Qt::Key_Tab);
+        ASSERT_EQ(dialogo.focusWidget(), dialogo.btn_CondPgto);
+        QTest::keyClick(dialogo.btn_CondPgto, Qt::Key_Return);
+        EXPECT_FALSE(m_script.hasSteps()) << k.opcao << " " << mostradas().join(u'|').toStdString();
+        EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s) << k.opcao;
+        EXPECT_EQ(dialogo.edtTipoPagto->text(), u"V"_s) << k.opcao;
+        EXPECT_EQ(dialogo.edtTaxaFinanceira->text(), u"0,00"_s) << k.opcao;
+        dialogo.reject();
+    }
+}
+
 
 TEST_F(TFCupomTest, TrocaDeDestinacaoPeloComboPerguntaERecusa)
 {
@@ -546,6 +612,44 @@ TEST_P(TFCupomTest, AlterarComCabecalhoPresoPorOutraEstacao)
     m_script.expect(u"Mensagens"_s, u"Finalizar Alterações ?"_s).press(u"&Sim"_s);
     QTest::keyClick(m_tela, Qt::Key_F9);
     EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
+}
+
+// F4 on an altered quote: OK re-prices every line from the chosen table (a hand-typed price
+// included); Cancel puts the table back.
+TEST_P(TFCupomTest, F4ReprecaOrcamentoAlterado)
+{
+    vendaGravada(m_dm->sessao());
+    executa(u"UPDATE N_VENDAS.FATURAC SET \"Codigo da Destinacao\" = '003', \"Descricao da Destinacao\" = 'ORCAMENTO'"_s);
+    executa(u"UPDATE N_VENDAS.FATURAI SET \"Preco Unitario\" = 9.99, \"Preco Total\" = 19.98"_s);
+    executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00002', '9000000006', 6.30, 'N')"_s);
+    chamadasCupom().consultaVenda = [](TFCupom&) { return u"900001"_s; };
+    QTest::keyClick(m_tela, Qt::Key_F6);
+    QTest::keyClick(m_tela, Qt::Key_F8);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tAlterar) << mostradas().join(u'|').toStdString();
+    ASSERT_TRUE(ligada("actAlteraPreco"));
+    db::Table& c = *m_dm->FaturaC;
+    auto tabela = [](const char* codigo) {
+        return [codigo](QDialog& d) {
+            escolhe(*static_cast<TfrmAlteraPreco&>(d).cxDBcbTabPreco, QString::fromLatin1(codigo));
+        };
+    };
+    m_script.expect(u"frmAlteraPreco"_s).run(tabela("00002")).press(u"&OK"_s);
+    QTest::keyClick(m_tela, Qt::Key_F4);
+    EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00002"_s);
+    m_dm->FaturaI->first();
+    EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Preco Unitario"_s).asFloat(), 6.30);
+    EXPECT_DOUBLE_EQ(c.fieldByName(u"Valor Mercadoria"_s).asFloat(), 12.60);
+
+    m_script.expect(u"frmAlteraPreco"_s).run(tabela("00001")).press(u"Cancelar"_s);
+    QTest::keyClick(m_tela, Qt::Key_F4);
+    EXPECT_EQ(c.fieldByName(u"Codigo da Tabela"_s).asString(), u"00002"_s);
+    EXPECT_FALSE(m_script.hasSteps());
+
+    m_script.expect(u"Mensagens"_s, u"Finalizar Alterações ?"_s).press(u"&Sim"_s);
+    QTest::keyClick(m_tela, Qt::Key_F9);
+    db::Query q(m_dm->sessao(), u"SELECT \"Preco Unitario\" FROM N_VENDAS.FATURAI WHERE \"Numero da OF\" = '900001'"_s);
+    q.open();
+    EXPECT_DOUBLE_EQ(q.field(0).asFloat(), 6.30);
 }
 
 // The header of a sale being entered is held by its station: another station cannot edit it,
