@@ -205,6 +205,8 @@ void ConfiguraGradeProdutos(ui::DBGrid& grade, bool utilizaGrade)
     grade.setColumnAlignment(QStringLiteral("Preco_unitario"), Qt::AlignRight | Qt::AlignVCenter);
     grade.setFilterRowVisible(true);
     grade.setNavigatorVisible(true);
+    // Long descriptions wrap and their rows grow to them.
+    grade.setRowsFitText(true);
 }
 
 } // namespace quintor
