@@ -214,6 +214,11 @@ DBGrid::DBGrid(QWidget* parent)
     m_view->verticalHeader()->setFixedWidth(14);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->horizontalHeader()->setHighlightSections(false);
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { fitRows(); });
+    connect(m_proxy, &QAbstractItemModel::dataChanged, this, [this] { fitRows(); });
+    connect(m_proxy, &QAbstractItemModel::rowsInserted, this, [this] { fitRows(); });
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] { fitRows(); });
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, [this] { fitRows(); });
     m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_view->setStyleSheet(QStringLiteral(
         "QTableView { gridline-color: #d5e1f1; alternate-background-color: #f4f8fd; background: white;"
@@ -777,6 +782,27 @@ void DBGrid::setRowColour(RowColour rule)
 {
     m_proxy->rowColour = std::move(rule);
     m_view->viewport()->update();
+}
+
+void DBGrid::setRowsFitText(bool on)
+{
+    m_rowsFitText = on;
+    m_view->setWordWrap(on);
+    m_view->verticalHeader()->setSectionResizeMode(on ? QHeaderView::ResizeToContents : QHeaderView::Fixed);
+    if (on) {
+        fitRows();
+    } else {
+        for (int row = 0; row < m_proxy->rowCount(); ++row) {
+            m_view->verticalHeader()->resizeSection(row, m_view->verticalHeader()->defaultSectionSize());
+        }
+    }
+}
+
+void DBGrid::fitRows()
+{
+    if (m_rowsFitText) {
+        m_view->resizeRowsToContents();
+    }
 }
 
 void DBGrid::setNavigatorVisible(bool visible)

@@ -120,6 +120,11 @@ public:
     // The cells of a column drawn by their value (an empty rule: plain again).
     void setColumnStyle(const QString& fieldName, CellStyle style);
     void setNavigatorVisible(bool visible);
+    // Rows that grow to their text: long texts wrap inside their cells and every row takes the
+    // height of its tallest cell, measured again as rows come or change and as columns are
+    // resized. Off (the default): one fixed height for every row, texts cut at the cell's end.
+    void setRowsFitText(bool on);
+    bool rowsFitText() const { return m_rowsFitText; }
     QString emptyText() const;
 
     struct Group
@@ -157,6 +162,7 @@ private:
     void stateChangedFooter();
     void applyFilterRow();
     void syncFromDataSet(int row);
+    void fitRows();
 
     class Observer;
     db::DataSet* m_dataSet = nullptr;
@@ -200,6 +206,7 @@ private:
     Observer* m_observer;
     bool m_syncing = false;
     bool m_modelChanging = false;   // the model is adding, removing or re-reading rows
+    bool m_rowsFitText = false;
     QString m_focusedField;
 };
 

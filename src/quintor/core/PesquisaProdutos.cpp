@@ -252,6 +252,8 @@ void ConfiguraGradeProdutos(ui::DBGrid& grade, bool utilizaGrade)
     grade.setColumnWidth(QStringLiteral("Descricao_da_Familia"), 160);
     grade.setFilterRowVisible(true);
     grade.setNavigatorVisible(true);
+    // Long descriptions wrap and their rows grow to them.
+    grade.setRowsFitText(true);
 }
 
 } // namespace quintor

@@ -223,13 +223,14 @@ int ExecutaSarvel(const QStringList& argumentos)
     }
     splash->show();
     splash->posicao(5);
-    TfrmPrincipal principal;
-    principal.defineTextoDiretorio(textoDiretorio);
-    splash->posicao(15);
+    // The data modules come before the main window, so that they outlive every window on it.
     TDmReport dmReport(*dm);
     defineDmReport(&dmReport);
-    splash->posicao(20);
+    splash->posicao(15);
     TDm registros;
+    splash->posicao(20);
+    TfrmPrincipal principal;
+    principal.defineTextoDiretorio(textoDiretorio);
     // The long-lived forms of the sale, closing, registrations and reports join here as they are
     // built, each registered with kit::registraJanela so that the lower layers reach it.
     // The sale's dialogs reach the registrations' searches and the city picker through these.

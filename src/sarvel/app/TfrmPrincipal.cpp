@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QMenu>
 #include <QStyle>
 
@@ -243,10 +244,18 @@ void TfrmPrincipal::closeEvent(QCloseEvent* event)
         DM_Cupom->Empresas->close();
         DM_Cupom->TbPrCab->close();
     }
+    QList<QPointer<QMdiSubWindow>> fechadas;
     for (QMdiSubWindow* janela : mdiArea()->subWindowList()) {
         if (!janela->widget() || !janela->widget()->objectName().startsWith(u"frx"_s)) {
-            janela->close();
+            if (janela->close()) {
+                fechadas << janela;
+            }
         }
+    }
+    // A closed window is only queued for deletion; it goes now, while the data modules its
+    // form speaks to are still there (the event loop may not run again before they go).
+    for (const QPointer<QMdiSubWindow>& janela : std::as_const(fechadas)) {
+        delete janela.data();
     }
     if (!mdiArea()->subWindowList().isEmpty()
         && std::any_of(mdiArea()->subWindowList().cbegin(), mdiArea()->subWindowList().cend(), [](QMdiSubWindow* j) {

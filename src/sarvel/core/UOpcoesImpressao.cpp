@@ -59,7 +59,7 @@ TfrmOpcoesImpressao::TfrmOpcoesImpressao(QWidget* parent)
                                {u"Impressora"_s, u"Vídeo"_s});
     btnOk = new QPushButton(u"Ok"_s, this);
     btnOk->setObjectName(u"btnOk"_s);
-    btnCancelar = new QPushButton(u"Cancelar"_s, this);
+    btnCancelar = new QPushButton(u"&Cancelar"_s, this);
     btnCancelar->setObjectName(u"btnCancelar"_s);
     for (QPushButton* b : {btnOk, btnCancelar}) {
         b->setAutoDefault(true);
@@ -108,6 +108,11 @@ void TfrmOpcoesImpressao::showEvent(QShowEvent* event)
 
 void TfrmOpcoesImpressao::keyPressEvent(QKeyEvent* event)
 {
+    // Esc gives the dialog up at once, as "Cancelar" does; Enter still walks the fields.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        reject();
+        return;
+    }
     if (NavegaEnterEsc(this, *event)) {
         // Entering a group lands on its chosen item, so that the arrows start from the choice.
         for (QButtonGroup* grupo : {rgModo, rgVisualizacao}) {

@@ -5,6 +5,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/db/Table.h"
 #include "platform/os/IniFile.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "quintor/core/GatewayQuintor.h"
 #include "quintor/core/PosicaoCliente.h"
@@ -220,6 +221,7 @@ TEST_F(QuintorConsultaProdutos, PesquisaOrdemDasPalavrasInativosEConfiguracao)
     janela->cxBarEditItemVrPesquisa->setText(u"AZUL"_s);
     janela->act_IrExecute();
     EXPECT_EQ(descricoes(*janela), (QStringList{u"AZUL CAMISA"_s, u"CALCA AZUL"_s, u"CAMISA AZUL"_s, u"CAMISA POLO AZUL"_s}));
+    EXPECT_TRUE(janela->tvProdutos->rowsFitText()) << "long descriptions wrap, their rows grow";
     janela->cxBarEditItemVrPesquisa->setText(u"CAMISA AZUL"_s);
     janela->act_IrExecute();
     EXPECT_EQ(descricoes(*janela), (QStringList{u"CAMISA AZUL"_s, u"CAMISA POLO AZUL"_s}));

@@ -2,6 +2,7 @@
 
 #include "sarvel/app/TfrmPrincipal.h"
 #include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/UConsultaClientes.h"
 #include "sarvel/core/UDm.h"
 
 #include "kit/Janelas.h"
@@ -16,10 +17,14 @@
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using sarveltest::SarvelTest;
@@ -171,4 +176,35 @@ TEST_F(SarvelTest, PortoesDeF3EF4PelosParametrosEPeloNivel)
         principal.close();
     }
     Param = TParametrosBalcao();
+}
+
+// Ending the program (the window manager's close, Alt+F4) with the client card and the credit
+// query open aborted it: closing the main window only queued the windows' deletion, so they were
+// freed with the main window, after the data modules it outlives, still speaking to their tables.
+// The main window is built before the data modules here as in the program.
+TEST_F(SarvelTest, FecharComFichaECreditoAbertosLiberaAsJanelasAntesDosDados)
+{
+    auto principal = std::make_unique<TfrmPrincipal>();
+    auto registros = std::make_unique<TDm>();
+    principal->show();
+    QApplication::setActiveWindow(principal.get());
+    QTest::keyClick(principal.get(), Qt::Key_F3);
+    QTest::keyClick(principal.get(), Qt::Key_F4);
+    QPointer<QWidget> ficha;
+    QPointer<TfrmConsultaClientes> credito;
+    for (QMdiSubWindow* janela : principal->mdiArea()->subWindowList()) {
+        if (auto* c = qobject_cast<TfrmConsultaClientes*>(janela->widget())) {
+            credito = c;
+        } else {
+            ficha = janela->widget();
+        }
+    }
+    ASSERT_TRUE(ficha && credito);
+    credito->edCodigo->setText(u"0030"_s);
+    credito->act_IrExecute();
+    EXPECT_TRUE(principal->close());
+    EXPECT_FALSE(ficha) << "the card is freed when the main window closes";
+    EXPECT_FALSE(credito) << "the credit query is freed when the main window closes";
+    registros.reset();
+    principal.reset();
 }

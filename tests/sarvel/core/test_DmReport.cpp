@@ -18,6 +18,8 @@
 #include "platform/text/Encoding.h"
 
 #include <QDialog>
+#include <QKeySequence>
+#include <QPushButton>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QProcess>
@@ -561,6 +563,27 @@ TEST_F(DmReportTest, OpcoesDeImpressaoLeGravaECancela)
     EXPECT_EQ(d->FImpVisualizacao, TImpVisualizacao::ivVideo);
     EXPECT_EQ(LeIni(u"IMPRESSAO"_s, u"MODO"_s, QString()), u"1"_s);
     EXPECT_EQ(LeIni(u"IMPRESSAO"_s, u"VISUALIZACAO"_s, QString()), u"1"_s);
+}
+
+// Esc gave up only after a second key (it moved the focus to "Cancelar"), and "Cancelar" had no
+// Alt key: Esc now closes the dialog at once, rejected, keeping the stored choices, and the button
+// reads "&Cancelar" (Alt+C).
+TEST_F(DmReportTest, OpcoesDeImpressaoEscCancelaNaHoraECancelarTemAltC)
+{
+    GravaIni(u"IMPRESSAO"_s, u"MODO"_s, u"0"_s);
+    GravaIni(u"IMPRESSAO"_s, u"VISUALIZACAO"_s, u"0"_s);
+    m_script.expect(u"frmOpcoesImpressao"_s)
+        .run([](QDialog& d) {
+            const QString texto = d.findChild<QPushButton*>(u"btnCancelar"_s)->text();
+            EXPECT_EQ(texto, u"&Cancelar"_s);
+            EXPECT_EQ(QKeySequence::mnemonic(texto), QKeySequence(Qt::ALT | Qt::Key_C));
+            d.findChild<QRadioButton*>(u"rgModo1"_s)->setChecked(true);
+        })
+        .key(Qt::Key_Escape)
+        .run([](QDialog& d) { EXPECT_FALSE(d.isVisible()) << "one Esc closes the dialog"; });
+    auto d = TfrmOpcoesImpressao::OpcoesImpressao(u"Teste"_s);
+    EXPECT_EQ(d->result(), int(QDialog::Rejected));
+    EXPECT_EQ(LeIni(u"IMPRESSAO"_s, u"MODO"_s, QString()), u"0"_s);
 }
 
 TEST(ValidaEnderecoEmail, RegrasDePlausibilidade)
