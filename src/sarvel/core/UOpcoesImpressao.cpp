@@ -108,11 +108,6 @@ void TfrmOpcoesImpressao::showEvent(QShowEvent* event)
 
 void TfrmOpcoesImpressao::keyPressEvent(QKeyEvent* event)
 {
-    // Esc gives the dialog up at once, as "Cancelar" does; Enter still walks the fields.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        reject();
-        return;
-    }
     if (NavegaEnterEsc(this, *event)) {
         // Entering a group lands on its chosen item, so that the arrows start from the choice.
         for (QButtonGroup* grupo : {rgModo, rgVisualizacao}) {

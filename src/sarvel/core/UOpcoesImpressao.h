@@ -19,8 +19,8 @@ enum class TImpVisualizacao { ivImpressora, ivVideo };
 //
 // On show both choices are read from Sarvel.ini [IMPRESSAO] MODO and VISUALIZACAO (default "1";
 // a value that is not 0 or 1 counts as the default). "Ok" keeps the choices in FImpModo and
-// FImpVisualizacao, writes them back as "0"/"1" and closes Accepted; "Cancelar" (Alt+C) and Esc
-// close Rejected and write nothing. Enter moves the focus (NavegaEnterEsc); Enter on a button
+// FImpVisualizacao, writes them back as "0"/"1" and closes Accepted; "Cancelar" (Alt+C) closes
+// Rejected and writes nothing. Enter and Esc move the focus (NavegaEnterEsc); Enter on a button
 // presses it.
 class TfrmOpcoesImpressao : public QDialog
 {
