@@ -10,6 +10,7 @@
 #include "sarvel/app/TFSplash.h"
 #include "sarvel/closing/LigaFechamento.h"
 #include "sarvel/closing/U_CPP002.h"
+#include "sarvel/closing/URateioComissao.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/UDm.h"
 #include "sarvel/core/TfrmLogin.h"
@@ -81,11 +82,16 @@ void ligaChamadasCupom(TfrmChecaRepresentante& vendedor, TFChecaCliente& cliente
 {
     ChamadasCupom& c = chamadasCupom();
     c.checaVendedor = [&vendedor](TFCupom&) { return ui::ModalRunner::exec(vendedor) == QDialog::Accepted; };
-    c.checaCliente = [&cliente, &vendedor](TFCupom&) {
+    c.checaCliente = [&cliente, &vendedor](TFCupom& tela) {
         cliente.codVendedor = DM_Cupom->FaturaC->fieldByName(u"Codigo do Representante"_s).asString();
         cliente.NomeVendedor = DM_Cupom->FaturaC->fieldByName(u"Nome Fantasia Represent"_s).asString();
-        return ui::ModalRunner::exec(cliente) == QDialog::Accepted;
+        const bool aceito = ui::ModalRunner::exec(cliente) == QDialog::Accepted;
+        if (aceito) {
+            tela.LiberacaoCliente = cliente.Liberacao;
+        }
+        return aceito;
     };
+    c.verificarComissoes = [](TFCupom&) { TFRateioComissao::VerificarComissoes(*DM_Cupom); };
     c.dialogoItem = [&item](TFCupom&, db::Table& linha, bool itemSelecionado) {
         item.setTabelaItens(&linha);
         item.ItemSelecionado = itemSelecionado;

@@ -189,6 +189,13 @@ void TDM_Cupom::Atualiza_Estoque(db::DataSet& TabelaItens, TTipoOperacao TipoOpe
             break;
         }
         }
+        // The line keeps the unit cost its quantity left (or entered) the stock at, so that an
+        // alteration gives back exactly what this movement took.
+        if (TipoOperacao != TTipoOperacao::toExcluir && TabelaItens.isEditing()) {
+            if (db::Field* custo = TabelaItens.findField(u"Custo Medio Unitario"_s)) {
+                custo->setAsFloat(c);
+            }
+        }
         ficha.fieldByName(u"Saldo Atual"_s).setAsFloat(sa);
         ficha.fieldByName(u"Custo Total Atual"_s).setAsCurrency(ct);
         if (sa > 0 && ct > text::Currency()) {

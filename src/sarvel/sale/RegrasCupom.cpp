@@ -80,6 +80,13 @@ double num(const db::DataSet& t, const QString& campo)
     return t.fieldByName(campo).asFloat();
 }
 
+// A line's total: rounded to cents with Forma_Calcular "A", else cut.
+double PrecoTotal(double quantidade, double preco)
+{
+    const double produto = preco * quantidade;
+    return Param.Forma_Calcular == u"A"_s ? text::roundHalfAwayFromZero(produto, 2) : TruncaDecimais(2, produto);
+}
+
 QString qtd(double valor)
 {
     return text::formatFloat(u"###,##0.000"_s, valor);
@@ -161,7 +168,10 @@ void TRegrasCupom::setTipoDestinacao(TTipoDestinacao tipo)
         db::Table& linhas = *m_dm.FaturaI;
         if (linhas.isActive()) {
             for (linhas.first(); !linhas.eof(); linhas.next()) {
+                // The line takes the cost of its new movement.
+                linhas.edit();
                 m_dm.Atualiza_Estoque(linhas, TTipoOperacao::toInserir, tipoMovimento());
+                linhas.post();
             }
         }
         escrita.commit();
@@ -283,6 +293,38 @@ bool TRegrasCupom::GravaNovoCabecalho()
     }
     NLancto.clear();
     throw ERecusaVenda(u"Não foi possível obter o número da venda !"_s);
+}
+
+bool TRegrasCupom::AbreNovoCabecalho()
+{
+    db::Table& c = *m_dm.FaturaC;
+    for (int tentativa = 0; tentativa < TentativasNumero; ++tentativa) {
+        if (!GravaNovoCabecalho()) {
+            return false;
+        }
+        if (aoGravarCabecalho) {
+            aoGravarCabecalho(NLancto);
+        }
+        if (m_dm.LockRecord(c, TTipoNaveg::tnEditar, false)) {
+            return true;
+        }
+        // Another station holds the new row: it is removed and the sale takes the next number.
+        const QString numero = NLancto;
+        if (c.isEditing()) {
+            c.cancel();
+        }
+        if (aoRemoverCabecalho) {
+            aoRemoverCabecalho(numero);
+        }
+        if (!c.locate(u"Numero da OF"_s, numero) || !m_dm.LockRecord(c, TTipoNaveg::tnDeletar, false)) {
+            NLancto.clear();
+            throw ERecusaVenda(u"Impossível alterar venda! O registro está sendo utilizado por outro usuário."_s
+                               + CRLF + u"A venda "_s + numero
+                               + u" foi criada e não pôde ser removida; aborte-a quando for liberada."_s);
+        }
+        NLancto.clear();
+    }
+    throw ERecusaVenda(u"Impossível alterar venda! O registro está sendo utilizado por outro usuário."_s);
 }
 
 void TRegrasCupom::EscreveTermos()
@@ -445,10 +487,7 @@ void TRegrasCupom::adicionaItem(const QString& leitura, bool totaisConhecidos)
         if (!(num(linhas, u"Preco Unitario Tabela"_s) > 0)) {
             throw ERecusaVenda(u"Item sem Tabela de Preço !"_s);
         }
-        const double produto = num(linhas, u"Preco Unitario"_s) * quantidade;
-        linhas.fieldByName(u"Preco Total"_s)
-            .setAsFloat(Param.Forma_Calcular == u"A"_s ? text::roundHalfAwayFromZero(produto, 2)
-                                                       : TruncaDecimais(2, produto));
+        linhas.fieldByName(u"Preco Total"_s).setAsFloat(PrecoTotal(quantidade, num(linhas, u"Preco Unitario"_s)));
 
         const QString empresa = str(cab, u"Codigo da Empresa"_s);
         if (!entrada && str(cab, u"Tipo Movimento Estoque"_s) == u"S"_s
@@ -584,6 +623,9 @@ void TRegrasCupom::CancelaItem()
                 AtualizaPedido(linhas);
                 AtualizaSituacaoPedido(pedido);
             }
+            if (Param.Utiliza_Rateio_Comissao == u"I"_s) {
+                ExcluirComissaoItem(linhas.fieldByName(u"Item da OF"_s).asInteger());
+            }
         }
         linhas.remove();
         escrita.commit();
@@ -614,6 +656,9 @@ bool TRegrasCupom::AgrupaItens()
         int item;
         QString codigo;
         QString preco;
+        // The order line a billed line came from ("" for any other line): lines of different
+        // order lines never merge, or cancelling one would give the other's quantity back.
+        QString pedido;
         double quantidade;
         double total;
     };
@@ -639,12 +684,21 @@ bool TRegrasCupom::AgrupaItens()
         const auto coluna = [&](const char* nome) { return linhas.fieldByName(QString::fromLatin1(nome)).index(); };
         const int cItem = coluna("Item da OF"), cCodigo = coluna("Codigo do Item"), cPreco = coluna("Preco Unitario"),
                   cQuantidade = coluna("Quantidade"), cTotal = coluna("Preco Total");
+        // Incoming lines come from no order.
+        const auto colunaOpcional = [&](const QString& nome) {
+            const db::Field* f = linhas.findField(nome);
+            return f != nullptr ? f->index() : -1;
+        };
+        const int cPedido = colunaOpcional(u"Numero Pedido_Orcamento"_s);
+        const int cItemPedido = colunaOpcional(u"Item Pedido_Orcamento"_s);
         const db::FieldType tipoPreco = linhas.fieldByName(u"Preco Unitario"_s).dataType();
         auto leitor = linhas.openReader();
         while (leitor->next()) {
             const QVariantList& v = leitor->values();
+            const QString pedido = cPedido < 0 ? QString() : v.value(cPedido).toString().trimmed();
             foto.push_back({v.value(cItem).toInt(), v.value(cCodigo).toString(),
                             db::valueToText(v.value(cPreco), tipoPreco),
+                            pedido.isEmpty() ? QString() : pedido + u'/' + QString::number(v.value(cItemPedido).toInt()),
                             v.value(cQuantidade).toDouble(), v.value(cTotal).toDouble()});
         }
     }
@@ -662,7 +716,7 @@ bool TRegrasCupom::AgrupaItens()
             std::vector<int> iguais;
             for (size_t j = 0; j < foto.size(); ++j) {
                 if (!removidas.contains(foto[j].item) && foto[j].codigo == foto[i].codigo
-                    && foto[j].preco == foto[i].preco) {
+                    && foto[j].preco == foto[i].preco && foto[j].pedido == foto[i].pedido) {
                     quantidade += foto[j].quantidade;
                     total += foto[j].total;
                     if (j != i) {
@@ -683,6 +737,10 @@ bool TRegrasCupom::AgrupaItens()
             for (int outro : iguais) {
                 if (linhas.locate(u"Item da OF"_s, outro)) {
                     linhas.remove();
+                    // The merged line keeps the split of the line it joined.
+                    if (&linhas == m_dm.FaturaI) {
+                        ExcluirComissaoItem(outro);
+                    }
                 }
                 removidas.insert(outro);
             }
@@ -702,20 +760,58 @@ bool TRegrasCupom::AgrupaItens()
     return agrupou;
 }
 
+void TRegrasCupom::comissoesDaLinha(int item, int novo)
+{
+    if (item <= 0) {
+        return;
+    }
+    db::Table& rateio = *m_dm.FaturaIC;
+    abre(rateio);
+    rateio.first();
+    while (!rateio.eof()) {
+        if (rateio.fieldByName(u"Item da OF"_s).asInteger() != item) {
+            rateio.next();
+            continue;
+        }
+        if (novo <= 0) {
+            if (!m_dm.LockRecord(rateio, TTipoNaveg::tnDeletar, false)) {
+                throw ERecusaVenda(u"O rateio de comissão do item "_s + QString::number(item)
+                                   + u" está sendo utilizado por outro usuário."_s);
+            }
+            continue;
+        }
+        rateio.edit();
+        rateio.fieldByName(u"Item da OF"_s).setAsInteger(novo);
+        rateio.post();
+        rateio.first();
+    }
+}
+
+void TRegrasCupom::ExcluirComissaoItem(int item)
+{
+    comissoesDaLinha(item, 0);
+}
+
 void TRegrasCupom::RenumeraItens()
 {
     db::Table& linhas = TabelaItensFatura();
+    const bool saida = &linhas == m_dm.FaturaI;
     abre(linhas);
-    // Keys are renumbered in order, so no number is taken twice: each line only moves down.
+    // Keys are renumbered in order, so no number is taken twice: each line only moves down. The
+    // commission split of an outgoing line follows its number.
     try {
         db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s});
         int n = 0;
         for (linhas.first(); !linhas.eof(); linhas.next()) {
             ++n;
-            if (linhas.fieldByName(u"Item da OF"_s).asInteger() != n) {
+            const int antigo = linhas.fieldByName(u"Item da OF"_s).asInteger();
+            if (antigo != n) {
                 linhas.edit();
                 linhas.fieldByName(u"Item da OF"_s).setAsInteger(n);
                 linhas.post();
+                if (saida) {
+                    comissoesDaLinha(antigo, n);
+                }
             }
         }
         escrita.commit();
@@ -753,6 +849,41 @@ void TRegrasCupom::SomaTotais()
     m_somaMercadoria = mercadoria;
     m_somaServico = servico;
     escreveTotais();
+}
+
+void TRegrasCupom::SomaTotaisFechamento()
+{
+    if (m_tipo != TTipoDestinacao::tdTroca) {
+        SomaTotais();
+        return;
+    }
+    PaginaEntrada = true;
+    SomaTotais();
+    PaginaEntrada = false;
+    SomaTotais();
+}
+
+bool TRegrasCupom::GravaCidadeCliente(const QString& codigo, const QString& cidade, const QString& uf)
+{
+    // The data module's client table is read-only: the row is written through a table of its own.
+    db::Table clientes(m_dm.conexao(TPathDirBDE::N_CADASTRO), u":N_CADASTRO:Destinat"_s);
+    clientes.open();
+    if (codigo.isEmpty() || !clientes.locate(u"Codigo"_s, codigo)) {
+        return false;
+    }
+    if (!m_dm.LockRecord(clientes, TTipoNaveg::tnEditar, true)) {
+        return false;
+    }
+    clientes.fieldByName(u"Cidade"_s).setAsString(cidade);
+    clientes.fieldByName(u"UF"_s).setAsString(uf);
+    if (!m_dm.LockRecord(clientes, TTipoNaveg::tnSalvar, true)) {
+        clientes.cancel();
+        return false;
+    }
+    if (m_dm.Destinat->isActive()) {
+        m_dm.Destinat->refresh();
+    }
+    return true;
 }
 
 void TRegrasCupom::escreveTotais()
@@ -886,8 +1017,9 @@ void TRegrasCupom::FaturaItensPedido()
                 copiaColuna(linhas, itensPedido, QString::fromLatin1(coluna));
             }
             linhas.fieldByName(u"Quantidade"_s).setAsFloat(pendente);
-            linhas.fieldByName(u"Preco Total"_s)
-                .setAsFloat(text::roundHalfAwayFromZero(num(itensPedido, u"Preco Total"_s), 2));
+            // Like every other line: its own quantity at its price (the order line's total is
+            // that of the whole order line, billed or not).
+            linhas.fieldByName(u"Preco Total"_s).setAsFloat(PrecoTotal(pendente, num(linhas, u"Preco Unitario"_s)));
             const double descontoUnitario = num(itensPedido, u"Valor Desconto Unitario"_s);
             if (descontoUnitario > 0) {
                 db::Field* tipoDesconto = linhas.findField(u"Tipo Desconto Item"_s);
@@ -897,8 +1029,8 @@ void TRegrasCupom::FaturaItensPedido()
                                     : num(itensPedido, u"Valor Desconto Item"_s));
             }
             db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s, u"N_ESTOQUE"_s});
-            linhas.post();
             m_dm.Atualiza_Estoque(linhas, TTipoOperacao::toInserir, u"S"_s);
+            linhas.post();
             DirecaoPedido = TDirecaoPedido::dpFaturar;
             AtualizaPedido(linhas);
             escrita.commit();

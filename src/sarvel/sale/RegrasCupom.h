@@ -34,6 +34,9 @@ private:
 // The client's own payment condition is in force for the sale on screen (read by the closing).
 extern bool RegraPagamentoCliente;
 
+// What the sale screen is doing with its sale (a new sale sets tsvNova).
+enum class TStatusVendaAval { tsvNormal, tsvNova, tsvAlterando };
+
 // Which way a sale line moves the billed quantity of its order line.
 enum class TDirecaoPedido { dpFaturar, dpDevolver };
 
@@ -70,6 +73,8 @@ public:
     // The line table in use: the incoming lines while an exchange shows its incoming page.
     db::Table& TabelaItensFatura() const;
     bool PaginaEntrada = false;
+    // An exchange showing its incoming page.
+    bool PaginaEntradaAtiva() const { return m_tipo == TTipoDestinacao::tdTroca && PaginaEntrada; }
 
     double FQUANT = 0;
     double FCTTOTAL = 0;
@@ -85,6 +90,15 @@ public:
     // "Não foi possível obter o número da venda !" when every try clashed. The stored header
     // stays current in FaturaC (browse state).
     bool GravaNovoCabecalho();
+    // New sale, steps 2 and 3: the stored header put in edit. A header that another station holds
+    // between the store and the edit is removed and the next number is taken. False (nothing
+    // stored) when the generator gives no number; ERecusaVenda when a held header cannot be
+    // removed either, or every number was held.
+    bool AbreNovoCabecalho();
+    // Called with the new number after each header is stored, and before a held one is removed
+    // (a second station's moves in tests).
+    std::function<void(const QString& numero)> aoGravarCabecalho;
+    std::function<void(const QString& numero)> aoRemoverCabecalho;
 
     // The destination change of the header (its combo): the new code, the data module's handler
     // (the lines' stock under the old movement taken back and put again under the new one, the
@@ -122,8 +136,17 @@ public:
     // Merges equal lines (same code and unit price); true when lines were merged.
     bool AgrupaItens();
     void RenumeraItens();
+    // Deletes the commission split rows of one outgoing line of the sale (every representative),
+    // inside the caller's write.
+    void ExcluirComissaoItem(int item);
     // Writes "Valor Mercadoria" and "Valor Servico" of the header from the lines.
     void SomaTotais();
+    // The totals handed to the closing: an exchange sums its incoming page and then its outgoing
+    // page, whichever is shown, and ends on the outgoing page.
+    void SomaTotaisFechamento();
+    // The city corrected at the start of a sale, stored on the client's row (LockRecord with its
+    // messages); false when the row was not stored.
+    bool GravaCidadeCliente(const QString& codigo, const QString& cidade, const QString& uf);
 
     // Bills the pending lines of order PedidoFaturado (one write per line). Raises ERecusaVenda
     // at the first line that cannot be billed; the lines billed before it stay billed.
@@ -161,6 +184,8 @@ private:
     QString tipoMovimento() const;
     void adicionaItem(const QString& leitura, bool totaisConhecidos);
     void escreveTotais();
+    // Moves the commission split rows of line `item` to line `novo` (deletes them for 0).
+    void comissoesDaLinha(int item, int novo);
     // The header totals a bar-code line may add its own figures to: the lines' sums as the last
     // reading left them, while neither the lines (the table's change serial), the sale nor the
     // header's two totals changed since. Anything else sums the stored lines again.

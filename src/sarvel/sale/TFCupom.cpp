@@ -5,6 +5,7 @@
 #include "sarvel/sale/TfrmPedidosAbertos.h"
 
 #include "sarvel/core/TChecaUsuario.h"
+#include "sarvel/core/TfrmChecaSenha.h"
 #include "sarvel/core/UDmReport.h"
 #include "sarvel/core/UExportaNFE.h"
 #include "sarvel/core/ParametrosBalcao.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/DBTextEdit.h"
 #include "platform/ui/MainWindowShell.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/StatusPanelBar.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QAbstractItemDelegate>
@@ -113,10 +115,10 @@ TFCancelarItem::TFCancelarItem(int item, db::Table& linhas, QWidget* parent)
     edtCodigoItem = new QLineEdit(QString::number(item), this);
     edtCodigoItem->setObjectName(u"edtCodigoItem"_s);
     edtCodigoItem->setValidator(new QIntValidator(0, 999, edtCodigoItem));
-    auto* ok = new QPushButton(u"&OK"_s, this);
+    auto* ok = btnOK = new QPushButton(u"&OK"_s, this);
     ok->setObjectName(u"btnOK"_s);
     ok->setDefault(true);
-    auto* cancelar = new QPushButton(u"&Cancelar"_s, this);
+    auto* cancelar = btnCancelar = new QPushButton(u"&Cancelar"_s, this);
     cancelar->setObjectName(u"btnCancelar"_s);
     cancelar->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, [this] { btnOKClick(); });
@@ -131,6 +133,29 @@ TFCancelarItem::TFCancelarItem(int item, db::Table& linhas, QWidget* parent)
     raiz->addLayout(campos);
     raiz->addLayout(botoes);
     edtCodigoItem->setFocus();
+}
+
+void TFCancelarItem::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    edtCodigoItem->setFocus();
+    edtCodigoItem->selectAll();
+}
+
+void TFCancelarItem::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool esc = event->key() == Qt::Key_Escape;
+    if ((enter || esc) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (esc && focusWidget() == edtCodigoItem) {
+            btnCancelar->setFocus();
+        } else {
+            NavegaEnterEsc(this, *event);
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TFCancelarItem::btnOKClick()
@@ -271,6 +296,17 @@ void TFCupom::criaTela()
     raiz->addWidget(m_paginas, 1);
     raiz->addWidget(rotuloBarras);
     raiz->addWidget(cxedtCodBarras);
+    m_statusBar = new ui::StatusPanelBar(this);
+    m_statusBar->setObjectName(u"StatusBar"_s);
+    m_statusBar->addPanel(350);
+    m_statusBar->addPanel(250);
+    m_statusBar->addPanel(0);
+    raiz->addWidget(m_statusBar);
+}
+
+void TFCupom::StatusBar(int painel, const QString& texto)
+{
+    m_statusBar->setPanelText(painel, texto);
 }
 
 QWidget* TFCupom::paginaEndereco(const QString& tipo)
@@ -363,6 +399,11 @@ void TFCupom::cxDBcbDestinacaoClick(const QString& codigo)
         || codigo == str(c, u"Codigo da Destinacao"_s)) {
         return;
     }
+    if (destinacaoTravada()) {
+        // The combo is locked then; nothing reaches the stock through it.
+        cxDBcbDestinacao->setEditorReadOnly(true);
+        return;
+    }
     // ConfirmaTrocaDestinacao: a sale with lines asks, and the stock decides.
     if (!DM_Cupom->FaturaI->isEmpty() || !DM_Cupom->Faturaid->isEmpty()) {
         if (!kit::TMensagens::MSG_Conf_Geral(u"Deseja realmente alterar a destinação ?"_s + CRLF
@@ -398,8 +439,12 @@ void TFCupom::act_clientesExecute()
     if (!c.isEditing() || !chamadasCupom().checaCliente) {
         return;
     }
-    chamadasCupom().checaCliente(*this);
-    RegraPagamentoCliente = m_regras->PegaCondicaoeFormaPagamento(u"PEGAR"_s, str(c, u"Codigo"_s));
+    const TTipoLiberacao antes = LiberacaoCliente;
+    if (!chamadasCupom().checaCliente(*this)) {
+        // The header keeps the client it had, and that client's release.
+        LiberacaoCliente = antes;
+    }
+    pegaCondicaoCliente();
 }
 
 void TFCupom::DescricaoEditavel(ui::DBGrid& grade)
@@ -470,6 +515,7 @@ void TFCupom::criaAcoes()
         {"actFaturaPedido", "Fatura Pedido (F8)", QKeySequence(Qt::Key_F8), [this] { actFaturaPedidoExecute(); }},
         {"actSair", "Sair (Alt+F4)", QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); }},
         {"act_clientes", "Cliente (Alt+C)", QKeySequence(Qt::ALT | Qt::Key_C), [this] { act_clientesExecute(); }},
+        {"actAtualizar", "Atualizar", QKeySequence(), [this] { actAtualizarExecute(); }},
     };
     for (const Acao& a : acoes) {
         m_acoes->add(QString::fromLatin1(a.nome), QString::fromUtf8(a.titulo), QString(), a.tecla, a.faz);
@@ -583,7 +629,9 @@ void TFCupom::showEvent(QShowEvent* event)
         TDM_Cupom& dm = *DM_Cupom;
         cxDBcbDestinacao->setListSource(dm.Destin, u"Codigo da Destinacao"_s,
                                         u"Descricao da Destinacao;Codigo da Destinacao;CFO"_s);
-        cxDBcbVendedor->setListSource(dm.Represen, u"Codigo do Representante"_s, u"Nome Fantasia Represent"_s);
+        m_qryRepresen = std::make_unique<db::Query>(dm.conexao(TPathDirBDE::N_CADASTRO), QString());
+        CarregaRepresentantes(*m_qryRepresen, u"VEND"_s);
+        cxDBcbVendedor->setListSource(m_qryRepresen.get(), u"Codigo do Representante"_s, u"Nome Fantasia Represent"_s);
         cxDBcbTabPreco->setListSource(dm.TbPrCab, u"Codigo da Tabela"_s, u"Descricao da Tabela"_s);
         for (ui::DBLookupComboBox* cb : std::as_const(m_combosCidade)) {
             cb->setListSource(dm.Cidades, u"Cidade"_s, u"Cidade;UF"_s);
@@ -792,16 +840,14 @@ void TFCupom::actNovaVendaExecute()
     m_regras->NLancto.clear();
     m_regras->PedidoFaturado.clear();
     RegraPagamentoCliente = false;
+    StatusVendaAval = TStatusVendaAval::tsvNova;
+    LiberacaoCliente = TTipoLiberacao::tlNenhum;
     try {
         ui::WaitCursor ampulheta;
+        cxDBcbDestinacao->setEditorReadOnly(false);
         abreTabelas();
-        if (!m_regras->GravaNovoCabecalho()) {
-            falhaNovaVenda({});
-            return;
-        }
-        if (!dm.LockRecord(c, TTipoNaveg::tnEditar, true)) {
-            kit::TMensagens::MSG_Erro(TextoVendaEmUso);
-            m_regras->NLancto.clear();
+        actAtualizarExecute();
+        if (!m_regras->AbreNovoCabecalho()) {
             falhaNovaVenda({});
             return;
         }
@@ -840,6 +886,10 @@ void TFCupom::actNovaVendaExecute()
             falhaNovaVenda({});
             return;
         }
+        // A client released for cash only keeps the cash condition the check wrote, whatever
+        // the order or the client's own rule says.
+        const bool soAVista = LiberacaoCliente == TTipoLiberacao::tlAVista;
+        const QString condicaoAVista = str(c, u"Condicao de Pagamento"_s);
         if (Param.Utiliza_Entr_Futura == u"S"_s) {
             const QString pedido = escolhePedido(u"Existem pedidos abertos para essa pessoa !"_s);
             if (!pedido.isEmpty()) {
@@ -851,6 +901,9 @@ void TFCupom::actNovaVendaExecute()
             }
         }
         m_regras->EscreveTermos();
+        if (soAVista) {
+            c.fieldByName(u"Condicao de Pagamento"_s).setAsString(condicaoAVista);
+        }
         const TStatusBotoes novo =
             str(c, u"Numero do Pedido"_s).isEmpty() ? TStatusBotoes::tNovaVenda : TStatusBotoes::tPedidoLocalizado;
         if (!m_regras->PedidoFaturado.isEmpty()) {
@@ -862,8 +915,9 @@ void TFCupom::actNovaVendaExecute()
             }
         }
         SetStatusBotoes(novo);
-        RegraPagamentoCliente = m_regras->PegaCondicaoeFormaPagamento(u"PEGAR"_s, str(c, u"Codigo"_s));
+        pegaCondicaoCliente();
         BloqueiaCabecalho(false);
+        travaDestinacao();
         m_regras->OldDestinacao = str(c, u"Codigo da Destinacao"_s);
         if (str(c, u"Razao Social"_s) != u"DIVERSOS"_s && !checaCidade()) {
             falhaNovaVenda({});
@@ -875,6 +929,33 @@ void TFCupom::actNovaVendaExecute()
         falhaNovaVenda(e.mensagem());
     } catch (const std::exception& e) {
         falhaNovaVenda(kit::TextoDaExcecao(e));
+    }
+}
+
+void TFCupom::pegaCondicaoCliente()
+{
+    db::Table& c = *DM_Cupom->FaturaC;
+    if (LiberacaoCliente == TTipoLiberacao::tlAVista) {
+        RegraPagamentoCliente = false;
+        return;
+    }
+    RegraPagamentoCliente = m_regras->PegaCondicaoeFormaPagamento(u"PEGAR"_s, str(c, u"Codigo"_s));
+}
+
+bool TFCupom::destinacaoTravada() const
+{
+    const db::Table& c = *DM_Cupom->FaturaC;
+    if (!c.isActive() || c.isEmpty()) {
+        return false;
+    }
+    return !str(c, u"Numero Nota Gerada"_s).trimmed().isEmpty() || !str(c, u"Numero do Pedido"_s).trimmed().isEmpty()
+           || !m_regras->PedidoFaturado.isEmpty();
+}
+
+void TFCupom::travaDestinacao()
+{
+    if (destinacaoTravada()) {
+        cxDBcbDestinacao->setEditorReadOnly(true);
     }
 }
 
@@ -907,14 +988,10 @@ bool TFCupom::checaCidade()
         c.fieldByName(u"UF"_s).setAsString(uf);
         escolhida = true;
     }
-    db::Table& d = *DM_Cupom->Destinat;
-    if (escolhida && d.locate(u"Codigo"_s, str(c, u"Codigo"_s))) {
-        if (!DM_Cupom->LockRecord(d, TTipoNaveg::tnEditar, true)) {
-            return false;
-        }
-        d.fieldByName(u"Cidade"_s).setAsString(str(c, u"Cidade"_s));
-        d.fieldByName(u"UF"_s).setAsString(str(c, u"UF"_s));
-        return DM_Cupom->LockRecord(d, TTipoNaveg::tnSalvar, true);
+    if (escolhida) {
+        // The sale goes on with the corrected city in its header even when the client row is held
+        // elsewhere (LockRecord has told why it was not stored).
+        m_regras->GravaCidadeCliente(str(c, u"Codigo"_s), str(c, u"Cidade"_s), str(c, u"UF"_s));
     }
     return true;
 }
@@ -973,9 +1050,13 @@ void TFCupom::actLocalizarVendaExecute()
     }
 }
 
-void TFCupom::actAlterarExecute()
+bool TFCupom::CanChangeAndPrint()
 {
     db::Table& c = *DM_Cupom->FaturaC;
+    if ((Sys.Codigo_Cliente == u"7328"_s || Sys.Codigo_Cliente == u"7315"_s)
+        && !confirmaVendedor(str(c, u"Codigo do Representante"_s))) {
+        return false;
+    }
     const QString nota = str(c, u"Numero Nota Gerada"_s);
     if (!nota.isEmpty()) {
         QString texto = u"Esta Ordem de Faturamento já foi Emitida !"_s + CRLF + u"Nota Fiscal Nº "_s + nota + CRLF;
@@ -984,17 +1065,77 @@ void TFCupom::actAlterarExecute()
         } else {
             kit::TMensagens::MSG_Erro(texto + u"Reemissäo da Nota Fiscal Bloqueada !"_s + CRLF);
             if (!DM_Cupom->Libera_Bloqueio({})) {
-                return;
+                return false;
             }
         }
     }
+    return true;
+}
+
+void TFCupom::actAlterarExecute()
+{
+    if (!acao(u"actAlterar"_s)->isVisible()) {
+        return;
+    }
+    db::Table& c = *DM_Cupom->FaturaC;
+    const QString numero = str(c, u"Numero da OF"_s);
+    // Another station may have aborted the sale since it was found.
+    const auto existe = [&] {
+        db::Query q(DM_Cupom->conexao(TPathDirBDE::N_VENDAS),
+                    u"select FaturaC.\"Numero da OF\" from \":N_VENDAS:FaturaC\" FaturaC "
+                    u"where FaturaC.\"Numero da OF\" = :pNumero"_s);
+        q.setParam(u"pNumero"_s, numero);
+        q.open();
+        return !q.isEmpty();
+    };
+    const auto vendaSumiu = [&] {
+        kit::TMensagens::MSG_Erro(u"A venda "_s + numero + u" não existe mais: foi abortada ou excluída em outra estação !"_s);
+        try {
+            if (c.isEditing()) {
+                c.cancel();
+            }
+            c.refresh();
+        } catch (const std::exception&) {
+            // The row is gone: the screen starts over from an empty header anyway.
+        }
+        LimpaVenda();
+    };
+    if (numero.isEmpty()) {
+        return;
+    }
+    if (!existe()) {
+        vendaSumiu();
+        return;
+    }
+    if (!CanChangeAndPrint()) {
+        return;
+    }
     if (!DM_Cupom->LockRecord(c, TTipoNaveg::tnEditar, true)) {
+        if (!existe()) {
+            vendaSumiu();
+            return;
+        }
         kit::TMensagens::MSG_Erro(TextoVendaEmUso);
         return;
     }
+    if (str(c, u"Numero da OF"_s) != numero || !existe()) {
+        vendaSumiu();
+        return;
+    }
+    if (Sys.Codigo_Cliente == u"7320"_s && !CadastroCompleto(str(c, u"Codigo"_s))) {
+        kit::TMensagens::MSG_Erro(u"Existem informações pendentes no cadastro desse Cliente "_s);
+        // The sale is not altered: nothing keeps it held from the other stations.
+        c.cancel();
+        return;
+    }
+    // The seller the alteration starts from (checked again before closing).
+    Represen = codVendedor = str(c, u"Codigo do Representante"_s);
+    NomeVendedor = str(c, u"Nome Fantasia Represent"_s);
+    StatusVendaAval = TStatusVendaAval::tsvAlterando;
     RegraPagamentoCliente = m_regras->PegaCondicaoeFormaPagamento(u"VERIFICAR"_s, str(c, u"Codigo"_s));
     SetStatusBotoes(TStatusBotoes::tAlterar);
     BloqueiaCabecalho(false);
+    cxDBcbDestinacao->setEditorReadOnly(destinacaoTravada());
     m_regras->OldDestinacao = str(c, u"Codigo da Destinacao"_s);
 }
 
@@ -1048,6 +1189,15 @@ void TFCupom::actImprimirExecute()
     }
 }
 
+bool TFCupom::confirmaVendedor(const QString& representante)
+{
+    if (chamadasCupom().confirmaVendedor) {
+        return chamadasCupom().confirmaVendedor(*this, representante);
+    }
+    TfrmChecaSenha senha(representante, this);
+    return ui::ModalRunner::exec(senha) == QDialog::Accepted;
+}
+
 bool TFCupom::ConfereCfopVendedor()
 {
     const QString texto = m_regras->ConfereCfop();
@@ -1055,7 +1205,49 @@ bool TFCupom::ConfereCfopVendedor()
         kit::TMensagens::MSG_Erro(texto);
         return false;
     }
-    return true;
+    // A seller changed after the sale started: the new seller's password, or the old seller back.
+    db::Table& c = *DM_Cupom->FaturaC;
+    const QString vendedor = str(c, u"Codigo do Representante"_s);
+    if (Represen.isEmpty() || vendedor == Represen) {
+        return true;
+    }
+    if (Sys.Codigo_Cliente != u"7328"_s && Sys.Codigo_Cliente != u"7315"_s) {
+        return true;
+    }
+    if (confirmaVendedor(vendedor)) {
+        Represen = vendedor;
+        return true;
+    }
+    if (!c.isEditing()) {
+        DM_Cupom->LockRecord(c, TTipoNaveg::tnEditar, true);
+    }
+    if (c.isEditing()) {
+        c.fieldByName(u"Codigo do Representante"_s).setAsString(Represen);
+    }
+    return false;
+}
+
+void TFCupom::actAtualizarExecute()
+{
+    if (!acao(u"actNovaVenda"_s)->isVisible()) {
+        return;
+    }
+    TDM_Cupom& dm = *DM_Cupom;
+    try {
+        for (db::Table* t : {dm.Empresas, dm.Represen, dm.Destinat, dm.TpPagto, dm.Itens, dm.CondPgto, dm.Destin,
+                             dm.Transpor, dm.Tbprite, dm.TbPrCab, dm.Estqprm, dm.Sdestq, dm.FaturaIC, dm.Faturaid,
+                             dm.tbParametroBalcao, dm.Estados, dm.Cidades, dm.PedidoC, dm.PedidoI, dm.PedidoV}) {
+            if (t != nullptr && t->isActive() && !t->isEditing()) {
+                t->refresh();
+            }
+        }
+        if (m_qryRepresen) {
+            CarregaRepresentantes(*m_qryRepresen, u"VEND"_s);
+            cxDBcbVendedor->reloadList();
+        }
+    } catch (const std::exception& e) {
+        kit::TMensagens::MSG_Erro(kit::TextoDaExcecao(e));
+    }
 }
 
 void TFCupom::actTotalizarExecute()
@@ -1067,11 +1259,23 @@ void TFCupom::actTotalizarExecute()
         kit::TMensagens::MSG_Erro(TextoVendaEmUso);
         return;
     }
-    if (dm.FaturaI->isEmpty() && dm.Faturaid->isEmpty()) {
+    if (acao(u"actTotalizar"_s)->isVisible() && dm.FaturaI->isEmpty() && dm.Faturaid->isEmpty()) {
         kit::TMensagens::MSG_Atencao(u"Não foram inseridos itens de Entrada ou de Saída !"_s);
         return;
     }
-    m_regras->SomaTotais();
+    if (Sys.Codigo_Cliente == u"7332"_s
+        && (str(c, u"Endereco"_s).trimmed().isEmpty() || str(c, u"Telefone"_s).trimmed().isEmpty())) {
+        kit::TMensagens::MSG_Atencao(u"Endereço e/ou Telefone do cliente incompletos no Cadastro "_s);
+        return;
+    }
+    {
+        ui::WaitCursor ampulheta;
+        StatusBar(0, {});
+        StatusBar(2, {});
+        // Both pages of an exchange, whichever is shown: the header ends with the outgoing totals.
+        m_regras->SomaTotaisFechamento();
+        AtualizaPaginaItens();
+    }
     if (!ConfereCfopVendedor() || !GravaEndereco()) {
         return;
     }
@@ -1101,15 +1305,20 @@ void TFCupom::LeCodigoBarras()
     if (m_regras->TabelaItensFatura().isEmpty() && !ConfereCfopVendedor()) {
         return;
     }
+    bool adicionada = false;
     try {
         ui::WaitCursor ampulheta;
         m_regras->Adiciona_Item(leitura);
+        adicionada = true;
     } catch (const ERecusaVenda& e) {
         if (!e.mensagem().isEmpty()) {
             kit::TMensagens::MSG_Erro(e.mensagem());
         }
     }
     m_regras->MostraAvisos();
+    if (adicionada) {
+        VerificarComissoes(false);
+    }
     cxedtCodBarras->setFocus();
 }
 
@@ -1140,6 +1349,7 @@ void TFCupom::IncluiItens(const QString& codigo)
             }
             item = str(linhas, u"Codigo do Item"_s);
             m_regras->GravaLinha(linhas);
+            VerificarComissoes(false);
             if (Param.Agrupa_Itens == u"S"_s) {
                 m_regras->AgrupaItens();
             }
@@ -1164,6 +1374,17 @@ void TFCupom::IncluiItens(const QString& codigo)
     }
     m_regras->MostraAvisos();
     cxedtCodBarras->setFocus();
+}
+
+void TFCupom::VerificarComissoes(bool alteracao)
+{
+    if (Param.Utiliza_Rateio_Comissao != u"I"_s || m_regras->PaginaEntradaAtiva() || !chamadasCupom().verificarComissoes) {
+        return;
+    }
+    if (alteracao && m_regras->TipoDestinacao() == TTipoDestinacao::tdDevolucao) {
+        return;
+    }
+    chamadasCupom().verificarComissoes(*this);
 }
 
 void TFCupom::actIncluiItemExecute()
@@ -1195,6 +1416,7 @@ void TFCupom::actAlterarItemExecute()
         }
         if (chamadasCupom().dialogoItem(*this, linhas, false)) {
             m_regras->GravaLinha(linhas);
+            VerificarComissoes(true);
         } else {
             linhas.cancel();
         }
@@ -1284,6 +1506,8 @@ void TFCupom::actFaturaPedidoExecute()
         return;
     }
     m_regras->PedidoFaturado = pedido;
+    // Billed from an order: the destination stays the order's.
+    travaDestinacao();
     try {
         ui::WaitCursor ampulheta;
         m_regras->FaturaItensPedido();

@@ -17,6 +17,10 @@ class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 
+namespace db {
+class Query;
+}
+
 namespace ui {
 class ActionList;
 class DBGrid;
@@ -53,18 +57,31 @@ struct ChamadasCupom
     std::function<bool(TFCupom&)> fechamento;
     // City registration in selection mode: true with the chosen city and UF.
     std::function<bool(TFCupom&, QString& cidade, QString& uf)> escolheCidade;
+    // Commission split of the current outgoing line (firms that split by line).
+    std::function<void(TFCupom&)> verificarComissoes;
+    // Seller password ("Confirma Vendedor") of the given representative: true for OK. Empty: the
+    // password dialog of the core.
+    std::function<bool(TFCupom&, const QString& representante)> confirmaVendedor;
 };
 ChamadasCupom& chamadasCupom();
 
 // The line to cancel: shows its number; OK confirms.
+// Enter moves to the next control (and presses a button); Esc in the number goes to Cancelar,
+// elsewhere back one control; only Cancelar leaves without a line.
 class TFCancelarItem : public QDialog
 {
     Q_OBJECT
 public:
     TFCancelarItem(int item, db::Table& linhas, QWidget* parent = nullptr);
     QLineEdit* edtCodigoItem = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancelar = nullptr;
     // Positions the line table on the typed line; "Item não existe !" keeps the dialog open.
     void btnOKClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     db::Table& m_linhas;
@@ -100,6 +117,12 @@ public:
     QString codVendedor;
     QString NomeVendedor;
     bool ExportaNFE = false;
+    TStatusVendaAval StatusVendaAval = TStatusVendaAval::tsvNormal;
+    // The release the client of the sale got in the client dialog (set by its call point): a
+    // client released for cash only keeps the cash condition the check wrote.
+    TTipoLiberacao LiberacaoCliente = TTipoLiberacao::tlNenhum;
+    // The screen's seller list: the company's active sellers.
+    db::Query* qryRepresen() const { return m_qryRepresen.get(); }
 
     // The actions (also reachable through their keys).
     void actNovaVendaExecute();
@@ -119,10 +142,17 @@ public:
     void actConsultarTabelaExecute();
     void actPaginaItensExecute();
     void actFaturaPedidoExecute();
+    // Refreshes the registers (menu "Atualizar"), only while no sale is open.
+    void actAtualizarExecute();
+    // Alteration gate: the seller's password at 7328/7315 and the issued-note rule.
+    bool CanChangeAndPrint();
     // A destination chosen in the combo: asked, checked against the stock and changed as one write.
     void cxDBcbDestinacaoClick(const QString& codigo);
     ui::DBLookupComboBox* comboDestinacao() const { return cxDBcbDestinacao; }
     QTabWidget* paginasCliente() const { return cxPageControl1; }
+    // The screen's status bar (three panels) and a text for one of them.
+    ui::StatusPanelBar* statusPanels() const { return m_statusBar; }
+    void StatusBar(int painel, const QString& texto);
     // Enter in the bar-code edit.
     void LeCodigoBarras();
     // Whether the screen may close now (asks when a sale is open).
@@ -154,12 +184,21 @@ private:
     void IncluiItens(const QString& codigo);
     bool checaCidade();
     bool ConfereCfopVendedor();
+    bool confirmaVendedor(const QString& representante);
+    // The commission split of the line just added or altered (firms that split by line).
+    void VerificarComissoes(bool alteracao);
+    // The destination stays as it is once the sale generated a document or bills an open order.
+    bool destinacaoTravada() const;
+    void travaDestinacao();
+    // Applies the client's own payment rule (PEGAR) unless the client was released for cash only.
+    void pegaCondicaoCliente();
     void naoDisponivel(const QString& tela);
     void falhaNovaVenda(const QString& mensagem);
     // The open orders dialog for the header's client: the chosen order, empty for none.
     QString escolhePedido(const QString& aviso);
 
     std::unique_ptr<TRegrasCupom> m_regras;
+    std::unique_ptr<db::Query> m_qryRepresen;
     TStatusBotoes m_status = TStatusBotoes::tInicial;
     ui::ActionList* m_acoes = nullptr;
     ui::DBGrid* m_gradeSaida = nullptr;
@@ -174,6 +213,7 @@ private:
     ui::DBLookupComboBox* cxDBcbTabPreco = nullptr;
     QPushButton* btn_CondPgto = nullptr;
     QTabWidget* cxPageControl1 = nullptr;
+    ui::StatusPanelBar* m_statusBar = nullptr;
     QList<ui::FieldEditor*> m_editoresCabecalho;
     QList<ui::DBLookupComboBox*> m_combosCidade;
     QList<QPushButton*> m_botoesCabecalho;

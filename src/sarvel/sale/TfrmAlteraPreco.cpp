@@ -2,6 +2,7 @@
 
 #include "sarvel/sale/RegrasCupom.h"
 #include "sarvel/sale/TfrmConsultaCondPgto.h"
+#include "sarvel/sale/TFCupom.h"
 
 #include "sarvel/core/U_CPM001.h"
 
@@ -158,6 +159,9 @@ void TfrmAlteraPreco::btn_CondPgtoClick()
 void TfrmAlteraPreco::Btn_OkClick()
 {
     m_confirmado = true;
+    if (FCupom != nullptr) {
+        FCupom->StatusBar(0, u"Aguarde, Processando Valores"_s);
+    }
     try {
         m_regras.RepriceLinhas();
     } catch (const ERecusaVenda& e) {

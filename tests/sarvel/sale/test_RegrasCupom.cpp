@@ -8,7 +8,9 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using sarveltest::SarvelMotorTest;
@@ -340,7 +342,7 @@ TEST_P(RegrasCupomTest, FaturaPedidoCancelaEAborta)
     db::Table& i = *m_dm->FaturaI;
     i.first();
     EXPECT_DOUBLE_EQ(i.fieldByName(u"Quantidade"_s).asFloat(), 6);
-    EXPECT_DOUBLE_EQ(i.fieldByName(u"Preco Total"_s).asFloat(), 100.00);
+    EXPECT_DOUBLE_EQ(i.fieldByName(u"Preco Total"_s).asFloat(), 60.00);
     EXPECT_EQ(i.fieldByName(u"Numero Pedido_Orcamento"_s).asString(), u"009001"_s);
     EXPECT_EQ(i.fieldByName(u"Item Pedido_Orcamento"_s).asInteger(), 1);
     ASSERT_EQ(m_regras->Avisos.size(), 1);
@@ -686,6 +688,184 @@ TEST_P(RegrasCupomTest, TotaisDaLeituraSeguemCancelamentoEAlteracaoDoCabecalho)
     EXPECT_EQ(le(u"7890000000011"_s), QString());
     EXPECT_DOUBLE_EQ(mercadoria(), 38.33);
     EXPECT_DOUBLE_EQ(c.fieldByName(u"Valor Servico"_s).asFloat(), 0);
+}
+
+// Money and stock on every path that writes a line, worked out by hand. Item 9000000006 at 7,00
+// with a month row of 50 units / 150,00 (unit cost 3,00); order 009001 line 1: 10 units at 7,00
+// (total 70,00), 4 already billed. Each row is one step of a path: the ledger row and the order
+// line after it (-1: not read).
+TEST_P(RegrasCupomTest, LedgerEPedidoEmCadaCaminho)
+{
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Situacao do Pedido\", "
+            u"\"Codigo da Destinacao\") VALUES ('009001', '0004', 'ABERTO', '001')"_s);
+    executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
+            u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
+            u"\"Preco Total\") VALUES ('009001', 1, '9000000006', 'P', 'ITEM 6', 10, 4, 7, 70)"_s);
+    db::Table& i = *m_dm->FaturaI;
+    db::Table& c = *m_dm->FaturaC;
+    const auto faturada = [&] {
+        return valor(u"SELECT \"Quantidade Faturada\" FROM N_VENDAS.PEDIDOI WHERE \"Numero do Pedido\"='009001'"_s)
+            .toDouble();
+    };
+    const auto altera = [&](int item, double quantidade) {
+        ASSERT_TRUE(i.locate(u"Item da OF"_s, item));
+        m_regras->IniciaAlteracao(i);
+        i.edit();
+        i.fieldByName(u"Quantidade"_s).setAsFloat(quantidade);
+        i.fieldByName(u"Preco Total"_s).setAsFloat(quantidade * 7);
+        m_regras->GravaLinha(i);
+        m_regras->FimAlteracao();
+    };
+    const auto cancela = [&](int item) {
+        ASSERT_TRUE(i.locate(u"Item da OF"_s, item));
+        m_regras->CancelaItem();
+    };
+    const auto fatura = [&] {
+        m_regras->PedidoFaturado = u"009001"_s;
+        m_regras->FaturaItensPedido();
+        m_regras->Avisos.clear();
+    };
+    const auto le7 = [&](const QString& leitura) { EXPECT_EQ(le(leitura), QString()) << leitura.toStdString(); };
+
+    struct Passo
+    {
+        const char* caminho;
+        std::function<void()> faz;
+        double saldo;
+        double custo;
+        double faturada;   // -1: not read
+        double mercadoria; // header "Valor Mercadoria"; -1: not read
+    };
+    struct Caso
+    {
+        const char* nome;
+        const char* destino;
+        bool agrupa;
+        std::vector<Passo> passos;
+    };
+    const std::vector<Caso> casos = {
+        {"linha de código de barras alterada", "001", false,
+         {{"lê 5", [&] { le7(u"5*7890000000066"_s); }, 45, 135.00, -1, 35.00},
+          // 45 + 5 - 3; 135,00 + 15,00 - 9,00.
+          {"altera para 3", [&] { altera(1, 3); }, 47, 141.00, -1, 21.00},
+          {"altera para 8", [&] { altera(1, 8); }, 42, 126.00, -1, 56.00},
+          {"cancela", [&] { cancela(1); }, 50, 150.00, -1, 0}}},
+        {"linha faturada do pedido alterada", "001", false,
+         {// 6 pending units at 7,00: 42,00, not the order line's 70,00.
+          {"fatura 6 de 10", [&] { fatura(); }, 44, 132.00, 10, 42.00},
+          {"altera para 3", [&] { altera(1, 3); }, 47, 141.00, 7, 21.00},
+          {"cancela", [&] { cancela(1); }, 50, 150.00, 4, 0}}},
+        {"faturada e lida agrupando, cancela a lida", "001", true,
+         {{"fatura 6 de 10", [&] { fatura(); }, 44, 132.00, 10, 42.00},
+          // Two lines: the billed 6 and the read 1.
+          {"lê 1", [&] { le7(u"7890000000066"_s); }, 43, 129.00, 10, 49.00},
+          {"cancela a lida", [&] { cancela(2); }, 44, 132.00, 10, 42.00},
+          {"cancela a faturada", [&] { cancela(1); }, 50, 150.00, 4, 0}}},
+        {"faturada e lida agrupando, cancela a faturada", "001", true,
+         {{"fatura 6 de 10", [&] { fatura(); }, 44, 132.00, 10, 42.00},
+          {"lê 1", [&] { le7(u"7890000000066"_s); }, 43, 129.00, 10, 49.00},
+          {"cancela a faturada", [&] { cancela(1); }, 49, 147.00, 4, 7.00},
+          {"cancela a lida", [&] { cancela(1); }, 50, 150.00, 4, 0}}},
+        {"troca: F7 da página de entrada", "002", false,
+         {{"lê 2 na saída",
+           [&] {
+               m_regras->PaginaEntrada = false;
+               le7(u"2*7890000000066"_s);
+           },
+           48, 144.00, -1, 14.00},
+          {"lê 1 na entrada",
+           [&] {
+               m_regras->PaginaEntrada = true;
+               le7(u"7890000000066"_s);
+           },
+           49, 147.00, -1, -1},
+          // Both pages summed, the outgoing page last: the closing gets 2 × 7,00.
+          {"totais do fechamento", [&] { m_regras->SomaTotaisFechamento(); }, 49, 147.00, -1, 14.00}}},
+    };
+    for (const Caso& caso : casos) {
+        Param.Agrupa_Itens = caso.agrupa ? u"S"_s : u"N"_s;
+        novaVenda(s(caso.destino));
+        EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50) << caso.nome;
+        for (const Passo& p : caso.passos) {
+            p.faz();
+            const Ficha f = ficha(u"9000000006"_s);
+            EXPECT_DOUBLE_EQ(f.saldo, p.saldo) << caso.nome << " / " << p.caminho;
+            EXPECT_NEAR(f.custoTotal, p.custo, 0.001) << caso.nome << " / " << p.caminho;
+            if (p.faturada >= 0) {
+                EXPECT_DOUBLE_EQ(faturada(), p.faturada) << caso.nome << " / " << p.caminho;
+            }
+            if (p.mercadoria >= 0) {
+                EXPECT_NEAR(c.fieldByName(u"Valor Mercadoria"_s).asFloat(), p.mercadoria, 0.001)
+                    << caso.nome << " / " << p.caminho;
+            }
+        }
+        m_regras->PaginaEntrada = false;
+        m_regras->AbortaVenda();
+        EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50) << caso.nome;
+        EXPECT_NEAR(ficha(u"9000000006"_s).custoTotal, 150.00, 0.001) << caso.nome;
+        executa(u"UPDATE N_VENDAS.PEDIDOI SET \"Quantidade Faturada\" = 4"_s);
+        executa(u"UPDATE N_VENDAS.PEDIDOC SET \"Situacao do Pedido\" = 'ABERTO'"_s);
+        m_dm->PedidoI->close();
+        m_dm->PedidoC->close();
+    }
+}
+
+// The line's lines of a split commission follow cancellation and renumbering.
+TEST_P(RegrasCupomTest, RateioDaLinhaSegueCancelamentoERenumeracao)
+{
+    Param.Utiliza_Rateio_Comissao = u"I"_s;
+    novaVenda();
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    EXPECT_EQ(le(u"7890000000059"_s), QString());
+    EXPECT_EQ(le(u"7890000000011"_s), QString());
+    const QString n = numero();
+    for (const char* linha : {"0", "1", "2", "3"}) {
+        for (const char* representante : {"0001", "0002"}) {
+            executa(u"INSERT INTO N_VENDAS.FATURAIC (\"Numero da OF\", \"Item da OF\", \"Codigo do Representante\", "
+                    u"\"Comissao do Representante\") VALUES (:n, :i, :r, 2)"_s,
+                    {{u"n"_s, n}, {u"i"_s, QString::fromLatin1(linha).toInt()}, {u"r"_s, s(representante)}});
+        }
+    }
+    m_dm->FaturaIC->close();
+    ASSERT_TRUE(m_dm->FaturaI->locate(u"Item da OF"_s, 2));
+    m_regras->CancelaItem();
+    // Line 2's split is gone; line 3 became line 2 and took its split along; the sale's stays.
+    QStringList rateio;
+    db::Query q(m_dm->sessao(), u"SELECT \"Item da OF\", \"Codigo do Representante\" FROM N_VENDAS.FATURAIC "
+                                u"ORDER BY 1, 2"_s);
+    for (q.open(); !q.eof(); q.next()) {
+        rateio << q.field(0).asString() + u":"_s + q.field(1).asString();
+    }
+    EXPECT_EQ(rateio, QStringList({u"0:0001"_s, u"0:0002"_s, u"1:0001"_s, u"1:0002"_s, u"2:0001"_s, u"2:0002"_s}));
+    ASSERT_TRUE(m_dm->FaturaI->locate(u"Item da OF"_s, 2));
+    EXPECT_EQ(m_dm->FaturaI->fieldByName(u"Codigo do Item"_s).asString(), u"9000000001"_s);
+}
+
+// A header held by another station between its store and its edit is removed, and the sale takes
+// the next number.
+TEST_P(RegrasCupomTest, CabecalhoPresoNaAberturaERemovido)
+{
+    const std::unique_ptr<db::Connection> outraEstacao_ = outraEstacao();
+    db::Table presa(*outraEstacao_, u":N_VENDAS:FATURAC"_s);
+    QStringList numeros;
+    m_regras->aoGravarCabecalho = [&](const QString& numero) {
+        numeros << numero;
+        if (numeros.size() == 1) {
+            presa.open();
+            ASSERT_TRUE(presa.locate(u"Numero da OF"_s, numero));
+            presa.edit();
+        }
+    };
+    m_regras->aoRemoverCabecalho = [&](const QString&) { presa.cancel(); };
+    ASSERT_TRUE(m_regras->AbreNovoCabecalho());
+    ASSERT_EQ(numeros.size(), 2);
+    EXPECT_NE(numeros[0], numeros[1]);
+    EXPECT_EQ(numero(), numeros[1]);
+    EXPECT_TRUE(m_dm->FaturaC->isEditing());
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 1);
+    EXPECT_EQ(valor(u"SELECT \"Numero da OF\" FROM N_VENDAS.FATURAC"_s).toString(), numeros[1]);
+    m_dm->FaturaC->cancel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, RegrasCupomTest, sarveltest::motores(), sarveltest::nomeMotor);

@@ -69,6 +69,7 @@ protected:
         delete m_tela.data();
         chamadasCupom() = ChamadasCupom();
         Param = TParametrosBalcao();
+        Sys = TSys();
         SarvelMotorTest::TearDown();
     }
 
@@ -797,6 +798,246 @@ TEST_F(TFCupomTest, ImprimirRomaneioDaVendaLocalizada)
         EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Numero da OF"_s).asString(), u"900001"_s);
         EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
     }
+}
+
+namespace {
+
+// A stored sale of client 0004 under destination 001 with one line of 2 units of item 9000000006
+// (its stock already moved by whoever stored it), and the sales query answering its number.
+void vendaGravada(db::Connection& t, const QString& nota, const QString& docto)
+{
+    t.execute(u"INSERT INTO N_VENDAS.FATURAC (\"Numero da OF\", \"Codigo da Empresa\", \"Codigo\", \"Razao Social\", "
+              u"\"Codigo da Destinacao\", \"Descricao da Destinacao\", \"Atualiza Estoque\", \"Tipo Movimento Estoque\", "
+              u"\"Numero Nota Gerada\", \"Docto Nota Gerada\", \"Codigo do Representante\", \"Sistema Gerador\") "
+              u"VALUES ('000900', '0001', '0004', 'CLIENTE', '001', 'VENDA', 'S', 'S', :n, :d, '0001', 'BA')"_s,
+              {{u"n"_s, nota}, {u"d"_s, docto}});
+    t.execute(u"INSERT INTO N_VENDAS.FATURAI (\"Numero da OF\", \"Item da OF\", \"Codigo do Item\", \"Tipo do Item\", "
+              u"\"Quantidade\", \"Preco Unitario\", \"Preco Total\") VALUES ('000900', 1, '9000000006', 'P', 2, 7, 14)"_s);
+    chamadasCupom().consultaVenda = [](TFCupom&) { return u"000900"_s; };
+}
+
+} // namespace
+
+// A sale whose romaneio or note was generated keeps its destination (and its stock) at F8.
+TEST_P(TFCupomTest, DestinacaoTravadaComDocumentoGerado)
+{
+    vendaGravada(m_dm->sessao(), u"000123"_s, u"RO"_s);
+    QTest::keyClick(m_tela, Qt::Key_F6);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
+    esperaMensagem(u"Esta Ordem de Faturamento já foi Emitida !"_s);
+    QTest::keyClick(m_tela, Qt::Key_F8);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tAlterar) << mostradas().join(u'|').toStdString();
+    EXPECT_TRUE(m_tela->comboDestinacao()->isEditorReadOnly());
+    m_tela->cxDBcbDestinacaoClick(u"004"_s);
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Codigo da Destinacao"_s).asString(), u"001"_s);
+    m_script.expect(u"Mensagens"_s, u"Finalizar Alterações ?"_s).press(u"&Sim"_s);
+    QTest::keyClick(m_tela, Qt::Key_F9);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC WHERE \"Codigo da Destinacao\" = '001'"_s), 1);
+    EXPECT_DOUBLE_EQ(saldo(), 50);
+}
+
+// F8 on a sale that another station aborted after it was found.
+TEST_P(TFCupomTest, AlterarVendaAbortadaEmOutraEstacao)
+{
+    vendaGravada(m_dm->sessao(), {}, {});
+    QTest::keyClick(m_tela, Qt::Key_F6);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
+    executa(u"DELETE FROM N_VENDAS.FATURAI WHERE \"Numero da OF\" = '000900'"_s);
+    executa(u"DELETE FROM N_VENDAS.FATURAC WHERE \"Numero da OF\" = '000900'"_s);
+    esperaMensagem(u"A venda 000900 não existe mais"_s);
+    QTest::keyClick(m_tela, Qt::Key_F8);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 0);
+    EXPECT_TRUE(m_tela->edtCodBarras()->isReadOnly());
+}
+
+// Exchange: F7 pressed while the incoming page is shown hands the closing the outgoing total.
+TEST_P(TFCupomTest, TotalizarDaPaginaDeEntradaDaTroca)
+{
+    double mercadoria = -1;
+    chamadasCupom().fechamento = [&](TFCupom&) {
+        mercadoria = m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat();
+        return false;
+    };
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda);
+    m_tela->cxDBcbDestinacaoClick(u"002"_s);
+    ASSERT_EQ(m_tela->regras().TipoDestinacao(), TTipoDestinacao::tdTroca);
+    // The exchange opens on its incoming page; F4 shows the outgoing one.
+    if (m_tela->regras().PaginaEntrada) {
+        QTest::keyClick(m_tela, Qt::Key_F4);
+    }
+    le(u"2*7890000000066"_s);
+    QTest::keyClick(m_tela, Qt::Key_F4);
+    ASSERT_TRUE(m_tela->regras().PaginaEntrada);
+    le(u"7890000000066"_s);
+    EXPECT_EQ(m_dm->Faturaid->recordCount(), 1);
+    EXPECT_DOUBLE_EQ(saldo(), 49);
+    QTest::keyClick(m_tela, Qt::Key_F7);
+    EXPECT_DOUBLE_EQ(mercadoria, 14.00);
+    EXPECT_FALSE(m_tela->regras().PaginaEntrada);
+}
+
+// A client whose city is missing from the register: the city chosen is stored on the client and
+// the sale goes on.
+TEST_P(TFCupomTest, CidadeCorrigidaNoClienteEVendaSegue)
+{
+    executa(u"UPDATE N_CADASTRO.DESTINAT SET \"Cidade\" = 'LUGAR NENHUM' WHERE \"Codigo\" = '0004'"_s);
+    m_dm->Destinat->close();
+    m_dm->Destinat->open();
+    int escolhas = 0;
+    chamadasCupom().escolheCidade = [&](TFCupom&, QString& cidade, QString& uf) {
+        ++escolhas;
+        cidade = u"VALINHOS"_s;
+        uf = u"SP"_s;
+        return true;
+    };
+    esperaMensagem(u"A Cidade do cliente - LUGAR NENHUM"_s);
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda) << mostradas().join(u'|').toStdString();
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Cidade"_s).asString(), u"VALINHOS"_s);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_CADASTRO.DESTINAT WHERE \"Codigo\" = '0004' AND \"Cidade\" = 'VALINHOS' "
+                    u"AND \"UF\" = 'SP'"_s), 1);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 1);
+    le(u"7890000000066"_s);
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 1);
+}
+
+// Installations 7328 and 7315: the seller's password at F8, and again when the seller was changed
+// before the first line or the closing; 7320 refuses F8 for an incomplete client; 7332 refuses F7
+// without the client's address and phone.
+TEST_F(TFCupomTest, RegrasDasInstalacoes)
+{
+    QStringList senhas;
+    bool aceita = false;
+    chamadasCupom().confirmaVendedor = [&](TFCupom&, const QString& representante) {
+        senhas << representante;
+        return aceita;
+    };
+    int fechamentos = 0;
+    chamadasCupom().fechamento = [&](TFCupom&) {
+        ++fechamentos;
+        return false;
+    };
+    Sys.Codigo_Cliente = u"7328"_s;
+    vendaGravada(m_dm->sessao(), {}, {});
+    QTest::keyClick(m_tela, Qt::Key_F6);
+    QTest::keyClick(m_tela, Qt::Key_F8);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
+    aceita = true;
+    QTest::keyClick(m_tela, Qt::Key_F8);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tAlterar);
+    EXPECT_EQ(senhas, QStringList({u"0001"_s, u"0001"_s}));
+
+    // Seller changed, password refused: the seller of the sale comes back and nothing is closed.
+    db::Table& c = *m_dm->FaturaC;
+    c.fieldByName(u"Codigo do Representante"_s).setAsString(u"0002"_s);
+    aceita = false;
+    QTest::keyClick(m_tela, Qt::Key_F7);
+    EXPECT_EQ(c.fieldByName(u"Codigo do Representante"_s).asString(), u"0001"_s);
+    EXPECT_EQ(fechamentos, 0);
+    c.fieldByName(u"Codigo do Representante"_s).setAsString(u"0002"_s);
+    aceita = true;
+    QTest::keyClick(m_tela, Qt::Key_F7);
+    EXPECT_EQ(c.fieldByName(u"Codigo do Representante"_s).asString(), u"0002"_s);
+    EXPECT_EQ(m_tela->Represen, u"0002"_s);
+    EXPECT_EQ(fechamentos, 1);
+    EXPECT_EQ(senhas, QStringList({u"0001"_s, u"0001"_s, u"0002"_s, u"0002"_s}));
+
+    // 7332: no address.
+    Sys.Codigo_Cliente = u"7332"_s;
+    c.fieldByName(u"Endereco"_s).setAsString(QString());
+    esperaMensagem(u"Endereço e/ou Telefone do cliente incompletos no Cadastro "_s);
+    QTest::keyClick(m_tela, Qt::Key_F7);
+    EXPECT_EQ(fechamentos, 1);
+    m_script.expect(u"Mensagens"_s, u"Finalizar Alterações ?"_s).press(u"&Sim"_s);
+    QTest::keyClick(m_tela, Qt::Key_F9);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
+
+    // 7320: client without its registration data.
+    Sys.Codigo_Cliente = u"7320"_s;
+    executa(u"UPDATE N_CADASTRO.DESTINAT SET \"CGC\" = '' WHERE \"Codigo\" = '0004'"_s);
+    esperaMensagem(u"Existem informações pendentes no cadastro desse Cliente "_s);
+    QTest::keyClick(m_tela, Qt::Key_F8);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
+    EXPECT_FALSE(c.isEditing());
+    Sys = TSys();
+}
+
+// The seller list holds the company's active sellers only.
+TEST_F(TFCupomTest, ListaDeVendedoresDaEmpresa)
+{
+    Sys.Cod_Empresa = u"0001"_s;
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_NE(m_tela->qryRepresen(), nullptr);
+    QStringList codigos;
+    db::Query& q = *m_tela->qryRepresen();
+    for (q.first(); !q.eof(); q.next()) {
+        codigos << q.fieldByName(u"Codigo do Representante"_s).asString();
+    }
+    codigos.sort();
+    EXPECT_EQ(codigos, QStringList({u"0001"_s, u"0002"_s, u"0003"_s}));
+    EXPECT_EQ(m_tela->StatusVendaAval, TStatusVendaAval::tsvNova);
+    Sys = TSys();
+}
+
+// A client released for a cash-only sale keeps the cash condition: neither its own credit
+// condition nor Alt+C writes a credit one over it.
+TEST_F(TFCupomTest, ClienteLiberadoAVistaMantemCondicaoAVista)
+{
+    Param.Utiliza_CP_e_FP_Cliente = u"S"_s;
+    executa(u"UPDATE N_CADASTRO.DESTINAT SET \"CondPagto Cliente\" = '03' WHERE \"Codigo\" = '0004'"_s);
+    m_dm->Destinat->close();
+    m_dm->Destinat->open();
+    chamadasCupom().checaCliente = [&](TFCupom& tela) {
+        db::Table& c = *m_dm->FaturaC;
+        c.fieldByName(u"Codigo"_s).setAsString(u"0004"_s);
+        c.fieldByName(u"Razao Social"_s).setAsString(u"CLIENTE"_s);
+        c.fieldByName(u"Condicao de Pagamento"_s).setAsString(u"01"_s);
+        tela.LiberacaoCliente = TTipoLiberacao::tlAVista;
+        return true;
+    };
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tNovaVenda) << mostradas().join(u'|').toStdString();
+    db::Table& c = *m_dm->FaturaC;
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
+    EXPECT_FALSE(RegraPagamentoCliente);
+    QTest::keyClick(m_tela, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
+    // The same client without the release gets its own condition.
+    chamadasCupom().checaCliente = [&](TFCupom& tela) {
+        tela.LiberacaoCliente = TTipoLiberacao::tlNenhum;
+        return true;
+    };
+    QTest::keyClick(m_tela, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"03"_s);
+}
+
+// The line to cancel: Enter moves on (and presses a button), Esc in the number goes to Cancelar
+// and never closes the dialog.
+TEST_F(TFCupomTest, CancelarItemTeclas)
+{
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    le(u"7890000000066"_s);
+    TFCancelarItem dialogo(1, *m_dm->FaturaI, m_tela);
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    ASSERT_EQ(dialogo.focusWidget(), dialogo.edtCodigoItem);
+    QTest::keyClick(dialogo.edtCodigoItem, Qt::Key_Escape);
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(dialogo.focusWidget(), dialogo.btnCancelar);
+    QTest::keyClick(dialogo.btnCancelar, Qt::Key_Escape);
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(dialogo.focusWidget(), dialogo.btnOK);
+    QTest::keyClick(dialogo.btnOK, Qt::Key_Escape);
+    EXPECT_EQ(dialogo.focusWidget(), dialogo.edtCodigoItem);
+    QTest::keyClick(dialogo.edtCodigoItem, Qt::Key_Return);
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(dialogo.focusWidget(), dialogo.btnOK);
+    QTest::keyClick(dialogo.btnOK, Qt::Key_Return);
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialogo.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TFCupomTest, sarveltest::motores(), sarveltest::nomeMotor);
