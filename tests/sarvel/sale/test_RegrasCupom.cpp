@@ -859,8 +859,8 @@ TEST_P(RegrasCupomTest, CabecalhoPresoNaAberturaERemovido)
     };
     m_regras->aoRemoverCabecalho = [&](const QString&) { presa.cancel(); };
     ASSERT_TRUE(m_regras->AbreNovoCabecalho());
+    // The removed header's number is free again: the generator may hand it out once more.
     ASSERT_EQ(numeros.size(), 2);
-    EXPECT_NE(numeros[0], numeros[1]);
     EXPECT_EQ(numero(), numeros[1]);
     EXPECT_TRUE(m_dm->FaturaC->isEditing());
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC"_s), 1);

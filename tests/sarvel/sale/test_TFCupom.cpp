@@ -822,6 +822,7 @@ void vendaGravada(db::Connection& t, const QString& nota, const QString& docto)
 TEST_P(TFCupomTest, DestinacaoTravadaComDocumentoGerado)
 {
     vendaGravada(m_dm->sessao(), u"000123"_s, u"RO"_s);
+    Param.Bloqueia_Reemissao_NF = u"N"_s;
     QTest::keyClick(m_tela, Qt::Key_F6);
     ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
     esperaMensagem(u"Esta Ordem de Faturamento já foi Emitida !"_s);
@@ -994,6 +995,8 @@ TEST_F(TFCupomTest, ClienteLiberadoAVistaMantemCondicaoAVista)
         db::Table& c = *m_dm->FaturaC;
         c.fieldByName(u"Codigo"_s).setAsString(u"0004"_s);
         c.fieldByName(u"Razao Social"_s).setAsString(u"CLIENTE"_s);
+        c.fieldByName(u"Cidade"_s).setAsString(u"VALINHOS"_s);
+        c.fieldByName(u"UF"_s).setAsString(u"SP"_s);
         c.fieldByName(u"Condicao de Pagamento"_s).setAsString(u"01"_s);
         tela.LiberacaoCliente = TTipoLiberacao::tlAVista;
         return true;
