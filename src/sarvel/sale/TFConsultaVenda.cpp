@@ -253,6 +253,9 @@ void TFConsultaVenda::act_IrExecute()
         tvConsVendas->view()->setFocus();
     }
     btOk->setEnabled(linhas() > 0);
+    if (auto* menuOk = tvConsVendas->view()->findChild<QAction*>(u"act_Ok"_s)) {
+        menuOk->setEnabled(btOk->isEnabled());
+    }
     mostraPosicao();
 }
 
