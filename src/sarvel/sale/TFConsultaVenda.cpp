@@ -8,6 +8,7 @@
 #include "sarvel/core/U_CPR001.h"
 
 #include "kit/RotinasComuns.h"
+#include "kit/uResorceStringsPortugues.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/MemTable.h"
@@ -106,6 +107,8 @@ const QString FORMATO_VALOR = u",0.00;-,0.00"_s;
 TFConsultaVenda::TFConsultaVenda(QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TFConsultaVenda>())
 {
+    // The grid pack's own texts (filter row, footer) in Portuguese.
+    kit::TraduzDevExpress();
     m_ui->setupUi(this);
     edDataInicial = m_ui->edDataInicial;
     edDataFinal = m_ui->edDataFinal;

@@ -449,6 +449,11 @@ TEST_F(ConsultaVendaTest, FiltroRodapeMenuEPlaca)
             EXPECT_EQ(f.tvConsVendas->footerText(u"Razao Social"_s), u"2"_s);
             EXPECT_EQ(f.tvConsVendas->footerText(u"Valor Nota Fiscal"_s), s(c.soma));
             EXPECT_EQ(f.StatusBar->panelText(0), u"Registro 1 de 2"_s);
+            bool emPortugues = false;
+            for (QLineEdit* e : f.tvConsVendas->findChildren<QLineEdit*>()) {
+                emPortugues = emPortugues || e->placeholderText() == u"Clique aqui para definir um filtro"_s;
+            }
+            EXPECT_TRUE(emPortugues) << "filter row in Portuguese";
             const int placa = f.tvConsVendas->columnOf(u"Placa do Veiculo"_s);
             EXPECT_EQ(!f.tvConsVendas->view()->isColumnHidden(placa), c.placa);
             // Texts in upper case; the filter row narrows the list as it is typed.
