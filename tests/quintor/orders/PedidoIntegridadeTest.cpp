@@ -152,13 +152,13 @@ protected:
         exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, "
                "CODIGO_DO_REPRESENTANTE, CODIGO_DA_TABELA, CODIGO_DA_DESTINACAO, DESCRICAO_DA_DESTINACAO, VALOR_MERCADORIA, "
                "VALOR_MERCADORIA_LIQUIDO, VALOR_NOTA_FISCAL) "
-               "VALUES (1, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001', '00001', '001', 'VENDA', 159.45, 159.45, 159.45)"));
+               "VALUES (901, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001', '00001', '001', 'VENDA', 159.45, 159.45, 159.45)"));
         exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, TIPO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
-               "PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (1, '000002', 1, '0000010000', 'P', 3, 39.90, 39.90, 119.70)"));
+               "PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (901, '000002', 1, '0000010000', 'P', 3, 39.90, 39.90, 119.70)"));
         exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, TIPO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
-               "PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (2, '000002', 2, '0000020000', 'P', 3, 13.25, 13.25, 39.75)"));
+               "PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (902, '000002', 2, '0000020000', 'P', 3, 13.25, 13.25, 39.75)"));
         exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, "
-               "CODIGO_DO_REPRESENTANTE) VALUES (2, '000003', 'Z999', '0001', 'CANCELADO', CURRENT_DATE, '0001')"));
+               "CODIGO_DO_REPRESENTANTE) VALUES (902, '000003', 'Z999', '0001', 'CANCELADO', CURRENT_DATE, '0001')"));
         for (const char* t : {"ibctbDestin", "ibctbTbPrCab"}) {
             m_dm->tabela(u(t)).close();
             m_dm->tabela(u(t)).open();
@@ -447,7 +447,7 @@ TEST_F(PedidoIntegridadeTest, F9GuardaTotaisDasLinhasOuRecusaComVencimentos)
             EXPECT_EQ(somaLinhas(u("000002")), c("119.70"));
             // Put the line back for the second round.
             exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, TIPO_DO_ITEM, QUANTIDADE, "
-                   "PRECO_UNITARIO, PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (2, '000002', 2, '0000020000', 'P', 3, 13.25, 13.25, 39.75)"));
+                   "PRECO_UNITARIO, PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (902, '000002', 2, '0000020000', 'P', 3, 13.25, 13.25, 39.75)"));
             exec(u("UPDATE VEN_PEDIDOC SET VALOR_MERCADORIA = 159.45, VALOR_MERCADORIA_LIQUIDO = 159.45, VALOR_NOTA_FISCAL = 159.45 "
                    "WHERE NUMERO_DO_PEDIDO = '000002'"));
             continue;
@@ -507,7 +507,7 @@ TEST_F(PedidoIntegridadeTest, TotaisGuardadosPorTabelaDePedidos)
         {"frete", 0, "0", "20.00", {{"100.00", "P", "D", 17, "0", "17.00"}}, "100.00", "100.00", "17.00", "120.00"},
     };
     int numero = 10;
-    int id = 100;
+    int id = 800;
     for (const Caso& k : casos) {
         const QString n = QString::number(++numero).rightJustified(6, QLatin1Char('0'));
         exec(u("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, CONSUMIDOR_FINAL, UF, "
@@ -631,13 +631,18 @@ TEST_F(PedidoIntegridadeTest, LotesTitulosInteirosEEnterPorMes)
     EXPECT_TRUE(dialogo.plano()[0].lote.selecionado);
     QTest::keyClick(grade, Qt::Key_Return);
     EXPECT_EQ(em(), (std::pair{0, 2}));
-    QTest::keyClicks(QApplication::focusWidget(), u("2000"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    auto digita = [&](const QString& texto) {
+        // The first key opens the cell's editor, the others go to it.
+        QTest::keyClicks(grade, texto.left(1));
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    digita(u("2000"));
     QApplication::processEvents();
     EXPECT_EQ(em(), (std::pair{0, 3}));
     EXPECT_EQ(dialogo.plano()[0].lote.valorMes, c("2000.00"));
-    QTest::keyClicks(QApplication::focusWidget(), u("4"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    digita(u("4"));
     QApplication::processEvents();
     EXPECT_EQ(dialogo.plano()[0].lote.numeroParcelas, 4);
     EXPECT_EQ(em(), (std::pair{0, 6}));
