@@ -26,6 +26,7 @@ void DialogosVenda::defineColunas(const std::function<QString(const QString&)>& 
     cidadesCidade = nome(u"Cidade"_s);
     cidadesUf = nome(u"UF"_s);
     cartoesNome = nome(u"Nome do Cartao"_s);
+    colCartaoParcela = nome(u"Nome do Cartao"_s);
     colTaxaDesconto = nome(u"Taxa de Desconto"_s);
     colValorDesconto = nome(u"Valor Desconto"_s);
     colDescricaoCondicao = nome(u"Descricao CondPagto"_s);

@@ -46,9 +46,11 @@ struct DialogosVenda
     // The cancel question.
     QString textoIgnorar;
 
-    // Card dialog: the cards register's name column, the list's caption and whether the card
-    // number is asked.
+    // Card dialog: the cards register's name column, the instalments' card column (the combo is
+    // bound to the current instalment's card), the list's caption and whether the card number is
+    // asked.
     QString cartoesNome;
+    QString colCartaoParcela;
     QString legendaCartao;
     bool numeroCartaoVisivel = false;
 

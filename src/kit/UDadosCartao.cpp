@@ -42,6 +42,17 @@ TfrmDadosCartao::TfrmDadosCartao(QWidget* parent) : QDialog(parent)
         }
     }
     cxDBcbCartoes->setCurrentIndex(-1);
+    // The current instalment's card, when it has one.
+    if (db::DataSet* parcelas = d.parcelas ? d.parcelas() : nullptr) {
+        if (parcelas->isActive() && !parcelas->isEmpty()) {
+            if (const db::Field* cartao = parcelas->findField(d.colCartaoParcela)) {
+                const QString atual = cartao->asString().trimmed();
+                if (!atual.isEmpty()) {
+                    cxDBcbCartoes->setCurrentIndex(cxDBcbCartoes->findText(atual));
+                }
+            }
+        }
+    }
     cxTextEdit1 = new QLineEdit(this);
     cxTextEdit1->setObjectName(u"cxTextEdit1"_s);
     cxTextEdit1->setMaxLength(30);
@@ -66,7 +77,7 @@ TfrmDadosCartao::TfrmDadosCartao(QWidget* parent) : QDialog(parent)
     raiz->addLayout(campos);
     raiz->addLayout(botoes);
 
-    connect(cxBtnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cxBtnOk, &QPushButton::clicked, this, &TfrmDadosCartao::cxBtnOkClick);
     connect(cxBtnCancela, &QPushButton::clicked, this, &QDialog::reject);
     new ui::EnterEscNavigator(this);
     // Application filters run newest first: this one sees the keys before the navigator.
@@ -78,6 +89,19 @@ TfrmDadosCartao::~TfrmDadosCartao()
     if (qApp != nullptr) {
         qApp->removeEventFilter(this);
     }
+}
+
+void TfrmDadosCartao::cxBtnOkClick()
+{
+    const DialogosVenda& d = dialogosVenda();
+    if (db::DataSet* parcelas = d.parcelas ? d.parcelas() : nullptr) {
+        if (parcelas->isActive() && parcelas->isEditing()) {
+            if (db::Field* cartao = parcelas->findField(d.colCartaoParcela)) {
+                cartao->setAsString(cxDBcbCartoes->currentText());
+            }
+        }
+    }
+    accept();
 }
 
 QString TfrmDadosCartao::NomeCartao() const

@@ -10,8 +10,10 @@ class QPushButton;
 namespace kit {
 
 // The card of a card payment ("Dados Cartão"): a list of the program's cards register and, where
-// the program asks for it, the card number. It writes nothing: the caller takes the name and the
-// number (TrazerDados) and puts them where they belong.
+// the program asks for it, the card number. The list is bound to the card of the current
+// instalment: it opens on that card, and "&Ok" writes the chosen card into the instalment when the
+// caller holds it in edit or insert state (a stored instalment in browse state is left as it is;
+// the caller takes the name and the number through TrazerDados and puts them where they belong).
 //
 // Keys: Enter moves to the next control (from the number to "&Ok"; on a button it presses it);
 // Esc in the number returns to the list, elsewhere it cancels.
@@ -34,6 +36,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void cxBtnOkClick();
     QComboBox* cxDBcbCartoes;
     QLineEdit* cxTextEdit1;
     QPushButton* cxBtnOk;

@@ -215,7 +215,8 @@ void RateiaDescontoPedido(db::Table& cab, db::Table& itens)
         if (f(itens, "ITEM_DO_PEDIDO").asInteger() == 0) {
             return false;
         }
-        linhas.push_back({cur(itens, "PRECO_TOTAL"), dbl(itens, "ALIQUOTA_DE_ICMS"), dbl(itens, "ALIQUOTA_REDUZIDA_BCICMS")});
+        linhas.push_back({cur(itens, "PRECO_TOTAL"), dbl(itens, "ALIQUOTA_DE_ICMS"), dbl(itens, "ALIQUOTA_REDUZIDA_BCICMS"),
+                          str(itens, "TIPO_DO_ITEM"), str(itens, "TRIBUTACAO_DE_ICMS")});
         return true;
     });
     const Rateio r = RateiaDesconto(dbl(cab, "TAXA_DE_DESCONTO"), cur(cab, "VALOR_DESCONTO"), cur(cab, "VALOR_MERCADORIA"), linhas);
@@ -242,6 +243,43 @@ void RateiaDescontoPedido(db::Table& cab, db::Table& itens)
     poe(cab, "VALOR_ICMS", r.icms);
     cab.post();
     guarda.commit();
+}
+
+QString GravaTotaisAlteracao(db::Table& cab, db::Table& itens)
+{
+    const QString numero = str(cab, "NUMERO_DO_PEDIDO");
+    emEdicao(cab);
+    const Baldes baldes = SomaImpostos(LinhasImposto(itens));
+    poe(cab, "VALOR_MERCADORIA", baldes.mercadoria);
+    CalculaDescontoPedido(cab, baldes);
+    const Currency novo = cur(cab, "VALOR_NOTA_FISCAL");
+    auto guardado = consulta(L("SELECT VEN_PEDIDOC.VALOR_NOTA_FISCAL FROM VEN_PEDIDOC WHERE VEN_PEDIDOC.NUMERO_DO_PEDIDO = :pNumero"),
+                             {{L("pNumero"), numero}});
+    const Currency antigo = guardado->eof() ? Currency() : cur(*guardado, "VALOR_NOTA_FISCAL");
+    guardado->close();
+    if (novo != antigo) {
+        const struct
+        {
+            const char* tabela;
+            const char* coluna;
+            const char* recusa;
+        } partes[] = {
+            {"VEN_PEDIDOV", "VALOR", "Total dos Vencimentos difere do Total do Pedido !\r\nRefaça os vencimentos em Totalizar (F7)."},
+            {"VEN_PEDLOTE", "VALOR_MES", "Total dos Lotes difere do Total do Pedido !\r\nRefaça os lotes em Totalizar (F7)."},
+        };
+        for (const auto& p : partes) {
+            auto q = consulta(QStringLiteral("SELECT COUNT(*), SUM(%1.%2) FROM %1 WHERE %1.NUMERO_DO_PEDIDO = :pNumero")
+                                  .arg(L(p.tabela), L(p.coluna)),
+                              {{L("pNumero"), numero}});
+            const bool tem = !q->eof() && q->field(0).asInteger() > 0;
+            const Currency soma = tem && !q->field(1).isNull() ? q->field(1).asCurrency() : Currency();
+            if (tem && soma == antigo) {
+                return s(p.recusa);
+            }
+        }
+    }
+    RateiaDescontoPedido(cab, itens);
+    return QString();
 }
 
 bool AtualizaFichaCliente(const db::DataSet& cab)

@@ -65,6 +65,15 @@ QString ObservacaoDestinacao(const QString& codigoDestinacao);
 // 0), all under one transaction; the header is posted.
 void RateiaDescontoPedido(db::Table& cab, db::Table& itens);
 
+// Ending an alteration of a stored order (F9, or "Finalizar Alterações ?" when the window
+// closes): the header's totals recomputed from the order's lines as the totals dialog computes
+// them (merchandise, discount, taxes, total) and the discount split over the lines with their
+// ICMS, as F12 stores them; the header is posted. When the total changes and instalments or
+// monthly lots that added up to the stored total would no longer add up to the new one, nothing
+// is stored and the answer is the refusal's text (the user remakes them through F7); empty
+// when stored.
+QString GravaTotaisAlteracao(db::Table& cab, db::Table& itens);
+
 // AtualizaFichaCliente through the data module's CAD_FICHACLI table. Answers false (after
 // "Ficha do Cliente não atualizada !") when the customer's row cannot be taken into edit.
 bool AtualizaFichaCliente(const db::DataSet& cab);

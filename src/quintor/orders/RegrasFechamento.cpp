@@ -160,27 +160,38 @@ Rateio RateiaDesconto(double taxaDesconto, Currency valorDesconto, Currency merc
     }
     Rateio r;
     Currency soma;
-    for (const LinhaRateio& l : linhas) {
+    std::optional<size_t> ultima;
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const LinhaRateio& l = linhas[i];
         RateioLinha x;
-        x.taxa = a;
-        x.desconto = cut(a * l.precoTotal.toDouble() / 100.0);
-        soma += x.desconto;
+        if (l.tipoItem != QLatin1String("C")) {
+            x.taxa = a;
+            x.desconto = cut(a * l.precoTotal.toDouble() / 100.0);
+            soma += x.desconto;
+            ultima = i;
+        }
         r.linhas.push_back(x);
     }
-    if (!r.linhas.empty()) {
-        r.linhas.back().desconto = valorDesconto - soma + r.linhas.back().desconto;
+    if (ultima) {
+        RateioLinha& x = r.linhas[*ultima];
+        x.desconto = valorDesconto - soma + x.desconto;
     }
     for (size_t i = 0; i < linhas.size(); ++i) {
         const LinhaRateio& l = linhas[i];
         RateioLinha& x = r.linhas[i];
-        if (l.aliquotaIcms > 0) {
-            const Currency b = l.precoTotal - x.desconto;
-            const Currency red = cut(l.reducaoIcms * b.toDouble() / 100.0);
-            x.icms = cut(l.aliquotaIcms * (b - red).toDouble() / 100.0);
-            x.temIcms = true;
-            r.bcIcms += b - red;
-            r.icms += x.icms;
+        if (!(l.aliquotaIcms > 0)) {
+            continue;
         }
+        x.temIcms = true;
+        if (l.tributacaoIcms != QLatin1String("D")) {
+            x.icms = Currency();
+            continue;
+        }
+        const Currency b = l.precoTotal - x.desconto;
+        const Currency red = cut(l.reducaoIcms * b.toDouble() / 100.0);
+        x.icms = cut(l.aliquotaIcms * (b - red).toDouble() / 100.0);
+        r.bcIcms += b - red;
+        r.icms += x.icms;
     }
     return r;
 }
@@ -338,6 +349,16 @@ Currency ValorParcelaLote(Currency valorMes, int parcelas)
     return text::roundHalfEven(valorMes / parcelas, 2);
 }
 
+bool AbaixoDoMinimoBoleto(const MesLote& mes, Currency minimoBoleto)
+{
+    // The month's value over its slips as it stands, not the slip value rounded to the cent:
+    // 2.499,98 in 5 slips is 499,996 a slip, below 500,00.
+    if (mes.numeroParcelas > 0) {
+        return mes.valorMes < minimoBoleto * mes.numeroParcelas;
+    }
+    return mes.valorParcela < minimoBoleto;
+}
+
 QString ValidaLotes(const std::vector<MesLote>& meses, Currency valorPedido, const QString& descricaoDestinacao,
                     Currency minimoBoleto, Currency minimoLoteMes)
 {
@@ -361,7 +382,7 @@ QString ValidaLotes(const std::vector<MesLote>& meses, Currency valorPedido, con
     }
     std::stable_sort(ordem.begin(), ordem.end(), [](const MesLote* a, const MesLote* b) { return a->mes < b->mes; });
     for (const MesLote* m : ordem) {
-        if (venda && m->valorParcela < minimoBoleto) {
+        if (venda && AbaixoDoMinimoBoleto(*m, minimoBoleto)) {
             return s("Valor do Boleto não pode ser menor que [%1] !").arg(FormataMoeda(minimoBoleto));
         }
         if (venda && m->valorMes < minimoLoteMes) {

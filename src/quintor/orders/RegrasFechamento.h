@@ -130,6 +130,8 @@ struct LinhaRateio
     Currency precoTotal;
     double aliquotaIcms = 0;
     double reducaoIcms = 0;
+    QString tipoItem;          // "C" lines are not merchandise: no share of the discount
+    QString tributacaoIcms = QStringLiteral("D");  // only "D" lines bear ICMS, as in the buckets
 };
 struct RateioLinha
 {
@@ -145,8 +147,11 @@ struct Rateio
     Currency icms;
 };
 // RateiaDesconto: the rate (the header's, or the value over the merchandise cut to two places),
-// each line's discount cut to the cent, the last line taking what the cuts left of the
-// discount value; each line's ICMS from its discounted total, cut.
+// each merchandise line's discount (lines not of kind "C") cut to the cent, the last of them
+// taking what the cuts left of the discount value; a "C" line gets no discount. Each line taxed
+// "D" with a rate gets its ICMS from its discounted total, cut, and enters the stored base and
+// tax; a line of another tax code with a rate gets ICMS 0 and stays out of both, as the totals
+// dialog's buckets leave it out.
 Rateio RateiaDesconto(double taxaDesconto, Currency valorDesconto, Currency mercadoria,
                       const std::vector<LinhaRateio>& linhas);
 
@@ -205,6 +210,9 @@ struct MesLote
     Currency valorParcela;
     QString condicao;     // CONDICAO_DE_PAGAMENTO
 };
+// Whether a month's slips fall below the minimum: its value over its slips, unrounded (a month
+// without slips compares its slip value).
+bool AbaixoDoMinimoBoleto(const MesLote& mes, Currency minimoBoleto);
 // ValidaLotes: empty when the plan may be confirmed, else the first refusal's text.
 QString ValidaLotes(const std::vector<MesLote>& meses, Currency valorPedido, const QString& descricaoDestinacao,
                     Currency minimoBoleto, Currency minimoLoteMes);

@@ -12,8 +12,10 @@
 #include "quintor/core/U_CPR001.h"
 
 #include <QDate>
+#include <QThread>
 #include <QTime>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -136,6 +138,14 @@ std::optional<QVariantMap> MontaLinhaCodigoBarras(const EntradaCodigoBarras& ent
         linha.insert(nome, item.fieldByName(nome).value());
     }
     const QString codigo = item.fieldByName(QStringLiteral("CODIGO_DO_ITEM")).asString();
+    // Whether the line's description may be typed over: the item's complement row.
+    db::Query complemento(TDados::conexao(), QStringLiteral("SELECT EST_ITEN_COM.EDITA_DESCRICAO_DO_ITEM FROM EST_ITEN_COM "
+                                                            "WHERE EST_ITEN_COM.CODIGO_DO_ITEM = :pItem"));
+    complemento.setParam(QStringLiteral("pItem"), codigo);
+    complemento.open();
+    linha.insert(QStringLiteral("EDITA_DESCRICAO_DO_ITEM"),
+                 complemento.eof() ? QVariant() : complemento.fieldByName(QStringLiteral("EDITA_DESCRICAO_DO_ITEM")).value());
+    complemento.close();
     double preco = 0;
     if (const std::optional<double> exato = PrecoDaTabela(tabela, codigo))
         preco = *exato;
@@ -348,12 +358,70 @@ QString MensagemCfopUF(const db::DataSet& cabecalho)
 
 // --- whole orders -------------------------------------------------------------------------------------
 
+namespace {
+
+const char* const kGeradorNumero = "GEN_VEN_PEDIDOC_NUMERO";
+
+// The generator of order numbers, made on first use in a database that predates it.
+void garanteGeradorNumero(db::FbConnection& conexao)
+{
+    auto existe = [&conexao] {
+        auto r = conexao.select(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :pNome"),
+                                um(QStringLiteral("pNome"), QString::fromLatin1(kGeradorNumero)));
+        return r->next() && r->value(0).toInt() > 0;
+    };
+    // Two stations may make it at once: the one that loses sees it once the other has committed.
+    for (int tentativa = 1;; ++tentativa) {
+        if (existe())
+            return;
+        try {
+            conexao.execute(QStringLiteral("CREATE SEQUENCE ") + QString::fromLatin1(kGeradorNumero));
+            return;
+        } catch (const db::DbError&) {
+            if (tentativa >= 20)
+                throw;
+            QThread::msleep(50);
+        }
+    }
+}
+
+} // namespace
+
+qlonglong MaiorNumeroPedido(db::FbConnection& conexao)
+{
+    qlonglong maior = 0;
+    for (const char* t : {"VEN_PEDIDOC", "VEN_PEDIDOG", "VEN_PEDIDOV", "VEN_PEDIDOD", "VEN_PEDLOTE"}) {
+        auto r = conexao.select(QStringLiteral("SELECT MAX(%1.NUMERO_DO_PEDIDO) FROM %1").arg(QString::fromLatin1(t)));
+        const QString texto = r->next() ? r->value(0).toString().trimmed() : QString();
+        if (texto.isEmpty())
+            continue;
+        bool ok = false;
+        const qlonglong valor = texto.toLongLong(&ok);
+        if (!ok)
+            throw db::DbError(db::ErrorKind::Other, s("Número de pedido não numérico em %1: %2").arg(QString::fromLatin1(t), texto));
+        maior = std::max(maior, valor);
+    }
+    return maior;
+}
+
+QString ProximoNumeroPedido(db::FbConnection& conexao)
+{
+    garanteGeradorNumero(conexao);
+    const QString gerador = QString::fromLatin1(kGeradorNumero);
+    // Each value of the generator goes to one caller only, whatever the station; it is raised
+    // past the numbers on file (orders made before it, or by an older version) when it lags.
+    qlonglong numero = conexao.nextGeneratorValue(gerador, 1).toLongLong();
+    const qlonglong maior = MaiorNumeroPedido(conexao);
+    if (numero <= maior)
+        numero = conexao.nextGeneratorValue(gerador, int(maior - numero + 1)).toLongLong();
+    if (numero > 999999)
+        throw db::DbError(db::ErrorKind::Other, s("Os números de pedido se esgotaram (999999) !"));
+    return QString::number(numero).rightJustified(6, QLatin1Char('0'));
+}
+
 QString ProximoNumeroPedido()
 {
-    const QString maior = TDados::GetMax(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("NUMERO_DO_PEDIDO"));
-    if (maior.isEmpty())
-        return {};
-    return FormataTexto(maior, 6, QLatin1Char('N'));
+    return ProximoNumeroPedido(TDados::conexao());
 }
 
 namespace {
@@ -384,7 +452,52 @@ void LimpaDetalhesPedido(const QString& numero)
     db::TransactionGuard guarda(conexao);
     for (const char* t : tabelasDetalhe)
         apagaDe(conexao, QString::fromLatin1(t), numero);
-    conexao.execute(QStringLiteral("DELETE FROM VEN_PEDIDOG WHERE (VEN_PEDIDOG.CODIGO_DO_ITEM IS NULL) OR (VEN_PEDIDOG.CODIGO_DO_ITEM = '')"));
+    guarda.commit();
+}
+
+DetalhesPedido GuardaDetalhes(const QString& numero)
+{
+    DetalhesPedido copia;
+    copia.numero = numero;
+    db::Connection& conexao = TDados::conexao();
+    for (const char* t : tabelasDetalhe) {
+        const QString tabela = QString::fromLatin1(t);
+        db::Query q(conexao, QStringLiteral("SELECT * FROM %1 WHERE (%1.NUMERO_DO_PEDIDO = :pNumero)").arg(tabela));
+        q.setParam(QStringLiteral("pNumero"), numero);
+        for (q.open(); !q.eof(); q.next()) {
+            QVariantMap linha;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                linha.insert(q.field(i).fieldName(), q.field(i).value());
+            copia.linhas.emplace_back(tabela, linha);
+        }
+    }
+    return copia;
+}
+
+void RestauraDetalhes(const DetalhesPedido& copia)
+{
+    if (copia.numero.isEmpty())
+        return;
+    db::Connection& conexao = TDados::conexao();
+    db::TransactionGuard guarda(conexao);
+    for (const char* t : tabelasDetalhe)
+        apagaDe(conexao, QString::fromLatin1(t), copia.numero);
+    for (const auto& [tabela, linha] : copia.linhas) {
+        if (linha.value(QStringLiteral("NUMERO_DO_PEDIDO")).toString() != copia.numero)
+            continue;
+        QStringList nomes;
+        QStringList marcadores;
+        db::Params valores;
+        int i = 0;
+        for (auto it = linha.cbegin(); it != linha.cend(); ++it, ++i) {
+            const QString marcador = QStringLiteral("p%1").arg(i);
+            nomes << it.key();
+            marcadores << QLatin1Char(':') + marcador;
+            valores.insert(marcador, it.value());
+        }
+        conexao.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, nomes.join(QLatin1Char(',')), marcadores.join(QLatin1Char(','))),
+                        valores);
+    }
     guarda.commit();
 }
 
@@ -412,15 +525,14 @@ void insereCopia(db::Connection& conexao, const QString& tabela, const db::Query
 QString CopiaPedido(const QString& numero)
 {
     db::Connection& conexao = TDados::conexao();
+    // The number first, outside the copy's transaction (the generator may have to be made).
+    const QString novo = ProximoNumeroPedido();
     db::TransactionGuard guarda(conexao);
     db::Query cab(conexao, QStringLiteral("SELECT * FROM VEN_PEDIDOC WHERE VEN_PEDIDOC.NUMERO_DO_PEDIDO = :pNumero"));
     cab.setParam(QStringLiteral("pNumero"), numero);
     cab.open();
     if (cab.eof())
         throw db::DbError(db::ErrorKind::Other, s("Pedido ") + numero + s(" não localizado !"));
-    const QString novo = ProximoNumeroPedido();
-    if (novo.isEmpty())
-        throw db::DbError(db::ErrorKind::Other, s("Não foi possível obter o número do novo pedido !"));
     const QDate hoje = QDate::currentDate();
     QVariantMap troca;
     troca.insert(QStringLiteral("ID"), ProximoGenerator(QStringLiteral("GEN_VEN_PEDIDOC_ID"), 1));
@@ -435,9 +547,6 @@ QString CopiaPedido(const QString& numero)
     insereCopia(conexao, QStringLiteral("VEN_PEDIDOC"), cab, troca);
     cab.close();
 
-    // Rows someone left under the new number are not the copy's.
-    for (const char* t : tabelasDetalhe)
-        apagaDe(conexao, QString::fromLatin1(t), novo);
     db::Query itens(conexao, QStringLiteral("SELECT * FROM VEN_PEDIDOG WHERE VEN_PEDIDOG.NUMERO_DO_PEDIDO = :pNumero ORDER BY VEN_PEDIDOG.ITEM_DO_PEDIDO"));
     itens.setParam(QStringLiteral("pNumero"), numero);
     for (itens.open(); !itens.eof(); itens.next()) {

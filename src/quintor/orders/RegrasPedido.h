@@ -7,9 +7,12 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace db {
 class DataSet;
+class FbConnection;
 class Table;
 }
 
@@ -118,14 +121,30 @@ QString MensagemCfopUF(const db::DataSet& cabecalho);
 
 // --- whole orders -------------------------------------------------------------------------------------
 
-// The next order number: highest NUMERO_DO_PEDIDO plus one, six digits; empty when the highest
-// number could not be read (the query helper has shown why).
+// The next order number, six digits, never handed out twice, whatever the station: it comes
+// from the generator GEN_VEN_PEDIDOC_NUMERO (made on first use), raised past the highest number
+// on file in the header and detail tables, so the new number has no rows anywhere. Raises
+// DbError when the number cannot be had.
 QString ProximoNumeroPedido();
+QString ProximoNumeroPedido(db::FbConnection& conexao);
+// The highest NUMERO_DO_PEDIDO of the header and the four detail tables (0 for none).
+qlonglong MaiorNumeroPedido(db::FbConnection& conexao);
 // Removes the order's header and every row of VEN_PEDIDOG, VEN_PEDIDOV, VEN_PEDIDOD and
 // VEN_PEDLOTE in one transaction. Raises DbError on failure (then nothing was removed).
 void ApagaPedido(const QString& numero);
-// Removes the item, instalment, lot-note and lot rows left under a number (a fresh number).
+// Removes the item, instalment, lot-note and lot rows under a number (the header stays).
 void LimpaDetalhesPedido(const QString& numero);
+// The detail rows of a stored order (lines, instalments, lot notes, monthly lots), every column
+// of every row, to be put back as they were.
+struct DetalhesPedido
+{
+    QString numero;
+    std::vector<std::pair<QString, QVariantMap>> linhas;   // (table, row)
+};
+DetalhesPedido GuardaDetalhes(const QString& numero);
+// Puts an order's detail rows back as they were kept, in one transaction: rows added since go,
+// rows removed come back, changed rows get their old values. Touches only that order's rows.
+void RestauraDetalhes(const DetalhesPedido& copia);
 // Copies an order, header and items, into a new "ABERTO" order dated today, without delivery
 // date, generated note and export mark, in one transaction; answers the new number. Raises
 // DbError (nothing copied) on failure, or a plain runtime error when the source is missing.

@@ -179,7 +179,11 @@ void TFConsultaVenda::configuraColunas()
 void TFConsultaVenda::mostraRegistro()
 {
     const bool temLinhas = m_consulta->isActive() && !m_consulta->isEmpty();
-    m_status->setText(temLinhas ? QStringLiteral("Registro %1 de %2").arg(m_consulta->recNo()).arg(m_consulta->recordCount()) : QString());
+    QString texto = temLinhas ? QStringLiteral("Registro %1 de %2").arg(m_consulta->recNo()).arg(m_consulta->recordCount()) : QString();
+    if (!m_numeroDigitado.isEmpty()) {
+        texto += QString::fromUtf8("   Nº Pedido: ") + m_numeroDigitado;
+    }
+    m_status->setText(texto);
 }
 
 void TFConsultaVenda::act_OkExecute()
@@ -224,12 +228,50 @@ bool TFConsultaVenda::eventFilter(QObject* watched, QEvent* event)
             Pesquisar();
             return true;
         }
+        if (watched == m_grade->view() && digitaNumero(*tecla)) {
+            return true;
+        }
         if (watched == m_grade->view() && enter) {
+            if (!m_numeroDigitado.isEmpty()) {
+                // The typed number opens that order, wherever the list's cursor went meanwhile.
+                const QString alvo = m_numeroDigitado.right(6).rightJustified(6, QLatin1Char('0'));
+                m_numeroDigitado.clear();
+                if (!m_consulta->isActive() || !m_consulta->locate(QStringLiteral("NUMERO_DO_PEDIDO"), alvo)) {
+                    mostraRegistro();
+                    kit::TMensagens::MSG_Atencao(QStringLiteral("Pedido ") + alvo + QString::fromUtf8(" não consta da lista !"));
+                    return true;
+                }
+            }
             act_OkExecute();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Digits typed in the list make up an order number: the list moves to the first order whose
+// number begins with them (Backspace takes the last one back) and Enter opens the number typed.
+// Any other key ends the number.
+bool TFConsultaVenda::digitaNumero(const QKeyEvent& tecla)
+{
+    const Qt::KeyboardModifiers mod = tecla.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const QString texto = tecla.text();
+    const bool digito = mod == Qt::NoModifier && texto.size() == 1 && texto.at(0).isDigit();
+    if (digito) {
+        m_numeroDigitado += texto;
+    } else if (tecla.key() == Qt::Key_Backspace && !m_numeroDigitado.isEmpty()) {
+        m_numeroDigitado.chop(1);
+    } else {
+        if (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter) {
+            m_numeroDigitado.clear();
+        }
+        return false;
+    }
+    if (!m_numeroDigitado.isEmpty() && m_consulta->isActive() && !m_consulta->isEmpty()) {
+        m_consulta->locate(QStringLiteral("NUMERO_DO_PEDIDO"), m_numeroDigitado, int(db::LocateOption::PartialKey));
+    }
+    mostraRegistro();
+    return true;
 }
 
 void TFConsultaVenda::keyPressEvent(QKeyEvent* event)

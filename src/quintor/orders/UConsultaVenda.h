@@ -31,7 +31,8 @@ ConsultaVendas SqlConsultaVendas(const QDate& inicio, const QDate& fim, const QS
                                  bool variosRepresentantes, const QString& codRepresentante);
 
 // "Consulta de Vendas": the orders of a period (F2 or Enter in a date box searches), OK (Enter or
-// a double click in the list) answers the chosen number, "Copiar" copies the current order into a
+// a double click in the list) answers the chosen number; digits typed in the list make up a
+// number, which Enter then opens (or names as missing from the list), "Copiar" copies the current order into a
 // new open one, Esc closes. With MANTEM_ULTIMA_CONSULTA = "S" the period is kept in
 // Quintor.ini [CONSULTA_VENDA] DTINI/DTFIM ("dd/MM/yyyy"); it is written at every close.
 class TFConsultaVenda : public QDialog
@@ -61,6 +62,7 @@ protected:
 
 private:
     void configuraColunas();
+    bool digitaNumero(const QKeyEvent& tecla);
     void mostraRegistro();
     std::unique_ptr<db::Query> m_consulta;
     ui::ActionList* m_acoes;
@@ -70,6 +72,7 @@ private:
     QLabel* m_status;
     QString m_numPedido;
     QString m_numNota;
+    QString m_numeroDigitado;
 };
 
 } // namespace quintor

@@ -14,8 +14,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quintor {
 
@@ -107,7 +110,11 @@ TFrmLotes::TFrmLotes(db::DataSet& cabecalho, db::Table& lotes, QWidget* parent)
     layout->addLayout(barra);
     layout->addWidget(m_grade);
     layout->addLayout(rodape);
-    resize(900, 420);
+    int largura = 2 * m_grade->frameWidth() + m_grade->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < cColunas; ++c) {
+        largura += m_grade->isColumnHidden(c) ? 0 : m_grade->columnWidth(c);
+    }
+    resize(std::max(900, largura + 2 * layout->contentsMargins().left() + 4), 420);
 
     m_lblValorPedido->setText(FormataMoeda(m_valorPedido));
     CalculaAProgramar();
@@ -142,6 +149,10 @@ void TFrmLotes::montaGrade()
         }
         mostraLinha(i);
     }
+    // Every title shown whole: each column at least as wide as its title and its texts.
+    m_grade->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    m_grade->resizeColumnsToContents();
+    m_grade->setColumnWidth(cLookup, std::max(m_grade->columnWidth(cLookup), 220));
     m_montando = false;
 }
 
@@ -156,7 +167,7 @@ void TFrmLotes::mostraLinha(int linha)
     m_grade->item(linha, cParcelas)->setText(m.lote.numeroParcelas > 0 ? QString::number(m.lote.numeroParcelas) : QString());
     QTableWidgetItem* parcela = m_grade->item(linha, cValorParcela);
     parcela->setText(m.lote.valorParcela.isZero() ? QString() : valor(m.lote.valorParcela));
-    const bool abaixo = !m.lote.valorParcela.isZero() && m.lote.valorParcela < Currency(Parametros().ValorMinimoBoleto);
+    const bool abaixo = !m.lote.valorParcela.isZero() && AbaixoDoMinimoBoleto(m.lote, Currency(Parametros().ValorMinimoBoleto));
     parcela->setForeground(abaixo ? QBrush(QColor(0xFF, 0x59, 0x59)) : QBrush());
     m_grade->item(linha, cCondicao)->setText(m.composicao);
     QTableWidgetItem* condicao = m_grade->item(linha, cLookup);
@@ -332,7 +343,13 @@ void TFrmLotes::done(int resultado)
     try {
         GravaLotes(m_lotes, m_cab.fieldByName(L("NUMERO_DO_PEDIDO")).asString(), m_plano);
     } catch (const std::exception& e) {
+        // A plan that is not stored is not confirmed: the order is not finished on it. F12
+        // leaves the dialog open with the plan as typed; F2 closes it.
+        m_confirmado = false;
         kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
+        if (resultado == QDialog::Accepted) {
+            return;
+        }
     }
     QDialog::done(resultado);
 }

@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "platform/ui/ActionList.h"
+#include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DataEditor.h"
 #include "platform/ui/DataLink.h"
@@ -28,6 +29,7 @@
 #include "quintor/core/UDmReport.h"
 #include "platform/db/Query.h"
 #include "quintor/core/uPesquisaCidades.h"
+#include "quintor/orders/FechamentoPedido.h"
 #include "quintor/orders/RegrasPedido.h"
 #include "quintor/orders/UConsultaVenda.h"
 #include "quintor/orders/UDialogosPedido.h"
@@ -163,7 +165,15 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
                 f->addRow(rotulo, combo);
                 continue;
             }
-            if (nome.startsWith(QLatin1String("DATA_"))) {
+            if (nome == QLatin1String("SITUACAO_DO_PEDIDO")) {
+                // The status combo (cxDBComboBox1): one of the five words, written when chosen.
+                auto* combo = new ui::DBComboBox(p);
+                combo->setEditable(false);
+                combo->addItems({QStringLiteral("ABERTO"), QStringLiteral("CANCELADO"), QStringLiteral("FATURADO"),
+                                 QStringLiteral("SUSPENSO"), QStringLiteral("IMPORTADO")});
+                combo->setDataField(&c, nome);
+                editor = combo;
+            } else if (nome.startsWith(QLatin1String("DATA_"))) {
                 auto* d = new ui::DBDateEdit(p);
                 d->setDataField(&c, nome);
                 editor = d;
@@ -318,6 +328,12 @@ void TfrmPedidoG::SetStatusBotoes(TStatusBotoes estado)
 void TfrmPedidoG::habilitaEdicao(bool habilita)
 {
     HabilitaEdicao(this, habilita);
+    // The order's number is given by the program and never typed: abort, delete and close act
+    // on the number the order was created or opened under.
+    if (auto* numero = findChild<ui::DBTextEdit*>(QStringLiteral("cxDBNUMERO_DO_PEDIDO"))) {
+        numero->setEditorReadOnly(true);
+        numero->setFocusPolicy(Qt::NoFocus);
+    }
     for (QAction* a : m_acoes->actions()) {
         if (auto* botao = findChild<QPushButton*>(QStringLiteral("btn_") + a->objectName())) {
             botao->setVisible(a->isVisible());
@@ -474,6 +490,8 @@ void TfrmPedidoG::fechaTabelas()
 
 void TfrmPedidoG::FechaPedido()
 {
+    m_numeroPedido.clear();
+    m_detalhesAntes = DetalhesPedido();
     fechaTabelas();
     SetStatusBotoes(TStatusBotoes::tInicial);
     habilitaEdicao(false);
@@ -557,19 +575,24 @@ void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
             c.fieldByName(QStringLiteral("CIDADE")).setAsString(cidade);
             c.fieldByName(QStringLiteral("UF")).setAsString(uf);
         }
+        // A number no other station gets, with no rows under it anywhere: nothing to clear.
         const QString numero = ProximoNumeroPedido();
-        if (numero.isEmpty())
-            throw FalhaSilenciosa{};
         c.fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).setAsString(numero);
         TDM_Cupom& dm = *DM_Cupom();
         if (!dm.LockRecordII(c, TTipoNaveg::tnSalvar)) {
             kit::TMensagens::MSG_Erro(erroGravar);
             throw FalhaSilenciosa{};
         }
-        LimpaDetalhesPedido(numero);
+        m_numeroPedido = numero;
         itens().refresh();
         if (!dm.LockRecordII(c, TTipoNaveg::tnEditar)) {
             kit::TMensagens::MSG_Erro(erroGravar);
+            // The header stored under the new number goes with the entry that stopped.
+            try {
+                ApagaPedido(numero);
+            } catch (const std::exception& e) {
+                mostraErro(e);
+            }
             FechaPedido();
             return;
         }
@@ -592,7 +615,7 @@ void TfrmPedidoG::actAbortaVendaExecute()
     if (!kit::TMensagens::MSG_Conf_Geral(s("Deseja realmente abortar a venda?")))
         return;
     try {
-        const QString numero = cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString();
+        const QString numero = m_numeroPedido;
         if (cab().isEditing())
             cab().cancel();
         if (!numero.isEmpty())
@@ -611,6 +634,7 @@ bool TfrmPedidoG::localizaPedido(const QString& numero)
     abreTabelas(true);
     if (numero.isEmpty() || !cab().locate(QStringLiteral("NUMERO_DO_PEDIDO"), QVariantList{numero}))
         return false;
+    m_numeroPedido = cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString();
     SetStatusBotoes(TStatusBotoes::tPedidoLocalizado);
     m_tipoDestinacao = TipoDestinacaoDe(cab().fieldByName(QStringLiteral("DESCRICAO_DA_DESTINACAO")).asString());
     atualizaRotulos();
@@ -827,8 +851,18 @@ void TfrmPedidoG::actAlterarExecute()
         if (!CanChangeAndPrint())
             return;
         if (DM_Cupom()->LockRecordII(cab(), TTipoNaveg::tnEditar)) {
+            // The detail rows as stored, to put back when the alteration is abandoned.
+            try {
+                m_detalhesAntes = GuardaDetalhes(m_numeroPedido);
+            } catch (...) {
+                cab().cancel();
+                throw;
+            }
             SetStatusBotoes(TStatusBotoes::tAlterar);
             habilitaEdicao(true);
+            // The destination changes only while the order is open.
+            if (auto* destinacao = findChild<ui::DBTextEdit*>(QStringLiteral("cxDBCODIGO_DA_DESTINACAO")))
+                destinacao->setEditorReadOnly(cab().fieldByName(QStringLiteral("SITUACAO_DO_PEDIDO")).asString() != QLatin1String("ABERTO"));
             m_codBarras->setReadOnly(false);
             leTodasAsLinhas();
             m_codBarras->setFocus();
@@ -845,7 +879,7 @@ void TfrmPedidoG::actVoltarExecute()
     if (!kit::TMensagens::MSG_Conf_Geral(s("Finalizar Alterações ?")))
         return;
     try {
-        if (!DM_Cupom()->LockRecordII(cab(), TTipoNaveg::tnSalvar))
+        if (!finalizaAlteracao())
             return;
         FechaPedido();
     } catch (const std::exception& e) {
@@ -864,10 +898,11 @@ void TfrmPedidoG::actExcluirExecute()
     if (!kit::TMensagens::MSG_Conf_Geral(s("Excluir permanentemente o pedido ?")))
         return;
     try {
-        const QString numero = cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString();
+        const QString numero = m_numeroPedido;
         if (cab().isEditing())
             cab().cancel();
-        ApagaPedido(numero);
+        if (!numero.isEmpty())
+            ApagaPedido(numero);
         FechaPedido();
     } catch (const std::exception& e) {
         mostraErro(e);
@@ -1004,29 +1039,42 @@ void TfrmPedidoG::actTotalizarExecute()
 
 // --- closing ----------------------------------------------------------------------------------------
 
+bool TfrmPedidoG::finalizaAlteracao()
+{
+    ui::updateRecord(this);
+    const QString recusa = GravaTotaisAlteracao(cab(), itens());
+    if (!recusa.isEmpty()) {
+        kit::TMensagens::MSG_Erro(recusa);
+        return false;
+    }
+    return true;
+}
+
 bool TfrmPedidoG::FormCloseQuery()
 {
     try {
         if (m_status == TStatusBotoes::tAlterar) {
             if (kit::TMensagens::MSG_Conf_Geral(s("Finalizar Alterações ?"))) {
-                if (!DM_Cupom()->LockRecordII(cab(), TTipoNaveg::tnSalvar))
+                if (!finalizaAlteracao())
                     return false;
                 SetStatusBotoes(TStatusBotoes::tPedidoLocalizado);
                 return true;
             }
             if (!kit::TMensagens::MSG_Conf_Geral(s("Deseja realmente fechar a venda sem finalizá-la?")))
                 return false;
-            // The altered order is kept as it was stored: only the header's pending edit goes.
+            // The altered order is kept as it was before F8: the header's pending edit goes, and
+            // the lines, instalments and lots stored during the alteration are put back.
             if (cab().isEditing())
                 cab().cancel();
+            if (m_detalhesAntes.numero == m_numeroPedido && !m_numeroPedido.isEmpty())
+                RestauraDetalhes(m_detalhesAntes);
             FechaPedido();
             return true;
         }
-        if (m_status == TStatusBotoes::tNovaVenda && cab().isActive()
-            && !cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString().isEmpty()) {
+        if (m_status == TStatusBotoes::tNovaVenda && !m_numeroPedido.isEmpty()) {
             if (!kit::TMensagens::MSG_Conf_Geral(s("Deseja realmente fechar a venda sem finalizá-la?")))
                 return false;
-            const QString numero = cab().fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString();
+            const QString numero = m_numeroPedido;
             if (cab().isEditing())
                 cab().cancel();
             ApagaPedido(numero);

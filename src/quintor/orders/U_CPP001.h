@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "quintor/core/UTipos.h"
+#include "quintor/orders/RegrasPedido.h"
 
 #include <QString>
 #include <QWidget>
@@ -98,6 +99,8 @@ public:
     void cxDBcbTbPrCabPropertiesChange();
     // The close question; true when the window may close.
     bool FormCloseQuery();
+    // The number of the order on screen, as it was created or opened (empty without one).
+    const QString& numeroPedido() const { return m_numeroPedido; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -136,6 +139,11 @@ private:
     bool m_exportaNFE = false;
     bool m_fechado = false;
     QString m_agendCliente;
+    QString m_numeroPedido;
+    DetalhesPedido m_detalhesAntes;
+    // F9 or "Finalizar Alterações ?" at closing: totals recomputed and stored; false (message
+    // shown) when refused.
+    bool finalizaAlteracao();
     // DataSource1DataChange: Ctrl+Ins follows the lines while a line is being typed.
     std::unique_ptr<ui::DataLink> m_linkItens;
     void DataSource1DataChange();

@@ -5,6 +5,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/text/Format.h"
 #include "platform/ui/DBCalcEdit.h"
 #include "platform/ui/DBLabel.h"
 #include "platform/ui/DBLookupComboBox.h"
@@ -29,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace quintor {
@@ -179,9 +181,28 @@ TfrmItemG::TfrmItemG(QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
     connect(m_cancela, &QPushButton::clicked, this, [this] { reject(); });
     connect(m_quantidade, &QLineEdit::textEdited, this, [this] {
+        // Every change reaches the line and its total at once, but the editor keeps what is
+        // being typed: re-showing the stored value ("1,000") under the cursor would turn "1,5"
+        // into 1,0005.
+        const QString digitado = m_quantidade->text();
+        const int cursor = m_quantidade->cursorPosition();
         m_quantidade->updateRecord();
         recalcula(Quantidade);
+        if (m_quantidade->text() != digitado) {
+            QSignalBlocker bloqueio(m_quantidade);
+            m_quantidade->setText(digitado);
+            m_quantidade->setCursorPosition(cursor);
+        }
         m_quantidade->setFocus();
+    });
+    // Leaving the quantity shows the stored value in the field's format again.
+    connect(m_quantidade, &QLineEdit::editingFinished, this, [this] {
+        db::Table& g = linha();
+        if (g.isActive()) {
+            const db::Field& q = g.fieldByName(QStringLiteral("QUANTIDADE"));
+            const QString formato = q.displayFormat().isEmpty() ? QStringLiteral(",0.000") : q.displayFormat();
+            m_quantidade->setText(q.isNull() ? QString() : text::formatFloat(formato, q.asFloat()));
+        }
     });
 
     m_status = new ui::StatusPanelBar(this);

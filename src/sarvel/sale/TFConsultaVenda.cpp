@@ -8,18 +8,23 @@
 #include "sarvel/core/U_CPR001.h"
 
 #include "kit/RotinasComuns.h"
+#include "kit/uResorceStringsPortugues.h"
 
 #include "platform/db/Field.h"
+#include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/os/Clock.h"
 #include "platform/text/Format.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/StatusPanelBar.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QShortcut>
+#include <QTableView>
 
 #include <iterator>
 
@@ -73,9 +78,37 @@ std::pair<QDate, QDate> PeriodoConsultaVenda(const QDate& finalAtual)
     return {inicial.isValid() ? inicial : hoje(), final.isValid() ? final : finalAtual};
 }
 
+namespace {
+
+// The grid's columns, in order: field, caption, width.
+struct ColunaVenda
+{
+    const char* campo;
+    const char* titulo;
+    int largura;
+};
+const ColunaVenda COLUNAS[] = {
+    {"Codigo da Empresa", "Emp.", 45},
+    {"Numero da OF", "Nº OF", 60},
+    {"Nome Fantasia Represent", "Vendedor", 110},
+    {"Razao Social", "Cliente", 0},
+    {"Placa do Veiculo", "Placa", 80},
+    {"Descricao da Destinacao", "Destinação", 120},
+    {"Data de Saida", "Data", 80},
+    {"Hora de Saida", "Hora", 50},
+    {"Numero Nota Gerada", "Nº NF", 60},
+    {"Valor Nota Fiscal", "Valor", 90},
+    {"Valor DebitoCredito", "Valor DebitoCredito", 130},
+};
+const QString FORMATO_VALOR = u",0.00;-,0.00"_s;
+
+} // namespace
+
 TFConsultaVenda::TFConsultaVenda(QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TFConsultaVenda>())
 {
+    // The grid pack's own texts (filter row, footer) in Portuguese.
+    kit::TraduzDevExpress();
     m_ui->setupUi(this);
     edDataInicial = m_ui->edDataInicial;
     edDataFinal = m_ui->edDataFinal;
@@ -86,23 +119,75 @@ TFConsultaVenda::TFConsultaVenda(QWidget* parent)
     for (QDateEdit* d : {edDataInicial, edDataFinal}) {
         d->setDate(hoje());
     }
-    const QString c = Sys.Codigo_Cliente;
-    tvConsVendas->setColumnHidden(4, !(c == u"7304"_s || c == u"7308"_s || c == u"7342"_s || c == u"7340"_s));
-    // Every column fits in the window: the client's name takes the width the others leave.
-    const int larguras[] = {45, 60, 110, 0, 80, 120, 80, 50, 60, 90, 130};
-    for (int c = 0; c < int(std::size(larguras)); ++c) {
-        tvConsVendas->setColumnWidth(c, larguras[c]);
+
+    qryConstultaVendas = new db::MemTable(u"qryConstultaVendas"_s);
+    m_resultado.reset(qryConstultaVendas);
+    for (const ColunaVenda& c : COLUNAS) {
+        const QString campo = QString::fromUtf8(c.campo);
+        db::FieldType tipo = db::FieldType::String;
+        int tamanho = 40;
+        if (campo == u"Data de Saida"_s) {
+            tipo = db::FieldType::Date;
+            tamanho = 0;
+        } else if (campo.startsWith(u"Valor"_s)) {
+            tipo = db::FieldType::Currency;
+            tamanho = 0;
+        }
+        qryConstultaVendas->addField(campo, tipo, tamanho);
     }
-    tvConsVendas->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    qryConstultaVendas->createDataSet();
+    for (const ColunaVenda& c : COLUNAS) {
+        const QString campo = QString::fromUtf8(c.campo);
+        if (campo.startsWith(u"Valor"_s)) {
+            qryConstultaVendas->fieldByName(campo).setDisplayFormat(FORMATO_VALOR);
+        }
+    }
+    tvConsVendas->setDataSet(qryConstultaVendas);
+    tvConsVendas->setNavigatorVisible(false);
+    for (const ColunaVenda& c : COLUNAS) {
+        const QString campo = QString::fromUtf8(c.campo);
+        tvConsVendas->setColumnCaption(campo, QString::fromUtf8(c.titulo));
+        if (c.largura > 0) {
+            tvConsVendas->setColumnWidth(campo, c.largura);
+        }
+        if (campo.startsWith(u"Valor"_s)) {
+            tvConsVendas->setColumnAlignment(campo, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    const QString c = Sys.Codigo_Cliente;
+    tvConsVendas->setColumnHidden(u"Placa do Veiculo"_s,
+                                  !(c == u"7304"_s || c == u"7308"_s || c == u"7342"_s || c == u"7340"_s));
+    // Every column fits in the window: the client's name takes the width the others leave.
+    tvConsVendas->view()->horizontalHeader()->setSectionResizeMode(tvConsVendas->columnOf(u"Razao Social"_s),
+                                                                   QHeaderView::Stretch);
+    tvConsVendas->setFilterRowVisible(true);
+    tvConsVendas->setFooterSummary(u"Razao Social"_s, ui::DBGrid::Summary::Count);
+    tvConsVendas->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* menuOk = new QAction(u"&Ok (Alt+O)"_s, tvConsVendas->view());
+    menuOk->setObjectName(u"act_Ok"_s);
+    tvConsVendas->view()->addAction(menuOk);
+    connect(menuOk, &QAction::triggered, this, &TFConsultaVenda::act_OkExecute);
+    m_posicao = qryConstultaVendas->afterScroll.add([this](db::DataSet&) { mostraPosicao(); });
 
     connect(m_ui->btIr, &QPushButton::clicked, this, &TFConsultaVenda::act_IrExecute);
     connect(btOk, &QPushButton::clicked, this, &TFConsultaVenda::act_OkExecute);
     connect(m_ui->btFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(tvConsVendas, &QTableWidget::currentCellChanged, this, &TFConsultaVenda::mostraPosicao);
-    connect(tvConsVendas, &QTableWidget::cellDoubleClicked, this, &TFConsultaVenda::gridDblClick);
+    connect(tvConsVendas->view(), &QAbstractItemView::doubleClicked, this, &TFConsultaVenda::gridDblClick);
+    // "Fechar (Alt+F4)": also where no window manager closes the window on Alt+F4.
+    auto* fechar = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(fechar, &QShortcut::activated, this, &QDialog::reject);
 }
 
-TFConsultaVenda::~TFConsultaVenda() = default;
+TFConsultaVenda::~TFConsultaVenda()
+{
+    tvConsVendas->setDataSet(nullptr);
+    qryConstultaVendas->afterScroll.remove(m_posicao);
+}
+
+int TFConsultaVenda::linhas() const
+{
+    return qryConstultaVendas->isActive() ? int(qryConstultaVendas->recordCount()) : 0;
+}
 
 void TFConsultaVenda::showEvent(QShowEvent* event)
 {
@@ -110,10 +195,14 @@ void TFConsultaVenda::showEvent(QShowEvent* event)
     const auto [inicial, final] = PeriodoConsultaVenda(edDataFinal->date());
     edDataInicial->setDate(inicial);
     edDataFinal->setDate(final);
-    tvConsVendas->setColumnHidden(9, Sys.Codigo_Cliente == u"7320"_s);
-    tvConsVendas->setColumnHidden(10, Sys.Codigo_Cliente == u"7320"_s);
+    const bool valores = Sys.Codigo_Cliente != u"7320"_s;
+    tvConsVendas->setColumnHidden(u"Valor Nota Fiscal"_s, !valores);
+    tvConsVendas->setColumnHidden(u"Valor DebitoCredito"_s, !valores);
+    tvConsVendas->setFooterSummary(u"Valor Nota Fiscal"_s,
+                                   Sys.Codigo_Cliente == u"7331"_s ? ui::DBGrid::Summary::None : ui::DBGrid::Summary::Sum,
+                                   FORMATO_VALOR);
     act_IrExecute();
-    tvConsVendas->setFocus();
+    tvConsVendas->view()->setFocus();
 }
 
 void TFConsultaVenda::done(int r)
@@ -125,7 +214,7 @@ void TFConsultaVenda::done(int r)
 
 void TFConsultaVenda::act_IrExecute()
 {
-    tvConsVendas->setRowCount(0);
+    qryConstultaVendas->emptyDataSet();
     try {
         const TConsultaVendaSql consulta = SqlConsultaVenda(edDataInicial->date(), edDataFinal->date());
         db::Query q(DM_Cupom->conexao(TPathDirBDE::N_VENDAS), consulta.sql);
@@ -133,68 +222,66 @@ void TFConsultaVenda::act_IrExecute()
             q.setParam(it.key(), it.value());
         }
         q.open();
-        const QStringList colunas = {u"Codigo da Empresa"_s, u"Numero da OF"_s, u"Nome Fantasia Represent"_s,
-                                     u"Razao Social"_s, u"Placa do Veiculo"_s, u"Descricao da Destinacao"_s,
-                                     u"Data de Saida"_s, u"Hora de Saida"_s, u"Numero Nota Gerada"_s,
-                                     u"Valor Nota Fiscal"_s, u"Valor DebitoCredito"_s};
-        const QSignalBlocker bloqueio(tvConsVendas);
         for (q.first(); !q.eof(); q.next()) {
-            const int linha = tvConsVendas->rowCount();
-            tvConsVendas->insertRow(linha);
-            double valor = q.fieldByName(u"Valor Nota Fiscal"_s).asFloat();
-            const double debitoCredito = q.fieldByName(u"Valor DebitoCredito"_s).asFloat();
+            qryConstultaVendas->append();
+            for (const ColunaVenda& c : COLUNAS) {
+                const QString campo = QString::fromUtf8(c.campo);
+                db::Field& origem = q.fieldByName(campo);
+                db::Field& destino = qryConstultaVendas->fieldByName(campo);
+                if (origem.isNull()) {
+                    continue;
+                }
+                if (campo == u"Data de Saida"_s) {
+                    destino.setValue(origem.asDate());
+                } else if (campo.startsWith(u"Valor"_s)) {
+                    destino.setAsFloat(origem.asFloat());
+                } else {
+                    destino.setAsString(origem.asString().toUpper());
+                }
+            }
             // Display only: the sale's own "Valor Nota Fiscal" stays as stored.
             if (Sys.Codigo_Cliente == u"7344"_s && q.fieldByName(u"Descricao da Destinacao"_s).asString().contains(u"TROCA"_s)) {
-                valor = debitoCredito >= 0 ? 0 : -debitoCredito;
+                const double debitoCredito = q.fieldByName(u"Valor DebitoCredito"_s).asFloat();
+                qryConstultaVendas->fieldByName(u"Valor Nota Fiscal"_s).setAsFloat(debitoCredito >= 0 ? 0 : -debitoCredito);
             }
-            for (int c = 0; c < colunas.size(); ++c) {
-                db::Field& f = q.fieldByName(colunas.at(c));
-                QString texto = f.asString().toUpper();
-                if (colunas.at(c) == u"Data de Saida"_s) {
-                    texto = text::formatDateTime(u"dd/mm/yyyy"_s, f.asDate());
-                } else if (c == 9) {
-                    texto = text::formatFloat(u",0.00;-,0.00"_s, valor);
-                } else if (c == 10) {
-                    texto = text::formatFloat(u",0.00;-,0.00"_s, debitoCredito);
-                }
-                auto* celula = new QTableWidgetItem(texto);
-                celula->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-                tvConsVendas->setItem(linha, c, celula);
-            }
+            qryConstultaVendas->post();
         }
     } catch (const std::exception& e) {
         kit::MostraExcecao(e);
     }
-    if (tvConsVendas->rowCount() > 0) {
-        tvConsVendas->setCurrentCell(0, 1);
+    qryConstultaVendas->first();
+    tvConsVendas->refreshFooter();
+    if (linhas() > 0) {
         // Enter after a search takes the sale found, wherever the search was started from.
-        tvConsVendas->setFocus();
+        tvConsVendas->view()->setFocus();
     }
-    btOk->setEnabled(tvConsVendas->rowCount() > 0);
+    btOk->setEnabled(linhas() > 0);
+    if (auto* menuOk = tvConsVendas->view()->findChild<QAction*>(u"act_Ok"_s)) {
+        menuOk->setEnabled(btOk->isEnabled());
+    }
     mostraPosicao();
 }
 
 void TFConsultaVenda::mostraPosicao()
 {
-    StatusBar->setPanelText(0, u"Registro "_s + QString::number(tvConsVendas->currentRow() + 1) + u" de "_s
-                                   + QString::number(tvConsVendas->rowCount()));
+    const int atual = linhas() > 0 ? qryConstultaVendas->recNo() : 0;
+    StatusBar->setPanelText(0, u"Registro "_s + QString::number(atual) + u" de "_s + QString::number(linhas()));
 }
 
 void TFConsultaVenda::act_OkExecute()
 {
-    const int linha = tvConsVendas->currentRow();
-    if (linha < 0 || !btOk->isEnabled()) {
+    if (!btOk->isEnabled() || linhas() == 0) {
         return;
     }
-    FNumOf = tvConsVendas->item(linha, 1)->text();
-    FNumNotaGerada = tvConsVendas->item(linha, 8)->text();
+    FNumOf = qryConstultaVendas->fieldByName(u"Numero da OF"_s).asString();
+    FNumNotaGerada = qryConstultaVendas->fieldByName(u"Numero Nota Gerada"_s).asString();
     accept();
 }
 
 void TFConsultaVenda::gridDblClick()
 {
     // An empty list has nothing to take.
-    if (tvConsVendas->rowCount() == 0) {
+    if (linhas() == 0) {
         return;
     }
     act_OkExecute();
@@ -210,7 +297,7 @@ void TFConsultaVenda::keyPressEvent(QKeyEvent* event)
         act_IrExecute();
         return;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focusWidget() == tvConsVendas) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && tvConsVendas->view()->hasFocus()) {
         act_OkExecute();
         return;
     }

@@ -10,9 +10,9 @@
 
 class QDateEdit;
 class QPushButton;
-class QTableWidget;
 
-namespace ui { class StatusPanelBar; }
+namespace db { class MemTable; }
+namespace ui { class DBGrid; class StatusPanelBar; }
 namespace Ui { class TFConsultaVenda; }
 
 namespace sarvel {
@@ -40,6 +40,10 @@ std::pair<QDate, QDate> PeriodoConsultaVenda(const QDate& finalAtual);
 // Created, shown modally and freed by the sale screen for each search; the period is stored in
 // the settings file on every close. Nothing in the list is editable; at installation 7344 the
 // exchange sales show their net amount in "Valor" for display only (the sale is never written).
+//
+// The grid lists the result (texts in upper case) with a filter row applied as it is typed, a
+// footer with the number of rows under "Cliente" and the sum of "Valor" (no sum at 7331), and a
+// pop-up menu with OK; the position line follows the focused row.
 class TFConsultaVenda : public QDialog
 {
     Q_OBJECT
@@ -54,8 +58,12 @@ public:
     void act_OkExecute();
     void gridDblClick();
 
+    // Rows listed now (after the filter row).
+    int linhas() const;
     QDateEdit *edDataInicial = nullptr, *edDataFinal = nullptr;
-    QTableWidget* tvConsVendas = nullptr;
+    ui::DBGrid* tvConsVendas = nullptr;
+    // The result as listed (the grid's data set).
+    db::MemTable* qryConstultaVendas = nullptr;
     QPushButton* btOk = nullptr;
     ui::StatusPanelBar* StatusBar = nullptr;
 
@@ -66,6 +74,8 @@ protected:
 
 private:
     void mostraPosicao();
+    std::unique_ptr<db::MemTable> m_resultado;
+    int m_posicao = 0;
     QString FNumOf;
     QString FNumNotaGerada;
     std::unique_ptr<Ui::TFConsultaVenda> m_ui;

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 
 using namespace Qt::StringLiterals;
@@ -163,6 +164,10 @@ TSaldosConsulta SaldosItem(const QString& empresa, const QString& item)
     if (sdestq.locate(u"Codigo da Empresa;Codigo do Item;Ano Referencia;Mes Referencia"_s,
                       {empresa, item, AnoAtual(), MesAtual()})) {
         r.saldo = sdestq.fieldByName(u"Saldo Atual"_s).asFloat();
+        r.ficha = true;
+        r.ultimaEntrada = sdestq.fieldByName(u"Data do Preco de Custo"_s).asDate();
+        r.custoMedio = sdestq.fieldByName(u"Ultimo Custo Atual"_s).asFloat();
+        r.ultimoCusto = sdestq.fieldByName(u"Preco de Custo"_s).asFloat();
     }
     if (Sys.Codigo_Cliente != u"7320"_s) {
         r.pedido = SomaPedidosAbertos(item);
@@ -227,6 +232,9 @@ TFConsulta::TFConsulta(QWidget* parent) : QDialog(parent), m_ui(std::make_unique
     connect(m_ui->btCompras, &QPushButton::clicked, this, &TFConsulta::act_ComprasExecute);
     connect(grid, &QTableWidget::currentCellChanged, this, [this] { dsItensDataChange(); });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { Seleciona(); });
+    // "Fechar (Alt+F4)": also where no window manager closes the window on Alt+F4.
+    auto* fechar = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(fechar, &QShortcut::activated, this, &QDialog::reject);
 }
 
 TFConsulta::~TFConsulta() = default;
@@ -363,10 +371,13 @@ void TFConsulta::act_IrExecute()
             for (int c = 0; c < colunas.size(); ++c) {
                 db::Field& f = q.fieldByName(colunas.at(c));
                 QString texto = f.asString();
+                QTableWidgetItem* item = celula(texto);
                 if (colunas.at(c) == u"Preco Unitario"_s) {
-                    texto = f.isNull() ? QString() : text::formatFloat(u",0.00"_s, f.asFloat());
+                    item->setText(f.isNull() ? QString() : text::formatFloat(u",0.00"_s, f.asFloat()));
+                    // The stored price (four places) for the price by condition, not the text.
+                    item->setData(Qt::UserRole, f.isNull() ? QVariant() : QVariant(f.asFloat()));
                 }
-                grid->setItem(linha, c, celula(texto));
+                grid->setItem(linha, c, item);
             }
             QStringList resto;
             for (const QString& e : extras) {
@@ -417,11 +428,13 @@ void TFConsulta::dsItensDataChange()
     try {
         const TSaldosConsulta s = SaldosItem(cbEmpresa->currentData().toString(), item);
         poe(u"Saldo Atual"_s, text::formatFloat(QString(), s.saldo));
-        db::Table& sdestq = *DM_Cupom->Sdestq;
-        if (!sdestq.isEmpty()) {
-            poe(u"Data do Preco de Custo"_s, sdestq.fieldByName(u"Data do Preco de Custo"_s).asString());
-            poe(u"Ultimo Custo Atual"_s, text::formatFloat(u",0.00"_s, sdestq.fieldByName(u"Ultimo Custo Atual"_s).asFloat()));
-            poe(u"Preco de Custo"_s, text::formatFloat(u",0.00"_s, sdestq.fieldByName(u"Preco de Custo"_s).asFloat()));
+        // Only the item's own month row: without it the three stay empty (the ledger may still
+        // stand on another item's row).
+        if (s.ficha) {
+            poe(u"Data do Preco de Custo"_s,
+                s.ultimaEntrada.isValid() ? text::formatDateTime(u"dd/mm/yyyy"_s, s.ultimaEntrada) : QString());
+            poe(u"Ultimo Custo Atual"_s, text::formatFloat(u",0.00"_s, s.custoMedio));
+            poe(u"Preco de Custo"_s, text::formatFloat(u",0.00"_s, s.ultimoCusto));
         }
         if (s.calculados) {
             const QString f = u",0.00;-,0.00"_s;
@@ -451,7 +464,7 @@ void TFConsulta::act_PrecoCondPagtoExecute()
     if (linha < 0) {
         return;
     }
-    const double preco = text::parseNumber(grid->item(linha, 6)->text()).value_or(0);
+    const double preco = grid->item(linha, 6) ? grid->item(linha, 6)->data(Qt::UserRole).toDouble() : 0.0;
     const QString tabela = cbTabela->currentData().toString();
     kit::MostraFormModal([&] {
         auto* f = new TfrmPrecoCondPagto;
@@ -502,6 +515,11 @@ void TFConsulta::keyPressEvent(QKeyEvent* event)
         }
         return;
     case Qt::Key_Escape:
+        // In the company combo Esc goes back one control, as Enter goes on.
+        if (focusWidget() == cbEmpresa) {
+            focusPreviousChild();
+            return;
+        }
         reject();
         return;
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,12 @@ struct TSaldosConsulta
     double pedido = 0;
     double compras = 0;
     bool calculados = false;
+    // The item's ledger row of the month: last entry date, average and last cost. Without the
+    // row (ficha false) the three stay empty.
+    bool ficha = false;
+    QDate ultimaEntrada;
+    double custoMedio = 0;
+    double ultimoCusto = 0;
 };
 TSaldosConsulta SaldosItem(const QString& empresa, const QString& item);
 

@@ -16,6 +16,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/DBCalcEdit.h"
 #include "platform/ui/DBComboBox.h"
+#include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/DBTextEdit.h"
 #include "platform/ui/FieldExitHandler.h"
 #include "platform/ui/ModalRunner.h"
@@ -60,7 +61,6 @@ TFItem::TFItem(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFI
     StatusBar->addPanel(300);
 
     DBEdt_Descricao->setUpperCase(true);
-    cxDBUnidadeFiscal->setUpperCase(true);
     cxDBspQtde->setDecimals(3);
     for (ui::DataEditor* e : std::initializer_list<ui::DataEditor*>{cxDBCalcAliquota, DBEDT_TRIBICMS, cxDBcbTribISSQN,
                                                                     cxDBCalcAliqICMS, cxDBCalcAliqISSQN, cxDBCalcVrTotal}) {
@@ -190,6 +190,13 @@ void TFItem::FormShow()
     }
     mostraModo();
     Edt_Codigo->setEnabled(m_tabela->state() != db::DataSetState::Edit);
+    if (!tbUnidadeFiscal) {
+        tbUnidadeFiscal = std::make_unique<db::Table>(DM_Cupom->conexao(TPathDirBDE::N_ESTOQUE), u"UNIDADES"_s);
+    }
+    if (!tbUnidadeFiscal->isActive()) {
+        tbUnidadeFiscal->open();
+    }
+    cxDBUnidadeFiscal->setListSource(tbUnidadeFiscal.get(), u"Sigla da Unidade"_s, u"Sigla da Unidade"_s);
     DBEdt_VrUnit->setEnabled(cabecalho.fieldByName(u"Numero do Pedido"_s).asString().trimmed().isEmpty());
     const QString modo = Param.UTiliza_Alteracao_Preco.left(1);
     if (modo == u"M"_s || modo == u"P"_s) {
@@ -327,14 +334,36 @@ void TFItem::btn_ReferenciaClick()
     mostraModo();
 }
 
+bool TFItem::ConfereCodigo()
+{
+    if (!Edt_Codigo->isEnabled()) {
+        return true;
+    }
+    Edt_Codigo->updateRecord();
+    const QString codigo = m_tabela->fieldByName(u"Codigo do Item"_s).asString().trimmed();
+    if (codigo == m_regras->CodigoLocalizado) {
+        return true;
+    }
+    // A code typed and never looked up (OK from the code field, or the field left towards
+    // Cancelar): the lookup runs now, with its refusals.
+    m_saida->run(Edt_Codigo, Btn_Ok);
+    return m_tabela->fieldByName(u"Codigo do Item"_s).asString().trimmed() == m_regras->CodigoLocalizado
+           && !m_regras->CodigoLocalizado.isEmpty();
+}
+
 void TFItem::Btn_OkClick()
 {
     if (!m_regras) {
         return;
     }
     try {
+        // Every path to OK settles the fields as leaving them would: the code first, then the
+        // field holding the focus, then the gates on what the line holds.
         QWidget* focado = focusWidget();
-        if (focado && m_saida->isWatched(focado) && focado != Edt_Codigo) {
+        if (!ConfereCodigo()) {
+            return;
+        }
+        if (focado && focado != Edt_Codigo && m_saida->isWatched(focado)) {
             if (QWidget* voltar = m_saida->run(focado, Btn_Ok)) {
                 voltar->setFocus();
                 return;
@@ -342,9 +371,12 @@ void TFItem::Btn_OkClick()
         }
         ui::updateRecord(this);
         if (QWidget* voltar = controleDe(m_regras->ChecaAntesDeAceitar())) {
+            aplicaSomenteLeitura(cxDBCalcVrDescto, m_regras->ValorDescontoSomenteLeitura);
+            mostraBruto();
             voltar->setFocus();
             return;
         }
+        mostraBruto();
         if (QWidget* voltar = controleDe(m_regras->Aceita())) {
             voltar->setFocus();
             return;
@@ -400,6 +432,13 @@ bool TFItem::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::FocusOut && watched == DBEdt_Descricao) {
         mostraModo();
+    } else if (event->type() == QEvent::ShortcutOverride
+               && static_cast<QKeyEvent*>(event)->modifiers() == Qt::AltModifier
+               && static_cast<QKeyEvent*>(event)->key() == Qt::Key_O) {
+        // Alt+O comes as a key press (below), not as the button's delayed mnemonic click: OK runs
+        // at once, from the field that holds the focus.
+        event->accept();
+        return true;
     } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->modifiers() == Qt::AltModifier
                && static_cast<QKeyEvent*>(event)->key() == Qt::Key_O) {
         // Alt+O from inside an editor: the editors would keep the key for themselves.

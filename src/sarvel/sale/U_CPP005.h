@@ -11,10 +11,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace db { class DataSet; }
+namespace db { class DataSet; class Table; }
 namespace ui {
 class DBCalcEdit;
 class DBComboBox;
+class DBLookupComboBox;
 class DBTextEdit;
 class FieldExitHandler;
 class StatusPanelBar;
@@ -62,8 +63,9 @@ public:
     QWidget* cxDBspQtdeExit(QWidget* deixado);
 
     ui::DBTextEdit *cxDBTextEdit1 = nullptr, *Edt_Codigo = nullptr, *DBEdt_Descricao = nullptr,
-                   *cxDBUnidadeFiscal = nullptr, *DBEDT_TRIBICMS = nullptr, *cxDBcbTribISSQN = nullptr,
-                   *cxDBCalcAliquota = nullptr;
+                   *DBEDT_TRIBICMS = nullptr, *cxDBcbTribISSQN = nullptr, *cxDBCalcAliquota = nullptr;
+    // The line's unit, chosen from UNIDADES (the dialog's own table tbUnidadeFiscal).
+    ui::DBLookupComboBox* cxDBUnidadeFiscal = nullptr;
     ui::DBCalcEdit *cxDBspQtde = nullptr, *DBEdt_VrUnit = nullptr, *cxDBCalcTxDescto = nullptr,
                    *cxDBCalcVrDescto = nullptr, *cxDBCalcVrTotal = nullptr, *cxDBCalcAliqICMS = nullptr,
                    *cxDBCalcAliqISSQN = nullptr;
@@ -91,6 +93,9 @@ private:
     QLabel* m_lblTotal = nullptr;
     // The item code handed in by the product query or the caller (looked up in code mode).
     QString m_codigoEscolhido;
+    std::unique_ptr<db::Table> tbUnidadeFiscal;
+    // OK: the code field's exit when the line's code is not the item looked up; false on a refusal.
+    bool ConfereCodigo();
     std::unique_ptr<Ui::TFItem> m_ui;
 };
 

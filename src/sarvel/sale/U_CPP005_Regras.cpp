@@ -119,6 +119,18 @@ double TaxaDoValor(double quantidade, double preco, double valor)
     return ArredondaPar((quantidade * valor) / base * 100);
 }
 
+bool DescontoNoLimite(double valor, double base, double limite)
+{
+    if (base <= 0) {
+        return 0 <= std::llround(limite * 100);
+    }
+    // valor / base × 100 ≤ limite  ⇔  valor × 10⁴ × 10⁴ ≤ (limite × 100) × (base × 10⁴)
+    const long long v = std::llround(valor * 10000);
+    const long long b = std::llround(base * 10000);
+    const long long l = std::llround(limite * 100);
+    return v * 10000 <= l * b;
+}
+
 TRegrasItem::TRegrasItem(db::DataSet& linha) : m_linha(&linha) {}
 
 double TRegrasItem::f(const QString& coluna) const
@@ -147,6 +159,96 @@ void TRegrasItem::Inicia()
     FAutoriza_AlteraPreco = false;
     m_precoLiberado = false;
     m_precoLiberadoValor = 0;
+    m_precoAceito = ValorUnitario_Original;
+    m_descontoConferido = true;
+    db::Field* valorItem = m_linha->findField(u"Valor Desconto Item"_s);
+    m_valorItemAceito = valorItem ? valorItem->value() : QVariant();
+    m_supervisorRecusou = false;
+    m_prazoLiberado = false;
+    // A line that already carries an item (an alteration, a line filled before the dialog) needs
+    // no new lookup at OK unless its code is changed.
+    CodigoLocalizado = s(u"Descricao do Item"_s).trimmed().isEmpty() ? QString() : s(u"Codigo do Item"_s).trimmed();
+}
+
+bool TRegrasItem::DescontoAceito() const
+{
+    return m_descontoConferido && f(u"Taxa Desconto Unitario"_s) == TaxaDescontoOld
+           && f(u"Valor Desconto Unitario"_s) == ValorDescontoOld;
+}
+
+void TRegrasItem::MarcaDescontoAceito()
+{
+    TaxaDescontoOld = f(u"Taxa Desconto Unitario"_s);
+    ValorDescontoOld = f(u"Valor Desconto Unitario"_s);
+    db::Field* valorItem = m_linha->findField(u"Valor Desconto Item"_s);
+    m_valorItemAceito = valorItem ? valorItem->value() : QVariant();
+    m_descontoConferido = true;
+}
+
+void TRegrasItem::RestauraDesconto()
+{
+    db::DataSet& l = *m_linha;
+    if (m_descontoConferido) {
+        l.fieldByName(u"Taxa Desconto Unitario"_s).setAsFloat(TaxaDescontoOld);
+        l.fieldByName(u"Valor Desconto Unitario"_s).setAsFloat(ValorDescontoOld);
+        l.fieldByName(u"Valor Desconto Item"_s).setValue(m_valorItemAceito);
+    } else {
+        // The discount accepted before belonged to another item or price: none stands.
+        l.fieldByName(u"Taxa Desconto Unitario"_s).setAsFloat(0);
+        l.fieldByName(u"Valor Desconto Unitario"_s).setAsFloat(0);
+        l.fieldByName(u"Valor Desconto Item"_s).setValue(QVariant());
+    }
+    ValorDescontoSomenteLeitura = f(u"Taxa Desconto Unitario"_s) > 0;
+    RecalculaTotal();
+    MarcaDescontoAceito();
+}
+
+void TRegrasItem::RecalculaTotal()
+{
+    const double q = f(u"Quantidade"_s);
+    const double p = f(u"Preco Unitario"_s);
+    PrecoBrutoAtual = PrecoBruto(q, p);
+    m_linha->fieldByName(u"Preco Total"_s)
+        .setAsFloat(TotalLinha(Param.Forma_Calcular, p, f(u"Taxa Desconto Unitario"_s),
+                               f(u"Valor Desconto Unitario"_s), q));
+}
+
+TCampoItem TRegrasItem::RecusaNegativo()
+{
+    const bool taxa = f(u"Taxa Desconto Unitario"_s) < 0;
+    const bool valor = f(u"Valor Desconto Unitario"_s) < 0;
+    if (!taxa && !valor) {
+        return TCampoItem::Nenhum;
+    }
+    kit::TMensagens::MSG_Atencao(u"Desconto negativo não é permitido!"_s + CRLF
+                                 + u"Informe uma taxa ou um valor de desconto maior ou igual a zero."_s);
+    RestauraDesconto();
+    return taxa ? TCampoItem::TxDescto : TCampoItem::VrDescto;
+}
+
+bool TRegrasItem::PrazoPede() const
+{
+    return cab(u"Tipo de Pagamento"_s) == u"P"_s && Param.Utiliza_Desconto_APrazo == u"P"_s;
+}
+
+bool TRegrasItem::LiberaPrazo()
+{
+    const double taxa = f(u"Taxa Desconto Unitario"_s);
+    const double valor = f(u"Valor Desconto Unitario"_s);
+    if (!PrazoPede() || (taxa <= 0 && valor <= 0)) {
+        return true;
+    }
+    if (m_prazoLiberado && taxa == m_prazoTaxa && valor == m_prazoValor) {
+        return true;
+    }
+    kit::TMensagens::MSG_Atencao(u"Para conceder desconto a prazo é preciso autorização do supervisor!"_s);
+    if (!AutorizaSupervisor()) {
+        return false;
+    }
+    m_prazoLiberado = true;
+    m_prazoTaxa = taxa;
+    m_prazoValor = valor;
+    return true;
 }
 
 double TRegrasItem::PrecoTabela() const
@@ -239,6 +341,12 @@ TCampoItem TRegrasItem::LocalizaItem(const QString& digitado, bool modoReferenci
         }
     }
     ValorUnitario_Original = f(u"Preco Unitario"_s);
+    m_precoAceito = ValorUnitario_Original;
+    CodigoLocalizado = codigo.trimmed();
+    // A discount typed before belongs to the item or price that stood then: the gates see it again.
+    if (f(u"Taxa Desconto Unitario"_s) != 0 || f(u"Valor Desconto Unitario"_s) != 0) {
+        m_descontoConferido = false;
+    }
     return DescricaoEditavel ? TCampoItem::Descricao : TCampoItem::Quantidade;
 }
 
@@ -263,6 +371,8 @@ bool TRegrasItem::ChecaPreco(bool naSaidaDoCampo)
             kit::TMensagens::MSG_Atencao(u"Para alterar o preço é preciso autorização do supervisor!"_s);
             if (!AutorizaSupervisor()) {
                 kit::TMensagens::MSG_Atencao(u"Alteração de preço unitário não autorizada!"_s);
+                // Refused: the price as it stood before the typing.
+                m_linha->fieldByName(u"Preco Unitario"_s).setAsFloat(m_precoAceito);
                 return false;
             }
             m_precoLiberado = true;
@@ -317,6 +427,9 @@ TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
     if (valorDesc.asFloat() == 0 && taxaDesc.asFloat() == 0) {
         valorItem.setAsFloat(0);
     }
+    if (const TCampoItem negativo = RecusaNegativo(); negativo != TCampoItem::Nenhum) {
+        return negativo;
+    }
     ValorDescontoSomenteLeitura = taxaDesc.asFloat() > 0;
 
     const double q = f(u"Quantidade"_s);
@@ -324,22 +437,43 @@ TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
 
     if (campo == TCampoItem::VrUnit) {
         if (!ChecaPreco(true)) {
+            // The price the rule put back is what the total shows at once.
+            RecalculaTotal();
             return TCampoItem::VrUnit;
         }
+        const double preco = f(u"Preco Unitario"_s);
+        if (preco != m_precoAceito && (taxaDesc.asFloat() != 0 || valorDesc.asFloat() != 0)) {
+            // The discount was accepted on another price: the gates see it again at OK.
+            m_descontoConferido = false;
+        }
+        m_precoAceito = preco;
     }
 
     if (campo == TCampoItem::TxDescto) {
         const double taxa = taxaDesc.asFloat();
         if (taxa > 0) {
+            // The rate as accepted: its value is the same discount written to cents.
+            const bool mesmaTaxa = m_descontoConferido && taxa == TaxaDescontoOld;
             const double p = f(u"Preco Unitario"_s);
             valorDesc.setAsFloat(ArredondaPar(p * taxa / 100));
             total.setAsFloat(ArredondaPar(q * (p - valorDesc.asFloat())));
-            if (!ChecaDescontoUnitario()) {
-                return TCampoItem::TxDescto;
+            if (!mesmaTaxa && !DescontoAceito()) {
+                if (!LiberaPrazo()) {
+                    RestauraDesconto();
+                    return TCampoItem::TxDescto;
+                }
+                if (!ChecaDescontoUnitario()) {
+                    if (m_supervisorRecusou) {
+                        RestauraDesconto();
+                    }
+                    return TCampoItem::TxDescto;
+                }
             }
+            MarcaDescontoAceito();
+        } else if (valorDesc.asFloat() <= 0 || (m_descontoConferido && valorDesc.asFloat() == ValorDescontoOld)) {
+            // No rate: the value decides, and a value that no gate passed is not taken here.
+            MarcaDescontoAceito();
         }
-        TaxaDescontoOld = taxaDesc.asFloat();
-        ValorDescontoOld = valorDesc.asFloat();
     }
 
     if (campo == TCampoItem::VrDescto && valorDesc.asFloat() > 0) {
@@ -347,35 +481,37 @@ TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
         // A value left as it was accepted (the one the rate gave, or one already released) keeps
         // its rate: derived again from the rounded value it would differ from the accepted rate
         // and ask the supervisor a second time for the same discount.
-        const bool jaAceito = valorDesc.asFloat() == ValorDescontoOld && taxaDesc.asFloat() == TaxaDescontoOld;
+        const bool jaAceito = DescontoAceito();
         bool aceito = jaAceito;
         if (!jaAceito) {
             taxaDesc.setAsFloat(TaxaDoValor(q, p, valorDesc.asFloat()));
         }
-        if (!jaAceito && cab(u"Tipo de Pagamento"_s) == u"P"_s && Param.Utiliza_Desconto_APrazo == u"P"_s) {
-            kit::TMensagens::MSG_Atencao(u"Para conceder desconto a prazo é preciso autorização do supervisor!"_s);
-            if (!AutorizaSupervisor()) {
+        if (!jaAceito && PrazoPede()) {
+            if (!LiberaPrazo()) {
+                RestauraDesconto();
                 return TCampoItem::TxDescto;
             }
             if (ChecaDescontoUnitario()) {
                 total.setAsFloat(ArredondaPar(q * (p - valorDesc.asFloat())));
-            } else if (valorDesc.asFloat() != ValorDescontoOld) {
-                foco = TCampoItem::VrDescto;
+                MarcaDescontoAceito();
+                return TCampoItem::Nenhum;
             }
-            TaxaDescontoOld = taxaDesc.asFloat();
-            ValorDescontoOld = valorDesc.asFloat();
-            return foco;
+            if (m_supervisorRecusou) {
+                RestauraDesconto();
+            }
+            return TCampoItem::VrDescto;
         }
         if (!jaAceito) {
             aceito = ChecaDescontoUnitario();
             if (aceito) {
                 total.setAsFloat(ArredondaPar(q * (p - valorDesc.asFloat())));
-            } else if (valorDesc.asFloat() != ValorDescontoOld) {
+            } else if (m_supervisorRecusou) {
+                RestauraDesconto();
+                return TCampoItem::VrDescto;
+            } else {
                 foco = TCampoItem::VrDescto;
             }
         }
-        TaxaDescontoOld = taxaDesc.asFloat();
-        ValorDescontoOld = valorDesc.asFloat();
         const QString tipo = tipoDesc.asString();
         if (tipo == u"U"_s) {
             if (taxaDesc.asFloat() > 0) {
@@ -398,10 +534,9 @@ TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
             valorItem.setValue(QVariant());
         }
         // The accepted discount as the type left it (U and T recompute the value from the rate),
-        // so that OK and a later exit see it unchanged.
+        // so that OK and a later exit see it unchanged. A refused one is never taken as accepted.
         if (aceito) {
-            TaxaDescontoOld = f(u"Taxa Desconto Unitario"_s);
-            ValorDescontoOld = f(u"Valor Desconto Unitario"_s);
+            MarcaDescontoAceito();
         }
     }
 
@@ -414,9 +549,7 @@ TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
         kit::TMensagens::MSG_Atencao(u"Informe o Tipo de Desconto!"_s);
         return TCampoItem::TpDescto;
     }
-    const double p = f(u"Preco Unitario"_s);
-    PrecoBrutoAtual = PrecoBruto(q, p);
-    total.setAsFloat(TotalLinha(Param.Forma_Calcular, p, taxa, valor, q));
+    RecalculaTotal();
     ValorDescontoSomenteLeitura = taxa > 0;
     return foco;
 }
@@ -440,6 +573,7 @@ double TRegrasItem::LimiteDesconto() const
 
 bool TRegrasItem::ChecaDescontoUnitario()
 {
+    m_supervisorRecusou = false;
     const QString bloqueio = Param.Utiliza_Bloqueio_DesctoUn;
     if (!((bloqueio == u"S"_s || bloqueio == u"P"_s) && vendaNaDestinacao())) {
         return true;
@@ -447,13 +581,12 @@ bool TRegrasItem::ChecaDescontoUnitario()
     const double base = Param.UTiliza_Alteracao_Preco.left(1) == u"S"_s ? f(u"Preco Unitario Tabela"_s)
                                                                          : f(u"Preco Unitario"_s);
     const double valor = f(u"Valor Desconto Unitario"_s);
-    const double taxa = f(u"Taxa Desconto Unitario"_s);
     const double dada = base > 0 ? valor / base * 100 : 0;
     const double limite = LimiteDesconto();
-    if (dada <= limite) {
+    if (DescontoNoLimite(valor, base, limite)) {
         return true;
     }
-    if (taxa == TaxaDescontoOld && valor == ValorDescontoOld) {
+    if (DescontoAceito()) {
         return true;
     }
     QString texto = u"Taxa de Desconto concedido no Item acima do permitido !"_s + CRLF + u"Desconto máximo = "_s
@@ -477,6 +610,7 @@ bool TRegrasItem::ChecaDescontoUnitario()
                                      + u"futuras consultas ou auditorias!"_s);
     }
     if (!AutorizaSupervisor()) {
+        m_supervisorRecusou = true;
         return false;
     }
     if (!supervisorLogado()) {
@@ -492,15 +626,38 @@ bool TRegrasItem::ChecaDescontoUnitario()
 
 TCampoItem TRegrasItem::ChecaAntesDeAceitar()
 {
+    if (const TCampoItem negativo = RecusaNegativo(); negativo != TCampoItem::Nenhum) {
+        return negativo;
+    }
     if (!ChecaPreco(false)) {
+        RecalculaTotal();
         return TCampoItem::VrUnit;
     }
-    if (!ChecaDescontoUnitario()) {
-        return TCampoItem::TxDescto;
+    const double preco = f(u"Preco Unitario"_s);
+    if (preco != m_precoAceito && (f(u"Taxa Desconto Unitario"_s) != 0 || f(u"Valor Desconto Unitario"_s) != 0)) {
+        m_descontoConferido = false;
     }
-    TaxaDescontoOld = f(u"Taxa Desconto Unitario"_s);
-    ValorDescontoOld = f(u"Valor Desconto Unitario"_s);
-    return TCampoItem::Nenhum;
+    m_precoAceito = preco;
+    // A discount no gate passed for this item and price: its field is left again, as the clerk
+    // would have left it (the rate when there is one, else the value).
+    if (!DescontoAceito()) {
+        const bool porTaxa = f(u"Taxa Desconto Unitario"_s) > 0 || f(u"Valor Desconto Unitario"_s) <= 0;
+        const TCampoItem foco = SaidaCampo(porTaxa ? TCampoItem::TxDescto : TCampoItem::VrDescto);
+        if (foco != TCampoItem::Nenhum) {
+            return foco;
+        }
+        if (!DescontoAceito() && f(u"Valor Desconto Unitario"_s) > 0) {
+            const TCampoItem pelaValor = SaidaCampo(TCampoItem::VrDescto);
+            if (pelaValor != TCampoItem::Nenhum) {
+                return pelaValor;
+            }
+        }
+        if (!DescontoAceito()) {
+            return TCampoItem::TxDescto;
+        }
+    }
+    // The total from what the line holds now.
+    return SaidaCampo(TCampoItem::Quantidade);
 }
 
 TCampoItem TRegrasItem::Aceita()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace db { class DataSet; }
 
@@ -27,6 +28,10 @@ double TotalLinha(const QString& formaCalcular, double preco, double taxa, doubl
 // The rate a unit discount value gives on a price: (q × valor) / (q × preco) × 100 rounded to the
 // even cent; 0 when q × preco is 0.
 double TaxaDoValor(double quantidade, double preco, double valor);
+// Whether a unit discount `valor` on `base` stays within `limite` percent: valor / base × 100 ≤
+// limite, compared in whole units (value and base to four places, the limit to two), so that a
+// rate exactly at the limit passes (0,56 on 11,20 is 5 %). A base of 0 or less gives the rate 0.
+bool DescontoNoLimite(double valor, double base, double limite);
 
 // The fields of the item dialog a rule may send the focus to (Nenhum: nowhere, the rule passed).
 enum class TCampoItem { Nenhum, Codigo, Descricao, Quantidade, VrUnit, PrBruto, TpDescto, TxDescto, VrDescto };
@@ -49,9 +54,16 @@ enum class TCampoItem { Nenhum, Codigo, Descricao, Quantidade, VrUnit, PrBruto, 
 // Notes:
 // - TaxaDescontoOld / ValorDescontoOld make an unchanged, already accepted discount pass again
 //   without a new question; Inicia() takes them from the line as it shows.
-// - A price or discount that a field exit refused may still stand in the line (the Part lets a
-//   refused "P" price and a refused rate stay); ChecaAntesDeAceitar() asks again at OK so that
-//   what a field exit refused cannot be stored.
+// - Every gate holds on every path to OK. A discount counts as accepted only when a gate passed it
+//   for the line's current item and price (or the line showed with it); ChecaAntesDeAceitar()
+//   runs the exit of the discount field again when the line's rate or value is not the accepted
+//   one (a value typed and never left, a rate left towards Cancelar), then the price rule, and
+//   recomputes the total from what the line holds.
+// - A gate that asked the supervisor and was refused (or whose box was closed) puts the field back
+//   as it was before the typing: the discount to the last accepted one, the price (mode "P") to
+//   the last accepted price. A refusal without a supervisor (mode "S") leaves the typed value in
+//   the field, and OK refuses it again.
+// - Negative discount rates and values are refused.
 class TRegrasItem
 {
 public:
@@ -75,13 +87,19 @@ public:
 
     // The item lookup of the code field: the typed text, in code or reference mode.
     TCampoItem LocalizaItem(const QString& texto, bool modoReferencia);
+    // The code of the item last copied into the line (empty before any); OK looks up again a code
+    // that differs from it.
+    QString CodigoLocalizado;
     // F5: true when the unit price may now be changed (a supervisor released it).
     bool AlteraPreco();
     // The exit handler of quantity, unit price, gross value, discount type, rate and value.
     TCampoItem SaidaCampo(TCampoItem campo);
     bool ChecaDescontoUnitario();
-    // The price-change rule and the discount limit against the current values, at OK.
+    // The price-change rule and the discount gates against the current values, at OK, and the
+    // total recomputed from them.
     TCampoItem ChecaAntesDeAceitar();
+    // True when the line's rate and value are the discount a gate last accepted.
+    bool DescontoAceito() const;
     // The acceptance checks, in order; Nenhum when the line may be stored.
     TCampoItem Aceita();
 
@@ -94,8 +112,29 @@ private:
     double f(const QString& coluna) const;
     QString s(const QString& coluna) const;
     bool ChecaPreco(bool naSaidaDoCampo);
+    // The credit-sale gate: true when the sale is not on credit, the parameter does not ask, the
+    // line has no discount, or a supervisor released this very discount in this showing.
+    bool LiberaPrazo();
+    bool PrazoPede() const;
+    void MarcaDescontoAceito();
+    // Puts back the discount last accepted (none when the item or price changed since) and
+    // recomputes the total.
+    void RestauraDesconto();
+    // Gross value and line total from the line's price, rate, value and quantity.
+    void RecalculaTotal();
+    // Refuses a negative rate or value: the field to focus, Nenhum when both are 0 or above.
+    TCampoItem RecusaNegativo();
     bool m_precoLiberado = false;
     double m_precoLiberadoValor = 0;
+    double m_precoAceito = 0;
+    // The accepted discount holds for the line's item and price.
+    bool m_descontoConferido = true;
+    QVariant m_valorItemAceito;
+    // Set by ChecaDescontoUnitario when it asked the supervisor and was refused.
+    bool m_supervisorRecusou = false;
+    bool m_prazoLiberado = false;
+    double m_prazoTaxa = 0;
+    double m_prazoValor = 0;
     db::DataSet* m_linha;
 };
 

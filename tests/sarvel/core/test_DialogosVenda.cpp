@@ -169,6 +169,60 @@ TEST_F(DialogosVendaSarvelTest, TrazerDadosComOkDevolveOCartaoESemNumero)
     EXPECT_EQ(r->value(0).toInt(), 0);
 }
 
+// The card list is bound to the current instalment's card: it opens on it, and OK writes the
+// choice into an instalment the caller holds in edit state (never into one in browse state).
+TEST_F(DialogosVendaSarvelTest, CartaoLigadoAoCartaoDaParcelaAtual)
+{
+    m_dm->sessao().execute(u"INSERT INTO N_VENDAS.FATURAV (\"Numero da OF\", \"Sequencia\", \"Forma de Pagamento\", "
+                           "\"Valor\", \"Nome do Cartao\") VALUES ('000001', '01', 'CT', 100, 'ELO')"_s);
+    db::Table& v = *m_dm->FaturaV;
+    if (v.isActive()) {
+        v.close();
+    }
+    v.open();
+    ASSERT_FALSE(v.isEmpty());
+
+    QString cartao, numero;
+    m_script.expect(u"frmDadosCartao"_s)
+        .run([](QDialog& d) { EXPECT_EQ(d.findChild<QComboBox*>(u"cxDBcbCartoes"_s)->currentText(), u"ELO"_s); })
+        .press(u"&Ok"_s);
+    EXPECT_TRUE(kit::TfrmDadosCartao::TrazerDados(cartao, numero));
+    EXPECT_EQ(cartao, u"ELO"_s);
+
+    // Browse state: the choice is returned, the stored instalment keeps its card.
+    m_script.expect(u"frmDadosCartao"_s)
+        .run([](QDialog& d) {
+            auto* c = d.findChild<QComboBox*>(u"cxDBcbCartoes"_s);
+            c->setCurrentIndex(c->findText(u"VISA"_s));
+        })
+        .press(u"&Ok"_s);
+    EXPECT_TRUE(kit::TfrmDadosCartao::TrazerDados(cartao, numero));
+    EXPECT_EQ(cartao, u"VISA"_s);
+    EXPECT_FALSE(v.isEditing());
+    EXPECT_EQ(v.fieldByName(u"Nome do Cartao"_s).asString(), u"ELO"_s);
+
+    // Edit state: OK writes the card into the instalment; Cancelar writes nothing.
+    v.edit();
+    m_script.expect(u"frmDadosCartao"_s)
+        .run([](QDialog& d) {
+            auto* c = d.findChild<QComboBox*>(u"cxDBcbCartoes"_s);
+            c->setCurrentIndex(c->findText(u"HIPERCARD"_s));
+        })
+        .press(u"&Cancelar"_s);
+    EXPECT_FALSE(kit::TfrmDadosCartao::TrazerDados(cartao, numero));
+    EXPECT_EQ(v.fieldByName(u"Nome do Cartao"_s).asString(), u"ELO"_s);
+    m_script.expect(u"frmDadosCartao"_s)
+        .run([](QDialog& d) {
+            auto* c = d.findChild<QComboBox*>(u"cxDBcbCartoes"_s);
+            c->setCurrentIndex(c->findText(u"MASTERCARD"_s));
+        })
+        .press(u"&Ok"_s);
+    EXPECT_TRUE(kit::TfrmDadosCartao::TrazerDados(cartao, numero));
+    EXPECT_EQ(cartao, u"MASTERCARD"_s);
+    EXPECT_EQ(v.fieldByName(u"Nome do Cartao"_s).asString(), u"MASTERCARD"_s);
+    v.cancel();
+}
+
 TEST_F(DialogosVendaSarvelTest, EscNoCartaoCancela)
 {
     QString cartao, numero;

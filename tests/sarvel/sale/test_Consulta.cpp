@@ -12,13 +12,19 @@
 #include "platform/db/Query.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/StatusPanelBar.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAction>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using sarveltest::SarvelTest;
@@ -190,6 +196,81 @@ TEST_F(ConsultaTest, SemValorAvisa)
     ui::ModalRunner::exec(consulta);
 }
 
+// An item without its ledger row of the month shows no costs of the item shown before it.
+TEST_F(ConsultaTest, ItemSemFichaDoMesNaoMostraCustosDoAnterior)
+{
+    Param.Exibe_Custo_Item_Consulta = u"S"_s;
+    executa(u"INSERT INTO N_ESTOQUE.SDESTQ (\"Codigo da Empresa\", \"Codigo do Item\", \"Ano Referencia\", "
+            u"\"Mes Referencia\", \"Saldo Atual\", \"Ultimo Custo Atual\", \"Preco de Custo\", \"Data do Preco de Custo\") "
+            u"VALUES ('0001', '0000090001', '2021', '03', 7, 4.25, 4.50, '2021-03-02')"_s);
+    GravaIni(u"CONSULTA_ITENS"_s, u"OPCAO_PESQUISA"_s, u"1 - Descrição"_s);
+    GravaIni(u"CONSULTA_ITENS"_s, u"VALOR_PESQUISA"_s, u"CABO"_s);
+    m_dm->FPrimeiraConsulta = false;
+    TFConsulta consulta;
+    m_script.expect(u"FConsulta"_s).run([&](QDialog&) {
+        // AZUL CABO, CABO D'AGUA, CABO FLEX AZUL
+        ASSERT_EQ(consulta.linhas(), 3);
+        consulta.setLinhaAtual(2);
+        EXPECT_EQ(consulta.textoDados(u"Cod_Item"_s), u"0000090001"_s);
+        EXPECT_EQ(consulta.textoDados(u"Ultimo Custo Atual"_s), u"4,25"_s);
+        EXPECT_EQ(consulta.textoDados(u"Preco de Custo"_s), u"4,50"_s);
+        EXPECT_EQ(consulta.textoDados(u"Data do Preco de Custo"_s), u"02/03/2021"_s);
+        consulta.setLinhaAtual(1);
+        EXPECT_EQ(consulta.textoDados(u"Cod_Item"_s), u"0000090003"_s);
+        EXPECT_EQ(consulta.textoDados(u"Saldo Atual"_s), u"0"_s);
+        EXPECT_EQ(consulta.textoDados(u"Ultimo Custo Atual"_s), QString());
+        EXPECT_EQ(consulta.textoDados(u"Preco de Custo"_s), QString());
+        EXPECT_EQ(consulta.textoDados(u"Data do Preco de Custo"_s), QString());
+    });
+    m_script.expect(u"FConsulta"_s).key(Qt::Key_Escape);
+    ui::ModalRunner::exec(consulta);
+}
+
+// F6 prices from the stored price (four places), not from the grid's two-decimal text: 9,996 is
+// shown as 10,00; with a rate of 10 % the increase is cut from 0,9996 to 0,99, giving 10,986 (10,99),
+// where the text would give 11,00.
+TEST_F(ConsultaTest, PrecoPelaCondicaoUsaOPrecoGuardado)
+{
+    executa(u"UPDATE N_VENDAS.TBPRITE SET \"Preco Unitario\" = 9.996 WHERE \"Codigo da Tabela\" = '90001' "
+            u"AND \"Codigo do Item\" = '0000090001'"_s);
+    executa(u"INSERT INTO N_VENDAS.CONDPGTO (\"Condicao de Pagamento\", \"Descricao CondPagto\", \"Utiliza_Quintor\") "
+            u"VALUES ('9Z', 'TESTE 10', 'S')"_s);
+    executa(u"INSERT INTO N_VENDAS.TBPRCPG VALUES ('90001', '9Z', 10)"_s);
+    GravaIni(u"CONSULTA_ITENS"_s, u"OPCAO_PESQUISA"_s, u"1 - Descrição"_s);
+    GravaIni(u"CONSULTA_ITENS"_s, u"VALOR_PESQUISA"_s, u"CABO AZUL"_s);
+    m_dm->FPrimeiraConsulta = false;
+    TFConsulta consulta;
+    QStringList precos;
+    m_script.expect(u"FConsulta"_s).run([&](QDialog&) {
+        ASSERT_EQ(consulta.linhas(), 1);
+        EXPECT_EQ(consulta.grid->item(0, 6)->text(), u"10,00"_s);
+    }).key(Qt::Key_F6);
+    m_script.expect(u"frmPrecoCondPagto"_s).run([&](QDialog& d) {
+        auto* g = d.findChild<QTableWidget*>(u"grid"_s);
+        for (int i = 0; g && i < g->rowCount(); ++i) {
+            precos << g->item(i, 0)->text() + u"="_s + g->item(i, 1)->text();
+        }
+    }).key(Qt::Key_Escape);
+    m_script.expect(u"FConsulta"_s).key(Qt::Key_Escape);
+    ui::ModalRunner::exec(consulta);
+    EXPECT_EQ(precos, QStringList{u"TESTE 10=10,99"_s});
+}
+
+// Esc in the company combo goes back one control and keeps the query open; Alt+F4 closes it.
+TEST_F(ConsultaTest, EscNaEmpresaVoltaEAltF4Fecha)
+{
+    TFConsulta consulta;
+    m_script.expect(u"FConsulta"_s).run([&](QDialog&) {
+        consulta.cbEmpresa->setFocus();
+        QTest::keyClick(consulta.cbEmpresa, Qt::Key_Escape);
+        EXPECT_TRUE(consulta.isVisible());
+        EXPECT_NE(consulta.focusWidget(), consulta.cbEmpresa);
+        QTest::keyClick(consulta.focusWidget(), Qt::Key_F4, Qt::AltModifier);
+    });
+    EXPECT_EQ(ui::ModalRunner::exec(consulta), QDialog::Rejected);
+    EXPECT_TRUE(consulta.Item_Selecionado.isEmpty());
+}
+
 class ConsultaVendaTest : public SarvelTest
 {
 protected:
@@ -279,7 +360,7 @@ TEST_F(ConsultaVendaTest, ListaVaziaDeixaOkDesligado)
     TFConsultaVenda f;
     m_script.expect(u"FConsultaVenda"_s).key(Qt::Key_Escape);
     ui::ModalRunner::exec(f);
-    EXPECT_EQ(f.tvConsVendas->rowCount(), 0);
+    EXPECT_EQ(f.linhas(), 0);
     EXPECT_FALSE(f.btOk->isEnabled());
     f.gridDblClick();
     EXPECT_TRUE(f.NumOf().isEmpty());
@@ -295,7 +376,7 @@ TEST_F(ConsultaVendaTest, OkDevolveAVenda)
     TFConsultaVenda f;
     m_script.expect(u"FConsultaVenda"_s).press(u"&Ok (Alt+O)"_s);
     EXPECT_EQ(ui::ModalRunner::exec(f), QDialog::Accepted);
-    EXPECT_EQ(f.tvConsVendas->rowCount(), 2);
+    EXPECT_EQ(f.linhas(), 2);
     EXPECT_FALSE(f.NumOf().isEmpty());
 }
 
@@ -323,13 +404,13 @@ TEST_F(ConsultaVendaTest, ColunasCabemNaJanela)
         int direita = -1;
         int largura = 0;
         m_script.expect(u"FConsultaVenda"_s).run([&](QDialog&) {
-            QHeaderView* h = f.tvConsVendas->horizontalHeader();
+            QHeaderView* h = f.tvConsVendas->view()->horizontalHeader();
             for (int c = 0; c < h->count(); ++c) {
                 if (!h->isSectionHidden(c)) {
                     direita = std::max(direita, h->sectionViewportPosition(c) + h->sectionSize(c));
                 }
             }
-            largura = f.tvConsVendas->viewport()->width();
+            largura = f.tvConsVendas->view()->viewport()->width();
             EXPECT_FALSE(h->isSectionHidden(9));
             EXPECT_GE(h->sectionSize(3), 100) << "Cliente";
         });
@@ -337,6 +418,62 @@ TEST_F(ConsultaVendaTest, ColunasCabemNaJanela)
         ui::ModalRunner::exec(f);
         EXPECT_GT(direita, 0);
         EXPECT_LE(direita, largura) << instalacao.toStdString();
+    }
+    Sys.Codigo_Cliente.clear();
+}
+
+// The list's grid: filter row applied at once, footer with the row count under "Cliente" and the
+// sum of "Valor" (none at 7331), OK in the grid's pop-up, "Placa" at 7304.
+TEST_F(ConsultaVendaTest, FiltroRodapeMenuEPlaca)
+{
+    Sys.Nivel_Usuario = u"S"_s;
+    Param.Mantem_Ultima_Consulta = u"S"_s;
+    GravaIni(u"CONSULTA_VENDA"_s, u"DTINI"_s, u"01/03/2021"_s);
+    GravaIni(u"CONSULTA_VENDA"_s, u"DTFIM"_s, u"31/03/2021"_s);
+    m_dm->sessao().execute(u"UPDATE N_VENDAS.FATURAC SET \"Valor Nota Fiscal\" = 250.5, \"Razao Social\" = 'loja b', "
+                           u"\"Placa do Veiculo\" = 'ABC1D23' WHERE \"Numero da OF\" = '990002'"_s);
+    struct Caso
+    {
+        const char* instalacao;
+        const char* soma;
+        bool placa;
+    };
+    const Caso casos[] = {{"", "350,50", false}, {"7304", "350,50", true}, {"7331", "", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.instalacao);
+        Sys.Codigo_Cliente = s(c.instalacao);
+        TFConsultaVenda f;
+        QString numero;
+        m_script.expect(u"FConsultaVenda"_s).run([&](QDialog&) {
+            ASSERT_EQ(f.linhas(), 2);
+            EXPECT_EQ(f.tvConsVendas->footerText(u"Razao Social"_s), u"2"_s);
+            EXPECT_EQ(f.tvConsVendas->footerText(u"Valor Nota Fiscal"_s), s(c.soma));
+            EXPECT_EQ(f.StatusBar->panelText(0), u"Registro 1 de 2"_s);
+            bool emPortugues = false;
+            for (QLineEdit* e : f.tvConsVendas->findChildren<QLineEdit*>()) {
+                emPortugues = emPortugues || e->placeholderText() == u"Clique aqui para definir um filtro"_s;
+            }
+            EXPECT_TRUE(emPortugues) << "filter row in Portuguese";
+            const int placa = f.tvConsVendas->columnOf(u"Placa do Veiculo"_s);
+            EXPECT_EQ(!f.tvConsVendas->view()->isColumnHidden(placa), c.placa);
+            // Texts in upper case; the filter row narrows the list as it is typed.
+            f.tvConsVendas->setFilterText(u"Razao Social"_s, u"LOJA"_s);
+            EXPECT_EQ(f.linhas(), 1);
+            EXPECT_EQ(f.tvConsVendas->footerText(u"Razao Social"_s), u"1"_s);
+            EXPECT_EQ(f.qryConstultaVendas->fieldByName(u"Razao Social"_s).asString(), u"LOJA B"_s);
+            EXPECT_EQ(f.StatusBar->panelText(0), u"Registro 1 de 1"_s);
+            QAction* ok = nullptr;
+            for (QAction* a : f.tvConsVendas->view()->actions()) {
+                if (a->text() == u"&Ok (Alt+O)"_s) {
+                    ok = a;
+                }
+            }
+            ASSERT_NE(ok, nullptr);
+            ok->trigger();
+        });
+        EXPECT_EQ(ui::ModalRunner::exec(f), QDialog::Accepted);
+        EXPECT_EQ(f.NumOf(), u"990002"_s);
+        EXPECT_EQ(f.NumNotaGerada(), u"000123"_s);
     }
     Sys.Codigo_Cliente.clear();
 }

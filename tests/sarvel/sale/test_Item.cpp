@@ -17,8 +17,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include <iostream>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using sarveltest::SarvelTest;
@@ -79,13 +81,16 @@ protected:
         Param.Forma_Calcular = u"N"_s;
         for (const char* tabela : {"N_ESTOQUE.ITENS", "N_ESTOQUE.ITEN_COM", "N_VENDAS.TBPRITE", "N_ESTOQUE.SDESTQ"}) {
             executa(u"DELETE FROM "_s + s(tabela)
-                    + u" WHERE \"Codigo do Item\" IN ('0000000123', '0000000124', '0000000125', '0000000126', '0000000127')"_s);
+                    + u" WHERE \"Codigo do Item\" IN ('0000000123', '0000000124', '0000000125', '0000000126', '0000000127', "
+                      u"'0000000128')"_s);
         }
         item(u"0000000123"_s, u"78900000001234"_s, u"REF-123"_s, u"N"_s, u"P"_s, u"PARAFUSO TESTE"_s, u"UN"_s, 1);
         item(u"0000000124"_s, u"78900000001241"_s, u"REF-124"_s, u"S"_s, u"P"_s, u"INATIVO TESTE"_s, u"UN"_s, 1);
         item(u"0000000125"_s, u"78900000001258"_s, u"REF-125"_s, u""_s, u"P"_s, u"BRANCO TESTE"_s, u"KG"_s, 1);
         item(u"0000000126"_s, u"78900000001265"_s, u"REF-126"_s, u"N"_s, u"P"_s, u"CAIXA TESTE"_s, u"CX"_s, 12);
         item(u"0000000127"_s, u"78900000001272"_s, u"REF-127"_s, u"N"_s, u"D"_s, u"SERVICO TESTE"_s, u"SV"_s, 1);
+        item(u"0000000128"_s, u"78900000001289"_s, u"REF-128"_s, u"N"_s, u"P"_s, u"MOTOR TESTE"_s, u"UN"_s, 1);
+        executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('90001', '0000000128', 500.00, 'N')"_s);
         executa(u"INSERT INTO N_ESTOQUE.ITEN_COM (\"Codigo do Item\", \"Edita Descricao do Item\", \"Desconto Maximo\") "
                 u"VALUES ('0000000123', 'N', 7.5)"_s);
         executa(u"INSERT INTO N_ESTOQUE.ITEN_COM (\"Codigo do Item\", \"Edita Descricao do Item\", \"Desconto Maximo\") "
@@ -235,8 +240,11 @@ TEST_F(ItemTest, LimiteDoDescontoPorParametro)
     campo("Valor Desconto Unitario").setAsFloat(1.01);
     esperaMensagem(u"Desconto máximo = 10,00%.  Conforme Parâmetro "_s);
     EXPECT_EQ(m_regras->SaidaCampo(TCampoItem::VrDescto), TCampoItem::VrDescto);
-    // The refused value was taken as the old one: leaving again asks nothing.
-    EXPECT_EQ(m_regras->SaidaCampo(TCampoItem::VrDescto), TCampoItem::Nenhum);
+    // A refused value is never taken as accepted: leaving again, and OK, refuse it again.
+    esperaMensagem(u"Desconto máximo = 10,00%.  Conforme Parâmetro "_s);
+    EXPECT_EQ(m_regras->SaidaCampo(TCampoItem::VrDescto), TCampoItem::VrDescto);
+    esperaMensagem(u"Desconto máximo = 10,00%.  Conforme Parâmetro "_s);
+    EXPECT_EQ(m_regras->ChecaAntesDeAceitar(), TCampoItem::TxDescto);
 }
 
 TEST_F(ItemTest, LimiteDoItemEItemSemComplemento)
@@ -302,11 +310,14 @@ TEST_F(ItemTest, OkNaoGravaPrecoRecusado)
     m_script.expect(u"FUsuarios"_s).key(Qt::Key_Escape);
     esperaMensagem(u"Alteração de preço unitário não autorizada!"_s);
     EXPECT_EQ(m_regras->SaidaCampo(TCampoItem::VrUnit), TCampoItem::VrUnit);
-    EXPECT_DOUBLE_EQ(valor("Preco Unitario"), 12.00) << "the typed price stays";
+    EXPECT_DOUBLE_EQ(valor("Preco Unitario"), 10.00) << "the refused price goes back to the one before the typing";
+    // A refused price left in the line by other means (focus moved without the exit) is asked at OK.
+    campo("Preco Unitario").setAsFloat(12.00);
     esperaMensagem(u"Para alterar o preço é preciso autorização do supervisor!"_s);
     m_script.expect(u"FUsuarios"_s).key(Qt::Key_Escape);
     esperaMensagem(u"Alteração de preço unitário não autorizada!"_s);
     EXPECT_EQ(m_regras->ChecaAntesDeAceitar(), TCampoItem::VrUnit);
+    EXPECT_DOUBLE_EQ(valor("Preco Unitario"), 10.00);
 }
 
 TEST_F(ItemTest, ModoMSobeSemPerguntaEDesceComSupervisor)
@@ -602,6 +613,263 @@ TEST_F(ItemTest, CodigoDaConsultaEmModoReferenciaAchaOItem)
     });
     m_script.expect(u"FItem"_s).press(u"&Cancelar"_s);
     EXPECT_EQ(ui::ModalRunner::exec(f), QDialog::Rejected);
+}
+
+} // namespace
+
+namespace {
+
+// What a clerk does to a field before OK.
+enum class Tecla {
+    Tab,       // leaves the field with Tab
+    Enter,     // leaves it with Enter
+    AltO,      // presses OK (Alt+O) from the field
+    Cancelar,  // moves the focus to Cancelar (no field exit) and presses Alt+O there
+};
+
+// How the supervisor box (when one opens) is answered.
+enum class Supervisor { Nenhum, Esc, Libera };
+
+// The gates of the item dialog on every key path: a line on item 123 (10,00) with quantity 2 and
+// discount type U, one value typed into one field, one key, then Alt+O until the dialog closes or
+// refuses a second time. Expected: whether the line was accepted and the rate, value and total it
+// holds, and whether the supervisor was asked.
+TEST_F(ItemTest, PortoesEmTodoCaminhoDeTeclas)
+{
+    Sys.Cod_Empresa = u"0001"_s;
+    RegistraChecaUsuario();
+    const char* LIMITE = "Desconto máximo = 10,00%";
+    const char* PRAZO = "Para conceder desconto a prazo é preciso autorização do supervisor!";
+    const char* NEGATIVO = "Desconto negativo não é permitido!";
+    const char* NAO_ACHOU = "Item não Encontrado ou Inativo!";
+    struct Caso
+    {
+        const char* nome;
+        const char* bloqueio;    // Utiliza_Bloqueio_DesctoUn (limit 10 % by parameter)
+        bool prazo;              // credit sale with Utiliza_Desconto_APrazo "P"
+        const char* campo;       // "codigo", "taxa", "valor"
+        const char* digitado;
+        Tecla tecla;
+        Supervisor supervisor;
+        std::vector<const char*> mensagens;  // in order; "SUP" where the supervisor box opens
+        bool aceito;
+        const char* codigo;
+        double taxa, valor, total;
+        bool perguntouSupervisor;
+    };
+    const Caso casos[] = {
+        // 1. A code never looked up.
+        {"codigo 128 e Alt+O no campo", "N", false, "codigo", "0000000128", Tecla::AltO, Supervisor::Nenhum, {},
+         true, "0000000128", 0, 0, 1000.00, false},
+        {"codigo 128 e foco em Cancelar", "N", false, "codigo", "128", Tecla::Cancelar, Supervisor::Nenhum, {},
+         true, "0000000128", 0, 0, 1000.00, false},
+        {"codigo desconhecido e Alt+O", "N", false, "codigo", "999", Tecla::AltO, Supervisor::Nenhum,
+         {NAO_ACHOU, NAO_ACHOU}, false, "999", 0, 0, 20.00, false},
+        // 2. A refused value discount stays refused.
+        {"S valor 5 Tab", "S", false, "valor", "5,00", Tecla::Tab, Supervisor::Nenhum, {LIMITE, LIMITE},
+         false, "0000000123", 50, 5.00, 10.00, false},
+        {"S valor 5 Enter", "S", false, "valor", "5,00", Tecla::Enter, Supervisor::Nenhum, {LIMITE, LIMITE},
+         false, "0000000123", 50, 5.00, 10.00, false},
+        {"S valor 5 Alt+O", "S", false, "valor", "5,00", Tecla::AltO, Supervisor::Nenhum, {LIMITE, LIMITE},
+         false, "0000000123", 50, 5.00, 10.00, false},
+        {"S valor 1 dentro do limite", "S", false, "valor", "1,00", Tecla::AltO, Supervisor::Nenhum, {},
+         true, "0000000123", 10, 1.00, 18.00, false},
+        {"P valor 5 Tab, supervisor Esc", "P", false, "valor", "5,00", Tecla::Tab, Supervisor::Esc, {LIMITE, "SUP"},
+         true, "0000000123", 0, 0, 20.00, true},
+        {"P valor 5 Alt+O, supervisor Esc", "P", false, "valor", "5,00", Tecla::AltO, Supervisor::Esc,
+         {LIMITE, "SUP"}, true, "0000000123", 0, 0, 20.00, true},
+        {"P valor 5 Alt+O, supervisor libera", "P", false, "valor", "5,00", Tecla::AltO, Supervisor::Libera,
+         {LIMITE, "SUP", "Com a confirmação do acesso pelo supervisor,"}, true, "0000000123", 50, 5.00, 10.00, true},
+        // 3. The credit-sale gate on both fields and at OK.
+        {"prazo valor 3 Tab, supervisor Esc", "N", true, "valor", "3,00", Tecla::Tab, Supervisor::Esc, {PRAZO, "SUP"},
+         true, "0000000123", 0, 0, 20.00, true},
+        {"prazo taxa 40 Tab, supervisor Esc", "N", true, "taxa", "40", Tecla::Tab, Supervisor::Esc, {PRAZO, "SUP"},
+         true, "0000000123", 0, 0, 20.00, true},
+        {"prazo taxa 40 Alt+O, supervisor Esc", "N", true, "taxa", "40", Tecla::AltO, Supervisor::Esc, {PRAZO, "SUP"},
+         true, "0000000123", 0, 0, 20.00, true},
+        {"prazo taxa 40 foco em Cancelar, supervisor Esc", "N", true, "taxa", "40", Tecla::Cancelar, Supervisor::Esc,
+         {PRAZO, "SUP"}, true, "0000000123", 0, 0, 20.00, true},
+        {"prazo taxa 30 Tab, supervisor libera", "N", true, "taxa", "30", Tecla::Tab, Supervisor::Libera,
+         {PRAZO, "SUP"}, true, "0000000123", 30, 3.00, 14.00, true},
+        // 4. A rate left towards Cancelar is settled at OK.
+        {"S taxa 50 foco em Cancelar", "S", false, "taxa", "50", Tecla::Cancelar, Supervisor::Nenhum, {LIMITE, LIMITE},
+         false, "0000000123", 50, 5.00, 10.00, false},
+        {"P taxa 50 foco em Cancelar, supervisor libera", "P", false, "taxa", "50", Tecla::Cancelar, Supervisor::Libera,
+         {LIMITE, "SUP", "Com a confirmação do acesso pelo supervisor,"}, true, "0000000123", 50, 5.00, 10.00, true},
+        {"S taxa 50 Tab", "S", false, "taxa", "50", Tecla::Tab, Supervisor::Nenhum, {LIMITE, LIMITE},
+         false, "0000000123", 50, 5.00, 10.00, false},
+        // 5. Negative discounts.
+        {"P valor -5 Tab", "P", false, "valor", "-5,00", Tecla::Tab, Supervisor::Nenhum, {NEGATIVO},
+         true, "0000000123", 0, 0, 20.00, false},
+        {"P valor -5 Alt+O", "P", false, "valor", "-5,00", Tecla::AltO, Supervisor::Nenhum, {NEGATIVO},
+         true, "0000000123", 0, 0, 20.00, false},
+        {"N taxa -10 foco em Cancelar", "N", false, "taxa", "-10", Tecla::Cancelar, Supervisor::Nenhum, {NEGATIVO},
+         true, "0000000123", 0, 0, 20.00, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Param.Desconto_Unitario = u"S"_s;
+        Param.Utiliza_Bloqueio_DesctoUn = s(c.bloqueio);
+        Param.Tipo_Bloqueio_DesctoUn = u"I"_s;
+        Param.Taxa_Bloqueio_DesctoUn = 10;
+        Param.Utiliza_Desconto_APrazo = c.prazo ? u"P"_s : u"N"_s;
+        if (m_dm->FaturaI->isEditing()) {
+            m_dm->FaturaI->cancel();
+        }
+        executa(u"UPDATE N_VENDAS.FATURAC SET \"Tipo de Pagamento\" = :t WHERE \"Numero da OF\" = '900001'"_s,
+                {{u"t"_s, c.prazo ? u"P"_s : u"V"_s}});
+        m_dm->FaturaC->refresh();
+        m_dm->FaturaI->append();
+        campo("Item da OF").setAsInteger(1);
+        campo("Quantidade").setAsFloat(2);
+        campo("Tipo Desconto Item").setAsString(u"U"_s);
+        ui::ModalRunner::clearRecords();
+
+        TFItem f;
+        f.setTabelaItens(m_dm->FaturaI);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        ASSERT_EQ(f.focusWidget(), f.Edt_Codigo);
+        QTest::keyClicks(f.Edt_Codigo, u"123"_s);
+        QTest::keyClick(f.Edt_Codigo, Qt::Key_Return);
+        ASSERT_EQ(f.focusWidget(), f.cxDBspQtde);
+        ASSERT_DOUBLE_EQ(valor("Preco Total"), 20.00);
+
+        for (const char* m : c.mensagens) {
+            if (QString::fromUtf8(m) == u"SUP"_s) {
+                if (c.supervisor == Supervisor::Libera) {
+                    m_script.expect(u"FUsuarios"_s).fill(u"edtCodigo"_s, u"0001"_s).fill(u"edtSenha"_s, u"1234"_s)
+                        .press(u"&OK"_s);
+                } else {
+                    m_script.expect(u"FUsuarios"_s).key(Qt::Key_Escape);
+                }
+            } else {
+                esperaMensagem(s(m));
+            }
+        }
+
+        QWidget* alvo = QString::fromUtf8(c.campo) == u"codigo"_s ? static_cast<QWidget*>(f.Edt_Codigo)
+                        : QString::fromUtf8(c.campo) == u"taxa"_s ? static_cast<QWidget*>(f.cxDBCalcTxDescto)
+                                                                  : static_cast<QWidget*>(f.cxDBCalcVrDescto);
+        if (alvo == f.Edt_Codigo) {
+            QTest::keyClick(f.cxDBspQtde, Qt::Key_Escape);
+        } else {
+            alvo->setFocus();
+        }
+        ASSERT_EQ(f.focusWidget(), alvo);
+        QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(alvo, s(c.digitado));
+        switch (c.tecla) {
+        case Tecla::Tab: QTest::keyClick(alvo, Qt::Key_Tab); break;
+        case Tecla::Enter: QTest::keyClick(alvo, Qt::Key_Return); break;
+        case Tecla::AltO: QTest::keyClick(alvo, Qt::Key_O, Qt::AltModifier); break;
+        case Tecla::Cancelar:
+            f.Btn_Cancela->setFocus();
+            QTest::keyClick(f.Btn_Cancela, Qt::Key_O, Qt::AltModifier);
+            break;
+        }
+        // OK once more, as a clerk would after a refusal.
+        if (f.isVisible()) {
+            QTest::keyClick(f.focusWidget() ? f.focusWidget() : static_cast<QWidget*>(&f), Qt::Key_O, Qt::AltModifier);
+        }
+        EXPECT_EQ(f.result() == QDialog::Accepted && !f.isVisible(), c.aceito);
+        EXPECT_EQ(campo("Codigo do Item").asString(), s(c.codigo));
+        EXPECT_NEAR(valor("Taxa Desconto Unitario"), c.taxa, 1e-9);
+        EXPECT_NEAR(valor("Valor Desconto Unitario"), c.valor, 1e-9);
+        EXPECT_NEAR(valor("Preco Total"), c.total, 1e-9);
+        bool perguntou = false;
+        for (const ui::ModalRecord& r : ui::ModalRunner::records()) {
+            perguntou = perguntou || r.name == u"FUsuarios"_s;
+        }
+        EXPECT_EQ(perguntou, c.perguntouSupervisor);
+        EXPECT_FALSE(m_script.hasSteps());
+        f.hide();
+    }
+}
+
+// A rate exactly at the limit passes; one cent more does not. Every price from 1,00 to 999,99
+// whose 5 % is a whole number of cents.
+TEST(ItemAritmetica, LimiteExatoEmDecimal)
+{
+    EXPECT_TRUE(DescontoNoLimite(0.56, 11.20, 5));
+    EXPECT_FALSE(DescontoNoLimite(0.57, 11.20, 5));
+    EXPECT_TRUE(DescontoNoLimite(1.00, 10.00, 10));
+    EXPECT_FALSE(DescontoNoLimite(1.01, 10.00, 10));
+    EXPECT_TRUE(DescontoNoLimite(0, 0, 0));
+    EXPECT_FALSE(DescontoNoLimite(0.01, 10.00, 0));
+    int recusados = 0;
+    int exatos = 0;
+    for (long long centavos = 100; centavos <= 99999; ++centavos) {
+        if ((centavos * 5) % 100 != 0) {
+            continue;
+        }
+        ++exatos;
+        const double preco = double(centavos) / 100;
+        const double desconto = double(centavos * 5 / 100) / 100;
+        if (!DescontoNoLimite(desconto, preco, 5)) {
+            ++recusados;
+        }
+        EXPECT_FALSE(DescontoNoLimite(desconto + 0.01, preco, 5)) << preco;
+    }
+    EXPECT_EQ(exatos, 4995);
+    EXPECT_EQ(recusados, 0);
+}
+
+// The worked case: limit 5 %, price 11,20, rate 5 gives 0,56, exactly the limit.
+TEST_F(ItemTest, TaxaNoLimiteExatoPassa)
+{
+    Param.Utiliza_Bloqueio_DesctoUn = u"S"_s;
+    Param.Tipo_Bloqueio_DesctoUn = u"I"_s;
+    Param.Taxa_Bloqueio_DesctoUn = 5;
+    executa(u"UPDATE N_VENDAS.TBPRITE SET \"Preco Unitario\" = 11.20 WHERE \"Codigo do Item\" = '0000000123'"_s);
+    linha(u"123"_s, 1);
+    campo("Tipo Desconto Item").setAsString(u"U"_s);
+    campo("Taxa Desconto Unitario").setAsFloat(5);
+    EXPECT_EQ(m_regras->SaidaCampo(TCampoItem::TxDescto), TCampoItem::Nenhum);
+    EXPECT_DOUBLE_EQ(valor("Valor Desconto Unitario"), 0.56);
+    EXPECT_DOUBLE_EQ(valor("Preco Total"), 10.64);
+    EXPECT_EQ(m_regras->ChecaAntesDeAceitar(), TCampoItem::Nenhum);
+}
+
+// A refused lower price (mode "M", or below the table) shows the table price's total at once.
+TEST_F(ItemTest, PrecoRecusadoRecalculaOTotalNaHora)
+{
+    struct Caso
+    {
+        const char* nome;
+        const char* alteracao;
+        const char* bloqueio;
+        std::vector<const char*> mensagens;
+        bool supervisor;
+    };
+    const Caso casos[] = {
+        {"modo M", "M", "N",
+         {"Para alterar o preço para menos, é preciso autorização do supervisor!", "Alteração de preço unitário não autorizada!"},
+         true},
+        {"abaixo da tabela", "S", "S", {"Preço Unitário não permitido, menor que preço da Tabela !"}, false},
+        {"modo P volta ao preco de antes", "P", "N",
+         {"Para alterar o preço é preciso autorização do supervisor!", "Alteração de preço unitário não autorizada!"},
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sys.Nivel_Usuario = u"U"_s;
+        Param.UTiliza_Alteracao_Preco = s(c.alteracao);
+        Param.Utiliza_Bloqueio_DesctoUn = s(c.bloqueio);
+        linha(u"123"_s, 2);
+        EXPECT_DOUBLE_EQ(valor("Preco Total"), 20.00);
+        campo("Preco Unitario").setAsFloat(9.00);
+        esperaMensagem(s(c.mensagens.at(0)));
+        if (c.supervisor) {
+            m_script.expect(u"FUsuarios"_s).key(Qt::Key_Escape);
+        }
+        for (size_t i = 1; i < c.mensagens.size(); ++i) {
+            esperaMensagem(s(c.mensagens.at(i)));
+        }
+        EXPECT_EQ(m_regras->SaidaCampo(TCampoItem::VrUnit), TCampoItem::VrUnit);
+        EXPECT_DOUBLE_EQ(valor("Preco Unitario"), 10.00);
+        EXPECT_DOUBLE_EQ(valor("Preco Total"), 20.00);
+    }
 }
 
 } // namespace
