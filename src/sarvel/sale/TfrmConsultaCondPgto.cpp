@@ -4,6 +4,7 @@
 #include "sarvel/core/U_CPM001.h"
 
 #include "kit/UMensagensTolm.h"
+#include "platform/db/DataSetModel.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBGrid.h"
 
@@ -109,6 +110,11 @@ TfrmConsultaCondPgto::~TfrmConsultaCondPgto()
 
 void TfrmConsultaCondPgto::cxBtnOkClick()
 {
+    // The condition taken is the one the list shows chosen.
+    const QModelIndex linhaEscolhida = tvCondPgtoDB->view()->currentIndex();
+    if (linhaEscolhida.isValid() && tvCondPgtoDB->model() != nullptr) {
+        tvCondPgtoDB->model()->setCurrentRow(linhaEscolhida.row());
+    }
     db::Table& condicoes = *DM_Cupom->CondPgto;
     db::Table& c = *DM_Cupom->FaturaC;
     if (condicoes.isEmpty() || !c.isEditing()) {

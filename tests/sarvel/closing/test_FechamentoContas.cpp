@@ -3,6 +3,7 @@
 #include "sarvel/closing/CalculaVenctos.h"
 #include "sarvel/closing/U_CPP010.h"
 #include "sarvel/core/DialogosVendaSarvel.h"
+#include "sarvel/sale/RegrasCupom.h"
 #include "sarvel/sale/TfrmConsultaCondPgto.h"
 
 #include "kit/UMensagensTolm.h"
@@ -103,7 +104,9 @@ protected:
                                    {u"Item da OF"_s, 1},
                                    {u"Preco Total"_s, R(devolvido).toDouble()}});
         }
-        criaVenda(cab, {LinhaVenda{.item = 1, .total = R(mercadorias).toDouble()}});
+        QVariantMap c = cab;
+        c[u"Valor Nota Fiscal"_s] = R(mercadorias).toDouble();
+        criaVenda(c, {LinhaVenda{.item = 1, .total = R(mercadorias).toDouble()}});
         m_dm->FaturaV->open();
         m_form = std::make_unique<sarvel::TFTotalizaCupom>();
         m_form->show();
@@ -307,6 +310,7 @@ TEST_P(FechamentoMotor, EntradaAntigaMaiorQueONovoTotalNaoGeraNegativos)
 TEST_P(FechamentoMotor, VencimentoZeroOuNegativoRecusadoNoF12)
 {
     QVariantMap c = venda();
+    c[u"Valor Nota Fiscal"_s] = 100.0;
     criaVenda(c, {LinhaVenda{.item = 1, .total = 100}});
     insereParcela(1, QDate(2021, 4, 14), 120);
     insereParcela(2, QDate(2021, 5, 14), -20);
@@ -325,11 +329,20 @@ TEST_P(FechamentoMotor, EntradaComTresDecimaisRecusada)
 {
     sarvel::Param.Utiliza_Entrada = u"1"_s;
     abre(venda("0/30/60", 3), "100.00");
-    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"40,005"_s).press(u"&Ok"_s);
+    // Typed key by key the third decimal is refused; set whole (as a paste) the Ok refuses it.
+    bool terceiraRecusada = false;
+    m_script.expect(u"FEntrada"_s).run([&](QDialog& d) {
+        auto* valor = d.findChild<QLineEdit*>(u"cxCalcEdit1"_s);
+        QString texto = u"40,005"_s;
+        int pos = texto.size();
+        terceiraRecusada = valor->validator()->validate(texto, pos) == QValidator::Invalid;
+        valor->setText(u"40,005"_s);
+    }).press(u"&Ok"_s);
     m_script.expect(u"Mensagens"_s, u"O Valor digitado para entrada deve ter no máximo duas casas decimais !"_s)
         .press(u"&Ok"_s);
     m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"40,00"_s).press(u"&Ok"_s);
     tecla("actCalculaVencimentos");
+    EXPECT_TRUE(terceiraRecusada);
     EXPECT_EQ(vencimentosGravados(), (QList<Currency>{R("40.00"), R("30.00"), R("30.00")}));
 }
 
@@ -430,6 +443,7 @@ TEST_P(FechamentoMotor, DiversosVoltaAFormaComOsVencimentos)
 {
     QVariantMap c = venda();
     c[u"Nome Fantasia EmitDest"_s] = u"DIVERSOS"_s;
+    c[u"Valor Nota Fiscal"_s] = 100.0;
     criaVenda(c, {LinhaVenda{.item = 1, .total = 100}});
     insereParcela(1, QDate(2021, 4, 14), 50);
     insereParcela(2, QDate(2021, 5, 14), 50);
