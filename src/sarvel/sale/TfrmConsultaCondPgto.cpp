@@ -73,8 +73,11 @@ void TfrmConsultaCondPgto::showEvent(QShowEvent* event)
     QTableView* lista = tvCondPgtoDB->view();
     lista->setFocus(Qt::OtherFocusReason);
     const db::Table& condicoes = *DM_Cupom->CondPgto;
-    if (lista->model() != nullptr && lista->model()->rowCount() > 0 && !lista->currentIndex().isValid()) {
-        const int linha = condicoes.isEmpty() ? 0 : std::max(0, condicoes.recNo() - 1);
+    // On a shown column: the arrows do not move from a hidden one.
+    if (lista->model() != nullptr && lista->model()->rowCount() > 0) {
+        const int linha = lista->currentIndex().isValid() ? lista->currentIndex().row()
+                          : condicoes.isEmpty()           ? 0
+                                                          : std::max(0, condicoes.recNo() - 1);
         int coluna = 0;
         while (coluna < lista->model()->columnCount() && lista->isColumnHidden(coluna)) {
             ++coluna;
