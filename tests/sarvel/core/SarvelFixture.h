@@ -213,7 +213,7 @@ protected:
     }
     QString raiz() const { return os::driveRoot(u'X'); }
 
-    testsupport::TempDir m_dir;
+    testsupport::TempDir m_dir{testsupport::TempDir::Servidor};
     QString m_base;
     os::TestClock m_relogio{QDateTime(QDate(2021, 3, 15), QTime(9, 30, 5))};
     ui::ModalScript m_script;
