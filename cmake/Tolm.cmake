@@ -83,6 +83,8 @@ function(tolm_fast_build target pch)
                     OUTPUT_VARIABLE groups RESULT_VARIABLE failed)
     if(NOT failed)
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+      # A batch includes its units as headers: their anonymous-namespace fixtures are no fault.
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
       string(REPLACE "\n" ";" groups "${groups}")
       set(seen)
       foreach(line IN LISTS groups)
