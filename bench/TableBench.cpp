@@ -273,24 +273,30 @@ void benchmark(Engine& engine, int rows)
     theirs = timeIt(opens, [&](int) { raw->run("first", {}, 1); });
     report(engine.name, rows, "Open and read the first row", ours, theirs);
 
+    // Best of three rounds of 10,000 each, as for the walk: a busy machine only adds time.
     const int appends = 10000;
-    connection.beginTransaction();
-    ours = timeIt(appends, [&](int i) {
-        table.append();
-        table.fieldByName(QStringLiteral("CODIGO")).setAsString(QStringLiteral("N%1").arg(i, 7, 10, QLatin1Char('0')));
-        table.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Novo %1").arg(i));
-        table.fieldByName(QStringLiteral("GRUPO")).setAsInteger(i % 100);
-        table.fieldByName(QStringLiteral("PRECO")).setAsFloat(i * 0.5);
-        table.post();
-    });
-    connection.commit();
+    for (int round = 0; round < 3; ++round) {
+        const int base = round * appends;
+        connection.beginTransaction();
+        const double roundOurs = timeIt(appends, [&](int i) {
+            table.append();
+            table.fieldByName(QStringLiteral("CODIGO")).setAsString(QStringLiteral("N%1").arg(base + i, 7, 10, QLatin1Char('0')));
+            table.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Novo %1").arg(i));
+            table.fieldByName(QStringLiteral("GRUPO")).setAsInteger(i % 100);
+            table.fieldByName(QStringLiteral("PRECO")).setAsFloat(i * 0.5);
+            table.post();
+        });
+        connection.commit();
+        raw->begin();
+        const double roundTheirs = timeIt(appends, [&](int i) {
+            raw->run("insert", {QStringLiteral("R%1").arg(base + i, 7, 10, QLatin1Char('0')), QStringLiteral("Novo %1").arg(i),
+                                i % 100, i * 0.5}, 0);
+        });
+        raw->commit();
+        ours = round == 0 ? roundOurs : std::min(ours, roundOurs);
+        theirs = round == 0 ? roundTheirs : std::min(theirs, roundTheirs);
+    }
     table.close();
-    raw->begin();
-    theirs = timeIt(appends, [&](int i) {
-        raw->run("insert", {QStringLiteral("R%1").arg(i, 7, 10, QLatin1Char('0')), QStringLiteral("Novo %1").arg(i),
-                            i % 100, i * 0.5}, 0);
-    });
-    raw->commit();
     report(engine.name, rows, "Append+Post (one transaction)", ours, theirs);
 }
 

@@ -5,6 +5,7 @@
 // sales, totals) and the till window's load of the date (CarregaCaixa: the rule, the window's
 // in-memory sets, grids, footers and labels). Goal: under 300 ms. "--curto" runs 3 of each.
 
+#include "FalhaBench.h"
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/CaixaRegras.h"
 #include "sarvel/core/ParametrosBalcao.h"
@@ -86,7 +87,7 @@ Medida mede(std::vector<double> v)
 
 } // namespace
 
-int main(int argc, char** argv)
+static int corpo(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -147,3 +148,5 @@ int main(int argc, char** argv)
     std::printf("  saldo %s, vendas %s\n", qPrintable(dia.saldo().toString()), qPrintable(dia.totais.venda.toString()));
     return mj.pior < 300.0 ? 0 : 2;
 }
+
+TOLM_BENCH_MAIN(corpo)

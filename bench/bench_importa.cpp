@@ -7,6 +7,7 @@
 // the first argument). The database lives in a temporary folder (the second argument names
 // another, to keep it off tmpfs).
 
+#include "FalhaBench.h"
 #include "platform/archive/Extrator.h"
 #include "platform/db/FbConnection.h"
 #include "platform/db/FbScript.h"
@@ -82,11 +83,16 @@ void limpa(db::Connection& c, const std::vector<Tabela>& ts)
 
 } // namespace
 
-int main(int argc, char** argv)
+static int corpo(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int rodadas = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     QTemporaryDir tmp(argc > 2 ? QString::fromLocal8Bit(argv[2]) + QStringLiteral("/bench-importa-XXXXXX") : QString());
+    if (!tmp.isValid()) {
+        std::fprintf(stderr, "Não foi possível criar a pasta de trabalho em %s: %s\n",
+                     argc > 2 ? argv[2] : "TMPDIR", tmp.errorString().toLocal8Bit().constData());
+        return 1;
+    }
     const QString base = tmp.filePath(QStringLiteral("BENCH.FDB"));
     db::FbConnection::CreateOptions opcoes;
     opcoes.database = base;
@@ -218,3 +224,5 @@ int main(int argc, char** argv)
     std::printf("razão importação/crua       %10.2fx\n", n / b);
     return 0;
 }
+
+TOLM_BENCH_MAIN(corpo)

@@ -5,6 +5,7 @@
 // rows read and written, the seven files delivered and renamed, copies removed). The copy and
 // removal retries never wait here (nothing holds the files). "--curto" runs 3 (for CI).
 
+#include "FalhaBench.h"
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/UExportaNFE.h"
@@ -58,7 +59,7 @@ void criaVenda(sarvel::TDM_Cupom& dm)
 
 } // namespace
 
-int main(int argc, char** argv)
+static int corpo(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -99,3 +100,5 @@ int main(int argc, char** argv)
                 Linhas, Parcelas, rodadas, tempos[tempos.size() / 2], tempos.back());
     return tempos[tempos.size() / 2] < 1000 ? 0 : 1;
 }
+
+TOLM_BENCH_MAIN(corpo)

@@ -3,6 +3,7 @@
 // discount, freight and expenses on the header. Timed: the load of the lines, destination, company
 // and client, the calculation and the header's write and post. Best of several runs per size.
 
+#include "FalhaBench.h"
 #include "sarvel/closing/CalculoNota.h"
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/ParametrosBalcao.h"
@@ -77,7 +78,7 @@ double mede(sarvel::TDM_Cupom& dm, const QString& numero, int rodadas)
 
 } // namespace
 
-int main(int argc, char** argv)
+static int corpo(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -102,3 +103,5 @@ int main(int argc, char** argv)
     std::printf("  500 / 50    %8.2f\n", t500 / t50);
     return 0;
 }
+
+TOLM_BENCH_MAIN(corpo)

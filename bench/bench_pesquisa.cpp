@@ -8,6 +8,7 @@
 //
 //     QT_QPA_PLATFORM=offscreen build/bin/tolm_bench_pesquisa [runs [sqlite,firebird,servidor]]
 
+#include "FalhaBench.h"
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/PerfilSarvel.h"
 #include "sarvel/core/UPesquisaCliente.h"
@@ -285,7 +286,7 @@ void firebird(const char* motor, const QString& servidor, int vezes)
 
 } // namespace
 
-int main(int argc, char** argv)
+static int corpo(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int vezes = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 11;
@@ -307,3 +308,5 @@ int main(int argc, char** argv)
     }
     return 0;
 }
+
+TOLM_BENCH_MAIN(corpo)

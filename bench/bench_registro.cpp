@@ -10,6 +10,7 @@
 // note), sold to the depot 9003 (its entry note and 50 stock moves) for future delivery (an order
 // of 50 lines); the floor stays that of the note and its cash entry.
 
+#include "FalhaBench.h"
 #include "sarvel/closing/EmissaoDocumento.h"
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/ParametrosBalcao.h"
@@ -207,7 +208,7 @@ double piso(sarvel::TDM_Cupom& dm, const QString& numero, bool apaga)
 
 } // namespace
 
-int main(int argc, char** argv)
+static int corpo(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -298,3 +299,5 @@ int main(int argc, char** argv)
     os::setDriveMapFolder({});
     return 0;
 }
+
+TOLM_BENCH_MAIN(corpo)

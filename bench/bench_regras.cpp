@@ -13,6 +13,7 @@
 // is also given with its process CPU time (steadier than the wall clock on a loaded machine)
 // and, when a library that counts the engine's statements is preloaded (LD_PRELOAD, exporting
 // `unsigned long tolm_conta_exec()`), with the statements it ran.
+#include "FalhaBench.h"
 #include "sarvel/core/ArvoreDados.h"
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TSys.h"
@@ -216,7 +217,7 @@ QString processador()
 
 } // namespace
 
-int main(int argc, char** argv)
+static int corpo(int argc, char** argv)
 {
     // The sale screen is measured offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -504,3 +505,5 @@ int main(int argc, char** argv)
     }
     return 0;
 }
+
+TOLM_BENCH_MAIN(corpo)

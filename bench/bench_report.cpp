@@ -2,6 +2,7 @@
 // sample template with groups, details, totals and page numbers) prepared and written to PDF.
 // Prints the time of each step, best of a few runs.
 
+#include "FalhaBench.h"
 #include "platform/report/PdfExport.h"
 #include "platform/report/Report.h"
 #include "platform/report/SampleData.h"
@@ -14,7 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 
-int main(int argc, char** argv)
+static int corpo(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -55,3 +56,5 @@ int main(int argc, char** argv)
     std::printf("  text export        %8.1f ms\n", bestText / 1e6);
     return 0;
 }
+
+TOLM_BENCH_MAIN(corpo)

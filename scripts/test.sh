@@ -10,4 +10,6 @@ export QT_QPA_PLATFORM=offscreen
 # shellcheck disable=SC1091
 source build/firebird-server.env 2>/dev/null || true
 cd build
-ctest --output-on-failure -j"$(nproc)"
+# Many tests wait on the disk (commits synced to it) or on the Firebird server: two more than
+# the cores keeps the processors busy.
+ctest --output-on-failure -j"$(( $(nproc) + 2 ))"

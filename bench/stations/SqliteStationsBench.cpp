@@ -15,6 +15,7 @@
 // waited longest).
 // (--station=<plan> is how the program starts its own station processes.)
 
+#include "../FalhaBench.h"
 #include "SqliteStations.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ QString cpuName()
 
 } // namespace
 
-int main(int argc, char** argv)
+static int corpo(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     int seconds = 60;
@@ -151,3 +152,5 @@ int main(int argc, char** argv)
     std::printf("goal (nothing lost or failed, slowest write under 1 s): %s\n", goal ? "met" : "NOT met");
     return whole ? 0 : 1;
 }
+
+TOLM_BENCH_MAIN(corpo)

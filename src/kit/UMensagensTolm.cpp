@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -310,10 +312,28 @@ QString TMensagens::texto() const
     return m_lblTexto->text();
 }
 
+namespace {
+
+// The box never grows wider than the screen: past this width the text wraps at its blanks.
+int larguraMaximaTexto(const QWidget& janela)
+{
+    const QScreen* tela = janela.screen() != nullptr ? janela.screen() : QGuiApplication::primaryScreen();
+    const int disponivel = tela != nullptr ? tela->availableGeometry().width() : 1024;
+    return std::max(284, disponivel * 9 / 10 - (kLarguraProjeto - 260));
+}
+
+} // namespace
+
 QSize TMensagens::tamanhoTexto() const
 {
     const QFontMetrics metrics(m_lblTexto->font());
-    return metrics.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignCenter, m_lblTexto->text()).size();
+    const QRect inteira = metrics.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignCenter, m_lblTexto->text());
+    const int maximo = larguraMaximaTexto(*this);
+    if (inteira.width() <= maximo) {
+        return inteira.size();
+    }
+    return metrics.boundingRect(QRect(0, 0, maximo, 4000), Qt::AlignCenter | Qt::TextWordWrap, m_lblTexto->text())
+        .size();
 }
 
 QList<QPushButton*> TMensagens::botoes() const
@@ -344,6 +364,9 @@ void TMensagens::AjustaAparencia(TTipoMensagem tipo)
     m_titulo->setText(titulo);
 
     const QSize rotulo = tamanhoTexto();
+    const QFontMetrics metrics(m_lblTexto->font());
+    m_lblTexto->setWordWrap(
+        metrics.boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignCenter, m_lblTexto->text()).width() > rotulo.width());
     int altura = height();
     if (tipo != TTipoMensagem::MsListaOpcoes) {
         altura = rotulo.height() > 81 ? rotulo.height() + kAlturaProjeto - 35 : 179;

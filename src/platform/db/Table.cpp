@@ -1056,16 +1056,28 @@ Bookmark Table::doInsertRow(const QVariantList& values, const std::vector<bool>&
             binds += statement.bind(toColumn(i, row.value(i)));
         }
     }
-    // The stored row comes back from the same statement, with its defaults and the identity the
-    // engine gave it; post() takes it instead of reading the row again.
-    const QString sql = (columns.isEmpty()
-                             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_sqlTable)
-                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_sqlTable, columns, binds))
-                        + QStringLiteral(" RETURNING ") + m_selectList;
+    // The stored row, with its defaults and the identity the engine gave it, comes back at once;
+    // post() takes it instead of reading the row again. Where rows have an engine row id (SQLite)
+    // the INSERT, run to its end, is followed by the read of that row: cheaper there than
+    // RETURNING, for which the engine keeps the statement's rows in a table of its own.
+    const QString insert = columns.isEmpty()
+                               ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_sqlTable)
+                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_sqlTable, columns, binds);
+    const QString& rowId = m_connection.traits().rowIdExpression;
+    QString sql;
     m_window.clear();
     m_posted.reset();
     ++m_statementsRun;
-    std::unique_ptr<ResultSet> result = m_connection.selectNative(sql, statement.params);
+    std::unique_ptr<ResultSet> result;
+    if (!rowId.isEmpty()) {
+        m_connection.executeNative(insert, statement.params);
+        sql = m_selectFrom + QStringLiteral(" WHERE ") + rowId + QStringLiteral(" = last_insert_rowid()");
+        ++m_statementsRun;
+        result = m_connection.selectNative(sql);
+    } else {
+        sql = insert + QStringLiteral(" RETURNING ") + m_selectList;
+        result = m_connection.selectNative(sql, statement.params);
+    }
     if (!result->next()) {
         throw DbError(ErrorKind::Other,
                       QStringLiteral("O banco de dados não devolveu o registro incluído em %1.").arg(name()), sql);

@@ -3,6 +3,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/CalcPopup.h"
 #include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
 #include "platform/text/Parse.h"
 
 #include <QAction>
@@ -27,6 +28,18 @@ DBCalcEdit::DBCalcEdit(QWidget* parent)
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9.]*,?[0-9]*")), this));
     connect(this, &QLineEdit::textEdited, this, [this] { m_modified = true; });
     refreshState();
+}
+
+void DBCalcEdit::setMaxDecimals(int decimals)
+{
+    m_maxDecimals = decimals;
+    const QString casas = decimals < 0 ? QStringLiteral("*") : QStringLiteral("{0,%1}").arg(decimals);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9.]*,?[0-9]") + casas), this));
+}
+
+double DBCalcEdit::limita(double value) const
+{
+    return m_maxDecimals < 0 ? value : text::roundHalfEven(value, m_maxDecimals);
 }
 
 void DBCalcEdit::showValue()
@@ -59,7 +72,7 @@ bool DBCalcEdit::updateRecord()
         showValue();
         return false;
     }
-    return m_link.write(*number);
+    return m_link.write(limita(*number));
 }
 
 void DBCalcEdit::applyReadOnly(bool readOnly)
@@ -82,7 +95,7 @@ bool DBCalcEdit::abreCalculadora()
 void DBCalcEdit::aceitaCalculadora(double value)
 {
     setFocus();
-    m_link.write(value);
+    m_link.write(limita(value));
     m_modified = false;
     showValue();
 }

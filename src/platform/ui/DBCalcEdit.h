@@ -27,6 +27,10 @@ public:
 
     // Decimals shown when the field has no display format (2 by default).
     void setDecimals(int decimals) { m_decimals = decimals; showValue(); }
+    // At most `decimals` decimals are taken (money: 2): typing a further decimal is refused, and a
+    // longer number (set as text, or a calculator result) is written rounded to that many, a half
+    // to the even digit. -1 (the default) takes any.
+    void setMaxDecimals(int decimals);
     bool updateRecord() override;
     // Drops the calculator down; false when the editor takes no input now.
     bool abreCalculadora();
@@ -43,7 +47,10 @@ private:
 
     CalcPopup* m_calculadora;
     QAction* m_botaoCalculadora;
+    double limita(double value) const;
+
     int m_decimals = 2;
+    int m_maxDecimals = -1;
     bool m_modified = false;
 };
 

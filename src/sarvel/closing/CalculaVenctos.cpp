@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
 #include "platform/db/TransactionGuard.h"
+#include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 
 using namespace Qt::StringLiterals;
@@ -38,6 +39,23 @@ QString MsgComposicaoVazia()
 QString MsgComposicaoInvalida()
 {
     return u"Formato da Composicao de Dias Invalido !\r\nExemplo= 30/60/90"_s;
+}
+
+QString MsgEntradaNaoMenor(Currency entrada, Currency total)
+{
+    return u"O Valor da entrada ("_s + text::formatCurrency(entrada, u",0.00"_s)
+           + u") deve ser menor que o total a parcelar ("_s + text::formatCurrency(total, u",0.00"_s)
+           + u") !\r\nInforme a entrada novamente (F4)."_s;
+}
+
+QString MsgVencimentoNaoPositivo(const QString& sequencia)
+{
+    return u"Vencimento "_s + sequencia + u" com valor menor ou igual a zero !\r\nCorrigir antes de prosseguir"_s;
+}
+
+QString MsgParcelaNaoPositiva()
+{
+    return u"O valor de cada vencimento deve ser maior que 0 !\r\nVerificar o total, a entrada e o número de parcelas."_s;
 }
 
 QStringList ValidaComposicaoDias(const QString& composicao)
@@ -103,6 +121,13 @@ TResultadoVenctos CalculaVenctos(const TEntradaVenctos& e)
 
     const bool usaEntrada = e.Utiliza_Entrada == u"1"_s || e.Utiliza_Entrada == u"2"_s;
     bool comEntrada = usaEntrada && e.Entrada > Currency() && n > 1;
+    // A down payment asked for another total (the discount changed since F4) may no longer be
+    // below it: the instalments after it would be negative.
+    if (comEntrada && e.Entrada >= T) {
+        r.ok = false;
+        r.Mensagens << MsgEntradaNaoMenor(e.Entrada, T);
+        return r;
+    }
     const Currency E = comEntrada ? e.Entrada : Currency();
     const Currency R = T - E;
     Currency P = comEntrada ? corta(R / (n - 1)) : corta(T / n);
@@ -176,6 +201,17 @@ TResultadoVenctos CalculaVenctos(const TEntradaVenctos& e)
             p.NumeroCartao = e.NumeroCartao;
         }
         r.Parcelas.push_back(p);
+    }
+    // Too many instalments for the amount (or for what is left after the down payment) would
+    // leave some at 0,00.
+    for (const TParcelaGerada& p : r.Parcelas) {
+        if (p.Valor <= Currency()) {
+            r.ok = false;
+            r.gera = false;
+            r.Parcelas.clear();
+            r.Mensagens << MsgParcelaNaoPositiva();
+            return r;
+        }
     }
     return r;
 }

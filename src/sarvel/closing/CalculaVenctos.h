@@ -66,13 +66,18 @@ QStringList ValidaComposicaoDias(const QString& composicao);
 // Nothing is generated (ok, gera false) for an amount not above 0 or a payment type "O". A
 // composition refused by ValidaComposicaoDias, an empty composition, a day number beyond what the
 // instalment's day column holds, or a count of 0 instalments give ok false with the composition
-// message. Values and commissions are cut to cents; the cents left over go to the last instalment,
+// message; a down payment in force that is not below the amount, or instalments that would come
+// out at 0,00 or less, give ok false with their own message (nothing generated). Values and commissions are cut to cents; the cents left over go to the last instalment,
 // so the values add up to the amount and the commissions to the commission of the whole.
 TResultadoVenctos CalculaVenctos(const TEntradaVenctos& e);
 
 // The text of a malformed composition.
 QString MsgComposicaoVazia();
 QString MsgComposicaoInvalida();
+QString MsgEntradaNaoMenor(text::Currency entrada, text::Currency total);
+QString MsgParcelaNaoPositiva();
+// The close's refusal of a stored instalment of 0,00 or less.
+QString MsgVencimentoNaoPositivo(const QString& sequencia);
 
 // The instalment rows of the current sale header (FaturaC) in FaturaV: deleted and written again
 // from `parcelas` under one transaction, or left as they were when any write fails (the answer

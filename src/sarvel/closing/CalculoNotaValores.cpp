@@ -65,12 +65,21 @@ Desconto calculaDesconto(Currency total, double taxaDigitada, Currency valorEmVi
         valorEmVigor = Currency();
     }
     if (taxaDigitada > 0) {
-        d.taxaDigitada = taxaDigitada;
+        // The client is given whole cents: the rate's value rounded to the cent, and the rate
+        // kept is the one that value gives (four places), unless that rate would not give the
+        // same cent back (then the typed one stays).
+        const Currency valor = arredonda(percentual(total, taxaDigitada));
+        double taxa = text::roundHalfEven(valor.toDouble() / total.toDouble() * 100.0, 4);
+        if (arredonda(percentual(total, taxa)) != valor) {
+            taxa = taxaDigitada;
+        }
+        d.taxaDigitada = taxa;
         d.valorDigitado = Currency();
-        d.taxa = taxaDigitada;
-        d.valorEmVigor = Currency(percentual(total, taxaDigitada));
+        d.taxa = taxa;
+        d.valorEmVigor = valor;
         d.label = labelTaxa(true, d.taxa);
     } else {
+        valorEmVigor = text::roundHalfEven(valorEmVigor, 2);
         d.taxaDigitada = 0;
         d.valorDigitado = valorEmVigor;
         d.valorEmVigor = valorEmVigor;

@@ -20,6 +20,9 @@ namespace sarvel {
 // significant digits (text::truncate, text::roundHalfEven); a share is never held at four places.
 //
 // Choices where the rules leave a gap or drift:
+// - a discount is whole cents: typed as a rate, its value is the rate's value rounded to the
+//   cent (a half to the even cent) and the header's rate becomes the rate of that value (four
+//   places); typed as a value, it is taken to the cent;
 // - a share over a base of 0 (no goods, no services) is 0, and so is a discount over it;
 // - a freight given as a percentage of the note ("Aliquota BCFrete Nota") is the percentage of
 //   the note total without the freight, cut to cents and raised to the freight table's minimum;

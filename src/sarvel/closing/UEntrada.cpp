@@ -3,6 +3,7 @@
 #include "kit/UMensagensTolm.h"
 
 #include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/ModalRunner.h"
 
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -26,6 +28,9 @@ TFEntrada::TFEntrada(QWidget* parent) : QDialog(parent)
     cxCalcEdit1 = new QLineEdit(this);
     cxCalcEdit1->setObjectName(u"cxCalcEdit1"_s);
     cxCalcEdit1->setAlignment(Qt::AlignRight);
+    // Money: at most two decimals.
+    cxCalcEdit1->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9.]*,?[0-9]{0,2}"_s), cxCalcEdit1));
     cxBtnOk = new QPushButton(u"&Ok"_s, this);
     cxBtnOk->setObjectName(u"cxBtnOk"_s);
     cxBtnOk->setAutoDefault(false);
@@ -83,6 +88,8 @@ void TFEntrada::cxBtnOkClick()
     QString recusa;
     if (!lido || valor <= Currency()) {
         recusa = u"O Valor digitado para entrada deve ser maior que 0 !"_s;
+    } else if (text::roundHalfEven(valor, 2) != valor) {
+        recusa = u"O Valor digitado para entrada deve ter no máximo duas casas decimais !"_s;
     } else if (valor > m_limite) {
         recusa = u"O Valor digitado para entrada é maior que o valor da Venda !"_s;
     } else if (valor == m_limite) {

@@ -11,8 +11,9 @@ namespace sarvel {
 
 // The down payment of a sale ("Valor" until shown; then the caption its caller gives, as "Valor
 // Referente a Entrada"). "&Ok" accepts a value above 0 and below the limit (the amount the
-// instalments split); a value not above 0, above the limit or equal to it is refused with its
-// message and the dialog stays open on the value. Valor() is the value of an accepted "&Ok"; a
+// instalments split), in whole cents; a value not above 0, with more than two decimals, above the
+// limit or equal to it is refused with its message and the dialog stays open on the value (the
+// edit itself takes no third decimal). Valor() is the value of an accepted "&Ok"; a
 // cancel means no down payment (0).
 //
 // Keys: Enter moves to the next control (on a button it presses it); Esc in the value moves to

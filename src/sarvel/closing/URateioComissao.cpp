@@ -280,9 +280,9 @@ void TFRateioComissao::act_RemoverExecute()
     abreLista();
 }
 
-bool TFRateioComissao::VerificarComissoes(TDM_Cupom& dm)
+bool TFRateioComissao::VerificarComissoes(TDM_Cupom& dm, QWidget* janela)
 {
-    TFRateioComissao dialogo(dm);
+    TFRateioComissao dialogo(dm, janela);
     if (Sys.Codigo_Cliente == u"7308"_s && dialogo.m_tipoItem != u"C"_s) {
         return false;
     }

@@ -36,7 +36,9 @@ public:
 
     // Shows the dialog modally for the current sale line (installation 7308: only for a service
     // line). Answers whether it was shown; the close goes on either way.
-    static bool VerificarComissoes(TDM_Cupom& dm);
+    // `janela`: the screen that opens it (the closing or the sale screen), which the dialog stays
+    // over, its values on show.
+    static bool VerificarComissoes(TDM_Cupom& dm, QWidget* janela = nullptr);
     // Deletes every split row of the current line (every representative).
     static bool ExcluirComissaoItem(TDM_Cupom& dm);
 

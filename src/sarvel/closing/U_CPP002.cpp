@@ -101,6 +101,7 @@ TFComplemento::TFComplemento(QWidget* parent) : QDialog(parent)
     fv->addRow(u"Seq"_s, cxDBTextEdit1);
     fv->addRow(u"Nº Dias"_s, cxDBSpinEdit1);
     fv->addRow(u"Data"_s, cxDBDateEdit1);
+    cxDBCalcEdit1->setMaxDecimals(2);
     fv->addRow(u"Valor"_s, cxDBCalcEdit1);
     fv->addRow(u"Forma Pagto"_s, cxDBcbFPgtoECF);
 
@@ -370,7 +371,7 @@ void TFComplemento::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     TDM_Cupom& dm = *DM_Cupom;
-    for (db::Table* t : {dm.TpPagto, dm.Bancos, dm.Cartoes, dm.Cidades}) {
+    for (db::Table* t : {dm.TpPagto, dm.Bancos, dm.Cartoes}) {
         if (!t->isActive()) {
             t->open();
         }
@@ -379,12 +380,17 @@ void TFComplemento::showEvent(QShowEvent* event)
     cxDBcbFPgtoECF->setListSource(dm.TpPagto, u"Tipo do Pagamento"_s, u"Descricao Tipo Pagamento;Tipo do Pagamento"_s);
     cxDBLookupComboBoxBanco->setListSource(dm.Bancos, u"Codigo_Banco"_s, u"Nome_Banco"_s);
     cxDBcbCartoes->setListSource(dm.Cartoes, u"Nome do Cartao"_s, u"Nome do Cartao"_s);
-    jvdbcb_Cidade->setListSource(dm.Cidades, u"Cidade"_s, u"Cidade;UF"_s);
-    // 3 before 2: a new row is cleared for its form, then its groups are shown.
-    if (parcela().state() == db::DataSetState::Insert) {
+    // 2: the groups of the row's form; a new cheque takes the installation's default cheque city.
+    Abilita_Grupos();
+    // 3: a new row (not one being edited) is cleared for its form; a city already set stays.
+    if (parcela().state() != db::DataSetState::Edit) {
         LimpaCampos();
     }
-    Abilita_Grupos();
+    // 4
+    if (!dm.Cidades->isActive()) {
+        dm.Cidades->open();
+    }
+    jvdbcb_Cidade->setListSource(dm.Cidades, u"Cidade"_s, u"Cidade;UF"_s);
     const QString cpf = str(parcela(), u"CPF"_s);
     if (temDigito(cpf)) {
         mascaraDocumento(cpf);

@@ -14,6 +14,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Table.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/os/Clock.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
@@ -35,12 +36,16 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QResizeEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using text::Currency;
@@ -65,6 +70,21 @@ bool formaCartao(const QString& forma)
 {
     return forma == u"CT"_s || forma == u"CL"_s || forma == u"CD"_s;
 }
+
+struct ColunaGrade
+{
+    const char* campo;
+    const char* titulo;
+    int largura;   // 0: the rest of the grid's width
+};
+
+// The instalment grid: these columns, in this order; every other column of FATURAV hidden.
+const ColunaGrade kColunasVencimentos[] = {{"Sequencia", "Seq", 40},
+                                           {"Numero de Dias", "Nº Dias", 60},
+                                           {"Data", "Data", 90},
+                                           {"Valor", "Valor", 100},
+                                           {"Forma de Pagamento", "F.Pgto", 55},
+                                           {"Observacao", "Observação", 0}};
 
 bool podeFocar(QWidget* w)
 {
@@ -145,6 +165,10 @@ void TFTotalizaCupom::criaTela()
     cxDBCalcVrNota = rotulo(u"cxDBCalcVrNota"_s, u"Valor Nota Fiscal"_s);
     cxDBLblDevolucao = rotulo(u"cxDBLblDevolucao"_s, u"Valor Devolucao"_s);
     cxDBCalcVrRec = calc(u"cxDBCalcVrRec"_s, u"Valor Recebimento"_s);
+    // Money is whole cents; the rates keep their four places.
+    for (ui::DBCalcEdit* e : {cxDBCalcVrDescto, cxDBCalcVrDesctoServ, cxDBCalcEdit2, cxDBCalcVrRec}) {
+        e->setMaxDecimals(2);
+    }
     cxDBCalcVrTroco = rotulo(u"cxDBCalcVrTroco"_s, u"Valor Troco"_s);
     EditValorDebitoCredito = new QLineEdit(this);
     EditValorDebitoCredito->setObjectName(u"EditValorDebitoCredito"_s);
@@ -178,23 +202,9 @@ void TFTotalizaCupom::criaTela()
     gdVencimentos = new ui::DBGrid(this);
     gdVencimentos->setObjectName(u"gdVencimentos"_s);
     gdVencimentos->setDataSet(m_dm.FaturaV);
-    const QList<QPair<QString, QString>> colunas{{u"Sequencia"_s, u"Seq"_s},
-                                                 {u"Numero de Dias"_s, u"Nº Dias"_s},
-                                                 {u"Data"_s, u"Data"_s},
-                                                 {u"Valor"_s, u"Valor"_s},
-                                                 {u"Forma de Pagamento"_s, u"F.Pgto"_s},
-                                                 {u"Observacao"_s, u"Observacao"_s}};
-    for (int i = 0; i < m_dm.FaturaV->fieldCount(); ++i) {
-        const QString nome = m_dm.FaturaV->field(i).fieldName();
-        bool mostra = false;
-        for (const auto& [campo, legenda] : colunas) {
-            if (campo == nome) {
-                gdVencimentos->setColumnCaption(nome, legenda);
-                mostra = true;
-            }
-        }
-        gdVencimentos->setColumnHidden(nome, !mostra);
-    }
+    gdVencimentos->setNavigatorVisible(false);
+    gdVencimentos->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    configuraGrade();
     connect(gdVencimentos->view(), &QTableView::doubleClicked, this, [this] { tvVencimentosDblClick(); });
 
     pnl_Finaliza = new QLabel(u"Aguarde Finalizando ..."_s, this);
@@ -353,6 +363,44 @@ void TFTotalizaCupom::criaAcoes()
     static_cast<QVBoxLayout*>(layout())->insertLayout(0, botoes);
 }
 
+void TFTotalizaCupom::configuraGrade()
+{
+    // The columns exist once the instalments are open: the grid is set up again at each showing.
+    db::Table& v = *m_dm.FaturaV;
+    if (!v.isActive() || v.fieldCount() == 0) {
+        return;
+    }
+    if (db::Field* f = v.findField(u"Valor"_s)) {
+        f->setDisplayFormat(u",0.00;-,0.00"_s);
+    }
+    for (int i = 0; i < v.fieldCount(); ++i) {
+        const QString nome = v.field(i).fieldName();
+        const auto coluna = std::find_if(std::begin(kColunasVencimentos), std::end(kColunasVencimentos),
+                                         [&nome](const ColunaGrade& c) { return nome == QLatin1String(c.campo); });
+        gdVencimentos->setColumnHidden(nome, coluna == std::end(kColunasVencimentos));
+    }
+    QTableView* tabela = gdVencimentos->view();
+    QHeaderView* cabecalho = tabela->horizontalHeader();
+    int posicao = 0;
+    for (const ColunaGrade& c : kColunasVencimentos) {
+        const QString campo = QString::fromUtf8(c.campo);
+        const int logica = gdVencimentos->columnOf(campo);
+        if (logica < 0) {
+            continue;
+        }
+        gdVencimentos->setColumnCaption(campo, QString::fromUtf8(c.titulo));
+        cabecalho->moveSection(cabecalho->visualIndex(logica), posicao++);
+        if (c.largura > 0) {
+            cabecalho->setSectionResizeMode(logica, QHeaderView::Interactive);
+            gdVencimentos->setColumnWidth(campo, c.largura);
+        } else {
+            // The observation takes what is left, so that the grid fits its area.
+            cabecalho->setSectionResizeMode(logica, QHeaderView::Stretch);
+        }
+    }
+    gdVencimentos->setColumnAlignment(u"Valor"_s, Qt::AlignRight | Qt::AlignVCenter);
+}
+
 QAction* TFTotalizaCupom::acao(const QString& nome) const
 {
     return m_acoes->action(nome);
@@ -398,7 +446,19 @@ void TFTotalizaCupom::foca(QWidget* w)
 
 bool TFTotalizaCupom::formaPagtoComFoco() const
 {
+    // A change the screen is about to refuse (a credit sale to "DIVERSOS") is put back at once:
+    // the other forms' instalments are not to be deleted for it.
+    if (recusaDiversos()) {
+        return false;
+    }
     return cxDBcbFormaPagto->hasFocus() || ui::listaAberta(cxDBcbFormaPagto);
+}
+
+bool TFTotalizaCupom::recusaDiversos() const
+{
+    const db::Table& c = *m_dm.FaturaC;
+    return str(c, u"Nome Fantasia EmitDest"_s).toUpper().contains(u"DIVERSOS"_s)
+           && str(c, u"Tipo de Pagamento"_s).toUpper() == u"P"_s;
 }
 
 void TFTotalizaCupom::HabilitaVencimentos()
@@ -421,6 +481,7 @@ void TFTotalizaCupom::showEvent(QShowEvent* event)
             t->open();
         }
     }
+    configuraGrade();
     cxDBcbFormaPagto->setListSource(m_dm.TpPagto, u"Tipo do Pagamento"_s, u"Descricao Tipo Pagamento"_s);
     cxDBcbCondPagto->setListSource(m_dm.CondPgto, u"Condicao de Pagamento"_s, u"Descricao CondPagto"_s);
     m_calculo->ZeraTotais();
@@ -474,7 +535,28 @@ void TFTotalizaCupom::showEvent(QShowEvent* event)
     HabilitaVencimentos();
     cxGroupBox1->setEnabled(!(str(c, u"Tipo de Pagamento"_s) == u"P"_s && Param.Utiliza_Desconto_APrazo == u"N"_s));
     dxStatusBar->setPanelText(0, {});
-    setMinimumHeight(height());
+    m_tamanhoAceito = size();
+}
+
+bool TFTotalizaCupom::FormCanResize(const QSize& atual, const QSize& novo)
+{
+    return novo.height() > atual.height();
+}
+
+void TFTotalizaCupom::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (!m_tamanhoAceito.isValid() || m_voltandoTamanho) {
+        return;
+    }
+    if (!FormCanResize(m_tamanhoAceito, event->size())) {
+        // A refused resize: the screen keeps its size.
+        m_voltandoTamanho = true;
+        resize(m_tamanhoAceito);
+        m_voltandoTamanho = false;
+        return;
+    }
+    m_tamanhoAceito = event->size();
 }
 
 void TFTotalizaCupom::done(int resultado)
@@ -645,12 +727,12 @@ void TFTotalizaCupom::cxDBCalcVrRecExit()
 void TFTotalizaCupom::cxDBcbFormaPagtoClick()
 {
     db::Table& c = *m_dm.FaturaC;
-    if (str(c, u"Nome Fantasia EmitDest"_s).toUpper().contains(u"DIVERSOS"_s)
-        && str(c, u"Tipo de Pagamento"_s).toUpper() == u"P"_s) {
-        kit::TMensagens::MSG_Erro(u"Para o cliente Diversos só pode ser realizada venda \"A Vista\" !"_s);
-        if (c.isEditing()) {
+    if (recusaDiversos()) {
+        // The form goes back before the message, with the instalments it had.
+        if (c.isEditing() && str(c, u"Forma de Pagamento"_s) != m_formaAnterior) {
             c.fieldByName(u"Forma de Pagamento"_s).setAsString(m_formaAnterior);
         }
+        kit::TMensagens::MSG_Erro(u"Para o cliente Diversos só pode ser realizada venda \"A Vista\" !"_s);
         return;
     }
     m_formaAnterior = str(c, u"Forma de Pagamento"_s);
@@ -831,15 +913,43 @@ bool TFTotalizaCupom::PegaDadosCartao()
     return kit::TfrmDadosCartao::TrazerDados(m_nomeCartao, m_numeroCartao, this);
 }
 
+Currency TFTotalizaCupom::valorAParcelar() const
+{
+    db::Table& c = *m_dm.FaturaC;
+    const Currency nota = valor(c, u"Valor Nota Fiscal"_s);
+    if (tipoDestinacao() != TTipoDestinacao::tdTroca) {
+        return nota;
+    }
+    // An exchange: only what the client still owes after the returned goods ("Valor
+    // DebitoCredito" below 0); a credit to the client is nothing to receive.
+    const Currency devido = nota - valor(c, u"Valor Devolucao"_s);
+    return devido > Currency() ? devido : Currency();
+}
+
+bool TFTotalizaCupom::AcertaEmissao()
+{
+    db::Table& c = *m_dm.FaturaC;
+    const QDate hoje = os::Clock::today();
+    if (!str(c, u"Numero Nota Gerada"_s).isEmpty() || c.fieldByName(u"Data de Emissao"_s).asDate() == hoje) {
+        return true;
+    }
+    if (!c.isEditing() && !m_dm.LockRecord(c, TTipoNaveg::tnEditar, true)) {
+        return false;
+    }
+    c.fieldByName(u"Data de Emissao"_s).setAsDate(hoje);
+    c.fieldByName(u"Data de Saida"_s).setAsDate(hoje);
+    return true;
+}
+
 bool TFTotalizaCupom::Calcula_Venctos()
 {
     db::Table& c = *m_dm.FaturaC;
-    TEntradaVenctos e;
-    e.Total = valor(c, u"Valor Nota Fiscal"_s);
-    if (tipoDestinacao() == TTipoDestinacao::tdTroca) {
-        const Currency dc = valor(c, u"Valor DebitoCredito"_s);
-        e.Total = dc < Currency() ? -dc : dc;
+    // A sale not yet issued is issued today: its instalments count from today.
+    if (!AcertaEmissao()) {
+        return false;
     }
+    TEntradaVenctos e;
+    e.Total = valorAParcelar();
     e.TipoPagamento = str(c, u"Tipo de Pagamento"_s);
     e.ComposicaoDias = str(c, u"Composicao de Dias"_s);
     e.NumeroParcelas = c.fieldByName(u"Numero de Parcelas"_s).asInteger();
@@ -898,12 +1008,7 @@ void TFTotalizaCupom::actCalculaVencimentosExecute()
         TIT_ENTRADA = u"Valor Referente a Entrada"_s;
     }
     if (pergunta) {
-        Currency limite = valor(c, u"Valor Nota Fiscal"_s);
-        if (tipoDestinacao() == TTipoDestinacao::tdTroca) {
-            const Currency dc = valor(c, u"Valor DebitoCredito"_s);
-            limite = dc < Currency() ? -dc : dc;
-        }
-        m_vrEntrada = entrada().Pergunta(TIT_ENTRADA, m_vrEntrada, limite);
+        m_vrEntrada = entrada().Pergunta(TIT_ENTRADA, m_vrEntrada, valorAParcelar());
     }
     if (formaCartao(str(c, u"Forma de Pagamento"_s)) && !PegaDadosCartao()) {
         return;
@@ -933,12 +1038,34 @@ void TFTotalizaCupom::actNovoVencimentoExecute()
     v.fieldByName(u"Sequencia"_s).setAsString(u"%1"_s.arg(sequencia, 2, 10, QChar(u'0')));
     v.fieldByName(u"Forma de Pagamento"_s).setAsString(str(c, u"Forma de Pagamento"_s));
     if (chamadasFechamento().complemento(*this, str(c, u"Forma de Pagamento"_s)) == QDialog::Accepted) {
-        m_dm.LockRecord(v, TTipoNaveg::tnSalvar, true);
+        salvaVencimento(v);
     } else if (v.isEditing()) {
         v.cancel();
     }
     SomaVencimentos();
     foca(gdVencimentos);
+}
+
+bool TFTotalizaCupom::salvaVencimento(db::Table& v)
+{
+    const QString sequencia = str(v, u"Sequencia"_s);
+    if (m_dm.LockRecord(v, TTipoNaveg::tnSalvar, true)) {
+        return true;
+    }
+    // A refused save leaves the instalments as they were: the new or edited row is dropped, and
+    // the clerk is told why (a duplicate key or lookup error has had its own message already).
+    const std::optional<db::ErrorKind> motivo = m_dm.FalhaLockRecord;
+    if (v.isEditing()) {
+        v.cancel();
+    }
+    if (motivo != db::ErrorKind::KeyViolation && motivo != db::ErrorKind::LookupError) {
+        QString texto = u"O vencimento "_s + sequencia + u" não foi gravado."_s;
+        if (motivo == db::ErrorKind::RecordLocked) {
+            texto += CRLF + u"A venda está em uso por outra estação."_s;
+        }
+        kit::TMensagens::MSG_Erro(texto);
+    }
+    return false;
 }
 
 void TFTotalizaCupom::tvVencimentosDblClick()
@@ -959,7 +1086,7 @@ void TFTotalizaCupom::tvVencimentosDblClick()
         return;
     }
     if (chamadasFechamento().complemento(*this, str(v, u"Forma de Pagamento"_s)) == QDialog::Accepted) {
-        m_dm.LockRecord(v, TTipoNaveg::tnSalvar, true);
+        salvaVencimento(v);
     } else if (v.isEditing()) {
         v.cancel();
     }
@@ -1008,7 +1135,10 @@ bool TFTotalizaCupom::checaTetoDesconto()
     const double taxa = c.fieldByName(u"Taxa de Desconto"_s).asFloat();
     bool dentro = false;
     if (taxa > 0) {
-        dentro = taxa <= teto;
+        // The typed rate's value is taken to the cent, and the rate kept is that value's: a
+        // value no greater than the ceiling's own rounded value is within it.
+        const Currency doTeto = text::roundHalfEven(Currency(valor(c, u"Valor Mercadoria"_s).toDouble() * teto / 100.0), 2);
+        dentro = taxa <= teto || valor(c, u"Valor Desconto"_s) <= doTeto;
     } else {
         const double mercadoria = c.fieldByName(u"Valor Mercadoria"_s).asFloat();
         // A sale without goods has no goods discount to weigh.
@@ -1131,7 +1261,12 @@ bool TFTotalizaCupom::fecha()
     }
     // 10
     bool gerados = false;
-    if (tipo != TTipoDestinacao::tdDevolucao && valor(c, u"Valor Nota Fiscal"_s) > Currency()) {
+    const bool fazVencimentos = tipo != TTipoDestinacao::tdDevolucao && valor(c, u"Valor Nota Fiscal"_s) > Currency();
+    // The emission date is settled before any instalment is made or checked against it.
+    if ((fazVencimentos || !m_dm.FaturaV->isEmpty()) && !AcertaEmissao()) {
+        return false;
+    }
+    if (fazVencimentos) {
         if (m_vrVenctos.isZero()) {
             if (formaCartao(str(c, u"Forma de Pagamento"_s)) && !PegaDadosCartao()) {
                 return false;
@@ -1147,8 +1282,9 @@ bool TFTotalizaCupom::fecha()
             }
         } else {
             SomaVencimentos();
-            const Currency devido =
-                text::roundHalfAwayFromZero(valor(c, u"Valor Nota Fiscal"_s) - valor(c, u"Valor Devolucao"_s), 2);
+            // Like with like: what the instalments are to hold (for an exchange, only what the
+            // client owes) against what they hold.
+            const Currency devido = text::roundHalfAwayFromZero(valorAParcelar(), 2);
             const Currency somaParcelas = text::roundHalfAwayFromZero(m_vrVenctos, 2);
             if (devido != somaParcelas
                 && !kit::TMensagens::MSG_Conf_Geral(
@@ -1194,6 +1330,11 @@ bool TFTotalizaCupom::fechaDepoisDosVencimentos(TTipoDestinacao tipo)
                                           + CRLF + u"Corrigir antes de proceguir"_s);
                 return false;
             }
+            // An instalment of 0,00 or less is no payment: the client would be owed by it.
+            if (valor(v, u"Valor"_s) <= Currency()) {
+                kit::TMensagens::MSG_Erro(MsgVencimentoNaoPositivo(str(v, u"Sequencia"_s)));
+                return false;
+            }
         }
         v.first();
     }
@@ -1212,23 +1353,13 @@ bool TFTotalizaCupom::fechaDepoisDosVencimentos(TTipoDestinacao tipo)
     }
     // 13
     if (Param.Utiliza_Rateio_Comissao == u"T"_s && tipo != TTipoDestinacao::tdOrcamento) {
-        TFRateioComissao::VerificarComissoes(m_dm);
+        // Over the closing screen, whose totals stay in view while the split is made.
+        TFRateioComissao::VerificarComissoes(m_dm, this);
     }
     // 14
     status(u"Finalizando Nota ..."_s);
     status(u"Finalizando Nota/Rateio ..."_s);
-    m_calculo->limpaAvisos();
-    const bool rateado = m_calculo->RateiaDescontos();
-    const QList<TAvisoCalculo> avisos = m_calculo->avisos();
-    m_calculo->limpaAvisos();
-    for (const TAvisoCalculo& a : avisos) {
-        kit::TMensagens::MSG_Erro(a.texto);
-    }
-    if (!rateado) {
-        status({});
-        return false;
-    }
-    if (!m_dm.LockRecord(c, TTipoNaveg::tnSalvar, true)) {
+    if (!RateiaEGravaCabecalho()) {
         status({});
         return false;
     }
@@ -1251,12 +1382,75 @@ bool TFTotalizaCupom::fechaDepoisDosVencimentos(TTipoDestinacao tipo)
     }
     if (imprime) {
         if (chamadasFechamento().imprimeRomaneio) {
-            chamadasFechamento().imprimeRomaneio(*this);
+            // The sale is closed by now (its document registered): a failed print does not undo
+            // that, it only has to be printed again from the sale screen.
+            try {
+                chamadasFechamento().imprimeRomaneio(*this);
+            } catch (const std::exception& e) {
+                kit::TMensagens::MSG_Erro(MsgImpressaoFalhou(QString::fromUtf8(e.what()), DocumentoEscolhido,
+                                                             str(c, u"Numero Nota Gerada"_s)));
+            }
         } else {
             kit::TMensagens::MSG_Informacao(naoDisponivel(u"A impressão do romaneio"_s));
         }
     }
     return true;
+}
+
+QString MsgImpressaoFalhou(const QString& motivo, const QString& documento, const QString& numero)
+{
+    QString texto = u"A venda foi finalizada"_s;
+    if (!numero.isEmpty() && documento != u"SUSPENDE"_s) {
+        texto += u" e registrada com o nº "_s + numero;
+    }
+    texto += u", mas a impressão falhou."_s;
+    if (!motivo.trimmed().isEmpty()) {
+        texto += CRLF + motivo.trimmed();
+    }
+    texto += CRLF + CRLF + u"Para imprimir, localize a venda na tela de vendas e use Imprimir (Ctrl+P)."_s;
+    return texto;
+}
+
+bool TFTotalizaCupom::RateiaEGravaCabecalho()
+{
+    db::Table& c = *m_dm.FaturaC;
+    // The lines' discounts and the header land together: a header that cannot be stored takes
+    // the lines' discounts back with it. Messages wait until the transaction has ended.
+    m_calculo->limpaAvisos();
+    QString falha;
+    bool rateado = false;
+    {
+        db::TransactionGuard guarda(c.connection(), {u"N_VENDAS"_s});
+        rateado = m_calculo->RateiaDescontos();
+        if (rateado) {
+            if (m_dm.LockRecord(c, TTipoNaveg::tnSalvar, false)) {
+                guarda.commit();
+            } else {
+                guarda.rollback();
+                falha = u"Não foi possível gravar a venda "_s + str(c, u"Numero da OF"_s) + u"."_s;
+                if (m_dm.FalhaLockRecord == db::ErrorKind::RecordLocked) {
+                    falha += u" Ela está em uso por outra estação."_s;
+                }
+                falha += CRLF + u"Nenhum desconto foi gravado nos itens; a venda não foi finalizada."_s;
+            }
+        } else if (guarda.active()) {
+            guarda.rollback();
+        }
+    }
+    const QList<TAvisoCalculo> avisos = m_calculo->avisos();
+    m_calculo->limpaAvisos();
+    for (const TAvisoCalculo& a : avisos) {
+        kit::TMensagens::MSG_Erro(a.texto);
+    }
+    if (!falha.isEmpty()) {
+        // The rows as stored, after the rollback; the header stays in edit with the clerk's values.
+        if (m_dm.FaturaI->isActive()) {
+            m_dm.FaturaI->refresh();
+        }
+        kit::TMensagens::MSG_Erro(falha);
+        return false;
+    }
+    return rateado;
 }
 
 } // namespace sarvel

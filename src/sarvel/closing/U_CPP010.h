@@ -7,6 +7,7 @@
 #include "platform/text/Currency.h"
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
+
+namespace db {
+class Table;
+}
 
 namespace ui {
 class ActionList;
@@ -55,6 +60,10 @@ struct ChamadasFechamento
 };
 ChamadasFechamento& chamadasFechamento();
 
+// The message of a close whose printing failed after the sale was closed: the reason, the
+// document registered (`numero`, unless the document was suspended) and how to print it again.
+QString MsgImpressaoFalhou(const QString& motivo, const QString& documento, const QString& numero);
+
 // The closing screen of a counter sale. One instance lives for the process; the sale screen shows
 // it modally on the current sale header (DM_Cupom->FaturaC, in edit state). It ends Accepted after
 // a completed close (F12) and Rejected when the clerk goes back (F2).
@@ -71,8 +80,16 @@ ChamadasFechamento& chamadasFechamento();
 // GravaVencimentos (CalculaVenctos.h); the down payment comes from TFEntrada and the card from the
 // kit's card dialog.
 //
+// Money is whole cents: the discount, expenses and received editors take two decimals, and the
+// instalments split valorAParcelar() (for an exchange only what the client owes; a credit to the
+// client makes none). The emission date of a sale not yet issued becomes today before any
+// instalment is made (AcertaEmissao). At F12 an instalment of 0,00 or less is refused, the lines'
+// discounts and the header are stored in one transaction, and a print that fails after the sale
+// was closed is reported without undoing the close.
+//
 // Notes:
 // - Each showing starts the sale's down payment and card data afresh (the form outlives sales).
+// - A resize is taken only when it makes the screen taller (FormCanResize).
 // - The carrier and "Frete por Conta" are set only the first time a sale is shown, so that a
 //   carrier chosen with F9 stays when the screen is shown again for the same sale.
 class TFTotalizaCupom : public QDialog, public TelaFechamento
@@ -90,6 +107,12 @@ public:
 
     // Instalments.
     bool Calcula_Venctos();
+    // What the instalments split: the note total, or for an exchange what the client still owes
+    // after the returned goods (0 when the client is owed).
+    text::Currency valorAParcelar() const;
+    // A sale not yet issued takes today's emission and exit dates (the header put in edit when
+    // needed); false when the header cannot be edited.
+    bool AcertaEmissao();
     void SomaVencimentos();
     void DeletaVencimentos();
     bool PegaDadosCartao();
@@ -115,13 +138,18 @@ public:
 
     void done(int resultado) override;
 
+    // Whether the screen may take the size `novo`: only a taller one.
+    static bool FormCanResize(const QSize& atual, const QSize& novo);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void criaTela();
     void criaAcoes();
+    void configuraGrade();
     TTipoDestinacao tipoDestinacao() const;
     void status(const QString& texto);
     void foca(QWidget* w);
@@ -139,6 +167,9 @@ private:
     bool fecha();
     bool fechaDepoisDosVencimentos(TTipoDestinacao tipo);
     bool checaTetoDesconto();
+    bool RateiaEGravaCabecalho();
+    bool salvaVencimento(db::Table& v);
+    bool recusaDiversos() const;
 
     QWidget* saiDoCampo(QWidget* deixado, QWidget* agora);
     void entraNoCampo(QWidget* agora);
@@ -179,6 +210,8 @@ private:
     QVariant m_valorAoEntrar;
     QWidget* m_campoAoEntrar = nullptr;
     bool m_falhouDocumento = false;
+    QSize m_tamanhoAceito;
+    bool m_voltandoTamanho = false;
 };
 
 } // namespace sarvel

@@ -5,6 +5,8 @@
 #include "sarvel/core/TDados.h"
 #include "sarvel/core/U_CPM001.h"
 
+#include "kit/UMensagensTolm.h"
+
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -403,7 +405,15 @@ void TfrmTransporte::FormClose()
     if (!c.isEditing()) {
         DM_Cupom->LockRecord(c, TTipoNaveg::tnEditar, true);
     }
-    if (c.isEditing()) {
+    if (!c.isEditing()) {
+        // The header is held elsewhere: the freight typed here is not stored, and the clerk is
+        // told so instead of finding it gone.
+        QString texto = u"O frete não foi gravado na venda "_s + str(c, u"Numero da OF"_s) + u"."_s;
+        if (DM_Cupom->FalhaLockRecord == db::ErrorKind::RecordLocked) {
+            texto += u"\r\nA venda está em uso por outra estação."_s;
+        }
+        kit::TMensagens::MSG_Erro(texto);
+    } else {
         const double valor = m_frete->fieldByName(u"Valor_do_Frete"_s).asFloat();
         if (str(*m_frete, u"Frete_Incluso_na_Nota"_s) == u"S"_s && valor > 0) {
             c.fieldByName(u"Frete Incluso na Nota"_s).setAsString(u"+"_s);

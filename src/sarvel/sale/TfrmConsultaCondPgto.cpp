@@ -4,13 +4,17 @@
 #include "sarvel/core/U_CPM001.h"
 
 #include "kit/UMensagensTolm.h"
+#include "platform/db/DataSetModel.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBGrid.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -40,10 +44,14 @@ TfrmConsultaCondPgto::TfrmConsultaCondPgto(QWidget* parent)
     tvCondPgtoDB->setNavigatorVisible(false);
     connect(tvCondPgtoDB->view(), &QTableView::doubleClicked, this, [this] { cxBtnOkClick(); });
 
+    // Enter in the list takes the chosen row (the event filter), not a default button.
+    tvCondPgtoDB->view()->installEventFilter(this);
     auto* ok = new QPushButton(u"&Ok"_s, this);
     ok->setObjectName(u"cxBtnOk"_s);
+    ok->setAutoDefault(false);
     auto* cancela = new QPushButton(u"&Cancelar"_s, this);
     cancela->setObjectName(u"cxBtnCancela"_s);
+    cancela->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, [this] { cxBtnOkClick(); });
     connect(cancela, &QPushButton::clicked, this, &QDialog::reject);
     auto* botoes = new QHBoxLayout;
@@ -55,6 +63,40 @@ TfrmConsultaCondPgto::TfrmConsultaCondPgto(QWidget* parent)
     raiz->addLayout(botoes);
     resize(360, 320);
     tvCondPgtoDB->view()->setFocus();
+}
+
+void TfrmConsultaCondPgto::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The keyboard starts on the list, on the condition the data set stands on: the arrows
+    // choose from there.
+    QTableView* lista = tvCondPgtoDB->view();
+    lista->setFocus(Qt::OtherFocusReason);
+    const db::Table& condicoes = *DM_Cupom->CondPgto;
+    // On a shown column: the arrows do not move from a hidden one.
+    if (lista->model() != nullptr && lista->model()->rowCount() > 0) {
+        const int linha = lista->currentIndex().isValid() ? lista->currentIndex().row()
+                          : condicoes.isEmpty()           ? 0
+                                                          : std::max(0, condicoes.recNo() - 1);
+        int coluna = 0;
+        while (coluna < lista->model()->columnCount() && lista->isColumnHidden(coluna)) {
+            ++coluna;
+        }
+        lista->setCurrentIndex(lista->model()->index(std::min(linha, lista->model()->rowCount() - 1), coluna));
+    }
+}
+
+bool TfrmConsultaCondPgto::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tvCondPgtoDB->view() && event->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+            && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            cxBtnOkClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 TfrmConsultaCondPgto::~TfrmConsultaCondPgto()
@@ -71,6 +113,11 @@ TfrmConsultaCondPgto::~TfrmConsultaCondPgto()
 
 void TfrmConsultaCondPgto::cxBtnOkClick()
 {
+    // The condition taken is the one the list shows chosen.
+    const QModelIndex linhaEscolhida = tvCondPgtoDB->view()->currentIndex();
+    if (linhaEscolhida.isValid() && tvCondPgtoDB->model() != nullptr) {
+        tvCondPgtoDB->model()->setCurrentRow(linhaEscolhida.row());
+    }
     db::Table& condicoes = *DM_Cupom->CondPgto;
     db::Table& c = *DM_Cupom->FaturaC;
     if (condicoes.isEmpty() || !c.isEditing()) {

@@ -12,6 +12,9 @@ namespace sarvel {
 // (CondPgto). A cash condition (its description holds "VISTA") goes into the header at once; any
 // other first passes the client check of the header's client, and a client released only for cash
 // keeps the cash condition the check wrote. The header must be in edit or insert.
+//
+// Keys: the list has the keyboard when the dialog opens (arrows choose); Enter takes the chosen
+// condition, as "&Ok" does.
 class TfrmConsultaCondPgto : public QDialog
 {
     Q_OBJECT
@@ -22,6 +25,10 @@ public:
     ui::DBGrid* tvCondPgtoDB = nullptr;
     // OK (also a double click on the grid): the focused condition as above; closes in every case.
     void cxBtnOkClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString m_filtroAntes;

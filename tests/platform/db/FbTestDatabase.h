@@ -70,7 +70,7 @@ public:
     std::unique_ptr<db::FbConnection> connect() const { return std::make_unique<db::FbConnection>(settings()); }
 
 private:
-    TempDir m_dir;
+    TempDir m_dir{TempDir::Servidor};
     QString m_server;
     QString m_path;
 };

@@ -131,16 +131,10 @@ QString QuintorTest::le(const QString& caminho) const
 quintor::TDM_Cupom& QuintorTest::inicia(bool novaBase)
 {
     if (!novaBase && !QFile::exists(dados(QStringLiteral("DBTOLM.FDB")))) {
-        if (servidor()) {
-            // The server owns the files it creates: a first start makes the database, then the test
-            // starts from a clean record of waits and progress messages.
-            { quintor::TDM_Cupom cria([this]() { return std::make_unique<AguardeGravador>(m_aguarde); }); }
-            m_clock->clearWaits();
-            m_aguarde = AguardeVisto();
-        } else {
-            QFile::copy(modelo(), dados(QStringLiteral("DBTOLM.FDB")));
-            QFile::setPermissions(dados(QStringLiteral("DBTOLM.FDB")), QFileDevice::Permissions(0x6666));
-        }
+        // A copy of the database made once per test program (on the server too: the folder and
+        // the file are open to the server's user).
+        QFile::copy(modelo(), dados(QStringLiteral("DBTOLM.FDB")));
+        QFile::setPermissions(dados(QStringLiteral("DBTOLM.FDB")), QFileDevice::Permissions(0x6666));
     }
     m_dm = std::make_unique<quintor::TDM_Cupom>([this]() { return std::make_unique<AguardeGravador>(m_aguarde); });
     return *m_dm;

@@ -50,7 +50,7 @@ protected:
     void dadosBasicos(int representantes = 1);
     void finaliza();
 
-    testsupport::TempDir m_dir;
+    testsupport::TempDir m_dir{testsupport::TempDir::Servidor};
     std::unique_ptr<os::TestClock> m_clock;
     ui::ModalScript m_semMensagens;
     std::unique_ptr<ui::ScriptScope> m_scope;

@@ -28,6 +28,8 @@ struct Caso
     const char* nome;
     TEntradaVenctos entrada;
     std::vector<Esperada> parcelas;
+    // The commissions of all instalments together: cE + cR with a down payment, cT without.
+    const char* comissaoTotal = "0";
 };
 
 TEntradaVenctos entrada(const char* total, const char* composicao, int parcelas, QDate emissao)
@@ -63,7 +65,9 @@ std::vector<Caso> casos()
                  {{"01", 0, QDate(2026, 3, 10), "234.56", "DN", "5.86"},
               {"02", 30, QDate(2026, 4, 9), "333.33", "CH", "8.33"},
               {"03", 60, QDate(2026, 5, 9), "333.33", "CH", "8.33"},
-              {"04", 90, QDate(2026, 6, 8), "333.34", "CH", "8.34"}}});
+              {"04", 90, QDate(2026, 6, 8), "333.34", "CH", "8.34"}},
+                 // cE = cut(234,56 × 2,5 %) = 5,86; cR = cut(1.000,00 × 2,5 %) = 25,00.
+                 "30.86"});
     {
         TEntradaVenctos e = entrada("100.00", "30", 3, QDate(2026, 1, 31));
         e.Datas_Vencimentos = u"F"_s;
@@ -97,12 +101,16 @@ std::vector<Caso> casos()
     c.push_back({"EntradaIgualAParcelaNaoContaComoEntrada", comEntrada(entrada("90.00", "0/30/60", 3, QDate(2026, 1, 1)), "1", "30.00", 10),
                  {{"01", 0, QDate(2026, 1, 1), "30.00", "DN", "3.00"},
               {"02", 30, QDate(2026, 1, 31), "30.00", "CH", "3.00"},
-              {"03", 60, QDate(2026, 3, 2), "30.00", "CH", "3.00"}}});
+              {"03", 60, QDate(2026, 3, 2), "30.00", "CH", "3.00"}},
+                 // cT = cut(10 % × 90,00) = 9,00.
+                 "9.00"});
     // A tiny down payment whose commission cuts to 0: the first commission is 0 and the
     // commissions add up to that of the rest.
     c.push_back({"ComissaoDaEntradaZero", comEntrada(entrada("100.00", "0/30", 2, QDate(2026, 1, 1)), "1", "0.10", 5),
                  {{"01", 0, QDate(2026, 1, 1), "0.10", "DN", "0"},
-              {"02", 30, QDate(2026, 1, 31), "99.90", "CH", "4.99"}}});
+              {"02", 30, QDate(2026, 1, 31), "99.90", "CH", "4.99"}},
+                 // cE = cut(0,10 × 5 %) = 0,00; cR = cut(99,90 × 5 %) = 4,99.
+                 "4.99"});
     // The down payment switch off: the value asked is ignored.
     c.push_back({"SemEntradaPorParametro", comEntrada(entrada("100.00", "0/30", 2, QDate(2026, 1, 1)), "3", "40.00"),
                  {{"01", 0, QDate(2026, 1, 1), "50.00", "DN", "0"},
@@ -154,6 +162,7 @@ TEST_P(GeraVencimentos, ValoresDatasFormasEComissoes)
         somaComissao += p.ValorComissao;
     }
     EXPECT_EQ(soma, caso.entrada.Total);
+    EXPECT_EQ(somaComissao, R(caso.comissaoTotal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Exemplos, GeraVencimentos, ::testing::ValuesIn(casos()),
@@ -223,6 +232,51 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoSemGeracao{"ComposicaoVaziaComParcelas", "100", "P", "", 3, false, {vazia}},
                       CasoSemGeracao{"PedacoLongoDemais", "100", "P", "99999999999999999999", 1, false, {invalida}},
                       CasoSemGeracao{"DiaAlemDaColuna", "100", "P", "40000", 1, false, {invalida}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A down payment or an instalment count the amount cannot carry: nothing generated, the reason
+// said (a down payment asked for a larger total, as after a discount given since F4, would
+// otherwise leave negative instalments that still add up to the total).
+struct CasoRecusado
+{
+    const char* nome;
+    const char* total;
+    const char* composicao;
+    int parcelas;
+    const char* entrada;   // "0": none
+    QString mensagem;
+};
+
+class RecusaValores : public ::testing::TestWithParam<CasoRecusado>
+{
+};
+
+TEST_P(RecusaValores, NadaGeradoEAMensagem)
+{
+    const CasoRecusado& c = GetParam();
+    TEntradaVenctos e = comEntrada(entrada(c.total, c.composicao, c.parcelas, QDate(2026, 1, 1)), "1", c.entrada);
+    const auto r = CalculaVenctos(e);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.gera);
+    EXPECT_TRUE(r.Parcelas.empty());
+    EXPECT_EQ(r.Mensagens, QStringList{c.mensagem});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RecusaValores,
+    ::testing::Values(
+        // 1.000,00 − 200,00 of discount with the 900,00 asked before it: 900 / −50 / −50.
+        CasoRecusado{"EntradaMaiorQueOTotalDepoisDoDesconto", "800.00", "0/30/60", 3, "900.00",
+                     u"O Valor da entrada (900,00) deve ser menor que o total a parcelar (800,00) !\r\n"
+                     "Informe a entrada novamente (F4)."_s},
+        CasoRecusado{"EntradaIgualAoTotal", "800.00", "0/30/60", 3, "800.00",
+                     u"O Valor da entrada (800,00) deve ser menor que o total a parcelar (800,00) !\r\n"
+                     "Informe a entrada novamente (F4)."_s},
+        // 100,00 − 99,99 = 0,01 over two: cut(0,005) = 0,00.
+        CasoRecusado{"RestoDaEntradaNaoDaParaAsParcelas", "100.00", "0/30/60", 3, "99.99",
+                     sarvel::MsgParcelaNaoPositiva()},
+        // cut(0,02 / 3) = 0,00.
+        CasoRecusado{"CentavosParaTresParcelas", "0.02", "30/60/90", 3, "0", sarvel::MsgParcelaNaoPositiva()}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(ValidaComposicaoDias, VaziaEValida)

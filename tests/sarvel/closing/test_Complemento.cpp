@@ -180,6 +180,15 @@ TEST_P(Complemento, ChequeNovoTomaACidadeDaEmpresa)
     EXPECT_EQ(campo("UF"), u"SP"_s);
 }
 
+TEST_P(Complemento, ChequeNovoTomaACidadePadraoDaInstalacao)
+{
+    sarvel::GravaIni(u"INSTALACAO"_s, u"CIDADE_CHEQUE"_s, u"HORTOLANDIA"_s);
+    sarvel::GravaIni(u"INSTALACAO"_s, u"UF_CHEQUE"_s, u"MG"_s);
+    novaParcela(u"CH"_s);
+    EXPECT_EQ(campo("Cidade"), u"HORTOLANDIA"_s);
+    EXPECT_EQ(campo("UF"), u"MG"_s);
+}
+
 TEST_P(Complemento, VencimentoNaDataDaVendaPassaUmDiaAntesNao)
 {
     novaParcela(u"DN"_s);
@@ -323,6 +332,31 @@ TEST_P(Transporte, SomaNaNotaSemValorGravaDoisPontos)
     }
     EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Frete Incluso na Nota"_s).asString(), u":"_s);
     EXPECT_EQ(cab(u"Valor do Frete"_s), R("0.00"));
+}
+
+TEST_P(Transporte, CabecalhoPresoEmOutraEstacaoDizQueOFreteNaoFoiGravado)
+{
+    abre(1000);
+    db::Table& c = *m_dm->FaturaC;
+    ASSERT_TRUE(m_dm->LockRecord(c, sarvel::TTipoNaveg::tnSalvar, false));
+    auto outra = outraEstacao();
+    db::Table cabOutra(*outra, u"N_VENDAS.FATURAC"_s);
+    cabOutra.open();
+    ASSERT_TRUE(cabOutra.locate(u"Numero da OF"_s, u"000001"_s));
+    cabOutra.edit();
+    {
+        sarvel::TfrmTransporte t;
+        t.show();
+        t.cdsFrete().fieldByName(u"Frete_Incluso_na_Nota"_s).setAsString(u"S"_s);
+        t.cdsFrete().fieldByName(u"Valor_do_Frete"_s).setAsFloat(45);
+        m_script.expect(u"Mensagens"_s, u"O frete não foi gravado na venda 000001.\nA venda está em uso por outra estação."_s)
+            .press(u"&Ok"_s);
+        t.reject();
+    }
+    cabOutra.cancel();
+    EXPECT_FALSE(c.isEditing());
+    EXPECT_EQ(c.fieldByName(u"Frete Incluso na Nota"_s).asString(), u":"_s);
+    EXPECT_EQ(cab(u"Valor do Frete"_s), text::Currency());
 }
 
 TEST_P(Transporte, TransportadoraEVeiculoPreenchemOCabecalho)

@@ -19,7 +19,9 @@
 #include <QDate>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,16 +33,36 @@ namespace sarveltest {
 
 using namespace Qt::StringLiterals;
 
-// The demo tree, laid out once per test program and copied for each test.
+// The demo tree, laid out once a day for every test program of this schema and demo data (ctest
+// runs each test in a process of its own) and copied for each test. The tree is made under a lock
+// in a folder of its own and renamed into place whole; nothing writes to it afterwards.
 inline QString arvoreModelo()
 {
-    static testsupport::TempDir modelo;
-    static bool pronta = false;
-    if (!pronta) {
-        sarvel::CriaArvoreDados(modelo.path(), true);
-        pronta = true;
+    static QString caminho;
+    if (!caminho.isEmpty()) {
+        return caminho;
     }
-    return modelo.path();
+    const QString nome = u"tolm-sarvel-arvore-%1-%2"_s.arg(sarvel::AssinaturaArvoreDados().left(16),
+                                                          QDate::currentDate().toString(u"yyyyMMdd"_s));
+    const QString pronta = QDir(QDir::tempPath()).filePath(nome);
+    QLockFile trava(pronta + u".lock"_s);
+    trava.setStaleLockTime(10 * 60 * 1000);
+    if (!trava.lock()) {
+        throw std::runtime_error("trava da árvore modelo");
+    }
+    if (!QFileInfo::exists(pronta)) {
+        QTemporaryDir nova(pronta + u"-XXXXXX"_s);
+        if (!nova.isValid()) {
+            throw std::runtime_error("pasta da árvore modelo");
+        }
+        sarvel::CriaArvoreDados(nova.path(), true);
+        if (!QDir().rename(nova.path(), pronta)) {
+            throw std::runtime_error("árvore modelo não foi posta no lugar");
+        }
+        nova.setAutoRemove(false);
+    }
+    caminho = pronta;
+    return caminho;
 }
 
 inline void copiaPasta(const QString& origem, const QString& destino)
@@ -213,7 +235,7 @@ protected:
     }
     QString raiz() const { return os::driveRoot(u'X'); }
 
-    testsupport::TempDir m_dir;
+    testsupport::TempDir m_dir{testsupport::TempDir::Servidor};
     QString m_base;
     os::TestClock m_relogio{QDateTime(QDate(2021, 3, 15), QTime(9, 30, 5))};
     ui::ModalScript m_script;

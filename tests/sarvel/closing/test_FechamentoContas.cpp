@@ -1,0 +1,612 @@
+#include "VendaFixture.h"
+
+#include "sarvel/closing/CalculaVenctos.h"
+#include "sarvel/closing/U_CPP010.h"
+#include "sarvel/core/DialogosVendaSarvel.h"
+#include "sarvel/sale/RegrasCupom.h"
+#include "sarvel/sale/TfrmConsultaCondPgto.h"
+
+#include "kit/UMensagensTolm.h"
+
+#include "platform/db/DbError.h"
+#include "platform/os/Clock.h"
+#include "platform/text/Format.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/ModalRunner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+
+#include <tuple>
+
+// The closing screen on both engines: what the client pays, is owed and receives is whole cents
+// and adds up; the close does what it says (emission date, printing, one transaction, refusals
+// that leave everything as it was); what the clerk sees of the instalments.
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace sarveltest;
+using text::Currency;
+
+// A message as the box shows it (line breaks as "\n").
+QString naTela(QString texto)
+{
+    return texto.replace(u"\r\n"_s, u"\n"_s);
+}
+
+// A sale of client 0002 on credit by cheque (condition 04), issued 15/03/2021 (the test clock's
+// today), with one goods line; the closing screen over it.
+class Fechamento : public VendaTest
+{
+protected:
+    void SetUp() override
+    {
+        VendaTest::SetUp();
+        sarvel::RegistraDialogosVenda();
+        sarvel::RegraPagamentoCliente = false;
+        sarvel::Sys.Nivel_Usuario = u"N"_s;
+        sarvel::Sys.Codigo_Cliente.clear();
+        sarvel::chamadasFechamento() = sarvel::ChamadasFechamento();
+        sarvel::chamadasFechamento().imprimeRomaneio = [this](sarvel::TFTotalizaCupom&) { ++m_impressoes; };
+        sarvel::Param.Utiliza_Limite_Credito = u"N"_s;
+        sarvel::Param.Utiliza_Bloqueio_Descto = u"N"_s;
+        sarvel::Param.Utiliza_Rateio_Comissao = u"N"_s;
+        sarvel::Param.Utiliza_Desconto_APrazo = u"S"_s;
+        sarvel::Param.Bloqueia_Imp_Suspende = u"N"_s;
+        sarvel::Param.Utiliza_Entrada = u"0"_s;
+        sarvel::Param.Calcula_Comissao_Vencto = u"N"_s;
+        sarvel::Param.Datas_Vencimentos = u"D"_s;
+    }
+
+    void TearDown() override
+    {
+        m_form.reset();
+        sarvel::RegraPagamentoCliente = false;
+        sarvel::chamadasFechamento() = sarvel::ChamadasFechamento();
+        VendaTest::TearDown();
+    }
+
+    QVariantMap venda(const char* composicao = "30/60/90", int parcelas = 3) const
+    {
+        QVariantMap c = cabecalho();
+        c[u"Tipo de Pagamento"_s] = u"P"_s;
+        c[u"Condicao de Pagamento"_s] = u"04"_s;
+        c[u"Descricao CondPagto"_s] = u"30/60/90 DIAS"_s;
+        c[u"Composicao de Dias"_s] = QString::fromLatin1(composicao);
+        c[u"Numero de Parcelas"_s] = parcelas;
+        c[u"Forma de Pagamento"_s] = u"CH"_s;
+        c[u"Data de Emissao"_s] = QDate(2021, 3, 15);
+        c[u"Tipo"_s] = u"C"_s;
+        c[u"UF"_s] = u"SP"_s;
+        return c;
+    }
+
+    // An exchange: destination 002 (VENDA/TROCA) with `devolvido` of returned goods.
+    static void troca(QVariantMap& c) 
+    {
+        c[u"Codigo da Destinacao"_s] = u"002"_s;
+        c[u"Descricao da Destinacao"_s] = u"VENDA/TROCA"_s;
+    }
+
+    void abre(const QVariantMap& cab, const char* mercadorias, const char* devolvido = nullptr)
+    {
+        if (devolvido != nullptr) {
+            insere(u"FATURAID"_s, {{u"Numero da OF"_s, cab.value(u"Numero da OF"_s)},
+                                   {u"Item da OF"_s, 1},
+                                   {u"Preco Total"_s, R(devolvido).toDouble()}});
+        }
+        QVariantMap c = cab;
+        c[u"Valor Nota Fiscal"_s] = R(mercadorias).toDouble();
+        criaVenda(c, {LinhaVenda{.item = 1, .total = R(mercadorias).toDouble()}});
+        m_dm->FaturaV->open();
+        m_form = std::make_unique<sarvel::TFTotalizaCupom>();
+        m_form->show();
+    }
+
+    void tecla(const char* acao) { m_form->acao(QString::fromLatin1(acao))->trigger(); }
+    void poe(const QString& campo, const QVariant& v)
+    {
+        m_dm->FaturaC->fieldByName(campo).setValue(v);
+        m_form->RecalculaNota();
+    }
+
+    // The document step of these sales: the company has no document scripts, so the only option
+    // is to suspend, taken with Enter.
+    void esperaDocumento() { m_script.expect(u"Mensagens"_s, u"Opções Impressão"_s).key(Qt::Key_Return); }
+
+    QVariant gravado(const QString& campo)
+    {
+        auto r = m_dm->sessao().select(
+            u"SELECT \"%1\" FROM N_VENDAS.FATURAC WHERE \"Numero da OF\" = '000001'"_s.arg(campo));
+        return r->next() ? r->value(0) : QVariant();
+    }
+    Currency dinheiroGravado(const QString& campo) { return Currency(gravado(campo).toDouble()); }
+
+    // The stored instalments' values, in order of "Sequencia".
+    QList<Currency> vencimentosGravados()
+    {
+        QList<Currency> valores;
+        auto r = m_dm->sessao().select(u"SELECT \"Valor\" FROM N_VENDAS.FATURAV WHERE \"Numero da OF\" = '000001' "
+                                       "ORDER BY \"Sequencia\""_s);
+        while (r->next()) {
+            valores << Currency(r->value(0).toDouble());
+        }
+        return valores;
+    }
+    QVariant parcela(int seq, const QString& campo)
+    {
+        auto r = m_dm->sessao().select(u"SELECT \"%1\" FROM N_VENDAS.FATURAV WHERE \"Numero da OF\" = '000001' AND "
+                                       "\"Sequencia\" = '%2'"_s.arg(campo).arg(seq, 2, 10, QChar(u'0')));
+        return r->next() ? r->value(0) : QVariant();
+    }
+    void insereParcela(int seq, const QDate& data, double valor)
+    {
+        insere(u"FATURAV"_s, {{u"Numero da OF"_s, u"000001"_s},
+                              {u"Sequencia"_s, u"%1"_s.arg(seq, 2, 10, QChar(u'0'))},
+                              {u"Data"_s, data},
+                              {u"Valor"_s, valor},
+                              {u"Forma de Pagamento"_s, u"CH"_s}});
+    }
+
+    std::unique_ptr<sarvel::TFTotalizaCupom> m_form;
+    int m_impressoes = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Money: sale total, discount (rate or value), down payment, exchange → stored instalments,
+// received and change. Every figure worked out by hand below.
+
+struct CasoConta
+{
+    const char* nome;
+    const char* mercadorias;     // the goods line
+    double taxa;                 // discount typed as a rate (0: none)
+    const char* desconto;        // discount typed as a value ("0": none)
+    const char* entrada;         // down payment given at F4 ("0": F4 not pressed)
+    const char* composicao;
+    int parcelas;
+    const char* devolvido;       // an exchange's returned goods (nullptr: a plain sale)
+    const char* recebido;        // amount received typed (nullptr: as the calculation left it)
+    // Expected, as stored by the close.
+    const char* nota;
+    const char* descontoFinal;
+    double taxaFinal;
+    const char* recebimento;
+    const char* troco;
+    std::vector<const char*> vencimentos;
+};
+
+std::vector<CasoConta> casosConta()
+{
+    return {
+        // 33,33 × 7,5 % = 2,49975 → 2,50 (cut would give 2,49): note 30,83; the rate kept is
+        // 2,50 / 33,33 = 7,50075…% → 7,5008. cut(30,83 / 3) = 10,27; last 30,83 − 20,54 = 10,29.
+        {"TaxaArredondadaDecideOCentavo", "33.33", 7.5, "0", "0", "30/60/90", 3, nullptr, nullptr, "30.83", "2.50",
+         7.5008, "30.83", "0", {"10.27", "10.27", "10.29"}},
+        // 12,25 × 10 % = 1,225, a half cent → the even 1,22: note 11,03; rate 1,22 / 12,25 =
+        // 9,95918…% → 9,9592. cut(11,03 / 3) = 3,67; last 3,69.
+        {"MeioCentavoVaiParaOPar", "12.25", 10, "0", "0", "30/60/90", 3, nullptr, nullptr, "11.03", "1.22", 9.9592,
+         "11.03", "0", {"3.67", "3.67", "3.69"}},
+        // Value 5,00 on 200,00: note 195,00 in three of 65,00.
+        {"DescontoEmValor", "200.00", 0, "5.00", "0", "30/60/90", 3, nullptr, nullptr, "195.00", "5.00", 0, "195.00",
+         "0", {"65.00", "65.00", "65.00"}},
+        // 1.000,00 − 200,00 = 800,00; down payment 300,00, the rest 500,00 in two of 250,00.
+        {"EntradaDepoisDoDesconto", "1000.00", 0, "200.00", "300.00", "0/30/60", 3, nullptr, nullptr, "800.00",
+         "200.00", 0, "800.00", "0", {"300.00", "250.00", "250.00"}},
+        // Received 120,00 of 100,00: change 20,00.
+        {"TrocoDoRecebido", "100.00", 0, "0", "0", "30/60/90", 3, nullptr, "120.00", "100.00", "0", 0, "120.00", "20.00",
+         {"33.33", "33.33", "33.34"}},
+        // Exchange: 80,00 new against 50,00 returned; the client owes 30,00 in three of 10,00,
+        // pays 50,00 and gets 20,00 back.
+        {"TrocaClienteDeve", "80.00", 0, "0", "0", "30/60/90", 3, "50.00", "50.00", "80.00", "0", 0, "50.00", "20.00",
+         {"10.00", "10.00", "10.00"}},
+        // Exchange: 80,00 new against 100,00 returned; the client is owed 20,00: nothing to
+        // receive, no instalment, no change.
+        {"TrocaComCreditoAoCliente", "80.00", 0, "0", "0", "30/60/90", 3, "100.00", nullptr, "80.00", "0", 0, "0", "0",
+         {}},
+    };
+}
+
+class ContasDoFechamento : public Fechamento, public ::testing::WithParamInterface<std::tuple<Motor, CasoConta>>
+{
+protected:
+    Motor motor() const override { return std::get<0>(GetParam()); }
+};
+
+TEST_P(ContasDoFechamento, VencimentosRecebidoETrocoAoCentavo)
+{
+    const CasoConta& k = std::get<1>(GetParam());
+    QVariantMap c = venda(k.composicao, k.parcelas);
+    if (k.devolvido != nullptr) {
+        troca(c);
+    }
+    abre(c, k.mercadorias, k.devolvido);
+    if (k.taxa > 0) {
+        poe(u"Taxa de Desconto"_s, k.taxa);
+    }
+    if (R(k.desconto) > Currency()) {
+        poe(u"Valor Desconto"_s, R(k.desconto).toDouble());
+    }
+    if (k.recebido != nullptr) {
+        m_dm->FaturaC->fieldByName(u"Valor Recebimento"_s).setValue(R(k.recebido).toDouble());
+    }
+    if (R(k.entrada) > Currency()) {
+        sarvel::Param.Utiliza_Entrada = u"1"_s;
+        m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, text::formatCurrency(R(k.entrada), u"0.00"_s)).press(u"&Ok"_s);
+        tecla("actCalculaVencimentos");
+    }
+    esperaDocumento();
+    tecla("actFechar");
+    ASSERT_EQ(m_form->result(), QDialog::Accepted);
+    EXPECT_EQ(dinheiroGravado(u"Valor Nota Fiscal"_s), R(k.nota));
+    EXPECT_EQ(dinheiroGravado(u"Valor Desconto"_s), R(k.descontoFinal));
+    EXPECT_NEAR(gravado(u"Taxa de Desconto"_s).toDouble(), k.taxaFinal, 1e-9);
+    EXPECT_EQ(dinheiroGravado(u"Valor Recebimento"_s), R(k.recebimento));
+    EXPECT_EQ(dinheiroGravado(u"Valor Troco"_s), R(k.troco));
+    QList<Currency> esperados;
+    for (const char* v : k.vencimentos) {
+        esperados << R(v);
+    }
+    EXPECT_EQ(vencimentosGravados(), esperados);
+    EXPECT_EQ(m_impressoes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ContasDoFechamento, ::testing::Combine(motores(), ::testing::ValuesIn(casosConta())),
+                         [](const auto& info) {
+                             return std::string(std::get<1>(info.param).nome)
+                                    + (std::get<0>(info.param) == Motor::Sqlite ? "_Sqlite" : "_Firebird");
+                         });
+
+// ---------------------------------------------------------------------------------------------
+// The rest of the close, on both engines.
+
+class FechamentoMotor : public Fechamento, public ::testing::WithParamInterface<Motor>
+{
+protected:
+    Motor motor() const override { return GetParam(); }
+};
+
+// 1.000,00 with a down payment of 900,00 (900 / 50 / 50), the three deleted with Ctrl+Del, then
+// a discount of 200,00: F12 would make 900 / −50 / −50 from the old down payment. It refuses and
+// stores nothing; F4 with 300,00 and F12 then close.
+TEST_P(FechamentoMotor, EntradaAntigaMaiorQueONovoTotalNaoGeraNegativos)
+{
+    sarvel::Param.Utiliza_Entrada = u"1"_s;
+    abre(venda("0/30/60", 3), "1000.00");
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"900,00"_s).press(u"&Ok"_s);
+    tecla("actCalculaVencimentos");
+    ASSERT_EQ(vencimentosGravados(), (QList<Currency>{R("900.00"), R("50.00"), R("50.00")}));
+    for (int i = 0; i < 3; ++i) {
+        m_dm->FaturaV->first();
+        m_script.expect(u"Mensagens"_s, u"Excluir Vencimento ?"_s).press(u"&Sim"_s);
+        tecla("actExcluirVencimento");
+    }
+    ASSERT_TRUE(vencimentosGravados().isEmpty());
+    poe(u"Valor Desconto"_s, 200.0);
+    m_script.expect(u"Mensagens"_s, naTela(sarvel::MsgEntradaNaoMenor(R("900.00"), R("800.00")))).press(u"&Ok"_s);
+    tecla("actFechar");
+    EXPECT_NE(m_form->result(), QDialog::Accepted);
+    EXPECT_TRUE(vencimentosGravados().isEmpty());
+    EXPECT_TRUE(m_dm->FaturaC->isEditing());
+
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"300,00"_s).press(u"&Ok"_s);
+    tecla("actCalculaVencimentos");
+    esperaDocumento();
+    tecla("actFechar");
+    EXPECT_EQ(m_form->result(), QDialog::Accepted);
+    EXPECT_EQ(vencimentosGravados(), (QList<Currency>{R("300.00"), R("250.00"), R("250.00")}));
+}
+
+// Instalments of 0,00 or less that add up to the total (typed by hand) are refused at F12.
+TEST_P(FechamentoMotor, VencimentoZeroOuNegativoRecusadoNoF12)
+{
+    QVariantMap c = venda();
+    c[u"Valor Nota Fiscal"_s] = 100.0;
+    criaVenda(c, {LinhaVenda{.item = 1, .total = 100}});
+    insereParcela(1, QDate(2021, 4, 14), 120);
+    insereParcela(2, QDate(2021, 5, 14), -20);
+    m_dm->FaturaV->open();
+    m_form = std::make_unique<sarvel::TFTotalizaCupom>();
+    m_form->show();
+    m_script.expect(u"Mensagens"_s, naTela(sarvel::MsgVencimentoNaoPositivo(u"02"_s))).press(u"&Ok"_s);
+    tecla("actFechar");
+    EXPECT_NE(m_form->result(), QDialog::Accepted);
+    EXPECT_TRUE(m_dm->FaturaC->isEditing());
+    EXPECT_TRUE(gravado(u"Numero Nota Gerada"_s).toString().isEmpty());
+}
+
+// The down payment dialog takes at most two decimals.
+TEST_P(FechamentoMotor, EntradaComTresDecimaisRecusada)
+{
+    sarvel::Param.Utiliza_Entrada = u"1"_s;
+    abre(venda("0/30/60", 3), "100.00");
+    // Typed key by key the third decimal is refused; set whole (as a paste) the Ok refuses it.
+    bool terceiraRecusada = false;
+    m_script.expect(u"FEntrada"_s).run([&](QDialog& d) {
+        auto* valor = d.findChild<QLineEdit*>(u"cxCalcEdit1"_s);
+        QString texto = u"40,005"_s;
+        int pos = texto.size();
+        terceiraRecusada = valor->validator()->validate(texto, pos) == QValidator::Invalid;
+        valor->setText(u"40,005"_s);
+    }).press(u"&Ok"_s);
+    m_script.expect(u"Mensagens"_s, u"O Valor digitado para entrada deve ter no máximo duas casas decimais !"_s)
+        .press(u"&Ok"_s);
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"40,00"_s).press(u"&Ok"_s);
+    tecla("actCalculaVencimentos");
+    EXPECT_TRUE(terceiraRecusada);
+    EXPECT_EQ(vencimentosGravados(), (QList<Currency>{R("40.00"), R("30.00"), R("30.00")}));
+}
+
+// The money editors of the screen take two decimals; a longer value is stored to the cent.
+TEST_P(FechamentoMotor, CamposDeDinheiroComDuasCasas)
+{
+    abre(venda(), "100.00");
+    for (const char* nome : {"cxDBCalcVrDescto", "cxDBCalcVrDesctoServ", "cxDBCalcEdit2", "cxDBCalcVrRec"}) {
+        SCOPED_TRACE(nome);
+        auto* e = m_form->findChild<QLineEdit*>(QString::fromLatin1(nome));
+        ASSERT_NE(e, nullptr);
+        ASSERT_NE(e->validator(), nullptr);
+        QString texto = u"12,345"_s;
+        int pos = texto.size();
+        EXPECT_EQ(e->validator()->validate(texto, pos), QValidator::Invalid);
+        texto = u"12,34"_s;
+        pos = texto.size();
+        EXPECT_NE(e->validator()->validate(texto, pos), QValidator::Invalid);
+    }
+    // A discount with more places (as the calculator gives) is taken to the cent.
+    QApplication::setActiveWindow(m_form.get());
+    auto* valor = m_form->findChild<QLineEdit*>(u"cxDBCalcVrDescto"_s);
+    valor->setFocus();
+    valor->setText(u"3,335"_s);
+    emit valor->textEdited(valor->text());
+    m_form->findChild<QWidget*>(u"cxDBCalcTxDescto"_s)->setFocus();
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Valor Desconto"_s).asCurrency(), R("3.34"));
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Valor Nota Fiscal"_s).asCurrency(), R("96.66"));
+}
+
+// A sale from an earlier day, not issued yet, closes at its first F12: the instalments are made
+// from today's emission (0/30/60: 15/03, 14/04, 14/05), not from the old one.
+TEST_P(FechamentoMotor, VendaDeOutroDiaFechaNoPrimeiroF12)
+{
+    QVariantMap c = venda("0/30/60", 3);
+    c[u"Data de Emissao"_s] = QDate(2021, 3, 1);
+    abre(c, "90.00");
+    esperaDocumento();
+    tecla("actFechar");
+    ASSERT_EQ(m_form->result(), QDialog::Accepted);
+    EXPECT_EQ(gravado(u"Data de Emissao"_s).toDate(), QDate(2021, 3, 15));
+    EXPECT_EQ(parcela(1, u"Data"_s).toDate(), QDate(2021, 3, 15));
+    EXPECT_EQ(parcela(2, u"Data"_s).toDate(), QDate(2021, 4, 14));
+    EXPECT_EQ(parcela(3, u"Data"_s).toDate(), QDate(2021, 5, 14));
+}
+
+// A print that fails after the sale was closed: the close stands (Accepted, the header stored),
+// the clerk is told that the printing failed and how to print it again.
+TEST_P(FechamentoMotor, ImpressaoQueFalhaNaoDesfazOFechamento)
+{
+    abre(venda(), "100.00");
+    sarvel::chamadasFechamento().imprimeRomaneio = [](sarvel::TFTotalizaCupom&) {
+        throw std::runtime_error("Nenhuma fila de impressão configurada.");
+    };
+    esperaDocumento();
+    m_script.expect(u"Mensagens"_s, u"A venda foi finalizada, mas a impressão falhou.\nNenhuma fila de impressão "
+                                    "configurada.\n\nPara imprimir, localize a venda na tela de vendas e use Imprimir "
+                                    "(Ctrl+P)."_s)
+        .press(u"&Ok"_s);
+    tecla("actFechar");
+    EXPECT_EQ(m_form->result(), QDialog::Accepted);
+    EXPECT_FALSE(m_dm->FaturaC->isEditing());
+    EXPECT_EQ(vencimentosGravados().size(), 3);
+}
+
+TEST(MsgImpressaoFalhou, DizONumeroRegistrado)
+{
+    EXPECT_EQ(sarvel::MsgImpressaoFalhou(u"sem fila"_s, u"ROMANEIO"_s, u"000001"_s),
+              u"A venda foi finalizada e registrada com o nº 000001, mas a impressão falhou.\r\nsem fila\r\n\r\n"
+              "Para imprimir, localize a venda na tela de vendas e use Imprimir (Ctrl+P)."_s);
+}
+
+// The header that cannot be stored after the lines got their discounts: the lines keep none.
+TEST_P(FechamentoMotor, CabecalhoRecusadoDesfazODescontoDosItens)
+{
+    abre(venda(), "100.00");
+    poe(u"Valor Desconto"_s, 10.0);
+    tecla("actCalculaVencimentos");
+    ASSERT_EQ(vencimentosGravados().size(), 3);
+    const int id = m_dm->FaturaC->beforePost.add(
+        [](db::DataSet&) { throw db::DbError(db::ErrorKind::Other, u"gravação recusada"_s); });
+    m_script.expect(u"Mensagens"_s, u"Não foi possível gravar a venda 000001.\nNenhum desconto foi gravado nos "
+                                    "itens; a venda não foi finalizada."_s)
+        .press(u"&Ok"_s);
+    tecla("actFechar");
+    m_dm->FaturaC->beforePost.remove(id);
+    EXPECT_NE(m_form->result(), QDialog::Accepted);
+    EXPECT_TRUE(m_dm->FaturaC->isEditing());
+    EXPECT_DOUBLE_EQ(linhaGravada(1, u"Valor Desconto Total"_s).toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(linhaGravada(1, u"Taxa Desconto Total"_s).toDouble(), 0.0);
+    // The instalments made before the F12 stay.
+    EXPECT_EQ(vencimentosGravados().size(), 3);
+}
+
+// "DIVERSOS" on credit: changing the payment form is refused and the form goes back with its
+// instalments.
+TEST_P(FechamentoMotor, DiversosVoltaAFormaComOsVencimentos)
+{
+    QVariantMap c = venda();
+    c[u"Nome Fantasia EmitDest"_s] = u"DIVERSOS"_s;
+    c[u"Valor Nota Fiscal"_s] = 100.0;
+    criaVenda(c, {LinhaVenda{.item = 1, .total = 100}});
+    insereParcela(1, QDate(2021, 4, 14), 50);
+    insereParcela(2, QDate(2021, 5, 14), 50);
+    m_dm->FaturaV->open();
+    m_form = std::make_unique<sarvel::TFTotalizaCupom>();
+    m_form->show();
+    QApplication::setActiveWindow(m_form.get());
+    auto* forma = m_form->findChild<QComboBox*>(u"cxDBcbFormaPagto"_s);
+    forma->setFocus();
+    ASSERT_TRUE(forma->hasFocus());
+    int dn = -1;
+    for (int i = 0; i < forma->count(); ++i) {
+        if (forma->itemText(i).contains(u"DINHEIRO"_s, Qt::CaseInsensitive)) {
+            dn = i;
+        }
+    }
+    ASSERT_GE(dn, 0);
+    m_script.expect(u"Mensagens"_s, u"Para o cliente Diversos só pode ser realizada venda \"A Vista\" !"_s)
+        .press(u"&Ok"_s);
+    forma->setCurrentIndex(dn);
+    emit forma->activated(dn);
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Forma de Pagamento"_s).asString(), u"CH"_s);
+    EXPECT_EQ(vencimentosGravados(), (QList<Currency>{R("50.00"), R("50.00")}));
+    EXPECT_EQ(m_dm->FaturaV->recordCount(), 2);
+    EXPECT_EQ(m_form->VrVenctos(), R("100.00"));
+}
+
+// Ins whose save is refused: the clerk is told why and no new instalment is left in insert.
+TEST_P(FechamentoMotor, InsRecusadoNaoDeixaLinhaEmInclusao)
+{
+    abre(venda(), "100.00");
+    sarvel::chamadasFechamento().complemento = [](sarvel::TFTotalizaCupom&, const QString&) {
+        db::Table& v = *sarvel::DM_Cupom->FaturaV;
+        v.fieldByName(u"Data"_s).setAsDate(QDate(2021, 4, 14));
+        v.fieldByName(u"Valor"_s).setAsFloat(100);
+        return int(QDialog::Accepted);
+    };
+    const int id = m_dm->FaturaV->beforePost.add(
+        [](db::DataSet&) { throw db::DbError(db::ErrorKind::RecordLocked, u"registro bloqueado"_s); });
+    m_script.expect(u"Mensagens"_s, u"O vencimento 01 não foi gravado.\nA venda está em uso por outra estação."_s)
+        .press(u"&Ok"_s);
+    tecla("actNovoVencimento");
+    m_dm->FaturaV->beforePost.remove(id);
+    EXPECT_FALSE(m_dm->FaturaV->isEditing());
+    EXPECT_EQ(m_dm->FaturaV->recordCount(), 0);
+    EXPECT_TRUE(vencimentosGravados().isEmpty());
+    EXPECT_EQ(m_form->VrVenctos(), Currency());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, FechamentoMotor, motores(), nomeMotor);
+
+// ---------------------------------------------------------------------------------------------
+// What the clerk sees.
+
+TEST_F(Fechamento, GradeDeVencimentosComAsColunasEmPortugues)
+{
+    abre(venda(), "100.00");
+    auto* grade = m_form->findChild<ui::DBGrid*>(u"gdVencimentos"_s);
+    ASSERT_NE(grade, nullptr);
+    QTableView* tabela = grade->view();
+    QHeaderView* cab = tabela->horizontalHeader();
+    QStringList visiveis;
+    for (int visual = 0; visual < cab->count(); ++visual) {
+        const int logica = cab->logicalIndex(visual);
+        if (!tabela->isColumnHidden(logica)) {
+            visiveis << tabela->model()->headerData(logica, Qt::Horizontal).toString();
+        }
+    }
+    EXPECT_EQ(visiveis, (QStringList{u"Seq"_s, u"Nº Dias"_s, u"Data"_s, u"Valor"_s, u"F.Pgto"_s, u"Observação"_s}));
+    EXPECT_EQ(tabela->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // The columns fit the grid's width.
+    int largura = 0;
+    for (int i = 0; i < cab->count(); ++i) {
+        if (!tabela->isColumnHidden(i)) {
+            largura += cab->sectionSize(i);
+        }
+    }
+    EXPECT_LE(largura, tabela->viewport()->width());
+}
+
+TEST(FormCanResize, SoUmaAlturaMaior)
+{
+    EXPECT_TRUE(sarvel::TFTotalizaCupom::FormCanResize(QSize(900, 560), QSize(900, 600)));
+    EXPECT_TRUE(sarvel::TFTotalizaCupom::FormCanResize(QSize(900, 560), QSize(700, 561)));
+    EXPECT_FALSE(sarvel::TFTotalizaCupom::FormCanResize(QSize(900, 560), QSize(1000, 560)));
+    EXPECT_FALSE(sarvel::TFTotalizaCupom::FormCanResize(QSize(900, 560), QSize(900, 500)));
+}
+
+TEST_F(Fechamento, RedimensionarSoParaMaisAlto)
+{
+    abre(venda(), "100.00");
+    QApplication::processEvents();
+    const QSize antes = m_form->size();
+    const auto muda = [this](int largura, int altura) {
+        m_form->resize(largura, altura);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    muda(antes.width() + 50, antes.height());
+    EXPECT_EQ(m_form->size(), antes);
+    muda(antes.width(), antes.height() - 40);
+    EXPECT_EQ(m_form->size(), antes);
+    muda(antes.width(), antes.height() + 40);
+    EXPECT_EQ(m_form->height(), antes.height() + 40);
+}
+
+// The closing's totals stay on screen while the commission split is open.
+TEST_F(Fechamento, TotaisVisiveisComORateioDeComissaoAberto)
+{
+    sarvel::Param.Utiliza_Rateio_Comissao = u"T"_s;
+    abre(venda(), "100.00");
+    QString total;
+    bool visivel = false;
+    QWidget* pai = nullptr;
+    m_script.expect(u"FRateioComissao"_s).run([&](QDialog& d) {
+        pai = d.parentWidget();
+        auto* rotulo = m_form->findChild<QLabel*>(u"cxDBCalcVrNota"_s);
+        visivel = rotulo != nullptr && rotulo->isVisible();
+        total = rotulo != nullptr ? rotulo->text() : QString();
+        d.reject();
+    });
+    esperaDocumento();
+    tecla("actFechar");
+    EXPECT_EQ(pai, m_form.get());
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(total, u"100,00"_s);
+}
+
+// A long message wraps: the box is never wider than the screen.
+TEST_F(Fechamento, MensagemLongaQuebraNaLargura)
+{
+    const QString longa = QString(u"palavra "_s).repeated(60) + u"fim"_s;
+    int largura = 0;
+    m_script.expect(u"Mensagens"_s).run([&](QDialog& d) { largura = d.width(); }).press(u"&Ok"_s);
+    kit::TMensagens::MSG_Erro(longa);
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_GT(largura, 0);
+    EXPECT_LE(largura, tela->availableGeometry().width());
+}
+
+// The payment-condition list starts with the keyboard on the list, on the data set's condition:
+// the arrows choose and Enter takes the chosen one (from 03, Up twice: 01 A VISTA).
+TEST_F(Fechamento, ListaDeCondicoesPeloTeclado)
+{
+    criaVenda(venda(), {LinhaVenda{.item = 1, .total = 100}});
+    db::Table& condicoes = *m_dm->CondPgto;
+    condicoes.open();
+    ASSERT_TRUE(condicoes.locate(u"Condicao de Pagamento"_s, u"03"_s));
+    sarvel::TfrmConsultaCondPgto lista;
+    bool focoNaLista = false;
+    m_script.expect(u"frmConsultaCondPgto"_s).run([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        QTableView* tabela = static_cast<sarvel::TfrmConsultaCondPgto&>(d).tvCondPgtoDB->view();
+        focoNaLista = d.focusWidget() == tabela;
+        QTest::keyClick(tabela, Qt::Key_Up);
+        QTest::keyClick(tabela, Qt::Key_Up);
+        QTest::keyClick(tabela, Qt::Key_Return);
+    });
+    ui::ModalRunner::exec(lista);
+    EXPECT_TRUE(focoNaLista);
+    EXPECT_EQ(lista.result(), QDialog::Accepted);
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
+}
+
+} // namespace
