@@ -95,7 +95,8 @@ void TfrmDadosCartao::cxBtnOkClick()
 {
     const DialogosVenda& d = dialogosVenda();
     if (db::DataSet* parcelas = d.parcelas ? d.parcelas() : nullptr) {
-        if (parcelas->isActive() && parcelas->isEditing()) {
+        // Nothing chosen (the instalment's card is not in the list): its card stays as it is.
+        if (parcelas->isActive() && parcelas->isEditing() && cxDBcbCartoes->currentIndex() >= 0) {
             if (db::Field* cartao = parcelas->findField(d.colCartaoParcela)) {
                 cartao->setAsString(cxDBcbCartoes->currentText());
             }

@@ -22,9 +22,11 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
+#include <QValidator>
 
 #include <iterator>
 
@@ -102,6 +104,18 @@ const ColunaVenda COLUNAS[] = {
 };
 const QString FORMATO_VALOR = u",0.00;-,0.00"_s;
 
+// A filter cell that turns what is typed into upper case as it is typed.
+class FiltroMaiusculo : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int&) const override
+    {
+        texto = texto.toUpper();
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 TFConsultaVenda::TFConsultaVenda(QWidget* parent)
@@ -161,6 +175,10 @@ TFConsultaVenda::TFConsultaVenda(QWidget* parent)
     tvConsVendas->view()->horizontalHeader()->setSectionResizeMode(tvConsVendas->columnOf(u"Razao Social"_s),
                                                                    QHeaderView::Stretch);
     tvConsVendas->setFilterRowVisible(true);
+    // The list shows its texts in upper case: the filter row reads what is typed the same way.
+    for (QLineEdit* filtro : tvConsVendas->findChildren<QLineEdit*>()) {
+        filtro->setValidator(new FiltroMaiusculo(filtro));
+    }
     tvConsVendas->setFooterSummary(u"Razao Social"_s, ui::DBGrid::Summary::Count);
     tvConsVendas->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* menuOk = new QAction(u"&Ok (Alt+O)"_s, tvConsVendas->view());

@@ -515,7 +515,8 @@ TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
         const QString tipo = tipoDesc.asString();
         if (tipo == u"U"_s) {
             if (taxaDesc.asFloat() > 0) {
-                valorDesc.setAsFloat(p * taxaDesc.asFloat() / 100);
+                // A discount is whole cents: the rate's value on the price, to the cent.
+                valorDesc.setAsFloat(ArredondaPar(p * taxaDesc.asFloat() / 100));
             }
             if (q > 0 && p > 0) {
                 valorItem.setAsFloat(ArredondaPar(valorDesc.asFloat() * q));
@@ -524,7 +525,7 @@ TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
             }
         } else if (tipo == u"T"_s) {
             if (taxaDesc.asFloat() > 0) {
-                valorDesc.setAsFloat(PrecoBrutoAtual * taxaDesc.asFloat() / 100);
+                valorDesc.setAsFloat(ArredondaPar(PrecoBrutoAtual * taxaDesc.asFloat() / 100));
             }
             valorItem.setAsFloat(ArredondaPar(valorDesc.asFloat()));
         } else {

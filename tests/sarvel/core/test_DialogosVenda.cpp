@@ -223,6 +223,28 @@ TEST_F(DialogosVendaSarvelTest, CartaoLigadoAoCartaoDaParcelaAtual)
     v.cancel();
 }
 
+// An instalment whose card is not in the cards register: the list opens on no card, and OK
+// without a choice leaves the instalment's card as it is.
+TEST_F(DialogosVendaSarvelTest, OkSemEscolhaNaoApagaOCartaoDaParcela)
+{
+    m_dm->sessao().execute(u"INSERT INTO N_VENDAS.FATURAV (\"Numero da OF\", \"Sequencia\", \"Forma de Pagamento\", "
+                           "\"Valor\", \"Nome do Cartao\") VALUES ('000001', '01', 'CT', 100, 'CARTAO ANTIGO')"_s);
+    db::Table& v = *m_dm->FaturaV;
+    if (v.isActive()) {
+        v.close();
+    }
+    v.open();
+    ASSERT_FALSE(v.isEmpty());
+    v.edit();
+    QString cartao, numero;
+    m_script.expect(u"frmDadosCartao"_s)
+        .run([](QDialog& d) { EXPECT_EQ(d.findChild<QComboBox*>(u"cxDBcbCartoes"_s)->currentIndex(), -1); })
+        .press(u"&Ok"_s);
+    EXPECT_TRUE(kit::TfrmDadosCartao::TrazerDados(cartao, numero));
+    EXPECT_EQ(v.fieldByName(u"Nome do Cartao"_s).asString(), u"CARTAO ANTIGO"_s);
+    v.cancel();
+}
+
 TEST_F(DialogosVendaSarvelTest, EscNoCartaoCancela)
 {
     QString cartao, numero;

@@ -26,6 +26,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using sarveltest::SarvelTest;
 using namespace sarvel;
@@ -476,6 +478,46 @@ TEST_F(ConsultaVendaTest, FiltroRodapeMenuEPlaca)
         EXPECT_EQ(f.NumNotaGerada(), u"000123"_s);
     }
     Sys.Codigo_Cliente.clear();
+}
+
+// The list shows its texts in upper case: what the clerk types into the filter row is read in
+// upper case too, so "loja" finds the client stored as "loja b" and shown as "LOJA B".
+TEST_F(ConsultaVendaTest, FiltroDigitadoEmMinusculasAchaOCliente)
+{
+    Sys.Nivel_Usuario = u"S"_s;
+    Param.Mantem_Ultima_Consulta = u"S"_s;
+    GravaIni(u"CONSULTA_VENDA"_s, u"DTINI"_s, u"01/03/2021"_s);
+    GravaIni(u"CONSULTA_VENDA"_s, u"DTFIM"_s, u"31/03/2021"_s);
+    m_dm->sessao().execute(u"UPDATE N_VENDAS.FATURAC SET \"Valor Nota Fiscal\" = 250.5, \"Razao Social\" = 'loja b' "
+                           u"WHERE \"Numero da OF\" = '990002'"_s);
+    TFConsultaVenda f;
+    m_script.expect(u"FConsultaVenda"_s).run([&](QDialog&) {
+        ASSERT_EQ(f.linhas(), 2);
+        // The filter cell of "Cliente": the filter row's cells stand left to right under the
+        // visible columns.
+        QList<QLineEdit*> celulas;
+        for (QLineEdit* e : f.tvConsVendas->findChildren<QLineEdit*>()) {
+            if (e->placeholderText() == u"Clique aqui para definir um filtro"_s && e->isVisible()) {
+                celulas << e;
+            }
+        }
+        std::sort(celulas.begin(), celulas.end(), [](QLineEdit* a, QLineEdit* b) { return a->x() < b->x(); });
+        int visivel = 0;
+        const int cliente = f.tvConsVendas->columnOf(u"Razao Social"_s);
+        for (int c = 0; c < cliente; ++c) {
+            visivel += f.tvConsVendas->view()->isColumnHidden(c) ? 0 : 1;
+        }
+        ASSERT_GT(celulas.size(), visivel);
+        QLineEdit* filtro = celulas.at(visivel);
+        QTest::keyClicks(filtro, u"loja"_s);
+        EXPECT_EQ(filtro->text(), u"LOJA"_s);
+        EXPECT_EQ(f.linhas(), 1);
+        EXPECT_EQ(f.tvConsVendas->footerText(u"Razao Social"_s), u"1"_s);
+        EXPECT_EQ(f.tvConsVendas->footerText(u"Valor Nota Fiscal"_s), u"250,50"_s);
+        EXPECT_EQ(f.qryConstultaVendas->fieldByName(u"Numero da OF"_s).asString(), u"990002"_s);
+        f.reject();
+    });
+    EXPECT_EQ(ui::ModalRunner::exec(f), QDialog::Rejected);
 }
 
 } // namespace

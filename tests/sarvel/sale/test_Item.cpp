@@ -873,3 +873,54 @@ TEST_F(ItemTest, PrecoRecusadoRecalculaOTotalNaHora)
 }
 
 } // namespace
+
+namespace {
+
+// A discount is whole cents: the value the rate gives on leaving the value field (type U on the
+// unit price, type T on the gross value) is written to the cent, not with the rate's long tail.
+TEST_F(ItemTest, ValorDoDescontoPelaTaxaEmCentavos)
+{
+    struct Caso
+    {
+        const char* nome;
+        const char* tipo;
+        double taxa;   // typed into the rate (0: none)
+        double valor;  // typed into the value (0: none)
+        double valorUnitario, valorItem, total;
+    };
+    // Price 32,03, quantity 2 (gross 64,06).
+    const Caso casos[] = {
+        // 32,03 × 8 % = 2,5624 → 2,56; item 5,12; total 2 × (32,03 − 2,56) = 58,94.
+        {"U taxa 8", "U", 8, 0, 2.56, 5.12, 58.94},
+        // 64,06 × 8 % = 5,1248 → 5,12; the total from the rate: 58,94.
+        {"T taxa 8", "T", 8, 0, 5.12, 5.12, 58.94},
+        // 2,56 / 32,03 = 7,99 %; 32,03 × 7,99 % = 2,559197 → 2,56; item 5,12; the total from the rate
+        // with the discount cut to 2,55: 2 × 29,48 = 58,96.
+        {"U valor 2,56", "U", 0, 2.56, 2.56, 5.12, 58.96},
+    };
+    executa(u"UPDATE N_VENDAS.TBPRITE SET \"Preco Unitario\" = 32.03 WHERE \"Codigo do Item\" = '0000000123'"_s);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        m_dm->FaturaI->cancel();
+        m_dm->FaturaI->append();
+        campo("Item da OF").setAsInteger(1);
+        linha(u"123"_s, 2);
+        ASSERT_DOUBLE_EQ(valor("Preco Total"), 64.06);
+        campo("Tipo Desconto Item").setAsString(s(c.tipo));
+        if (c.taxa > 0) {
+            campo("Taxa Desconto Unitario").setAsFloat(c.taxa);
+            EXPECT_EQ(m_regras->SaidaCampo(TCampoItem::TxDescto), TCampoItem::Nenhum);
+        } else {
+            campo("Valor Desconto Unitario").setAsFloat(c.valor);
+        }
+        EXPECT_EQ(m_regras->SaidaCampo(TCampoItem::VrDescto), TCampoItem::Nenhum);
+        EXPECT_DOUBLE_EQ(valor("Valor Desconto Unitario"), c.valorUnitario);
+        EXPECT_DOUBLE_EQ(valor("Valor Desconto Item"), c.valorItem);
+        EXPECT_DOUBLE_EQ(valor("Preco Total"), c.total);
+        EXPECT_EQ(m_regras->ChecaAntesDeAceitar(), TCampoItem::Nenhum);
+        EXPECT_DOUBLE_EQ(valor("Valor Desconto Unitario"), c.valorUnitario);
+        EXPECT_DOUBLE_EQ(valor("Preco Total"), c.total);
+    }
+}
+
+} // namespace
