@@ -14,6 +14,8 @@
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace sarvel {
@@ -129,6 +131,30 @@ bool TDM_Cupom::localizaFicha(const QString& empresa, const QString& item, const
     return Sdestq->locate(ChaveFicha, {empresa, item, ano, mes});
 }
 
+namespace {
+
+// The unit cost a line keeps: its column holds four places, and the stock's unit cost five, so
+// the value written is the four-place cost nearest the stock's whose cut product with the
+// quantity is exactly the amount this movement moved (what an alteration gives back). A quantity
+// too large for any four-place cost to do that keeps the cost rounded.
+double custoDaLinha(double q, double c, double movido)
+{
+    const double arredondado = text::roundHalfAwayFromZero(c, 4);
+    if (q <= 0) {
+        return arredondado;
+    }
+    const double candidatos[] = {arredondado, text::truncate(c, 4),
+                                 std::ceil(movido / q * 10000.0 - 1e-7) / 10000.0};
+    for (double x : candidatos) {
+        if (std::fabs(T2(q * x) - movido) < 1e-9) {
+            return x;
+        }
+    }
+    return arredondado;
+}
+
+} // namespace
+
 void TDM_Cupom::Atualiza_Estoque(db::DataSet& TabelaItens, TTipoOperacao TipoOperacao, const QString& TipoMovimento)
 {
     if (FaturaC->fieldByName(u"Atualiza Estoque"_s).asString() != u"S"_s) {
@@ -193,7 +219,7 @@ void TDM_Cupom::Atualiza_Estoque(db::DataSet& TabelaItens, TTipoOperacao TipoOpe
         // alteration gives back exactly what this movement took.
         if (TipoOperacao != TTipoOperacao::toExcluir && TabelaItens.isEditing()) {
             if (db::Field* custo = TabelaItens.findField(u"Custo Medio Unitario"_s)) {
-                custo->setAsFloat(c);
+                custo->setAsFloat(custoDaLinha(q, c, custoLinha.toDouble()));
             }
         }
         ficha.fieldByName(u"Saldo Atual"_s).setAsFloat(sa);

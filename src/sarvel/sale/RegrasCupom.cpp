@@ -536,8 +536,25 @@ void TRegrasCupom::adicionaItem(const QString& leitura, bool totaisConhecidos)
     } else {
         SomaTotais();
     }
+    const QString preco = str(linhas, u"Preco Unitario"_s);
     if (Param.Agrupa_Itens == u"S"_s) {
         AgrupaItens();
+        // The reading lives in the line of its code and price that came from no order (the one it
+        // merged into, or its own; a billed line of the same item stays apart): the line's
+        // commission split is asked for that line.
+        const auto daLeitura = [&] {
+            const db::Field* pedido = linhas.findField(u"Numero Pedido_Orcamento"_s);
+            return str(linhas, u"Codigo do Item"_s) == item && str(linhas, u"Preco Unitario"_s) == preco
+                   && (pedido == nullptr || pedido->asString().trimmed().isEmpty());
+        };
+        if (daLeitura()) {
+            return;
+        }
+        for (linhas.first(); !linhas.eof(); linhas.next()) {
+            if (daLeitura()) {
+                return;
+            }
+        }
     }
     if (str(linhas, u"Codigo do Item"_s) != item) {
         linhas.locate(u"Codigo do Item"_s, item);

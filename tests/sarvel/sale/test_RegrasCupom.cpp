@@ -868,4 +868,80 @@ TEST_P(RegrasCupomTest, CabecalhoPresoNaAberturaERemovido)
     m_dm->FaturaC->cancel();
 }
 
+// With "Agrupa Itens" a reading of an item that a billed order line also holds stays on its own
+// line, and that line is the current one afterwards (its commission split is asked for it, not
+// for the billed line); a second reading merges into it.
+TEST_P(RegrasCupomTest, LeituraAoLadoDaLinhaFaturadaFicaCorrente)
+{
+    Param.Agrupa_Itens = u"S"_s;
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Situacao do Pedido\", "
+            u"\"Codigo da Destinacao\") VALUES ('009001', '0004', 'ABERTO', '001')"_s);
+    executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
+            u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
+            u"\"Preco Total\") VALUES ('009001', 1, '9000000006', 'P', 'ITEM 6', 10, 4, 7, 70)"_s);
+    novaVenda();
+    m_regras->PedidoFaturado = u"009001"_s;
+    m_regras->FaturaItensPedido();
+    m_regras->Avisos.clear();
+    db::Table& i = *m_dm->FaturaI;
+    struct Leitura
+    {
+        const char* leitura;
+        int linhaCorrente;
+        double quantidade;
+    };
+    // The billed line 1 holds 6; the readings 1 and then 1 + 2 on line 2.
+    for (const Leitura& l : {Leitura{"7890000000066", 2, 1}, Leitura{"2*7890000000066", 2, 3}}) {
+        EXPECT_EQ(le(s(l.leitura)), QString());
+        EXPECT_EQ(linhas(), 2) << l.leitura;
+        EXPECT_EQ(i.fieldByName(u"Item da OF"_s).asInteger(), l.linhaCorrente) << l.leitura;
+        EXPECT_DOUBLE_EQ(i.fieldByName(u"Quantidade"_s).asFloat(), l.quantidade) << l.leitura;
+        EXPECT_TRUE(i.fieldByName(u"Numero Pedido_Orcamento"_s).asString().trimmed().isEmpty()) << l.leitura;
+    }
+    m_regras->AbortaVenda();
+}
+
+// A unit cost of five places (the stock's average) on a line whose cost column keeps four: the
+// alteration gives back exactly what the reading took, whichever way the fifth place falls.
+TEST_P(RegrasCupomTest, AlteracaoDevolveOCustoComCustoDeCincoCasas)
+{
+    struct Caso
+    {
+        const char* nome;
+        double saldo, custo;             // month row before the reading of 3
+        double custoLido;                // after the reading: custo - T2(3 × c)
+        double saldoAlterado, custoAlterado; // after altering the line to 1
+    };
+    const Caso casos[] = {
+        // c = T5(80,00 / 30) = 2,66666: the reading takes T2(7,99998) = 7,99; altered to 1 at
+        // c = T5(72,01 / 27) = 2,66703: 72,01 + 7,99 - 2,66 = 77,34.
+        {"quinta casa arredonda para cima", 30, 80.00, 72.01, 29, 77.34},
+        // c = T5(13,43 / 53) = 0,25339: the reading takes T2(0,76017) = 0,76; altered to 1 at
+        // c = T5(12,67 / 50) = 0,2534: 12,67 + 0,76 - 0,25 = 13,18.
+        {"quinta casa cortada", 53, 13.43, 12.67, 52, 13.18},
+    };
+    db::Table& i = *m_dm->FaturaI;
+    for (const Caso& caso : casos) {
+        executa(u"UPDATE N_ESTOQUE.SDESTQ SET \"Saldo Atual\" = :s, \"Custo Total Atual\" = :c "
+                u"WHERE \"Codigo do Item\" = '9000000006'"_s,
+                {{u"s"_s, caso.saldo}, {u"c"_s, caso.custo}});
+        m_dm->Sdestq->close();
+        novaVenda();
+        EXPECT_EQ(le(u"3*7890000000066"_s), QString()) << caso.nome;
+        EXPECT_NEAR(ficha(u"9000000006"_s).custoTotal, caso.custoLido, 0.001) << caso.nome;
+        ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+        m_regras->IniciaAlteracao(i);
+        i.edit();
+        i.fieldByName(u"Quantidade"_s).setAsFloat(1);
+        i.fieldByName(u"Preco Total"_s).setAsFloat(7);
+        m_regras->GravaLinha(i);
+        m_regras->FimAlteracao();
+        EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, caso.saldoAlterado) << caso.nome;
+        EXPECT_NEAR(ficha(u"9000000006"_s).custoTotal, caso.custoAlterado, 0.001) << caso.nome;
+        m_regras->AbortaVenda();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, RegrasCupomTest, sarveltest::motores(), sarveltest::nomeMotor);
+

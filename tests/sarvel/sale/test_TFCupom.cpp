@@ -1044,3 +1044,38 @@ TEST_F(TFCupomTest, CancelarItemTeclas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TFCupomTest, sarveltest::motores(), sarveltest::nomeMotor);
+
+// A client released for a cash-only sale who has an open order: the order's terms are copied but
+// the cash condition stays, the billed line carries its own total (6 × 7,00) and the order's
+// destination cannot be changed.
+TEST_F(TFCupomTest, PedidoAbertoDeClienteLiberadoAVista)
+{
+    pedidoAberto(m_dm->sessao());
+    executa(u"UPDATE N_VENDAS.PEDIDOC SET \"Condicao de Pagamento\" = '03' WHERE \"Numero do Pedido\" = '009001'"_s);
+    Param.Utiliza_Entr_Futura = u"S"_s;
+    chamadasCupom().checaCliente = [&](TFCupom& tela) {
+        db::Table& c = *m_dm->FaturaC;
+        c.fieldByName(u"Codigo"_s).setAsString(u"0004"_s);
+        c.fieldByName(u"Razao Social"_s).setAsString(u"CLIENTE"_s);
+        c.fieldByName(u"Cidade"_s).setAsString(u"VALINHOS"_s);
+        c.fieldByName(u"UF"_s).setAsString(u"SP"_s);
+        c.fieldByName(u"Condicao de Pagamento"_s).setAsString(u"01"_s);
+        tela.LiberacaoCliente = TTipoLiberacao::tlAVista;
+        return true;
+    };
+    m_script.expect(u"Mensagens"_s, u"Existem pedidos abertos para essa pessoa !"_s).press(u"&Ok"_s);
+    m_script.expect(u"frmPedidosAbertos"_s).press(u"&OK"_s);
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tPedidoLocalizado) << mostradas().join(u'|').toStdString();
+    db::Table& c = *m_dm->FaturaC;
+    EXPECT_EQ(c.fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
+    EXPECT_EQ(c.fieldByName(u"Codigo da Destinacao"_s).asString(), u"006"_s);
+    EXPECT_FALSE(RegraPagamentoCliente);
+    ASSERT_EQ(m_dm->FaturaI->recordCount(), 1);
+    EXPECT_DOUBLE_EQ(m_dm->FaturaI->fieldByName(u"Preco Total"_s).asFloat(), 42.00);
+    EXPECT_DOUBLE_EQ(c.fieldByName(u"Valor Mercadoria"_s).asFloat(), 42.00);
+    EXPECT_TRUE(m_tela->comboDestinacao()->isEditorReadOnly());
+    m_tela->cxDBcbDestinacaoClick(u"001"_s);
+    EXPECT_EQ(c.fieldByName(u"Codigo da Destinacao"_s).asString(), u"006"_s);
+    EXPECT_DOUBLE_EQ(saldo(), 44);
+}
