@@ -209,6 +209,14 @@ std::vector<CasoConta> casosConta()
         // pays 50,00 and gets 20,00 back.
         {"TrocaClienteDeve", "80.00", 0, "0", "0", "30/60/90", 3, "50.00", "50.00", "80.00", "0", 0, "50.00", "20.00",
          {"10.00", "10.00", "10.00"}},
+        // Exchange: 1.000,00 new against 100,00 returned; the client owes 900,00, down payment
+        // 300,00 (below the 900,00 owed, not the note): the rest 600,00 in two of 300,00.
+        {"TrocaComEntrada", "1000.00", 0, "0", "300.00", "0/30/60", 3, "100.00", nullptr, "1000.00", "0", 0, "900.00",
+         "0", {"300.00", "300.00", "300.00"}},
+        // Exchange with a rate: 7,5 % of 33,33 = 2,49975 → 2,50, note 30,83; 10,00 returned, the
+        // client owes 20,83: cut(20,83 / 3) = 6,94, last 20,83 − 13,88 = 6,95.
+        {"TrocaComTaxaDeDesconto", "33.33", 7.5, "0", "0", "30/60/90", 3, "10.00", nullptr, "30.83", "2.50", 7.5008,
+         "20.83", "0", {"6.94", "6.94", "6.95"}},
         // Exchange: 80,00 new against 100,00 returned; the client is owed 20,00: nothing to
         // receive, no instalment, no change.
         {"TrocaComCreditoAoCliente", "80.00", 0, "0", "0", "30/60/90", 3, "100.00", nullptr, "80.00", "0", 0, "0", "0",
