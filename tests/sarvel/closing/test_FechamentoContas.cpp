@@ -314,6 +314,35 @@ TEST_P(FechamentoMotor, EntradaAntigaMaiorQueONovoTotalNaoGeraNegativos)
     EXPECT_EQ(vencimentosGravados(), (QList<Currency>{R("300.00"), R("250.00"), R("250.00")}));
 }
 
+// F4 again after a rate discount: 1.000,00 with 300,00 down (300 / 350 / 350); 10 % off gives
+// 100,00 and a note of 900,00; F4 with 300,00 makes 300 / 300 / 300 and F12 stores them.
+TEST_P(FechamentoMotor, NovoF4DepoisDaTaxaRefazOsVencimentos)
+{
+    sarvel::Param.Utiliza_Entrada = u"1"_s;
+    abre(venda("0/30/60", 3), "1000.00");
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"300,00"_s).press(u"&Ok"_s);
+    tecla("actCalculaVencimentos");
+    ASSERT_EQ(vencimentosGravados(), (QList<Currency>{R("300.00"), R("350.00"), R("350.00")}));
+    poe(u"Taxa de Desconto"_s, 10.0);
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"300,00"_s).press(u"&Ok"_s);
+    tecla("actCalculaVencimentos");
+    esperaDocumento();
+    tecla("actFechar");
+    ASSERT_EQ(m_form->result(), QDialog::Accepted);
+    EXPECT_EQ(dinheiroGravado(u"Valor Nota Fiscal"_s), R("900.00"));
+    EXPECT_EQ(dinheiroGravado(u"Valor Desconto"_s), R("100.00"));
+    EXPECT_EQ(vencimentosGravados(), (QList<Currency>{R("300.00"), R("300.00"), R("300.00")}));
+}
+
+// 0,01 in three instalments: cut(0,01 / 3) = 0,00. F4 refuses and makes none.
+TEST_P(FechamentoMotor, ParcelasDeZeroRecusadasNoF4)
+{
+    abre(venda("30/60/90", 3), "0.01");
+    m_script.expect(u"Mensagens"_s, naTela(sarvel::MsgParcelaNaoPositiva())).press(u"&Ok"_s);
+    tecla("actCalculaVencimentos");
+    EXPECT_TRUE(vencimentosGravados().isEmpty());
+}
+
 // Instalments of 0,00 or less that add up to the total (typed by hand) are refused at F12.
 TEST_P(FechamentoMotor, VencimentoZeroOuNegativoRecusadoNoF12)
 {
