@@ -595,11 +595,19 @@ TEST_F(Fechamento, TotaisVisiveisComORateioDeComissaoAberto)
     QString total;
     bool visivel = false;
     QWidget* pai = nullptr;
+    int cobertos = 0;
     m_script.expect(u"FRateioComissao"_s).run([&](QDialog& d) {
         pai = d.parentWidget();
         auto* rotulo = m_form->findChild<QLabel*>(u"cxDBCalcVrNota"_s);
         visivel = rotulo != nullptr && rotulo->isVisible();
         total = rotulo != nullptr ? rotulo->text() : QString();
+        // Not covered by the dialog: the totals column of the screen stays in view.
+        for (const char* nome : {"cxDBCalcVrNota", "cxDBLblDevolucao"}) {
+            if (auto* r = m_form->findChild<QWidget*>(QString::fromLatin1(nome)); r != nullptr && r->isVisible()) {
+                const QRect naTela(r->mapToGlobal(QPoint(0, 0)), r->size());
+                cobertos += d.geometry().intersects(naTela) ? 1 : 0;
+            }
+        }
         d.reject();
     });
     esperaDocumento();
@@ -607,6 +615,7 @@ TEST_F(Fechamento, TotaisVisiveisComORateioDeComissaoAberto)
     EXPECT_EQ(pai, m_form.get());
     EXPECT_TRUE(visivel);
     EXPECT_EQ(total, u"100,00"_s);
+    EXPECT_EQ(cobertos, 0);
 }
 
 // A long message wraps: the box is never wider than the screen.
