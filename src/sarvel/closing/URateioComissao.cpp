@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace sarvel {
@@ -285,6 +287,13 @@ bool TFRateioComissao::VerificarComissoes(TDM_Cupom& dm, QWidget* janela)
     TFRateioComissao dialogo(dm, janela);
     if (Sys.Codigo_Cliente == u"7308"_s && dialogo.m_tipoItem != u"C"_s) {
         return false;
+    }
+    if (janela != nullptr) {
+        // Over the closing screen, on its right side: the totals on its left stay in view.
+        const QRect area = janela->geometry();
+        dialogo.adjustSize();
+        dialogo.move(std::max(area.left(), area.right() + 1 - dialogo.width()),
+                     area.top() + std::max(0, (area.height() - dialogo.height()) / 2));
     }
     ui::ModalRunner::exec(dialogo);
     return true;

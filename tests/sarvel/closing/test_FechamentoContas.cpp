@@ -209,6 +209,14 @@ std::vector<CasoConta> casosConta()
         // pays 50,00 and gets 20,00 back.
         {"TrocaClienteDeve", "80.00", 0, "0", "0", "30/60/90", 3, "50.00", "50.00", "80.00", "0", 0, "50.00", "20.00",
          {"10.00", "10.00", "10.00"}},
+        // Exchange: 1.000,00 new against 100,00 returned; the client owes 900,00, down payment
+        // 300,00 (below the 900,00 owed, not the note): the rest 600,00 in two of 300,00.
+        {"TrocaComEntrada", "1000.00", 0, "0", "300.00", "0/30/60", 3, "100.00", nullptr, "1000.00", "0", 0, "900.00",
+         "0", {"300.00", "300.00", "300.00"}},
+        // Exchange with a rate: 7,5 % of 33,33 = 2,49975 → 2,50, note 30,83; 10,00 returned, the
+        // client owes 20,83: cut(20,83 / 3) = 6,94, last 20,83 − 13,88 = 6,95.
+        {"TrocaComTaxaDeDesconto", "33.33", 7.5, "0", "0", "30/60/90", 3, "10.00", nullptr, "30.83", "2.50", 7.5008,
+         "20.83", "0", {"6.94", "6.94", "6.95"}},
         // Exchange: 80,00 new against 100,00 returned; the client is owed 20,00: nothing to
         // receive, no instalment, no change.
         {"TrocaComCreditoAoCliente", "80.00", 0, "0", "0", "30/60/90", 3, "100.00", nullptr, "80.00", "0", 0, "0", "0",
@@ -304,6 +312,35 @@ TEST_P(FechamentoMotor, EntradaAntigaMaiorQueONovoTotalNaoGeraNegativos)
     tecla("actFechar");
     EXPECT_EQ(m_form->result(), QDialog::Accepted);
     EXPECT_EQ(vencimentosGravados(), (QList<Currency>{R("300.00"), R("250.00"), R("250.00")}));
+}
+
+// F4 again after a rate discount: 1.000,00 with 300,00 down (300 / 350 / 350); 10 % off gives
+// 100,00 and a note of 900,00; F4 with 300,00 makes 300 / 300 / 300 and F12 stores them.
+TEST_P(FechamentoMotor, NovoF4DepoisDaTaxaRefazOsVencimentos)
+{
+    sarvel::Param.Utiliza_Entrada = u"1"_s;
+    abre(venda("0/30/60", 3), "1000.00");
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"300,00"_s).press(u"&Ok"_s);
+    tecla("actCalculaVencimentos");
+    ASSERT_EQ(vencimentosGravados(), (QList<Currency>{R("300.00"), R("350.00"), R("350.00")}));
+    poe(u"Taxa de Desconto"_s, 10.0);
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"300,00"_s).press(u"&Ok"_s);
+    tecla("actCalculaVencimentos");
+    esperaDocumento();
+    tecla("actFechar");
+    ASSERT_EQ(m_form->result(), QDialog::Accepted);
+    EXPECT_EQ(dinheiroGravado(u"Valor Nota Fiscal"_s), R("900.00"));
+    EXPECT_EQ(dinheiroGravado(u"Valor Desconto"_s), R("100.00"));
+    EXPECT_EQ(vencimentosGravados(), (QList<Currency>{R("300.00"), R("300.00"), R("300.00")}));
+}
+
+// 0,01 in three instalments: cut(0,01 / 3) = 0,00. F4 refuses and makes none.
+TEST_P(FechamentoMotor, ParcelasDeZeroRecusadasNoF4)
+{
+    abre(venda("30/60/90", 3), "0.01");
+    m_script.expect(u"Mensagens"_s, naTela(sarvel::MsgParcelaNaoPositiva())).press(u"&Ok"_s);
+    tecla("actCalculaVencimentos");
+    EXPECT_TRUE(vencimentosGravados().isEmpty());
 }
 
 // Instalments of 0,00 or less that add up to the total (typed by hand) are refused at F12.
@@ -558,11 +595,19 @@ TEST_F(Fechamento, TotaisVisiveisComORateioDeComissaoAberto)
     QString total;
     bool visivel = false;
     QWidget* pai = nullptr;
+    int cobertos = 0;
     m_script.expect(u"FRateioComissao"_s).run([&](QDialog& d) {
         pai = d.parentWidget();
         auto* rotulo = m_form->findChild<QLabel*>(u"cxDBCalcVrNota"_s);
         visivel = rotulo != nullptr && rotulo->isVisible();
         total = rotulo != nullptr ? rotulo->text() : QString();
+        // Not covered by the dialog: the totals column of the screen stays in view.
+        for (const char* nome : {"cxDBCalcVrNota", "cxDBLblDevolucao"}) {
+            if (auto* r = m_form->findChild<QWidget*>(QString::fromLatin1(nome)); r != nullptr && r->isVisible()) {
+                const QRect naTela(r->mapToGlobal(QPoint(0, 0)), r->size());
+                cobertos += d.geometry().intersects(naTela) ? 1 : 0;
+            }
+        }
         d.reject();
     });
     esperaDocumento();
@@ -570,6 +615,7 @@ TEST_F(Fechamento, TotaisVisiveisComORateioDeComissaoAberto)
     EXPECT_EQ(pai, m_form.get());
     EXPECT_TRUE(visivel);
     EXPECT_EQ(total, u"100,00"_s);
+    EXPECT_EQ(cobertos, 0);
 }
 
 // A long message wraps: the box is never wider than the screen.
