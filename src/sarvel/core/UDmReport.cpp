@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -462,10 +463,19 @@ void TDmReport::EnviaDocumentoEmail(const QString& nome)
         kit::TMensagens::MSG_Erro(configuracao + u".ini"_s + u", configuração e-mail não encontrado !"_s);
         return;
     }
-    const QString documento = m_diretorio + nome;
+    // Each document its own file, in a folder of its own (the attachment keeps the template's
+    // name): a later sale, or another station on the same program folder, never overwrites the
+    // PDF that the mail program is about to read. The mail program removes it once it has ended.
+    const QString pasta = m_diretorio + u"Envio/"_s + faturaC.fieldByName(u"Codigo da Empresa"_s).asString() + u"_"_s
+                          + faturaC.fieldByName(u"Numero da OF"_s).asString() + u"_"_s
+                          + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString documento = pasta + u"/"_s + nome;
     const QString pdf = documento + u".pdf"_s;
     try {
-        QFile::remove(pdf);
+        if (!QDir().mkpath(pasta)) {
+            kit::TMensagens::MSG_Erro(u"Não foi possível criar a pasta "_s + pasta + u" para o documento !"_s);
+            return;
+        }
         report::PdfExport::exportToFile(m_romaneio, pdf, nome);
     } catch (const std::exception& e) {
         kit::TMensagens::MSG_Erro(textoErro(e));
