@@ -206,7 +206,7 @@ int Envia(const Pedido& pedido, const std::function<void(int)>& status,
     }
     // The document was made for this send alone: it goes once the send has ended, sent or not,
     // with its folder when nothing else is left there.
-    const auto remove = qScopeGuard([pdf] {
+    const auto apagaDocumento = qScopeGuard([pdf] {
         QFile::remove(pdf);
         QDir().rmdir(QFileInfo(pdf).absolutePath());
     });

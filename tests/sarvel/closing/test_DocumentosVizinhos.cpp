@@ -131,6 +131,7 @@ protected:
         return ok;
     }
 
+public:
     // What the table compares after each step.
     struct Retrato
     {
@@ -141,6 +142,8 @@ protected:
         QString pedido;       // order 000001: company/value, and its lines
         bool operator==(const Retrato&) const = default;
     };
+
+protected:
     Retrato retrato()
     {
         return {texto(u"SELECT \"Codigo da Conta\", \"Empresa Gerador\", \"Tipo do Documento\", \"Numero do Documento\", "

@@ -1386,18 +1386,22 @@ TEST_P(EmissaoTest, OnTheServerTheCounterCommitsWithTheNoteInOneTransaction)
         ASSERT_TRUE(r->next());
         estacao = r->value(0);
     }
-    QList<int> escritas;
-    int postsDaNota = 0;
-    m_dm->NotaC->afterPost += [&](db::DataSet&) {
-        if (++postsDaNota != 2) {
-            return;
-        }
-        // The last write before the commit: the transactions of the station that write.
+    // The station's transactions that write, as another station sees them.
+    auto escrevendo = [&] {
         std::unique_ptr<db::Connection> outra = outraEstacao();
         std::unique_ptr<db::ResultSet> r = outra->select(
             u"SELECT count(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = :a AND MON$READ_ONLY = 0"_s,
             {{u"a"_s, estacao}});
-        escritas << (r->next() ? r->value(0).toInt() : -1);
+        return r->next() ? r->value(0).toInt() : -1;
+    };
+    const int antes = escrevendo();
+    QList<int> escritas;
+    int postsDaNota = 0;
+    m_dm->NotaC->afterPost += [&](db::DataSet&) {
+        // The last write before the commit: the registration's transaction only.
+        if (++postsDaNota == 2) {
+            escritas << escrevendo() - antes;
+        }
     };
     escolheRomaneio();
     ASSERT_TRUE(m_emissao.EmiteDocumento());
