@@ -478,6 +478,8 @@ void TDmReport::EnviaDocumentoEmail(const QString& nome)
         }
         report::PdfExport::exportToFile(m_romaneio, pdf, nome);
     } catch (const std::exception& e) {
+        QFile::remove(pdf);
+        QDir().rmdir(pasta);
         kit::TMensagens::MSG_Erro(textoErro(e));
         return;
     }
@@ -485,11 +487,18 @@ void TDmReport::EnviaDocumentoEmail(const QString& nome)
     const QString letra = Sys.Diretorio.left(1);
     const QString linha = u"EXEM|"_s + programa + u"|"_s + letra + u" "_s + configuracao + u" "_s + endereco + u" "_s + documento;
     QSaveFile comando(m_diretorio + u"funcao1.txt"_s);
+    // Without a mail program to hand it to, the document's file goes at once.
+    auto descarta = [&] {
+        QFile::remove(pdf);
+        QDir().rmdir(pasta);
+    };
     if (!comando.open(QIODevice::WriteOnly) || comando.write(text::toWindows1252(linha)) < 0 || !comando.commit()) {
+        descarta();
         kit::TMensagens::MSG_Erro(u"Não foi possível gravar o arquivo "_s + m_diretorio + u"funcao1.txt"_s);
         return;
     }
     if (!m_saidas.iniciaPrograma(programa, {letra, configuracao, endereco, documento})) {
+        descarta();
         kit::TMensagens::MSG_Erro(u"Não foi possível iniciar o programa de e-mail "_s + programa + u" !"_s);
     }
 }
