@@ -733,9 +733,11 @@ TEST_P(EmissaoTest, TwoReceiptEntriesOfTheNoteAreBothReversed)
     SetUpBruto();
     escolheRomaneio();
     ASSERT_TRUE(m_emissao.EmiteDocumento());
-    // A second receipt of the same document, and one of another kind that stays.
+    // A second receipt of the same document (its generating company the note's), and one of
+    // another kind that stays.
     insere(u"N_CTACOR.MOVCONT"_s, {{u"Numero do Lancamento"_s, u"000002"_s}, {u"Codigo da Conta"_s, u"0002"_s},
-                                   {u"Codigo da Empresa"_s, u"0001"_s}, {u"Tipo do Documento"_s, u"RO"_s},
+                                   {u"Codigo da Empresa"_s, u"0002"_s}, {u"Empresa Gerador"_s, u"0001"_s},
+                                   {u"Tipo do Documento"_s, u"RO"_s},
                                    {u"Numero do Documento"_s, u"000001"_s}, {u"Tipo do Lancamento"_s, u"I"_s},
                                    {u"Sistema Gerador"_s, u"FT"_s}, {u"Valor"_s, 30.0}});
     insere(u"N_CTACOR.MOVCONT"_s, {{u"Numero do Lancamento"_s, u"000003"_s}, {u"Codigo da Conta"_s, u"0001"_s},
