@@ -205,10 +205,14 @@ int Envia(const Pedido& pedido, const std::function<void(int)>& status,
         return falha(u"Documento não encontrado: "_s + os::displayPath(pdf));
     }
     // The document was made for this send alone: it goes once the send has ended, sent or not,
-    // with its folder when nothing else is left there.
+    // with its own folder under the program's "Envio" when nothing else is left there.
     const auto apagaDocumento = qScopeGuard([pdf] {
         QFile::remove(pdf);
-        QDir().rmdir(QFileInfo(pdf).absolutePath());
+        const QDir pasta = QFileInfo(pdf).absoluteDir();
+        QDir acima = pasta;
+        if (acima.cdUp() && acima.dirName() == u"Envio"_s) {
+            QDir().rmdir(pasta.absolutePath());
+        }
     });
     Configuracao config;
     QString texto;
