@@ -304,7 +304,7 @@ int mortes(const QString& pasta, int rodadas)
             p.waitForReadyRead(60000);
             saida += p.readAllStandardOutput();
         }
-        QThread::msleep(QRandomGenerator::global()->bounded(150));
+        QThread::msleep(QRandomGenerator::global()->bounded(800));
         p.kill();
         p.waitForFinished();
         // Wait for the server to roll the dead station's work back.
