@@ -304,9 +304,13 @@ int mortes(const QString& pasta, int rodadas)
             p.waitForReadyRead(60000);
             saida += p.readAllStandardOutput();
         }
-        QThread::msleep(QRandomGenerator::global()->bounded(800));
+        QThread::msleep(QRandomGenerator::global()->bounded(4000));
         p.kill();
         p.waitForFinished();
+        saida += p.readAllStandardOutput();
+        if (saida.contains("FALHOU")) {
+            std::fprintf(stderr, "rodada %d: a estação não registrou: %s\n", r, p.readAllStandardError().right(400).constData());
+        }
         // Wait for the server to roll the dead station's work back.
         for (int espera = 0; espera < 200; ++espera) {
             try {

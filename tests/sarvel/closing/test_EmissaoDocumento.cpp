@@ -1293,7 +1293,7 @@ TEST_P(EstacaoMortaServidor, NoLimboAndTheNoteWholeOrAbsent)
         }
         ASSERT_TRUE(saida.contains("PRONTO\n")) << saida.toStdString() << filho.readAllStandardError().toStdString();
         if (ponto == u"qualquer"_s) {
-            // Somewhere in the registration (it takes some tens of milliseconds on the server).
+            // Somewhere in the registration.
             QThread::msleep(QRandomGenerator::global()->bounded(120));
         }
         filho.kill();
