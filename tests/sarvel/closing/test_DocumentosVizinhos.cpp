@@ -45,13 +45,18 @@ protected:
     void insere(const QString& tabela, const QVariantMap& valores) { sarveltest::insereLinha(m_dm->sessao(), tabela, valores); }
     QList<QVariantMap> linhas(const QString& sql) { return sarveltest::linhasDe(m_dm->sessao(), sql); }
     int conta(const QString& sql) { return linhas(sql).value(0).first().toInt(); }
+    // The rows in the statement's order; each row's values by column name (sorted, ignoring case,
+    // so that neither the engine's spelling of a name nor the order it returns the columns in
+    // matters).
     QString texto(const QString& sql)
     {
         QStringList l;
         for (const QVariantMap& r : linhas(sql)) {
+            QStringList colunas = r.keys();
+            colunas.sort(Qt::CaseInsensitive);
             QStringList v;
-            for (const QVariant& x : r) {
-                v << sarveltest::comoTexto(x);
+            for (const QString& coluna : colunas) {
+                v << sarveltest::comoTexto(r.value(coluna));
             }
             l << v.join(u'/');
         }
@@ -186,12 +191,15 @@ TEST_P(DocumentosVizinhos, EachRegistrationTouchesOnlyItsOwnDocumentsRows)
     executa(u"DELETE FROM N_VENDAS.PEDIDOC WHERE \"Numero do Pedido\" = '000001'"_s);
     executa(u"DELETE FROM N_VENDAS.PEDIDOI WHERE \"Numero do Pedido\" = '000001'"_s);
 
-    const QString ro2 = u"0001/0002/RO/000001/50"_s;
-    const QString ro1 = u"0001/0001/RO/000001/30"_s;
-    const QString nf1 = u"0001/0001/NF1/000001/20"_s;
-    const QString faturaRo = u"0001/000001/RO/RO/000001"_s;
-    const QString faturaNf = u"0001/000001/1/NF1/000001"_s;
-    const QString pedidoRo = u"0001/90/09:02/90"_s;
+    // Values by column name: MOVCONT account, generating company, number, kind, value; DUPC
+    // company, number, generating document's number, series, generating kind; the order's
+    // company, stamp time, line total, note total.
+    const QString ro2 = u"0001/0002/000001/RO/50"_s;
+    const QString ro1 = u"0001/0001/000001/RO/30"_s;
+    const QString nf1 = u"0001/0001/000001/NF1/20"_s;
+    const QString faturaRo = u"0001/000001/000001/RO/RO"_s;
+    const QString faturaNf = u"0001/000001/000001/1/NF1"_s;
+    const QString pedidoRo = u"0001/09:02/90/90"_s;
 
     struct Passo
     {
