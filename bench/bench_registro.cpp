@@ -9,6 +9,14 @@
 // the sale with every posting of the note on: an exchange with 10 returned lines (their entry
 // note), sold to the depot 9003 (its entry note and 50 stock moves) for future delivery (an order
 // of 50 lines); the floor stays that of the note and its cash entry.
+//
+// "--mortes=N" (with the Firebird server of build/firebird-server.env: TOLM_FB_SERVER and the
+// user and password beside it) kills a station N times in the middle of a registration on the
+// server, at random moments (the commit included): this program again, with "--filho=<base>",
+// registers a romaneio of the demo sale and is killed. After each kill another station reads
+// every row of the registration's tables (a transaction left in limbo refuses them) and finds
+// the note whole (note, lines, instalment, split, cash entry, counter moved) or absent (nothing,
+// counter as it was). The counts are printed; any limbo or half note makes the answer 1.
 
 #include "FalhaBench.h"
 #include "sarvel/closing/EmissaoDocumento.h"
@@ -19,6 +27,9 @@
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
 
+#include "platform/db/FbConnection.h"
+#include "platform/db/FbSession.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Table.h"
 #include "platform/db/TransactionGuard.h"
@@ -28,7 +39,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -206,6 +221,155 @@ double piso(sarvel::TDM_Cupom& dm, const QString& numero, bool apaga)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// --- killed stations on the server -------------------------------------------------------------
+
+db::FbConnection::Settings servidor(const QString& base)
+{
+    db::FbConnection::Settings s;
+    s.database = base;
+    s.server = qEnvironmentVariable("TOLM_FB_SERVER");
+    s.user = qEnvironmentVariableIsEmpty("TOLM_FB_USER") ? u"SYSDBA"_s : qEnvironmentVariable("TOLM_FB_USER");
+    s.password = qEnvironmentVariable("TOLM_FB_PASSWORD");
+    return s;
+}
+
+qlonglong valor(db::Connection& c, const QString& sql)
+{
+    auto r = c.select(sql);
+    return r->next() ? r->value(0).toLongLong() : -1;
+}
+
+// The station that registers the demo sale 000101 and is killed.
+int filho(const QString& base)
+{
+    sarvel::TDM_Cupom dm;
+    dm.ConectaServidor(servidor(base));
+    sarvel::Sys.Chapa_Usuario = u"0002"_s;
+    sarvel::Sys.Numero_ContrDia = u"000001"_s;
+    dm.CarregaParametrosEmpresa(u"0001"_s);
+    dm.FaturaC->open();
+    dm.FaturaC->locate(u"Numero da OF"_s, u"000101"_s);
+    ui::ModalScript script;
+    ui::ScriptScope escopo(script);
+    script.expect(u"Mensagens"_s).key(Qt::Key_Return);
+    script.expect(u"Mensagens"_s, u"Confirma Geração"_s).press(u"&Sim"_s);
+    sarvel::TEmissaoDocumento emissao;
+    emissao.GeraDuplicataDestino = u"S"_s;
+    std::printf("PRONTO\n");
+    std::fflush(stdout);
+    const bool ok = emissao.EmiteDocumento();
+    std::printf(ok ? "REGISTRADA\n" : "FALHOU\n");
+    std::fflush(stdout);
+    for (;;) {
+        QThread::sleep(1);
+    }
+}
+
+int mortes(const QString& pasta, int rodadas)
+{
+    if (qEnvironmentVariableIsEmpty("TOLM_FB_SERVER")) {
+        std::fprintf(stderr, "--mortes precisa do servidor Firebird (source build/firebird-server.env)\n");
+        return 2;
+    }
+    const QString dir = pasta + u"/base"_s;
+    QDir().mkpath(dir);
+    QFile::setPermissions(pasta, QFileDevice::Permissions(0x7711));
+    QFile::setPermissions(dir, QFileDevice::Permissions(0x7777));
+    const QString base = dir + u"/SARVEL.FDB"_s;
+    sarvel::CriaArvoreDadosServidor(servidor(base), true, true);
+    QFile::setPermissions(base, QFileDevice::Permissions(0x6666));
+    db::FbSession::Options opcoes;
+    opcoes.settings = servidor(base);
+    auto outra = std::make_unique<db::FbSession>(opcoes);
+    // The sale: one line of 150,00 paid in money on the day.
+    outra->execute(u"INSERT INTO N_VENDAS.FATURAC (\"Numero da OF\", \"Codigo da Empresa\", \"Codigo\", "
+                   u"\"Nome Fantasia EmitDest\", \"Codigo da Destinacao\", \"Descricao da Destinacao\", "
+                   u"\"Tipo Movimento Estoque\", \"Data de Emissao\", \"Tipo de Pagamento\", \"Forma de Pagamento\", "
+                   u"\"Valor Nota Fiscal\", \"Valor DebitoCredito\") VALUES ('000101', '0001', '0002', 'GABRIEL COSTA', "
+                   u"'001', 'VENDA', 'S', CURRENT_DATE, 'V', 'DN', 150, 0)"_s);
+    outra->execute(u"INSERT INTO N_VENDAS.FATURAI (\"Numero da OF\", \"Item da OF\", \"Tipo do Item\", \"Codigo do Item\", "
+                   u"\"Quantidade\", \"Preco Unitario\", \"Preco Total\", \"CFO\") "
+                   u"VALUES ('000101', 1, 'P', '0000000011', 1, 150, 150, '5102')"_s);
+    outra->execute(u"INSERT INTO N_VENDAS.FATURAV (\"Numero da OF\", \"Sequencia\", \"Data\", \"Valor\", "
+                   u"\"Forma de Pagamento\") VALUES ('000101', '01', CURRENT_DATE, 150, 'DN')"_s);
+    int inteiras = 0, ausentes = 0, meias = 0, limbo = 0, falhas = 0;
+    for (int r = 0; r < rodadas; ++r) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {u"--filho="_s + base});
+        if (!p.waitForStarted()) {
+            ++falhas;
+            continue;
+        }
+        QByteArray saida;
+        while (!saida.contains("PRONTO\n") && p.state() == QProcess::Running) {
+            p.waitForReadyRead(60000);
+            saida += p.readAllStandardOutput();
+        }
+        QThread::msleep(QRandomGenerator::global()->bounded(4000));
+        p.kill();
+        p.waitForFinished();
+        saida += p.readAllStandardOutput();
+        if (saida.contains("FALHOU")) {
+            std::fprintf(stderr, "rodada %d: a estação não registrou: %s\n", r, p.readAllStandardError().right(400).constData());
+        }
+        // Wait for the server to roll the dead station's work back.
+        for (int espera = 0; espera < 200; ++espera) {
+            try {
+                outra->beginTransaction();
+                outra->execute(u"UPDATE N_VENDAS.NUMERONF SET \"Mensagem\" = \"Mensagem\" "
+                               u"WHERE \"Codigo da Empresa\" = '0001' AND \"Codigo do Documento\" = 'RO'"_s);
+                outra->rollback();
+                break;
+            } catch (const db::DbError&) {
+                outra->rollback();
+                QThread::msleep(50);
+            }
+        }
+        bool emLimbo = false;
+        for (const char* t : {"N_VENDAS.NUMERONF", "N_VENDAS.FATURAC", "N_VENDAS.NOTAC", "N_VENDAS.NOTAI",
+                              "N_VENDAS.NOTAV", "N_CTACOR.MOVCONT", "N_CTACOR.SALDCONT"}) {
+            try {
+                auto rs = outra->select(u"SELECT * FROM "_s + QString::fromLatin1(t));
+                while (rs->next()) {
+                }
+            } catch (const db::DbError& e) {
+                emLimbo = true;
+                std::fprintf(stderr, "rodada %d, %s: %s\n", r, t, qPrintable(e.message()));
+            }
+        }
+        if (emLimbo) {
+            ++limbo;
+            break;
+        }
+        const qlonglong notas = valor(*outra, u"SELECT count(*) FROM N_VENDAS.NOTAC"_s);
+        const qlonglong linhas = valor(*outra, u"SELECT count(*) FROM N_VENDAS.NOTAI"_s);
+        const qlonglong caixa = valor(*outra, u"SELECT count(*) FROM N_CTACOR.MOVCONT"_s);
+        const qlonglong proximo = valor(*outra, u"SELECT \"Proximo Numero\" FROM N_VENDAS.NUMERONF "
+                                                u"WHERE \"Codigo da Empresa\" = '0001' AND \"Codigo do Documento\" = 'RO'"_s);
+        if (notas == 0 && linhas == 0 && caixa == 0 && proximo == 1) {
+            ++ausentes;
+        } else if (notas == 1 && linhas == 1 && caixa == 1 && proximo == 2) {
+            ++inteiras;
+        } else {
+            ++meias;
+            std::fprintf(stderr, "rodada %d: notas %lld, linhas %lld, caixa %lld, próximo %lld\n", r, notas, linhas,
+                         caixa, proximo);
+        }
+        // Back to the sale without its note.
+        for (const char* sql : {"DELETE FROM N_VENDAS.NOTAI", "DELETE FROM N_VENDAS.NOTAV", "DELETE FROM N_VENDAS.NOTAIC",
+                                "DELETE FROM N_VENDAS.NOTAC", "DELETE FROM N_CTACOR.MOVCONT", "DELETE FROM N_CTACOR.SALDCONT",
+                                "UPDATE N_VENDAS.NUMERONF SET \"Proximo Numero\" = 1, \"Data Ultima Emissao\" = NULL",
+                                "UPDATE N_VENDAS.FATURAC SET \"Numero Nota Gerada\" = NULL, \"Docto Nota Gerada\" = NULL, "
+                                "\"Serie Nota Gerada\" = NULL, \"Data de Emissao\" = CURRENT_DATE"}) {
+            outra->execute(QString::fromLatin1(sql));
+        }
+    }
+    std::printf("estações mortas no servidor: %d rodadas; nota inteira %d, ausente %d, pela metade %d, "
+                "transação em limbo %d, sem iniciar %d\n",
+                rodadas, inteiras, ausentes, meias, limbo, falhas);
+    return meias == 0 && limbo == 0 ? 0 : 1;
+}
+
 } // namespace
 
 static int corpo(int argc, char** argv)
@@ -213,6 +377,21 @@ static int corpo(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    for (const QString& a : args.mid(1)) {
+        if (a.startsWith(u"--filho="_s)) {
+            return filho(a.mid(8));
+        }
+    }
+    int rodadasMortes = 0;
+    for (const QString& a : args.mid(1)) {
+        if (a.startsWith(u"--mortes="_s)) {
+            rodadasMortes = a.mid(9).toInt();
+        }
+    }
+    if (rodadasMortes > 0) {
+        QTemporaryDir pastaMortes(QCoreApplication::applicationDirPath() + u"/bench-mortes-XXXXXX"_s);
+        return mortes(pastaMortes.path(), rodadasMortes);
+    }
     const bool curto = args.contains(u"--curto"_s);
     const bool todas = args.contains(u"--todas"_s);
     const int rodadas = curto ? 3 : 20;

@@ -64,6 +64,7 @@ TfrmExportaNFEModelo::TfrmExportaNFEModelo(QWidget* parent) : QDialog(parent)
     act_ExportaNFE->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     act_ExportaNFE->setEnabled(false);
     act_Fechar = new QAction(u"Fechar (Alt+F4)"_s, this);
+    act_Fechar->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     for (QAction* a : {act_Ir, act_ExportaNFE, act_Fechar}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);

@@ -42,13 +42,28 @@ protected:
         QDir().mkpath(m_dir.path() + u"/drives/X/Sistemas/VENDAS"_s);
         QDir().mkpath(m_dir.path() + u"/programa"_s);
         m_pdf = QByteArray("%PDF-1.4\n% romaneio de teste\n") + QByteArray(3000, 'x') + QByteArray("\n%%EOF\n");
+        escrevePdf();
+        SenhaMail::semCofre(true);
+        SenhaMail::esquece();
+        ui::ModalRunner::clearRecords();
+    }
+
+    void escrevePdf()
+    {
         QFile f(m_dir.path() + u"/programa/RO_0001L.pdf"_s);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(m_pdf);
         f.close();
-        SenhaMail::semCofre(true);
-        SenhaMail::esquece();
-        ui::ModalRunner::clearRecords();
+    }
+
+    // The passwords the sink was offered, in order.
+    QStringList senhasTentadas() const
+    {
+        QFile f(m_saida + u"/senhas.txt"_s);
+        if (!f.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
 
     void TearDown() override
@@ -175,7 +190,10 @@ TEST_F(TolmMailTest, EnviaOPdfAoDestinatarioPerguntandoASenhaUmaVez)
     EXPECT_EQ(partes.first().toObject().value(u"nome"_s).toString(), u"RO_0001L.pdf"_s);
     EXPECT_EQ(partes.first().toObject().value(u"sha256"_s).toString(),
               QString::fromLatin1(QCryptographicHash::hash(m_pdf, QCryptographicHash::Sha256).toHex()));
+    // The document was made for this send: it is gone.
+    EXPECT_FALSE(QFile::exists(m_dir.path() + u"/programa/RO_0001L.pdf"_s));
     // The password is kept: a second document goes without asking.
+    escrevePdf();
     ui::ModalScript semPergunta;
     {
         ui::ScriptScope escopo(semPergunta);
@@ -183,6 +201,63 @@ TEST_F(TolmMailTest, EnviaOPdfAoDestinatarioPerguntandoASenhaUmaVez)
     }
     EXPECT_TRUE(semPergunta.errors().isEmpty()) << semPergunta.errors().join(u'\n').toStdString();
     EXPECT_EQ(recebido(2).value(u"para"_s).toArray().first().toString(), u"outro@costa.example"_s);
+}
+
+// A password the server refuses (535) is never kept: the clerk is asked again, and only the
+// accepted one is stored. A stored password the server came to refuse is dropped and asked for.
+TEST_F(TolmMailTest, SenhaRecusadaNaoFicaGuardadaEPerguntaDeNovo)
+{
+    const int porta = portaLivre();
+    sobe(porta);
+    if (IsSkipped()) {
+        return;
+    }
+    mailswin(porta);
+    const QString chave = u"vendas@localhost"_s;
+    ui::ModalScript script;
+    script.expect(u"frmSenhaEmail"_s).fill(u"edtSenha"_s, u"errada"_s).press(u"btnOk"_s);
+    script.expect(u"frmSenhaEmail"_s, u"O servidor recusou a senha. Informe a senha novamente."_s)
+        .fill(u"edtSenha"_s, u"s3nh@ da loja"_s)
+        .press(u"btnOk"_s);
+    {
+        ui::ScriptScope escopo(script);
+        EXPECT_EQ(Executa(argumentos()), 0);
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u'\n').toStdString();
+    EXPECT_FALSE(script.hasSteps());
+    EXPECT_EQ(senhasTentadas(), (QStringList{u"errada"_s, u"s3nh@ da loja"_s}));
+    EXPECT_FALSE(recebido().isEmpty());
+    QString guardada;
+    ASSERT_TRUE(SenhaMail::le(chave, guardada));
+    EXPECT_EQ(guardada, u"s3nh@ da loja"_s);
+
+    // The server's password changed: the stored one is refused, dropped, and the new one asked.
+    SenhaMail::grava(chave, u"antiga"_s);
+    escrevePdf();
+    ui::ModalScript deNovo;
+    deNovo.expect(u"frmSenhaEmail"_s, u"O servidor recusou a senha."_s).fill(u"edtSenha"_s, u"s3nh@ da loja"_s).press(u"btnOk"_s);
+    {
+        ui::ScriptScope escopo(deNovo);
+        EXPECT_EQ(Executa(argumentos(u"outro@costa.example"_s)), 0);
+    }
+    EXPECT_TRUE(deNovo.errors().isEmpty()) << deNovo.errors().join(u'\n').toStdString();
+    EXPECT_FALSE(recebido(2).isEmpty());
+
+    // Refused and then cancelled: nothing is kept, nothing sent, the document gone.
+    SenhaMail::esquece();
+    escrevePdf();
+    ui::ModalScript cancela;
+    cancela.expect(u"frmSenhaEmail"_s).fill(u"edtSenha"_s, u"outra errada"_s).press(u"btnOk"_s);
+    cancela.expect(u"frmSenhaEmail"_s).press(u"btnCancelar"_s);
+    cancela.expect(u"Mensagens"_s, u"Envio cancelado: o servidor recusou a senha do e-mail."_s).press(u"btnOk"_s);
+    {
+        ui::ScriptScope escopo(cancela);
+        EXPECT_EQ(Executa(argumentos()), 1);
+    }
+    EXPECT_TRUE(cancela.errors().isEmpty()) << cancela.errors().join(u'\n').toStdString();
+    EXPECT_FALSE(SenhaMail::le(chave, guardada));
+    EXPECT_TRUE(recebido(3).isEmpty());
+    EXPECT_FALSE(QFile::exists(m_dir.path() + u"/programa/RO_0001L.pdf"_s));
 }
 
 TEST_F(TolmMailTest, ConexaoRecusadaDaErroEmPortuguesECodigoDeFalha)

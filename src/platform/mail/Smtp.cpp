@@ -83,6 +83,7 @@ QByteArray parteArquivo(const Anexo& anexo)
 
 struct Envio
 {
+    bool senhaRecusada = false;
     QByteArray dados;
     qsizetype posicao = 0;
     const EnviaSmtp::Status* status = nullptr;
@@ -224,6 +225,7 @@ bool umaTentativa(const ConfigSmtp& config, const Mensagem& mensagem, Envio& env
     if (textoErro[0]) {
         texto += QStringLiteral(": ") + QString::fromUtf8(textoErro);
     }
+    envio.senhaRecusada = resultado == CURLE_LOGIN_DENIED;
     if (resultado == CURLE_USE_SSL_FAILED) {
         texto = QStringLiteral("O servidor de e-mail não oferece conexão segura (TLS); nada foi enviado. (%1)").arg(texto);
     } else if (!envio.respostas.isEmpty() && envio.respostas.at(0) >= '4') {
@@ -279,8 +281,12 @@ QByteArray montaMime(const Mensagem& mensagem, const QDateTime& data)
     return m;
 }
 
-bool EnviaSmtp::envia(const ConfigSmtp& config, const Mensagem& mensagem, const Status& status, QString* erro)
+bool EnviaSmtp::envia(const ConfigSmtp& config, const Mensagem& mensagem, const Status& status, QString* erro,
+                      bool* senhaRecusada)
 {
+    if (senhaRecusada) {
+        *senhaRecusada = false;
+    }
     static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     QString falha;
     if (!iniciado) {
@@ -310,6 +316,13 @@ bool EnviaSmtp::envia(const ConfigSmtp& config, const Mensagem& mensagem, const 
             envio.passo(10);
             envio.passo(11);
             return true;
+        }
+        // The same password again would be refused again (and may lock the account).
+        if (envio.senhaRecusada) {
+            if (senhaRecusada) {
+                *senhaRecusada = true;
+            }
+            break;
         }
     }
     if (erro) {

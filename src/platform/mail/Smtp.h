@@ -62,7 +62,10 @@ class EnviaSmtp
 public:
     using Status = std::function<void(int passo)>;
 
-    static bool envia(const ConfigSmtp& config, const Mensagem& mensagem, const Status& status, QString* erro);
+    // `senhaRecusada`, when given, is set when the server refused the login (SMTP 535): no
+    // further attempt is made with that password.
+    static bool envia(const ConfigSmtp& config, const Mensagem& mensagem, const Status& status, QString* erro,
+                      bool* senhaRecusada = nullptr);
 
     // Tests: an extra certificate authority file trusted besides the system's (empty: none).
     static void defineCaExtra(const QString& arquivo);

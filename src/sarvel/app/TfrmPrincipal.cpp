@@ -113,7 +113,12 @@ void TfrmPrincipal::criaAcoes()
     QAction* caixa = m_acoes->add(u"act_Caixa"_s, u"Caixa F8"_s, u"Controle de caixa"_s, QKeySequence(Qt::Key_F8),
                                   [this] {
                                       if (DM_Cupom != nullptr && DM_Cupom->conectado()) {
+                                          const bool jaAberta = !m_caixa.isNull();
                                           AbreFormMDI(m_caixa, [] { return new TfrmCaixa; }, 10);
+                                          // A window already open shows the totals as they are now.
+                                          if (auto* aberta = qobject_cast<TfrmCaixa*>(m_caixa.data()); jaAberta && aberta) {
+                                              aberta->CarregaCaixa();
+                                          }
                                       }
                                   });
     QAction* cidades = m_acoes->add(u"actCidades"_s, u"Cidades"_s, u"Cadastro de cidades"_s, QKeySequence(),

@@ -152,6 +152,33 @@ bool TEmissaoDocumento::EmiteDocumento()
     return FinalizaNota();
 }
 
+// The counter's row was locked by the choice, before this transaction, so that it stays held
+// across the clerk's dialogs. Its write must land with the note in one transaction of the
+// database: on the server, a lock of its own would be a second transaction committed after the
+// note's (two phases, one of them left in limbo by a station that dies between them). The lock
+// is given up and taken again inside the transaction, and the number read again under it must
+// still be the one reserved.
+void TEmissaoDocumento::reservaContadorNaTransacao()
+{
+    if (!NumeracaoControlada || Param.Gera_Fatura_Igual_OF == u"S"_s) {
+        return;
+    }
+    db::Table& numero = *DM_Cupom->NumeroNF;
+    if (!numero.isActive() || !numero.isEditing()) {
+        falha(u"O controle de numeração não está reservado para esta emissão."_s);
+    }
+    numero.cancel();
+    if (!DM_Cupom->LockRecord(numero, TTipoNaveg::tnEditar, false)) {
+        falha(u"O "_s + DocumentoEscolhido + u" Nº "_s + NOTAFISC + u" já está sendo gerado "_s + CR
+              + u"por outro usuário do sistema !"_s);
+    }
+    const QString agora = FormataTexto(QString::number(numero.fieldByName(u"Proximo Numero"_s).asLargeInt()), 6, u"N"_s);
+    if (agora != NOTAFISC) {
+        falha(u"O "_s + DocumentoEscolhido + u" Nº "_s + NOTAFISC + u" já foi gerado por outro usuário do sistema !"_s
+              + CR + u"O próximo número agora é "_s + agora + u"."_s);
+    }
+}
+
 void TEmissaoDocumento::liberaContador()
 {
     db::Table& numero = *DM_Cupom->NumeroNF;
@@ -336,7 +363,13 @@ TEmissaoDocumento::Verificacao TEmissaoDocumento::verificaNumero() const
 
 bool TEmissaoDocumento::ConfereNumeroDocumento()
 {
-    const Verificacao v = verificaNumero();
+    Verificacao v = verificaNumero();
+    if (v.situacao != Situacao::Recusada) {
+        const QString fatura = ConfereFaturaDuplicatas();
+        if (!fatura.isEmpty()) {
+            v = {Situacao::Recusada, fatura, kit::TTipoMensagem::MsErro};
+        }
+    }
     switch (v.situacao) {
     case Situacao::Livre:
         if (kit::TMensagens::MSG_Conf_Geral(v.mensagem)) {
@@ -413,6 +446,7 @@ void TEmissaoDocumento::registra()
                          DM_Cupom->FaturaV, DM_Cupom->FaturaIC, DM_Cupom->Faturaid}) {
         tab(t);
     }
+    reservaContadorNaTransacao();
     ApagaNotaV();
     ApagaNotaIC();
     ApagaNotaI();
@@ -530,39 +564,41 @@ void TEmissaoDocumento::registra()
     }
 }
 
+// The erase goes by the note's key in each table, whether or not the header is there: lines
+// left without their header (a registration cut short by another program) are the note's too,
+// and would refuse its new lines.
 void TEmissaoDocumento::apagaDetalhes(const QString& componente)
 {
-    db::Table& detalhe = tab(DM_Cupom->tabela(componente));
-    while (!detalhe.isEmpty()) {
-        detalhe.first();
-        if (!DM_Cupom->LockRecord(detalhe, TTipoNaveg::tnDeletar, false)) {
-            falha(u"Não foi possível excluir o registro anterior da nota em "_s + detalhe.tableName().toUpper() + u"."_s);
+    db::Table& ligada = tab(DM_Cupom->tabela(componente));
+    db::Table tabela(ligada.connection(), ligada.tableName());
+    tabela.setIndexFieldNames(u"Codigo da Empresa;Numero do Documento;Serie do Documento"_s);
+    tabela.open();
+    while (tabela.findKey({EMPRESAFISC, NOTAFISC, SERIEFISC})) {
+        if (!DM_Cupom->LockRecord(tabela, TTipoNaveg::tnDeletar, false)) {
+            falha(u"Não foi possível excluir o registro anterior da nota em "_s + ligada.tableName().toUpper() + u"."_s);
         }
+    }
+    tabela.close();
+    if (ligada.isActive()) {
+        ligada.refresh();
     }
 }
 
-// The erase goes by the note's key: the header is found by it, and the detail tables follow it.
 bool TEmissaoDocumento::ApagaNotaV()
 {
-    if (tab(DM_Cupom->NotaC).findKey({EMPRESAFISC, NOTAFISC, SERIEFISC})) {
-        apagaDetalhes(u"NotaV"_s);
-    }
+    apagaDetalhes(u"NotaV"_s);
     return true;
 }
 
 bool TEmissaoDocumento::ApagaNotaIC()
 {
-    if (tab(DM_Cupom->NotaC).findKey({EMPRESAFISC, NOTAFISC, SERIEFISC})) {
-        apagaDetalhes(u"NotaIC"_s);
-    }
+    apagaDetalhes(u"NotaIC"_s);
     return true;
 }
 
 bool TEmissaoDocumento::ApagaNotaI()
 {
-    if (tab(DM_Cupom->NotaC).findKey({EMPRESAFISC, NOTAFISC, SERIEFISC})) {
-        apagaDetalhes(u"NotaI"_s);
-    }
+    apagaDetalhes(u"NotaI"_s);
     return true;
 }
 
@@ -945,10 +981,12 @@ bool TEmissaoDocumento::EstornaCaixaVenda()
     }
     const QDate emissao = nota.fieldByName(u"Data de Emissao"_s).asDate();
     // The entries of the document, read apart from MOVCONT's own order (kept on its key, from
-    // which the next entry number is drawn).
+    // which the next entry number is drawn). An entry's "Codigo da Empresa" is its account's: the
+    // note's company is in "Empresa Gerador", so an entry of another company's document of the
+    // same kind and number is never touched.
     db::Query entradas(DM_Cupom->conexao(TPathDirBDE::N_CTACOR),
                        u"SELECT \"Numero do Lancamento\", \"Codigo da Conta\", \"Valor\" FROM MOVCONT "
-                       u"WHERE \"Codigo da Empresa\" = :pEmpresa AND \"Tipo do Documento\" = :pTipo "
+                       u"WHERE \"Empresa Gerador\" = :pEmpresa AND \"Tipo do Documento\" = :pTipo "
                        u"AND \"Numero do Documento\" = :pNumero AND \"Tipo do Lancamento\" = 'I' "
                        u"AND COALESCE(\"Sistema Gerador\", '') IN ('FT', 'BA', 'TR', 'DI', '') "
                        u"ORDER BY \"Numero do Lancamento\""_s);

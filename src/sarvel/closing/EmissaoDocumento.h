@@ -149,6 +149,10 @@ public:
     // Future delivery: an open order under the note's number.
     void GeraPedidoEntregaFutura();
 
+    // Before the confirmation: when the sale on FaturaC bills instalments, the invoice of bills
+    // that its note would write must not be another document's. The refusal's text, or empty.
+    QString ConfereFaturaDuplicatas() const;
+
     static const QString MensagemNaoRegistrada;
 
 private:
@@ -182,6 +186,18 @@ private:
     Fatura m_fatura;
     // The payable titles' plans.
     lancamentos::Planos m_planosPagar;
+    // The key of the invoice of bills (DUPC) a registration of a note would write: the bill
+    // code and series from the note's code (the series of the code's TPDOCTOS row when there is
+    // one) and the number (the note's, or the company's bill counter NUMERODP under "D").
+    struct ChaveFatura
+    {
+        QString empresa, codigo, serie, numero;
+    };
+    static ChaveFatura chaveFatura(const QString& empresa, const QString& codigoNota, const QString& serieNota,
+                                   const QString& numeroNota);
+    // The refusal when the invoice under `chave` belongs to another document than the note
+    // (tipoNota, numeroNota); empty when the key is free or the note's own.
+    static QString faturaDeOutroDocumento(const ChaveFatura& chave, const QString& tipoNota, const QString& numeroNota);
     // The note's instalments that become titles, in order (the note header current).
     QList<QVariantMap> parcelasQueGeramTitulo() const;
     // Positions NotaC on the note being registered; false when it is not there.
@@ -191,6 +207,8 @@ private:
     Verificacao verificaNumero() const;
     // Releases the NUMERONF row locked by the choice (nothing is written).
     void liberaContador();
+    // Takes the counter's lock again inside the registration's transaction (see the .cpp).
+    void reservaContadorNaTransacao();
     void registra();
     void status(const QString& texto);
     void apagaDetalhes(const QString& componente);

@@ -67,10 +67,11 @@ bool TEmissaoDocumento::EstornaCaixaCompra()
     }
     db::Table& nota = *DM_Cupom->NotaC;
     const QDate emissao = nota.fieldByName(u"Data de Emissao"_s).asDate();
+    // By the note's company as the payment carries it ("Empresa Gerador"), not the account's.
     const QList<Linha> entradas =
         LeLinhas(TPathDirBDE::N_CTACOR,
                  u"SELECT \"Numero do Lancamento\", \"Codigo da Conta\", \"Valor\" FROM MOVCONT "
-                 u"WHERE \"Codigo da Empresa\" = :pEmpresa AND \"Tipo do Documento\" = :pTipo "
+                 u"WHERE \"Empresa Gerador\" = :pEmpresa AND \"Tipo do Documento\" = :pTipo "
                  u"AND \"Numero do Documento\" = :pNumero AND \"Tipo do Lancamento\" = 'A' "
                  u"AND COALESCE(\"Sistema Gerador\", '') IN ('FT', 'BA', 'TR', 'DI', '') "
                  u"ORDER BY \"Numero do Lancamento\""_s,

@@ -69,6 +69,101 @@ QList<QVariantMap> TEmissaoDocumento::parcelasQueGeramTitulo() const
     return qualificadas;
 }
 
+TEmissaoDocumento::ChaveFatura TEmissaoDocumento::chaveFatura(const QString& empresa, const QString& codigoNota,
+                                                               const QString& serieNota, const QString& numeroNota)
+{
+    ChaveFatura chave;
+    chave.empresa = empresa;
+    if (codigoNota.left(3) == u"NF2"_s) {
+        chave.codigo = chave.serie = u"DPS1"_s;
+    } else if (codigoNota == u"NFS2"_s) {
+        chave.codigo = chave.serie = u"DPS2"_s;
+    } else if (codigoNota.left(2) == u"NF"_s) {
+        chave.codigo = u"DUP"_s;
+    } else {
+        chave.codigo = codigoNota;
+        chave.serie = serieNota;
+    }
+    // The invoice takes the series of its document code's register row (GravaDupC).
+    const Linha tipo = LeLinha(TPathDirBDE::N_CADASTRO,
+                               u"SELECT \"Serie do Documento\" FROM TPDOCTOS WHERE \"Codigo do Documento\" = :p"_s,
+                               {{u"p"_s, chave.codigo}}, {u"Serie do Documento"_s});
+    if (tipo.achou) {
+        chave.serie = tipo.s(u"Serie do Documento"_s);
+    }
+    if (Param.Gera_Duplicatas_Numero == u"D"_s) {
+        const Linha contador = LeLinha(TPathDirBDE::N_VENDAS,
+                                       u"SELECT \"Proximo Numero\" FROM NUMERODP WHERE \"Codigo da Empresa\" = :pEmpresa "
+                                       u"AND \"Codigo do Documento\" = :pCodigo"_s,
+                                       {{u"pEmpresa"_s, empresa}, {u"pCodigo"_s, chave.codigo}}, {u"Proximo Numero"_s});
+        if (contador.achou) {
+            chave.numero = FormataTexto(QString::number(contador.v(u"Proximo Numero"_s).toLongLong()), 6, u"N"_s);
+        }
+    } else {
+        chave.numero = numeroNota;
+    }
+    return chave;
+}
+
+QString TEmissaoDocumento::faturaDeOutroDocumento(const ChaveFatura& chave, const QString& tipoNota,
+                                                 const QString& numeroNota)
+{
+    if (chave.numero.isEmpty()) {
+        return {};
+    }
+    const Linha dono = LeLinha(TPathDirBDE::N_VENDAS,
+                               u"SELECT \"Tipo Docto Gerador\", \"Numero Docto Gerador\", \"Sistema Gerador\" FROM DUPC "
+                               u"WHERE \"Codigo da Empresa\" = :pEmpresa AND \"Numero do Documento\" = :pNumero "
+                               u"AND \"Serie do Documento\" = :pSerie"_s,
+                               {{u"pEmpresa"_s, chave.empresa}, {u"pNumero"_s, chave.numero}, {u"pSerie"_s, chave.serie}},
+                               {u"Tipo Docto Gerador"_s, u"Numero Docto Gerador"_s, u"Sistema Gerador"_s});
+    if (!dono.achou) {
+        return {};
+    }
+    const bool propria = dono.s(u"Sistema Gerador"_s) == u"BA"_s && dono.s(u"Tipo Docto Gerador"_s) == tipoNota
+                         && dono.s(u"Numero Docto Gerador"_s) == numeroNota;
+    if (propria) {
+        return {};
+    }
+    QString documento = dono.s(u"Tipo Docto Gerador"_s) + u"/"_s + dono.s(u"Numero Docto Gerador"_s);
+    if (documento == u"/"_s) {
+        documento = u"(sem documento de origem)"_s;
+    }
+    return u"A fatura de duplicatas "_s + chave.empresa + u"/"_s + chave.numero + u"/"_s + chave.serie
+        + u" já pertence ao documento "_s + documento + u"."_s + CR + CR
+        + u"Verificar no cadastro de tipos de documento a série do documento "_s + chave.codigo
+        + u" (cada tipo de documento com a sua série)"_s
+        + (Param.Gera_Duplicatas_Numero == u"D"_s ? u" ou o controle de numeração de duplicatas "_s + chave.codigo
+                                                  : QString())
+        + u"."_s + CR + CR + u"Emissão não permitida !"_s;
+}
+
+QString TEmissaoDocumento::ConfereFaturaDuplicatas() const
+{
+    // Only a sale whose registration bills instalments can meet another document's invoice.
+    const db::Table& venda = *DM_Cupom->FaturaC;
+    auto s = [&](const QString& campo) { return venda.fieldByName(campo).asString(); };
+    if (GeraDuplicataDestino != u"S"_s || Param.Gera_VendasPrazo_Automat != u"S"_s
+        || TipoDestinacao == TTipoDestinacao::tdDevolucao || s(u"Tipo de Pagamento"_s) == u"O"_s) {
+        return {};
+    }
+    // A new number stamps the sale with today's date, which the note takes as its emission.
+    const QDate emissao = s(u"Numero Nota Gerada"_s).isEmpty() && NumeracaoControlada
+                              ? os::Clock::today()
+                              : venda.fieldByName(u"Data de Emissao"_s).asDate();
+    bool bilhetes = false;
+    for (const Linha& p : LeLinhas(TPathDirBDE::N_VENDAS,
+                                   u"SELECT \"Data\", \"Forma de Pagamento\" FROM FATURAV WHERE \"Numero da OF\" = :p"_s,
+                                   {{u"p"_s, s(u"Numero da OF"_s)}}, {u"Data"_s, u"Forma de Pagamento"_s})) {
+        bilhetes = bilhetes || ParcelaGeraTitulo(p.data(u"Data"_s), emissao, p.s(u"Forma de Pagamento"_s));
+    }
+    if (!bilhetes) {
+        return {};
+    }
+    return faturaDeOutroDocumento(chaveFatura(s(u"Codigo da Empresa"_s), CODFISC, SERIEFISC, NOTAFISC), CODFISC,
+                                  NOTAFISC);
+}
+
 bool TEmissaoDocumento::localizaNota()
 {
     return Aberta(DM_Cupom->NotaC).findKey({EMPRESAFISC, NOTAFISC, SERIEFISC});
@@ -139,6 +234,17 @@ void TEmissaoDocumento::AtualizaContasReceber()
         m_fatura.numero = FormataTexto(QString::number(numeroDp.fieldByName(u"Proximo Numero"_s).asLargeInt()), 6, u"N"_s);
     }
     m_fatura.planos = PlanosReceber(texto(nota, u"Codigo da Empresa"_s));
+
+    // The note's own invoice was reversed above: an invoice still under this key is another
+    // document's, and is refused before any bill is written (the registration rolls back).
+    ChaveFatura chave = chaveFatura(texto(nota, u"Codigo da Empresa"_s), codigoNota, texto(nota, u"Serie do Documento"_s),
+                                    NOTAFISC);
+    chave.numero = m_fatura.numero;
+    const QString outro = faturaDeOutroDocumento(chave, texto(nota, u"Tipo do Documento"_s),
+                                                 texto(nota, u"Numero do Documento"_s));
+    if (!outro.isEmpty()) {
+        FalhaRegistro(outro);
+    }
 
     GravaDupC();
     GravaDupNF();
@@ -228,6 +334,18 @@ bool TEmissaoDocumento::EstornaDuplicatas()
     } else {
         numero = texto(nota, u"Numero do Documento"_s);
         serie = texto(nota, u"Serie do Documento"_s);
+        // Without its note link the invoice under the note's own key is erased only when this
+        // note made it: the same key may hold another document's invoice.
+        const Linha dono = LeLinha(TPathDirBDE::N_VENDAS,
+                                   u"SELECT \"Tipo Docto Gerador\", \"Numero Docto Gerador\" FROM DUPC "
+                                   u"WHERE \"Codigo da Empresa\" = :pEmpresa AND \"Numero do Documento\" = :pNumero "
+                                   u"AND \"Serie do Documento\" = :pSerie"_s,
+                                   {{u"pEmpresa"_s, empresa}, {u"pNumero"_s, numero}, {u"pSerie"_s, serie}},
+                                   {u"Tipo Docto Gerador"_s, u"Numero Docto Gerador"_s});
+        if (dono.achou && (dono.s(u"Tipo Docto Gerador"_s) != texto(nota, u"Tipo do Documento"_s)
+                           || dono.s(u"Numero Docto Gerador"_s) != texto(nota, u"Numero do Documento"_s))) {
+            return true;
+        }
     }
     const db::Params chave{{u"pEmpresa"_s, empresa}, {u"pNumero"_s, numero}, {u"pSerie"_s, serie}};
     const QString onde = u" WHERE \"Codigo da Empresa\" = :pEmpresa AND \"Numero do Documento\" = :pNumero "

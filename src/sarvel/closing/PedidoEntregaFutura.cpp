@@ -2,6 +2,7 @@
 // the firm's order tables, made here under the note's number.
 #include "sarvel/closing/EmissaoDocumento.h"
 
+#include "sarvel/closing/LancamentosComum.h"
 #include "sarvel/closing/NotaEntradaEstoque.h"
 #include "sarvel/core/U_CPM001.h"
 
@@ -66,10 +67,34 @@ void TEmissaoDocumento::GeraPedidoEntregaFutura()
 
     if (pedido.findKey({NOTAFISC})) {
         auto p = [&](const QString& campo) { return pedido.fieldByName(campo).asString(); };
-        // The order tables are keyed by number alone: an order of the firm's order program may
-        // hold the note's number. Only this sale's own order is rebuilt.
-        const bool proprio = p(u"Sistema Gerador"_s) == u"BA"_s && p(u"Codigo da Empresa"_s) == s(u"Codigo da Empresa"_s)
-                             && p(u"Codigo"_s) == s(u"Codigo"_s);
+        // The order tables are keyed by number alone: an order of the firm's order program, of
+        // another company, or of another sale's document of the same number (a romaneio and a
+        // note) may hold it. Only this sale's own order is rebuilt: made here, for the sale's
+        // company and client, carrying the sale's own stamp (the order takes it from the sale),
+        // and not claimable as well by another sale's future-delivery document of the number.
+        const QStringList carimbo{u"Codigo_Usuario"_s, u"Data_Inclusao"_s, u"Hora_Inclusao"_s, u"Numero_Controle_Dia"_s};
+        bool proprio = p(u"Sistema Gerador"_s) == u"BA"_s && p(u"Codigo da Empresa"_s) == s(u"Codigo da Empresa"_s)
+                       && p(u"Codigo"_s) == s(u"Codigo"_s);
+        for (const QString& campo : carimbo) {
+            proprio = proprio && p(campo) == s(campo);
+        }
+        if (proprio) {
+            const QList<lancamentos::Linha> outras = lancamentos::LeLinhas(
+                TPathDirBDE::N_VENDAS,
+                u"SELECT f.\"Codigo_Usuario\", f.\"Data_Inclusao\", f.\"Hora_Inclusao\", f.\"Numero_Controle_Dia\" "
+                u"FROM NOTAC n JOIN FATURAC f ON f.\"Numero da OF\" = n.\"Numero da OF\" "
+                u"WHERE n.\"Codigo da Empresa\" = :pEmpresa AND n.\"Numero do Documento\" = :pNumero "
+                u"AND n.\"Numero da OF\" <> :pOF AND n.\"Descricao da Destinacao\" LIKE '%ENTREGA FUTURA%'"_s,
+                {{u"pEmpresa"_s, s(u"Codigo da Empresa"_s)}, {u"pNumero"_s, NOTAFISC}, {u"pOF"_s, s(u"Numero da OF"_s)}},
+                carimbo);
+            for (const lancamentos::Linha& outra : outras) {
+                bool mesmoCarimbo = true;
+                for (const QString& campo : carimbo) {
+                    mesmoCarimbo = mesmoCarimbo && outra.v(campo).toString() == venda.fieldByName(campo).value().toString();
+                }
+                proprio = proprio && !mesmoCarimbo;
+            }
+        }
         if (!proprio || p(u"Situacao do Pedido"_s) != u"ABERTO"_s) {
             kit::TMensagens::MSG_Atencao(u"Já existe pedido de entrega! "_s + CRLF + u"Verificar pedido e o estorno."_s
                                          + CRLF + u"Pedido não foi gerado !"_s);

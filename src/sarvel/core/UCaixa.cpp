@@ -490,9 +490,10 @@ void TfrmCaixa::AtualizaBotoes()
     m_acoes->action(u"act_ExcluirLançamento"_s)->setEnabled(editavel && temLancamento);
 }
 
-bool TfrmCaixa::LiberaSupervisor(const QString& texto, bool sempre)
+bool TfrmCaixa::LiberaSupervisor(const QString& texto, bool sempre, bool abertura)
 {
-    if (!sempre && (Sys.IsSupervisor || Sys.Codigo_Cliente == u"7337"_s)) {
+    // Installation 7337 opens its till without a release; every other routine needs one there too.
+    if (!sempre && (Sys.IsSupervisor || (abertura && Sys.Codigo_Cliente == u"7337"_s))) {
         return true;
     }
     return kit::TMensagens::MSG_Conf_Supervisor(texto, true);
@@ -504,7 +505,7 @@ void TfrmCaixa::act_AbrirCaixaExecute()
         return;
     }
     const Currency fundo = Fundo();
-    if (!LiberaSupervisor(u"Liberação de rotina"_s, false)) {
+    if (!LiberaSupervisor(u"Liberação de rotina"_s, false, true)) {
         return;
     }
     if (!kit::TMensagens::MSG_Conf_Geral(u"Confirma abrir Caixa com o valor de fundo igual a "_s + formata(fundo)

@@ -90,7 +90,7 @@ private:
     void SetSaida(text::Currency valor);
     void SetVenda(text::Currency valor);
     void AtualizaBotoes();
-    bool LiberaSupervisor(const QString& texto, bool sempre);
+    bool LiberaSupervisor(const QString& texto, bool sempre, bool abertura = false);
 
     std::unique_ptr<db::MemTable> m_cdsBalCxC, m_cdsBalCxI, m_cdsTotalizador, m_cdsRelatorio, m_cdsFundo;
     CaixaDoDia m_caixa;

@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -462,12 +463,23 @@ void TDmReport::EnviaDocumentoEmail(const QString& nome)
         kit::TMensagens::MSG_Erro(configuracao + u".ini"_s + u", configuração e-mail não encontrado !"_s);
         return;
     }
-    const QString documento = m_diretorio + nome;
+    // Each document its own file, in a folder of its own (the attachment keeps the template's
+    // name): a later sale, or another station on the same program folder, never overwrites the
+    // PDF that the mail program is about to read. The mail program removes it once it has ended.
+    const QString pasta = m_diretorio + u"Envio/"_s + faturaC.fieldByName(u"Codigo da Empresa"_s).asString() + u"_"_s
+                          + faturaC.fieldByName(u"Numero da OF"_s).asString() + u"_"_s
+                          + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString documento = pasta + u"/"_s + nome;
     const QString pdf = documento + u".pdf"_s;
     try {
-        QFile::remove(pdf);
+        if (!QDir().mkpath(pasta)) {
+            kit::TMensagens::MSG_Erro(u"Não foi possível criar a pasta "_s + pasta + u" para o documento !"_s);
+            return;
+        }
         report::PdfExport::exportToFile(m_romaneio, pdf, nome);
     } catch (const std::exception& e) {
+        QFile::remove(pdf);
+        QDir().rmdir(pasta);
         kit::TMensagens::MSG_Erro(textoErro(e));
         return;
     }
@@ -475,11 +487,18 @@ void TDmReport::EnviaDocumentoEmail(const QString& nome)
     const QString letra = Sys.Diretorio.left(1);
     const QString linha = u"EXEM|"_s + programa + u"|"_s + letra + u" "_s + configuracao + u" "_s + endereco + u" "_s + documento;
     QSaveFile comando(m_diretorio + u"funcao1.txt"_s);
+    // Without a mail program to hand it to, the document's file goes at once.
+    auto descarta = [&] {
+        QFile::remove(pdf);
+        QDir().rmdir(pasta);
+    };
     if (!comando.open(QIODevice::WriteOnly) || comando.write(text::toWindows1252(linha)) < 0 || !comando.commit()) {
+        descarta();
         kit::TMensagens::MSG_Erro(u"Não foi possível gravar o arquivo "_s + m_diretorio + u"funcao1.txt"_s);
         return;
     }
     if (!m_saidas.iniciaPrograma(programa, {letra, configuracao, endereco, documento})) {
+        descarta();
         kit::TMensagens::MSG_Erro(u"Não foi possível iniciar o programa de e-mail "_s + programa + u" !"_s);
     }
 }

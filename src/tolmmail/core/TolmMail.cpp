@@ -8,6 +8,9 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QDir>
+#include <QScopeGuard>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -165,6 +168,17 @@ bool SenhaMail::le(const QString& chave, QString& senha)
     return true;
 }
 
+bool SenhaMail::apaga(const QString& chave)
+{
+    g_senhas.remove(chave);
+    if (g_semCofre) {
+        return true;
+    }
+    QKeychain::DeletePasswordJob job(Servico);
+    job.setKey(chave);
+    return executa(job);
+}
+
 bool SenhaMail::grava(const QString& chave, const QString& senha)
 {
     g_senhas.insert(chave, senha);
@@ -177,8 +191,8 @@ bool SenhaMail::grava(const QString& chave, const QString& senha)
     return executa(job);
 }
 
-int Envia(const Pedido& pedido, const std::function<void(int)>& status, const std::function<QString()>& pedeSenha,
-          QString* erro)
+int Envia(const Pedido& pedido, const std::function<void(int)>& status,
+          const std::function<QString(const QString& aviso)>& pedeSenha, QString* erro)
 {
     auto falha = [&](const QString& texto) {
         if (erro) {
@@ -186,14 +200,24 @@ int Envia(const Pedido& pedido, const std::function<void(int)>& status, const st
         }
         return 1;
     };
+    const QString pdf = CaminhoLocal(pedido.documento + u".pdf"_s);
+    if (!QFileInfo(pdf).isFile()) {
+        return falha(u"Documento não encontrado: "_s + os::displayPath(pdf));
+    }
+    // The document was made for this send alone: it goes once the send has ended, sent or not,
+    // with its own folder under the program's "Envio" when nothing else is left there.
+    const auto apagaDocumento = qScopeGuard([pdf] {
+        QFile::remove(pdf);
+        const QDir pasta = QFileInfo(pdf).absoluteDir();
+        QDir acima = pasta;
+        if (acima.cdUp() && acima.dirName() == u"Envio"_s) {
+            QDir().rmdir(pasta.absolutePath());
+        }
+    });
     Configuracao config;
     QString texto;
     if (!LeConfiguracao(CaminhoLocal(pedido.configuracao + u".ini"_s), config, &texto)) {
         return falha(texto);
-    }
-    const QString pdf = CaminhoLocal(pedido.documento + u".pdf"_s);
-    if (!QFileInfo(pdf).isFile()) {
-        return falha(u"Documento não encontrado: "_s + os::displayPath(pdf));
     }
     const QString nomeArquivo = QFileInfo(pdf).fileName();
     mail::Mensagem mensagem;
@@ -215,39 +239,63 @@ int Envia(const Pedido& pedido, const std::function<void(int)>& status, const st
     }
     mensagem.anexos.append(mail::Anexo{pdf, false, QString()});
 
+    // A password is stored only once the server has accepted it; a refused one (stored or typed)
+    // is forgotten and asked for again.
     const QString chave = config.usuario + u"@"_s + config.host;
     QString senha;
-    if (!SenhaMail::le(chave, senha)) {
-        senha = pedeSenha ? pedeSenha() : QString();
-        if (senha.isEmpty()) {
-            return falha(u"Envio cancelado: senha do e-mail não informada."_s);
+    bool guardada = SenhaMail::le(chave, senha);
+    QString aviso;
+    for (;;) {
+        if (!guardada) {
+            senha = pedeSenha ? pedeSenha(aviso) : QString();
+            if (senha.isEmpty()) {
+                return falha(aviso.isEmpty() ? u"Envio cancelado: senha do e-mail não informada."_s
+                                             : u"Envio cancelado: o servidor recusou a senha do e-mail."_s);
+            }
         }
-        SenhaMail::grava(chave, senha);
+        mail::ConfigSmtp smtp;
+        smtp.host = config.host;
+        smtp.porta = config.porta;
+        smtp.usuario = config.usuario;
+        smtp.senha = senha;
+        smtp.ssl = config.ssl;
+        smtp.tentativas = 1;
+        QString erroEnvio;
+        bool recusada = false;
+        if (mail::EnviaSmtp::envia(smtp, mensagem, status, &erroEnvio, &recusada)) {
+            if (!guardada) {
+                SenhaMail::grava(chave, senha);
+            }
+            return 0;
+        }
+        if (!recusada) {
+            return falha(u"Não foi possível enviar o documento para %1 pelo servidor %2:%3.\r\n%4"_s.arg(
+                pedido.destinatario, config.host, QString::number(config.porta), erroEnvio));
+        }
+        if (guardada) {
+            SenhaMail::apaga(chave);
+            guardada = false;
+        }
+        aviso = u"O servidor recusou a senha. Informe a senha novamente."_s;
     }
-    mail::ConfigSmtp smtp;
-    smtp.host = config.host;
-    smtp.porta = config.porta;
-    smtp.usuario = config.usuario;
-    smtp.senha = senha;
-    smtp.ssl = config.ssl;
-    smtp.tentativas = 1;
-    QString erroEnvio;
-    if (!mail::EnviaSmtp::envia(smtp, mensagem, status, &erroEnvio)) {
-        return falha(u"Não foi possível enviar o documento para %1 pelo servidor %2:%3.\r\n%4"_s.arg(
-            pedido.destinatario, config.host, QString::number(config.porta), erroEnvio));
-    }
-    return 0;
 }
 
 namespace {
 
-// Asks the password once (the caller stores it).
-QString perguntaSenha(const QString& usuario, const QString& host)
+// Asks the password (the caller stores it once the server has accepted it); `aviso` above the
+// question when a password was refused.
+QString perguntaSenha(const QString& usuario, const QString& host, const QString& aviso)
 {
     QDialog dialogo;
     dialogo.setObjectName(u"frmSenhaEmail"_s);
     dialogo.setWindowTitle(u"TolmMail - Senha do e-mail"_s);
     auto* layout = new QVBoxLayout(&dialogo);
+    dialogo.setProperty("tolmText", aviso);
+    if (!aviso.isEmpty()) {
+        auto* rotulo = new QLabel(aviso, &dialogo);
+        rotulo->setObjectName(u"lblAviso"_s);
+        layout->addWidget(rotulo);
+    }
     layout->addWidget(new QLabel(u"Senha do usuário %1 no servidor %2:"_s.arg(usuario, host), &dialogo));
     auto* edt = new QLineEdit(&dialogo);
     edt->setObjectName(u"edtSenha"_s);
@@ -317,7 +365,7 @@ int Executa(const QStringList& argumentos)
     };
     Configuracao config;
     LeConfiguracao(CaminhoLocal(pedido.configuracao + u".ini"_s), config, nullptr);
-    const int codigo = Envia(pedido, status, [&] { return perguntaSenha(config.usuario, config.host); }, &erro);
+    const int codigo = Envia(pedido, status, [&](const QString& aviso) { return perguntaSenha(config.usuario, config.host, aviso); }, &erro);
     if (codigo != 0) {
         situacao->setText(u"Falha no envio."_s);
         mostraErro(erro);

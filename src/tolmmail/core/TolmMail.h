@@ -25,7 +25,9 @@ namespace tolmmail {
 //   Subject   subject (default "Documento <file name>")
 //   BodyFile  a text or HTML file with the message's body (default: a short text)
 // There is no password in the file: it lives in the station's secret store (service "TolmMail",
-// key "<User>@<Host>"); when there is none the program asks for it once and stores it.
+// key "<User>@<Host>"); when there is none the program asks for it, and stores it once the server
+// has accepted it. A password the server refuses (SMTP 535) is removed from the store and asked
+// for again, until the server accepts one or the clerk cancels.
 //
 // The result code is 0 when the server accepted the message, 1 otherwise (the reason has been
 // shown in Portuguese).
@@ -66,15 +68,18 @@ public:
     static bool le(const QString& chave, QString& senha);
     // Stores it; false when no store answered (then it is kept for this run only).
     static bool grava(const QString& chave, const QString& senha);
+    // Removes it (a password the server refused).
+    static bool apaga(const QString& chave);
     // Tests: keep passwords in memory only.
     static void semCofre(bool semCofre);
     static void esquece();
 };
 
 // The whole send, without windows: status steps of mail::EnviaSmtp (0..11); `pedeSenha` is asked
-// when the store holds no password (empty answer: cancelled). Answers 0 or 1 with `erro`.
-int Envia(const Pedido& pedido, const std::function<void(int)>& status, const std::function<QString()>& pedeSenha,
-          QString* erro);
+// when the store holds no password, and again after the server refused one (its argument then
+// says so; empty before the first question); an empty answer cancels. Answers 0 or 1 with `erro`.
+int Envia(const Pedido& pedido, const std::function<void(int)>& status,
+          const std::function<QString(const QString& aviso)>& pedeSenha, QString* erro);
 
 // The program: a small window with the progress, the password dialog when needed, the error in a
 // message box; answers the result code.

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
@@ -732,9 +733,11 @@ TEST_P(EmissaoTest, TwoReceiptEntriesOfTheNoteAreBothReversed)
     SetUpBruto();
     escolheRomaneio();
     ASSERT_TRUE(m_emissao.EmiteDocumento());
-    // A second receipt of the same document, and one of another kind that stays.
+    // A second receipt of the same document (its generating company the note's), and one of
+    // another kind that stays.
     insere(u"N_CTACOR.MOVCONT"_s, {{u"Numero do Lancamento"_s, u"000002"_s}, {u"Codigo da Conta"_s, u"0002"_s},
-                                   {u"Codigo da Empresa"_s, u"0001"_s}, {u"Tipo do Documento"_s, u"RO"_s},
+                                   {u"Codigo da Empresa"_s, u"0002"_s}, {u"Empresa Gerador"_s, u"0001"_s},
+                                   {u"Tipo do Documento"_s, u"RO"_s},
                                    {u"Numero do Documento"_s, u"000001"_s}, {u"Tipo do Lancamento"_s, u"I"_s},
                                    {u"Sistema Gerador"_s, u"FT"_s}, {u"Valor"_s, 30.0}});
     insere(u"N_CTACOR.MOVCONT"_s, {{u"Numero do Lancamento"_s, u"000003"_s}, {u"Codigo da Conta"_s, u"0001"_s},
@@ -1137,6 +1140,8 @@ TEST_P(EmissaoTest, NoteOfCompany0002UsesItsOwnCounter)
 
 constexpr const char* VarArvore = "TOLM_TESTE_REGISTRO_ARVORE";
 constexpr const char* VarPonto = "TOLM_TESTE_REGISTRO_PONTO";
+// The station registers on this database of the Firebird server instead of the SQLite tree.
+constexpr const char* VarBase = "TOLM_TESTE_REGISTRO_BASE";
 
 // Stops the process for good at the point: the parent kills it there.
 [[noreturn]] void paraAqui()
@@ -1159,7 +1164,16 @@ TEST_F(EmissaoTest, EstacaoQueMorreProcessoFilho)
     m_dm.reset();
     os::setDriveMapFolder(drives);
     m_dm = std::make_unique<sarvel::TDM_Cupom>();
-    m_dm->ConectaSessao(os::driveRoot(u'X'));
+    if (qEnvironmentVariableIsSet(VarBase)) {
+        db::FbConnection::Settings s;
+        s.database = qEnvironmentVariable(VarBase);
+        s.server = testsupport::fbServer();
+        s.user = testsupport::fbUser();
+        s.password = testsupport::fbPassword();
+        m_dm->ConectaServidor(s);
+    } else {
+        m_dm->ConectaSessao(os::driveRoot(u'X'));
+    }
     sarvel::Param = sarvel::TParametrosBalcao();
     m_dm->CarregaParametrosEmpresa(u"0001"_s);
     abreVenda(Sale);
@@ -1177,6 +1191,11 @@ TEST_F(EmissaoTest, EstacaoQueMorreProcessoFilho)
         };
     }
     escolheRomaneio();
+    if (ponto == u"qualquer"_s) {
+        // The parent kills at a moment of its own choosing from here on.
+        std::printf("PRONTO\n");
+        std::fflush(stdout);
+    }
     ASSERT_TRUE(m_emissao.EmiteDocumento());
     paraAqui();
 }
@@ -1236,6 +1255,164 @@ TEST_P(EstacaoMorta, NextSessionSeesTheTreeBeforeOrTheWholeRegistration)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pontos, EstacaoMorta, ::testing::Values("linhas", "caixa", "commit", "depois"));
+
+// The same on the Firebird server: a station killed at any moment of its registration, inside the
+// commit included, leaves no transaction in limbo (every row of the tables reads) and the note
+// whole or absent; the next registration takes the number the dead one did not keep. A few
+// rounds here at fixed points and at random moments; tolm_bench_registro --servidor runs many.
+class EstacaoMortaServidor : public EmissaoComum, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    Motor motor() const override { return Motor::Firebird; }
+};
+
+TEST_P(EstacaoMortaServidor, NoLimboAndTheNoteWholeOrAbsent)
+{
+    if (testsupport::fbServer().isEmpty()) {
+        GTEST_SKIP() << "só com o servidor Firebird (TOLM_FB_SERVER)";
+    }
+    const QString ponto = QString::fromLatin1(GetParam());
+    criaVenda(cabecalho(), parcelasAVista());
+    const int rodadas = ponto == u"qualquer"_s ? 4 : 1;
+    for (int rodada = 0; rodada < rodadas; ++rodada) {
+        SCOPED_TRACE(rodada);
+        m_dm.reset();
+        QProcess filho;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(VarArvore), m_dir.path() + u"/drives"_s);
+        env.insert(QString::fromLatin1(VarPonto), ponto);
+        env.insert(QString::fromLatin1(VarBase), servidor().database);
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        filho.setProcessEnvironment(env);
+        filho.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=EmissaoTest.EstacaoQueMorreProcessoFilho"_s});
+        ASSERT_TRUE(filho.waitForStarted());
+        QByteArray saida;
+        while (!saida.contains("PRONTO\n") && filho.state() == QProcess::Running) {
+            filho.waitForReadyRead(60000);
+            saida += filho.readAllStandardOutput();
+        }
+        ASSERT_TRUE(saida.contains("PRONTO\n")) << saida.toStdString() << filho.readAllStandardError().toStdString();
+        if (ponto == u"qualquer"_s) {
+            // Somewhere in the registration.
+            QThread::msleep(QRandomGenerator::global()->bounded(120));
+        }
+        filho.kill();
+        ASSERT_TRUE(filho.waitForFinished());
+        // The server rolls the dead station's work back once it sees its connection gone.
+        std::unique_ptr<db::Connection> livre = outraEstacao();
+        for (int espera = 0;; ++espera) {
+            try {
+                livre->beginTransaction();
+                livre->execute(u"UPDATE N_VENDAS.NUMERONF SET \"Mensagem\" = \"Mensagem\" "
+                               u"WHERE \"Codigo da Empresa\" = '0001' AND \"Codigo do Documento\" = 'RO'"_s);
+                livre->rollback();
+                break;
+            } catch (const db::DbError& e) {
+                livre->rollback();
+                ASSERT_LT(espera, 200) << e.message().toStdString();
+                QThread::msleep(50);
+            }
+        }
+        livre.reset();
+
+        // Another station reads every row of the registration's tables: a record of a transaction
+        // in limbo would refuse the read ("stuck in limbo").
+        std::unique_ptr<db::Connection> outra = outraEstacao();
+        QString erro;
+        for (const char* tabela : {"N_VENDAS.NUMERONF", "N_VENDAS.FATURAC", "N_VENDAS.NOTAC", "N_VENDAS.NOTAI",
+                                   "N_VENDAS.NOTAV", "N_VENDAS.NOTAIC", "N_CTACOR.MOVCONT", "N_CTACOR.SALDCONT"}) {
+            try {
+                sarveltest::linhasDe(*outra, u"SELECT * FROM "_s + QString::fromLatin1(tabela));
+            } catch (const db::DbError& e) {
+                erro += QString::fromLatin1(tabela) + u": "_s + e.message() + u"\n"_s;
+            }
+        }
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+        const int notas = sarveltest::linhasDe(*outra, u"SELECT count(*) AS n FROM N_VENDAS.NOTAC"_s).value(0).first().toInt();
+        const int proximo = sarveltest::linhasDe(*outra, u"SELECT \"Proximo Numero\" FROM N_VENDAS.NUMERONF "
+                                                          u"WHERE \"Codigo da Empresa\" = '0001' AND \"Codigo do Documento\" = 'RO'"_s)
+                                .value(0).first().toInt();
+        const QString gerada = sarveltest::linhasDe(*outra, u"SELECT \"Numero Nota Gerada\" FROM N_VENDAS.FATURAC "
+                                                             u"WHERE \"Numero da OF\" = '000101'"_s)
+                                   .value(0).first().toString();
+        if (notas == 0) {
+            // Absent: nothing of it, the number not consumed.
+            EXPECT_EQ(proximo, 1);
+            EXPECT_TRUE(gerada.isEmpty());
+            EXPECT_EQ(sarveltest::linhasDe(*outra, u"SELECT count(*) AS n FROM N_VENDAS.NOTAI"_s).value(0).first().toInt(), 0);
+            EXPECT_EQ(sarveltest::linhasDe(*outra, u"SELECT count(*) AS n FROM N_CTACOR.MOVCONT"_s).value(0).first().toInt(), 0);
+        } else {
+            // Whole: the note, its lines, instalment and split, its cash entry, the counter moved.
+            EXPECT_EQ(notas, 1);
+            EXPECT_EQ(proximo, 2);
+            EXPECT_EQ(gerada, u"000001"_s);
+            EXPECT_EQ(sarveltest::linhasDe(*outra, u"SELECT count(*) AS n FROM N_VENDAS.NOTAI"_s).value(0).first().toInt(), 2);
+            EXPECT_EQ(sarveltest::linhasDe(*outra, u"SELECT count(*) AS n FROM N_VENDAS.NOTAV"_s).value(0).first().toInt(), 1);
+            EXPECT_EQ(sarveltest::linhasDe(*outra, u"SELECT count(*) AS n FROM N_VENDAS.NOTAIC"_s).value(0).first().toInt(), 2);
+            EXPECT_EQ(sarveltest::linhasDe(*outra, u"SELECT count(*) AS n FROM N_CTACOR.MOVCONT"_s).value(0).first().toInt(), 1);
+            // Back to a sale without its note for the next round.
+            for (const char* sql : {"DELETE FROM N_VENDAS.NOTAI", "DELETE FROM N_VENDAS.NOTAV", "DELETE FROM N_VENDAS.NOTAIC",
+                                    "DELETE FROM N_VENDAS.NOTAC", "DELETE FROM N_CTACOR.MOVCONT", "DELETE FROM N_CTACOR.SALDCONT",
+                                    "UPDATE N_VENDAS.NUMERONF SET \"Proximo Numero\" = 1, \"Data Ultima Emissao\" = NULL",
+                                    "UPDATE N_VENDAS.FATURAC SET \"Numero Nota Gerada\" = NULL, \"Docto Nota Gerada\" = NULL, "
+                                    "\"Serie Nota Gerada\" = NULL, \"Data de Emissao\" = '2021-03-15'"}) {
+                outra->execute(QString::fromLatin1(sql));
+            }
+        }
+    }
+
+    // The program started again registers the note under the first number.
+    reconecta();
+    m_dm->CarregaParametrosEmpresa(u"0001"_s);
+    abreVenda(Sale);
+    escolheRomaneio();
+    ASSERT_TRUE(m_emissao.EmiteDocumento());
+    EXPECT_EQ(m_emissao.NOTAFISC, u"000001"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pontos, EstacaoMortaServidor, ::testing::Values("linhas", "commit", "qualquer"));
+
+// On the server the counter's row, locked by the choice before the registration, is written in
+// the registration's own transaction: when it commits, the station holds no other transaction
+// that writes (a second one would commit in two phases, and a station dying between them leaves
+// it in limbo).
+TEST_P(EmissaoTest, OnTheServerTheCounterCommitsWithTheNoteInOneTransaction)
+{
+    if (!ehFirebird()) {
+        GTEST_SKIP() << "só no Firebird";
+    }
+    criaVenda(cabecalho(), parcelasAVista());
+    QVariant estacao;
+    {
+        std::unique_ptr<db::ResultSet> r = m_dm->sessao().select(u"SELECT CURRENT_CONNECTION AS c FROM RDB$DATABASE"_s);
+        ASSERT_TRUE(r->next());
+        estacao = r->value(0);
+    }
+    // The station's transactions that write, as another station sees them.
+    auto escrevendo = [&] {
+        std::unique_ptr<db::Connection> outra = outraEstacao();
+        std::unique_ptr<db::ResultSet> r = outra->select(
+            u"SELECT count(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = :a AND MON$READ_ONLY = 0"_s,
+            {{u"a"_s, estacao}});
+        return r->next() ? r->value(0).toInt() : -1;
+    };
+    const int antes = escrevendo();
+    QList<int> escritas;
+    int postsDaNota = 0;
+    m_dm->NotaC->afterPost += [&](db::DataSet&) {
+        // The last write before the commit: the registration's transaction only.
+        if (++postsDaNota == 2) {
+            escritas << escrevendo() - antes;
+        }
+    };
+    escolheRomaneio();
+    ASSERT_TRUE(m_emissao.EmiteDocumento());
+    EXPECT_EQ(escritas, QList<int>{1});
+    EXPECT_EQ(valorOutra(u"SELECT \"Proximo Numero\" FROM N_VENDAS.NUMERONF WHERE \"Codigo da Empresa\" = '0001' "
+                         u"AND \"Codigo do Documento\" = 'RO'"_s)
+                  .toInt(),
+              2);
+}
 
 
 // ---------------------------------------------------------------------------------------------

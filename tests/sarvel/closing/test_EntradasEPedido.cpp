@@ -382,7 +382,7 @@ TEST_P(DevolucaoTest, ExchangeWritesItsEntryNoteColumnByColumn)
                    {u"Numero do Documento"_s, Nota},
                    {u"Codigo do Documento"_s, u"RO"_s},
                    {u"Tipo do Documento"_s, u"ROM"_s},
-                   {u"Serie do Documento"_s, u"1"_s},
+                   {u"Serie do Documento"_s, u"RO"_s},
                    {u"Tipo de Operacao"_s, u"D"_s},
                    {u"Descricao da Operacao"_s, u"DEVOLUCAO"_s},
                    {u"CFO"_s, u"1949"_s},
@@ -615,7 +615,7 @@ TEST_P(TransferenciaTest, TransferWritesTheDepotsEntryNoteAndStock)
                          {u"Numero do Documento"_s, Nota},
                          {u"Codigo do Documento"_s, u"RO"_s},
                          {u"Tipo do Documento"_s, u"ROM"_s},
-                         {u"Serie do Documento"_s, u"1"_s},
+                         {u"Serie do Documento"_s, u"RO"_s},
                          {u"Tipo de Operacao"_s, u"T"_s},
                          {u"Descricao da Operacao"_s, u"TRANSFERENCIA"_s},
                          {u"CFO"_s, u"1152"_s},
@@ -841,12 +841,15 @@ protected:
         criaVenda(c.isEmpty() ? cabecalhoEntrega() : c,
                   {linhaVenda(1, u"0000000012"_s, 2, 40), linhaVenda(2, u"0000000013"_s, 4, 20)});
     }
-    // An order under the note's number, as the firm's programs may have left it.
+    // An order under the note's number, as the firm's programs may have left it. Unchanged, it is
+    // the one this sale's earlier registration wrote: the sale's company, client and audit stamp.
     void criaPedido(const QVariantMap& mudancas, double faturada = 0)
     {
         insere(u"PEDIDOC"_s, junta({{u"Numero do Pedido"_s, Nota}, {u"Codigo da Empresa"_s, u"0001"_s},
                                     {u"Codigo"_s, u"0002"_s}, {u"Situacao do Pedido"_s, u"ABERTO"_s},
-                                    {u"Sistema Gerador"_s, u"BA"_s}, {u"Valor Nota Fiscal"_s, 99.0}},
+                                    {u"Sistema Gerador"_s, u"BA"_s}, {u"Valor Nota Fiscal"_s, 99.0},
+                                    {u"Codigo_Usuario"_s, u"0004"_s}, {u"Data_Inclusao"_s, QDate(2021, 3, 14)},
+                                    {u"Hora_Inclusao"_s, u"17:45"_s}, {u"Numero_Controle_Dia"_s, u"000099"_s}},
                                    mudancas));
         insere(u"PEDIDOI"_s, {{u"Numero do Pedido"_s, Nota}, {u"Item do Pedido"_s, 1},
                               {u"Codigo do Item"_s, u"0000000099"_s}, {u"Quantidade"_s, 5.0},
@@ -982,6 +985,9 @@ TEST_P(EntregaFuturaTest, RefusedOrdersAreKeptAndTheRestCommits)
         {"order of the firm's order program", {{u"Sistema Gerador"_s, u"PV"_s}}, 0, JaExiste},
         {"order of another client", {{u"Codigo"_s, u"0031"_s}}, 0, JaExiste},
         {"order of another company", {{u"Codigo da Empresa"_s, u"0002"_s}}, 0, JaExiste},
+        {"order of another sale of the same client", {{u"Numero_Controle_Dia"_s, u"000098"_s}}, 0, JaExiste},
+        {"order of another clerk's sale", {{u"Codigo_Usuario"_s, u"0003"_s}}, 0, JaExiste},
+        {"order of a sale of another day", {{u"Data_Inclusao"_s, QDate(2021, 3, 13)}}, 0, JaExiste},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -576,7 +576,8 @@ const CasoCodigo casosCodigo[] = {
     {"NF2", "2", "DPS1", "", "DPS1"},
     {"NF2A", "2", "DPS1", "", "DPS1"},
     {"NFS2", "S2", "DPS2", "", "DPS2"},
-    {"RO", "1", "RO", "ROM", "1"},
+    // The demo's register gives the romaneio's bills their own series.
+    {"RO", "1", "RO", "ROM", "RO"},
     {"XYZ", "9", "XYZ", "", "9"},
 };
 
@@ -966,8 +967,9 @@ TEST_P(LancamentosTest, BillKeyOfAnotherNoteFailsTheRegistrationWhole)
                                 {u"Tipo Docto Gerador"_s, u"RO"_s},
                                 {u"Numero Docto Gerador"_s, u"000777"_s}});
     const QString antes = retrato(TodasAsTabelas);
-    this->m_script.expect(u"Mensagens"_s, u"Registro duplicado"_s).press(u"&Ok"_s);
-    this->m_script.expect(u"Mensagens"_s, u"001234"_s).press(u"&Ok"_s);
+    // Refused with the document that holds the key, before any bill is written.
+    this->m_script.expect(u"Mensagens"_s, u"A fatura de duplicatas 0001/001234/1 já pertence ao documento RO/000777."_s)
+        .press(u"&Ok"_s);
     this->esperaMensagem(TEmissaoDocumento::MensagemNaoRegistrada);
     EXPECT_FALSE(registra());
     EXPECT_EQ(retrato(TodasAsTabelas), antes);

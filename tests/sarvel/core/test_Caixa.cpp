@@ -325,6 +325,52 @@ TEST_P(CaixaTest, AbrirCaixaRecusadoPeloUsuarioNaoGravaNada)
     EXPECT_TRUE(caixas().isEmpty());
 }
 
+// Installation 7337 opens its till without a supervisor's release, but changing the float
+// asks for it there as everywhere; a supervisor needs neither.
+TEST_P(CaixaTest, SoAAberturaDispensaALiberacaoNaInstalacao7337)
+{
+    struct Caso
+    {
+        const char* instalacao;
+        bool supervisor;
+        bool pedeNaAbertura;
+        bool pedeNoFundo;
+    };
+    const Caso casos[] = {{"7337", false, false, true}, {"7320", false, true, true}, {"7337", true, false, false}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.instalacao) + (caso.supervisor ? " supervisor" : " balconista"));
+        exec(u"delete from \":N_VENDAS:BalCxC\""_s);
+        sarvel::Sys.Codigo_Cliente = QString::fromLatin1(caso.instalacao);
+        sarvel::Sys.IsSupervisor = caso.supervisor;
+        auto j = janela();
+        j->SetFundo(c("100"));
+        if (caso.pedeNaAbertura) {
+            m_script.expect(u"Mensagens"_s, u"Liberação de rotina"_s).press(u"&Cancelar"_s);
+            j->act_AbrirCaixaExecute();
+            EXPECT_TRUE(caixas().isEmpty());
+            sarvel::Sys.IsSupervisor = true;
+        }
+        m_script.expect(u"Mensagens"_s, u"Confirma abrir Caixa"_s).press(u"&Sim"_s);
+        j->act_AbrirCaixaExecute();
+        sarvel::Sys.IsSupervisor = caso.supervisor;
+        ASSERT_EQ(caixas().size(), 1);
+        const QString aberto = caixas().first();
+        j->SetFundo(c("80"));
+        if (caso.pedeNoFundo) {
+            // Refused: the float stays.
+            m_script.expect(u"Mensagens"_s, u"Liberação de rotina"_s).press(u"&Cancelar"_s);
+            j->act_AlterarFundoExecute();
+            EXPECT_EQ(caixas(), QStringList{aberto});
+        } else {
+            j->act_AlterarFundoExecute();
+            EXPECT_TRUE(caixas().first().endsWith(u"80.0000"_s)) << caixas().first().toStdString();
+        }
+        EXPECT_FALSE(m_script.hasSteps());
+    }
+    sarvel::Sys.Codigo_Cliente.clear();
+    sarvel::Sys.IsSupervisor = true;
+}
+
 TEST_P(CaixaTest, FundoSoPedeConfirmacaoQuandoZeroOuNegativo)
 {
     caixa(3, hoje(), 100.0);

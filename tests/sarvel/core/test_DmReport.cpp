@@ -246,17 +246,35 @@ TEST_P(DmReportTest, VendaEmDinheiroImprimeSoORomaneioEEnderecoDeDestmailVence)
     EXPECT_TRUE(m_modulo->ImprimirRomaneio());
     ASSERT_EQ(m_saidas.size(), 1u);
     EXPECT_EQ(m_saidas[0].tipo, u"laser"_s);
-    // The PDF beside the program, the command file and the mail program with its four arguments.
-    const QString pdf = programa() + u"RO_0001L.pdf"_s;
+    // The PDF in a folder of its own under the program's "Envio" (the sale's company and number,
+    // then a token), the command file and the mail program with its four arguments.
+    ASSERT_EQ(m_argumentos.size(), 4);
+    const QString documento = m_argumentos[3];
+    EXPECT_TRUE(documento.startsWith(programa() + u"Envio/0001_900002_"_s)) << documento.toStdString();
+    EXPECT_TRUE(documento.endsWith(u"/RO_0001L"_s)) << documento.toStdString();
+    const QString pdf = documento + u".pdf"_s;
     EXPECT_TRUE(lePdf(pdf).contains(u"MARIA APARECIDA COSTA"_s));
+    EXPECT_FALSE(QFile::exists(programa() + u"RO_0001L.pdf"_s));
     QFile comando(programa() + u"funcao1.txt"_s);
     ASSERT_TRUE(comando.open(QIODevice::ReadOnly));
     EXPECT_EQ(text::fromWindows1252(comando.readAll()),
-              u"EXEM|"_s + programa() + u"TolmMail|X X:\\Sistemas\\VENDAS\\MAILSWIN compras@costa.example "_s + programa()
-                  + u"RO_0001L"_s);
+              u"EXEM|"_s + programa() + u"TolmMail|X X:\\Sistemas\\VENDAS\\MAILSWIN compras@costa.example "_s + documento);
     EXPECT_EQ(m_programa, programa() + u"TolmMail"_s);
     EXPECT_EQ(m_argumentos, (QStringList{u"X"_s, u"X:\\Sistemas\\VENDAS\\MAILSWIN"_s, u"compras@costa.example"_s,
-                                         programa() + u"RO_0001L"_s}));
+                                         documento}));
+    // A second sale's document is another file: the first one, still waiting for the mail
+    // program, is left as it was.
+    const QByteArray primeiro = [&] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    m_script.expect(u"Mensagens"_s, u"Confirma envio do documento"_s).press(u"&Sim"_s);
+    m_modulo->EnviaDocumentoEmail(u"RO_0001L"_s);
+    ASSERT_EQ(m_argumentos.size(), 4);
+    EXPECT_NE(m_argumentos[3], documento);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), primeiro);
     EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Numero da OF"_s).asString(), u"900002"_s);
 }
 

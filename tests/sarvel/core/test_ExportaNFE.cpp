@@ -265,7 +265,10 @@ TEST_P(ExportaNFETest, JanelaPeloTeclado)
     esperaMensagem(u"Diretório Inválido !"_s);
     QTest::keyClick(janela.tvNFE, Qt::Key_E, Qt::ControlModifier);
     janela.edDiretorio->setText(destino());
-    janela.reject();
+    // "Fechar (Alt+F4)" closes it by its key.
+    QTest::keyClick(janela.tvNFE, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(janela.result(), QDialog::Rejected);
     EXPECT_EQ(sarvel::LeIni(u"EXPNFE"_s, u"DIRETORIO"_s, QString()), destino());
 }
 

@@ -76,7 +76,7 @@ INSERT INTO "CARTOES" ("Nome do Cartao") VALUES ('AMEX');
 INSERT INTO "CARTOES" ("Nome do Cartao") VALUES ('CARTAO DA LOJA');
 
 -- TPDOCTOS
-INSERT INTO "TPDOCTOS" ("Codigo do Documento", "Tipo do Documento", "Serie do Documento") VALUES ('RO', 'ROM', '1');
+INSERT INTO "TPDOCTOS" ("Codigo do Documento", "Tipo do Documento", "Serie do Documento") VALUES ('RO', 'ROM', 'RO');
 INSERT INTO "TPDOCTOS" ("Codigo do Documento", "Tipo do Documento", "Serie do Documento") VALUES ('NF1', 'NF', '1');
 INSERT INTO "TPDOCTOS" ("Codigo do Documento", "Tipo do Documento", "Serie do Documento") VALUES ('DP', 'DUP', '1');
 INSERT INTO "TPDOCTOS" ("Codigo do Documento", "Tipo do Documento", "Serie do Documento") VALUES ('DEV', 'NFE', '1');

@@ -49,6 +49,7 @@ CREATE TABLE IF NOT EXISTS "MOVCONT" (
   PRIMARY KEY ("Numero do Lancamento")
 );
 CREATE INDEX IF NOT EXISTS "MOVCONT_IX1" ON "MOVCONT" ("Codigo da Empresa", "Tipo do Documento", "Numero do Documento");
+CREATE INDEX IF NOT EXISTS "MOVCONT_IX2" ON "MOVCONT" ("Empresa Gerador", "Tipo do Documento", "Numero do Documento");
 
 -- SALDCONT
 CREATE TABLE IF NOT EXISTS "SALDCONT" (

@@ -470,7 +470,9 @@ def build_demo(demo):
                                   "Plano de Conta": "****", "Utiliza_Quintor": "S"})
     for name in CARTOES:
         demo.add(C, "CARTOES", **{"Nome do Cartao": name})
-    for code, kind, series in [("RO", "ROM", "1"), ("NF1", "NF", "1"), ("DP", "DUP", "1"),
+    # Each kind of document its own series: a romaneio's invoice of bills and a note's (under
+    # "DUP") of the same number are two invoices.
+    for code, kind, series in [("RO", "ROM", "RO"), ("NF1", "NF", "1"), ("DP", "DUP", "1"),
                                ("DEV", "NFE", "1"), ("TRF", "NFE", "2"), ("DUP", "DUP", "1")]:
         demo.add(C, "TPDOCTOS", **{"Codigo do Documento": code, "Tipo do Documento": kind,
                                    "Serie do Documento": series})
