@@ -9,6 +9,7 @@
 #include "quintor/core/U_CPR001.h"
 #include "quintor/exchange/uEnviaEmail.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTest>
 #include <QThread>
 
 using namespace quintor;
@@ -217,6 +219,43 @@ TEST_F(EnviaEmailTest, EnviaComStartTlsEAuthEOServidorRecebeTudo)
     EXPECT_FALSE(log.contains(u("secreta")));
     EXPECT_TRUE(m_clock->waits().contains(3000));
     EXPECT_FALSE(QFile::exists(m_zip));
+}
+
+// Enter walks the fields (never the file chooser), the memo keeps Enter for its lines, and Alt+E
+// sends without typing into "Para:".
+TEST_F(EnviaEmailTest, TeclasDaJanela)
+{
+    sobe(true);
+    TfrmEnviaEmail janela;
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    ui::ModalScript script;   // no dialog may open
+    {
+        ui::ScriptScope scope(script);
+        janela.edtAddressEmail()->setFocus();
+        QTest::keyClick(janela.edtAddressEmail(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), janela.edSubject());
+        QTest::keyClick(janela.edSubject(), Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(QApplication::focusWidget(), janela.edtAnexos());
+        QTest::keyClick(janela.edtAnexos(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), janela.edSubject());
+        EXPECT_TRUE(janela.isVisible());
+        janela.mBody()->setFocus();
+        QTest::keyClicks(janela.mBody(), u("linha 1"));
+        QTest::keyClick(janela.mBody(), Qt::Key_Return);
+        QTest::keyClicks(janela.mBody(), u("linha 2"));
+        EXPECT_EQ(QApplication::focusWidget(), janela.mBody());
+        EXPECT_EQ(janela.mBody()->toPlainText(), u("linha 1\nlinha 2"));
+        janela.edtAddressEmail()->setFocus();
+        QTest::keyClick(janela.edtAddressEmail(), Qt::Key_E, Qt::AltModifier);
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+    EXPECT_EQ(janela.edtAddressEmail()->text(), u("matriz@firma.example"));
+    const QJsonObject m = recebido();
+    ASSERT_FALSE(m.isEmpty()) << janela.mLog()->toPlainText().toStdString();
+    EXPECT_TRUE(m.value(u("html")).toString().contains(u("linha 2"))) << m.value(u("html")).toString().toStdString();
+    EXPECT_FALSE(janela.isVisible());
 }
 
 TEST_F(EnviaEmailTest, FalhasMostramCaixaRegistramEDeixamAJanelaEOAnexo)
