@@ -552,6 +552,7 @@ void TImportador::importaTabela(const ArquivoImportacao& arquivo, TLog* log, con
     if (!pula) {
         if (tabela.nome == QLatin1String("CAD_DESTINAT")) {
             mesclaClientes(tabela, linhas, log, eventos);
+            m_registros += int(linhas.size());
         } else {
             if (tabela.nome == QLatin1String("VEN_TBPRCAB") || tabela.nome == QLatin1String("VEN_TBPRITE")) {
                 const int c = tabela.indice("CODIGO_DA_TABELA");

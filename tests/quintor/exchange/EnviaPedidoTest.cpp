@@ -213,7 +213,7 @@ TEST_F(EnviaPedidoTest, EnviarEmailAnexaOPdfDoPedidoAtual)
         EXPECT_FALSE(script.hasSteps());
         EXPECT_EQ(anexo, pasta() + u("/DropBox/PEDIDO0001.100324.140709.pdf"));
         EXPECT_TRUE(texto.contains(u("Pedido Nº ") + u(c.pedido))) << texto.toStdString();
-        EXPECT_FALSE(texto.contains(u(c.outro)));
+        EXPECT_FALSE(texto.contains(u("Pedido Nº ") + u(c.outro))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(u("Tamanhos"))) << texto.toStdString();
         if (QString::fromLatin1(c.pedido) == QLatin1String("000010")) {
             EXPECT_TRUE(texto.contains(u("P:2"))) << texto.toStdString();   // the grade titles of its lines

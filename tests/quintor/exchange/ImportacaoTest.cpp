@@ -595,6 +595,12 @@ TEST_F(ImportacaoTest, PacotesFeitosAMao)
                 EXPECT_TRUE(texto.contains(l)) << c.caso << ": " << l.toStdString() << "\n" << texto.toStdString();
             }
             EXPECT_FALSE(texto.contains(QStringLiteral("Erro:"))) << c.caso;
+            // Records stored: every line of every file (CAD_EMPRESAS.txt has 2).
+            int linhas = 2;
+            for (const ArquivoPacote& a : c.arquivos) {
+                linhas += int(a.bytes.count('\n'));
+            }
+            EXPECT_EQ(r.registros, linhas) << c.caso;
             continue;
         }
         EXPECT_EQ(r.fim, ResultadoImportacao::Fim::Falhou) << c.caso;
