@@ -180,8 +180,9 @@ TfrmEnviaPedido::TfrmEnviaPedido(QWidget* parent)
 
     QAction* gera = m_acoes->add(QStringLiteral("actGeraArquivo"), QStringLiteral("&Gerar Arquivo"), QStringLiteral("Gerar Arquivo"),
                                  QKeySequence(Qt::ALT | Qt::Key_G), [this]() { GeraArquivo(); });
-    QAction* enviar = m_acoes->add(QStringLiteral("actEnviar"), QStringLiteral("Enviar Email"), QStringLiteral("Enviar Email"), {},
-                                   [this]() { EnviarEmail(); });
+    // The bar's buttons take no focus: the key is the way to "Enviar Email" without the mouse.
+    QAction* enviar = m_acoes->add(QStringLiteral("actEnviar"), QStringLiteral("&Enviar Email"), QStringLiteral("Enviar Email (Alt+E)"),
+                                   QKeySequence(Qt::ALT | Qt::Key_E), [this]() { EnviarEmail(); });
     QAction* cliente = m_acoes->add(QStringLiteral("actEnviaPedidoCli"), QStringLiteral("Enviar Pedido p/ Cliente"),
                                     QStringLiteral("Enviar Pedido p/ Cliente"), {}, [this]() { EnviaPedidoCli(); });
     QAction* anexar = m_acoes->add(QStringLiteral("actAnexar"), QStringLiteral("Anexar"), QStringLiteral("Anexar arquivo"), {},

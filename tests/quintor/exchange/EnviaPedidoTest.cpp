@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <QThread>
 
 using namespace quintor;
@@ -227,6 +228,37 @@ TEST_F(EnviaPedidoTest, EnviarEmailAnexaOPdfDoPedidoAtual)
         }
         EXPECT_EQ(m_dm->ibctbVEN_PedidoC().isActive(), abertaAntes);
         EXPECT_EQ(tela->FArquivoPDF(), anexo);
+    }
+}
+
+// "&Enviar Email" answers to Alt+E wherever the cursor is in the window, and the key types nothing.
+TEST_F(EnviaPedidoTest, EnviarEmailPeloTecladoComAltE)
+{
+    QDir().mkpath(pasta() + u("/DropBox"));
+    GravaIni(u("DADOS"), u("DropBox"), pasta() + u("/DropBox"));
+    for (const char* onde : {"cliente", "grade"}) {
+        SCOPED_TRACE(onde);
+        auto tela = abre();
+        tela->show();
+        QWidget* foco = QByteArray(onde) == "cliente" ? static_cast<QWidget*>(tela->cxSlct_Clientes())
+                                                      : static_cast<QWidget*>(tela->gdPedidoC());
+        tela->gdPedidoC()->setCurrentCell(0, 1);
+        foco->setFocus();
+        const QString codigoAntes = tela->cxSlct_Clientes()->text();
+        QString anexo;
+        ui::ModalScript script;
+        script.expect(u("frmEnviaEmail")).run([&](QDialog& d) {
+            anexo = static_cast<TfrmEnviaEmail&>(d).edtAnexos()->text();
+            d.reject();
+        });
+        {
+            ui::ScriptScope scope(script);
+            QTest::keyClick(foco, Qt::Key_E, Qt::AltModifier);
+        }
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+        EXPECT_FALSE(script.hasSteps());
+        EXPECT_TRUE(anexo.endsWith(u(".pdf"))) << anexo.toStdString();
+        EXPECT_EQ(tela->cxSlct_Clientes()->text(), codigoAntes);
     }
 }
 
