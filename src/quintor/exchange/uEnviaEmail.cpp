@@ -131,6 +131,12 @@ bool TfrmEnviaEmail::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<QKeyEvent*>(event);
+        // Esc walks back through the fields, so the window closes by Alt+F4 from any field, with or
+        // without a window manager to turn the key into a close.
+        if (tecla->key() == Qt::Key_F4 && tecla->modifiers() == Qt::AltModifier) {
+            reject();
+            return true;
+        }
         const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
         const bool esc = tecla->key() == Qt::Key_Escape;
         if ((enter || esc) && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

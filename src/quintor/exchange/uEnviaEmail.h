@@ -37,7 +37,8 @@ EnvioEmail& EnvioEmailAtual();
 // "*** Erro ao Enviar o email: " + subject and leaves the window open with the attachment kept.
 //
 // Keys: Enter moves to the next field and Esc to the previous one (the message memo keeps Enter
-// for its lines; Enter on a button presses it); "&Enviar Email" answers to Alt+E.
+// for its lines; Enter on a button presses it); "&Enviar Email" answers to Alt+E;
+// Alt+F4 closes the window from any field.
 class TfrmEnviaEmail : public QDialog
 {
     Q_OBJECT

@@ -259,6 +259,27 @@ TEST_F(EnviaEmailTest, TeclasDaJanela)
     EXPECT_FALSE(janela.findChild<QPushButton*>(u("Button1"))->autoDefault());
 }
 
+// Esc only walks back, so Alt+F4 closes the window from whichever field holds the cursor.
+TEST_F(EnviaEmailTest, AltF4FechaAJanelaDeQualquerCampo)
+{
+    for (int campo = 0; campo < 3; ++campo) {
+        SCOPED_TRACE(campo);
+        TfrmEnviaEmail janela;
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        QWidget* foco = campo == 0 ? static_cast<QWidget*>(janela.edtAddressEmail())
+                        : campo == 1 ? static_cast<QWidget*>(janela.mBody())
+                                     : static_cast<QWidget*>(janela.edtAnexos());
+        foco->setFocus();
+        QTest::keyClick(foco, Qt::Key_Escape);
+        EXPECT_TRUE(janela.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+        EXPECT_FALSE(janela.isVisible());
+        EXPECT_EQ(janela.result(), int(QDialog::Rejected));
+    }
+}
+
 TEST_F(EnviaEmailTest, FalhasMostramCaixaRegistramEDeixamAJanelaEOAnexo)
 {
     const struct
