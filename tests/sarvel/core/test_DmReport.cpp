@@ -282,7 +282,7 @@ TEST_F(DmReportTest, NomesDeModeloForaDaPastaContamComoAusentes)
         const char* nome;
         bool avisa;   // not a bare name: a message names it and the default
     };
-    for (const Caso& c : {Caso{"../Relatorios/RO_7308", true}, Caso{"RO_7308/../RO_7308", true}, Caso{"..\\RO_7308", true},
+    for (const Caso& c : {Caso{"../Relatorios/RO_7308", true}, Caso{"RO_7308/../RO_7308", true}, Caso{"..\\RO_7308", true}, Caso{"/tmp/RO_7308", true},
                           Caso{"", false}, Caso{"NAO_EXISTE", false}}) {
         SCOPED_TRACE(c.nome);
         m_saidas.clear();
