@@ -3,6 +3,7 @@
 #include "kit/UMensagensTolm.h"
 #include "platform/mail/Smtp.h"
 #include "platform/os/Clock.h"
+#include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/ModalRunner.h"
 #include "quintor/core/UConfMail.h"
 #include "quintor/core/U_CPR001.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -60,7 +62,7 @@ TfrmEnviaEmail::TfrmEnviaEmail(QWidget* parent)
     , m_corpo(new QPlainTextEdit(this))
     , m_log(new QPlainTextEdit(this))
     , m_progresso(new QProgressBar(this))
-    , m_enviar(new QPushButton(QStringLiteral("Enviar Email"), this))
+    , m_enviar(new QPushButton(QStringLiteral("&Enviar Email"), this))
 {
     setObjectName(QStringLiteral("frmEnviaEmail"));
     setWindowTitle(QStringLiteral("TolmMail"));
@@ -86,6 +88,15 @@ TfrmEnviaEmail::TfrmEnviaEmail(QWidget* parent)
     layout->addRow(QStringLiteral("LOG:"), m_log);
     layout->addRow(m_progresso);
     layout->addRow(m_enviar);
+    // No default button: Enter belongs to the navigation (eventFilter), never to a button the
+    // focus is not on.
+    for (QPushButton* b : {m_procura, m_enviar}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{m_para, m_assunto, m_anexos, m_procura, m_corpo, m_log, m_enviar}) {
+        w->installEventFilter(this);
+    }
     connect(m_procura, &QPushButton::clicked, this, [this]() { Button1Click(); });
     connect(m_enviar, &QPushButton::clicked, this, [this]() { bEnviarClick(); });
     resize(560, 520);
@@ -114,6 +125,29 @@ void TfrmEnviaEmail::showEvent(QShowEvent* event)
         m_anexos->setText(m_attach.isEmpty() ? envio.anexo : m_attach + QLatin1Char(';') + envio.anexo);
     }
     QDialog::showEvent(event);
+}
+
+bool TfrmEnviaEmail::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        // Esc walks back through the fields, so the window closes by Alt+F4 from any field, with or
+        // without a window manager to turn the key into a close.
+        if (tecla->key() == Qt::Key_F4 && tecla->modifiers() == Qt::AltModifier) {
+            reject();
+            return true;
+        }
+        const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+        const bool esc = tecla->key() == Qt::Key_Escape;
+        if ((enter || esc) && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // The message memo keeps Enter for its new lines.
+            if (enter && watched == m_corpo) {
+                return false;
+            }
+            return ui::navegaEnterEsc(this, *tecla);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmEnviaEmail::LeConfiguracao()

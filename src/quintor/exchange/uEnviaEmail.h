@@ -35,6 +35,10 @@ EnvioEmail& EnvioEmailAtual();
 // Sucesso! ", waits three seconds and closes the window (deleting the handed-over attachment when
 // the export said so). A failure shows the error in a message box, logs
 // "*** Erro ao Enviar o email: " + subject and leaves the window open with the attachment kept.
+//
+// Keys: Enter moves to the next field and Esc to the previous one (the message memo keeps Enter
+// for its lines; Enter on a button presses it); "&Enviar Email" answers to Alt+E;
+// Alt+F4 closes the window from any field.
 class TfrmEnviaEmail : public QDialog
 {
     Q_OBJECT
@@ -56,6 +60,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Button1Click();

@@ -13,6 +13,7 @@
 #include "platform/db/Table.h"
 #include "platform/mail/ClienteEmail.h"
 #include "platform/os/Clock.h"
+#include "platform/report/PdfExport.h"
 #include "platform/report/ReportError.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/EnterEscNavigator.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
+#include "quintor/core/UDmReport.h"
 #include "quintor/core/U_CPM001.h"
 #include "quintor/core/U_CPR001.h"
 #include "quintor/core/URelatorio.h"
@@ -178,14 +180,9 @@ TfrmEnviaPedido::TfrmEnviaPedido(QWidget* parent)
 
     QAction* gera = m_acoes->add(QStringLiteral("actGeraArquivo"), QStringLiteral("&Gerar Arquivo"), QStringLiteral("Gerar Arquivo"),
                                  QKeySequence(Qt::ALT | Qt::Key_G), [this]() { GeraArquivo(); });
-    QAction* enviar = m_acoes->add(QStringLiteral("actEnviar"), QStringLiteral("Enviar Email"), QStringLiteral("Enviar Email"), {},
-                                   [this]() {
-                                       if (!m_arquivoTXT.isEmpty() && QFileInfo::exists(m_arquivoTXT)) {
-                                           OfereceEmail(m_arquivoTXT, Parametros().FORMA_DE_SINCRONIA != QLatin1String("D"));
-                                       } else {
-                                           GeraArquivo();
-                                       }
-                                   });
+    // The bar's buttons take no focus: the key is the way to "Enviar Email" without the mouse.
+    QAction* enviar = m_acoes->add(QStringLiteral("actEnviar"), QStringLiteral("&Enviar Email"), QStringLiteral("Enviar Email (Alt+E)"),
+                                   QKeySequence(Qt::ALT | Qt::Key_E), [this]() { EnviarEmail(); });
     QAction* cliente = m_acoes->add(QStringLiteral("actEnviaPedidoCli"), QStringLiteral("Enviar Pedido p/ Cliente"),
                                     QStringLiteral("Enviar Pedido p/ Cliente"), {}, [this]() { EnviaPedidoCli(); });
     QAction* anexar = m_acoes->add(QStringLiteral("actAnexar"), QStringLiteral("Anexar"), QStringLiteral("Anexar arquivo"), {},
@@ -525,6 +522,134 @@ void TfrmEnviaPedido::OfereceEmail(const QString& anexo, bool apagaAnexo)
     envio.cc = m_cc->text();
     envio.corpo = linhas;
     MostraFormModal([this]() { return new TfrmEnviaEmail(this); });
+}
+
+QString TfrmEnviaPedido::PegaScriptImpressao(const QString& empresa)
+{
+    QString nome;
+    if (!TDmReport::ScriptImpressao(empresa, nome)) {
+        return QString();
+    }
+    return nome;
+}
+
+QString TfrmEnviaPedido::GeraPdfPedidoAtual()
+{
+    TDM_Cupom* dm = DM_Cupom();
+    TDmReport* modulo = DmReport();
+    // The current row of the list when it is ticked, else the first ticked one.
+    QString numero;
+    const QStringList marcados = pedidosMarcados();
+    const int linha = m_grade->currentRow();
+    if (linha >= 0 && linha < m_grade->rowCount() && m_grade->item(linha, 1)
+        && marcados.contains(m_grade->item(linha, 1)->text())) {
+        numero = m_grade->item(linha, 1)->text();
+    } else if (!marcados.isEmpty()) {
+        numero = marcados.constFirst();
+    }
+    if (!dm || !modulo || numero.isEmpty()) {
+        kit::TMensagens::MSG_Informacao(QStringLiteral("Sem registros !"));
+        return QString();
+    }
+    const QString modelo = PegaScriptImpressao(Parametros().CODIGO_EMPRESA);
+    if (modelo.isEmpty()) {
+        return QString();
+    }
+    QString pasta;
+    if (!pastaDestino(pasta)) {
+        return QString();
+    }
+    db::Table& pedidoC = dm->ibctbVEN_PedidoC();
+    db::Table& pedidoG = dm->ibctbVEN_PedidoG();
+    db::Table& pedidoV = dm->ibctbVEN_PedidoV();
+    const bool abriu = !pedidoC.isActive();
+    const QString filtroAnterior = pedidoC.filter();
+    const bool filtradoAntes = pedidoC.isFiltered();
+    const QString ordemAnterior = pedidoG.isActive() ? pedidoG.indexFieldNames() : QString();
+    const QString numeroAnterior = abriu ? QString() : pedidoC.fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString();
+    // Whatever happens, the order tables, the grade query and the variables are put back.
+    auto restaura = [&]() {
+        try {
+            modulo->DelFRVariable(QStringLiteral("pDATA_INICIO"));
+            modulo->DelFRVariable(QStringLiteral("pDATA_FIM"));
+            modulo->DelFRVariable(QStringLiteral("P_FATURA"));
+            modulo->ibcQryEST_TpGrade().close();
+            if (abriu) {
+                pedidoV.close();
+                pedidoG.close();
+                pedidoC.close();
+                return;
+            }
+            pedidoC.setFilter(filtroAnterior);
+            pedidoC.setFiltered(filtradoAntes);
+            if (!numeroAnterior.isEmpty()) {
+                pedidoC.locate(QStringLiteral("NUMERO_DO_PEDIDO"), numeroAnterior);
+            }
+            if (pedidoG.isActive() && pedidoG.indexFieldNames() != ordemAnterior) {
+                pedidoG.setIndexFieldNames(ordemAnterior);
+            }
+        } catch (...) {
+        }
+    };
+    const QString nome = NomeArquivoPedidos(QStringLiteral("PEDIDO"), Sys().Cod_Representante, os::Clock::now(), QStringLiteral(".pdf"));
+    const QString destino = QDir(pasta).filePath(nome);
+    try {
+        ui::WaitCursor espera;
+        if (abriu) {
+            pedidoC.open();
+            pedidoG.open();
+            pedidoV.open();
+        }
+        pedidoC.setFiltered(false);
+        if (!pedidoC.locate(QStringLiteral("NUMERO_DO_PEDIDO"), numero)) {
+            restaura();
+            kit::TMensagens::MSG_Informacao(QStringLiteral("Sem registros !"));
+            return QString();
+        }
+        QString n = numero;
+        n.replace(QLatin1Char('\''), QLatin1String("''"));
+        pedidoC.setFilter(QStringLiteral("NUMERO_DO_PEDIDO='%1'").arg(n));
+        pedidoC.setFiltered(true);
+        db::Query& grade = modulo->ibcQryEST_TpGrade();
+        grade.close();
+        grade.setParam(QStringLiteral("pNUMERO_DO_PEDIDO"), numero);
+        grade.open();
+        modulo->SetFRVariable(QStringLiteral("pDATA_INICIO"),
+                              TDmReport::QuotedToFR(m_dataIni->date().toString(QStringLiteral("dd.MM.yyyy"))), QStringLiteral("Parametros"));
+        modulo->SetFRVariable(QStringLiteral("pDATA_FIM"),
+                              TDmReport::QuotedToFR(m_dataFim->date().toString(QStringLiteral("dd.MM.yyyy"))), QStringLiteral("Parametros"));
+        modulo->SetFRVariable(QStringLiteral("P_FATURA"), TDmReport::QuotedToFR(numero), QStringLiteral("Parametros"));
+        const report::PreparedReport preparado = modulo->Prepara(modelo);
+        const QString temporario = archive::nomeTemporario(destino);
+        report::PdfExport::exportToFile(preparado, temporario, modelo);
+        archive::publica(temporario, destino);
+    } catch (const report::ReportError& e) {
+        restaura();
+        kit::TMensagens::MSG_Erro(QStringLiteral("O PDF do pedido não pode ser gerado\r\n") + e.message());
+        return QString();
+    } catch (const archive::ArchiveError& e) {
+        restaura();
+        kit::TMensagens::MSG_Erro(QStringLiteral("O PDF do pedido não pode ser gerado\r\n") + e.message());
+        return QString();
+    } catch (const std::exception& e) {
+        restaura();
+        kit::TMensagens::MSG_Erro(QStringLiteral("O PDF do pedido não pode ser gerado\r\n") + mensagemDe(e));
+        return QString();
+    }
+    restaura();
+    m_arquivoPDF = destino;
+    return destino;
+}
+
+void TfrmEnviaPedido::EnviarEmail()
+{
+    const QString pdf = GeraPdfPedidoAtual();
+    if (pdf.isEmpty()) {
+        return;
+    }
+    // The PDF made here goes to the mail; in the normal mode it is removed once the mail is sent,
+    // in the synchronised folder it stays.
+    OfereceEmail(pdf, Parametros().FORMA_DE_SINCRONIA != QLatin1String("D"));
 }
 
 void TfrmEnviaPedido::EnviaPedidoCli()

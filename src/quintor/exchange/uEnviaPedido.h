@@ -36,6 +36,8 @@ namespace quintor {
 // file made (the zip; the order file in the synchronised mode), addressed to the head office
 // ("Para" and "CC" of the page "Enviar", kept in [EMAIL] Destinatario and CC).
 //
+// "Enviar Email": the PDF of the current order (GeraPdfPedidoAtual) attached to the mail window.
+//
 // "Enviar Pedido p/ Cliente": the PDF of the current order (GeraPdfPedido) handed to the desktop's
 // mail client with the customer's address; an empty "Assunto" is marked ("Informe o assunto !")
 // and nothing starts.
@@ -69,6 +71,19 @@ public:
     // "&Gerar Arquivo": answers the file made (the zip in normal mode, the order file in the
     // synchronised mode), empty when nothing was made.
     QString GeraArquivo(bool ofereceEmail = true);
+    // "Enviar Email": the PDF of the current order (GeraPdfPedidoAtual), then the e-mail offer with it.
+    void EnviarEmail();
+    // The PDF of the list's current order (the current row when ticked, else the first ticked
+    // one): the company's order template (PegaScriptImpressao) through the order print module,
+    // VEN_PEDIDOC restricted to the order, the grade titles of its lines, the variables
+    // pDATA_INICIO, pDATA_FIM and P_FATURA (removed afterwards); written whole as
+    // "PEDIDO" + representative + "." + ddMMyy.hhmmss + ".pdf" in "Enviar" (synchronised mode: the
+    // [DADOS] DropBox folder). Answers the path, empty after its message ("Sem registros !", no
+    // parameter row, a template that fails). The order tables are left as they were found.
+    QString GeraPdfPedidoAtual();
+    // The company's order template from VEN_P_QUIWIN (SCRIPT_IMPRESSAOG when the company uses
+    // grades): empty after "Empresa não cadastrada em P_QuiWin !" or an invalid name.
+    static QString PegaScriptImpressao(const QString& empresa);
     void EnviaPedidoCli();
     bool EnviaEmailMapi();
     // The e-mail offer: the values handed to the mail window, then the window.

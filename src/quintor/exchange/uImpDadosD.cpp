@@ -122,7 +122,15 @@ void TfrmImpDadosD::actVerDetalhesExecute()
 
 void TfrmImpDadosD::actAbortarExecute()
 {
-    if (m_executando) {
+    // Asked at once, while the import waits where it was: "Não" lets it go on from there, "Sim"
+    // makes it stop at its next step and roll the package back.
+    if (!m_executando || m_abortaImp || m_perguntando) {
+        return;
+    }
+    m_perguntando = true;
+    const bool sim = kit::TMensagens::MSG_Conf_Geral(QStringLiteral("Deseja Abotar a Importação dos Dados ?"));
+    m_perguntando = false;
+    if (sim && m_executando) {
         m_abortaImp = true;
     }
 }
@@ -170,7 +178,7 @@ void TfrmImpDadosD::FormActivate()
     };
     eventos.abortar = [this]() { return m_abortaImp; };
 
-    int tabelas = 0;
+    int registros = 0;
     QString final;
     QString mensagem;
     bool aviso = false;
@@ -178,21 +186,15 @@ void TfrmImpDadosD::FormActivate()
         m_nomePacote = QFileInfo(pacotes[i]).fileName();
         m_lblProgresso->setText(QStringLiteral("Importando Pacote %1 de %2").arg(i + 1).arg(pacotes.size()));
         ResultadoPacote r;
-        for (;;) {
-            m_abortaImp = false;
-            m_log.Cabecalho(QStringLiteral("Importação do Pacote ") + m_nomePacote, true);
-            {
-                ui::WaitCursor espera;
-                r = ImportaPacote(TDados::conexao(), extrator, pacotes[i], CgcEmpresaAtual(TDados::conexao()), &m_log, eventos,
-                                  m_proximoCodigo);
-            }
-            if (r.fim != ResultadoPacote::Fim::Cancelado
-                || kit::TMensagens::MSG_Conf_Geral(QStringLiteral("Deseja Abotar a Importação dos Dados ?"))) {
-                break;
-            }
+        m_abortaImp = false;
+        m_log.Cabecalho(QStringLiteral("Importação do Pacote ") + m_nomePacote, true);
+        {
+            ui::WaitCursor espera;
+            r = ImportaPacote(TDados::conexao(), extrator, pacotes[i], CgcEmpresaAtual(TDados::conexao()), &m_log, eventos,
+                              m_proximoCodigo);
         }
         if (r.fim == ResultadoPacote::Fim::Importado) {
-            tabelas += r.tabelas;
+            registros += r.registros;
             ReabreTabelas();
             m_log.Cabecalho(QStringLiteral("Importação Concluída !"), false);
             final = QStringLiteral("Importação Concluída !");
@@ -209,11 +211,15 @@ void TfrmImpDadosD::FormActivate()
             aviso = !r.aviso.isEmpty();
             m_fechaForm = r.aviso == QLatin1String("Nenhum arquivo foi selecionado !");
         }
+        // The packages behind this one wait for the next run, so that none lands before it.
+        for (int j = i + 1; j < pacotes.size(); ++j) {
+            m_log.TextoSimples(QStringLiteral("Pacote aguardando importação: ") + QFileInfo(pacotes[j]).fileName());
+        }
         break;
     }
     m_lblProgresso->setText(final);
     m_btnAbortar->setEnabled(false);
-    m_log.Rodape(tabelas, inicio);
+    m_log.Rodape(registros, inicio);
     m_executando = false;
     m_btnFechar->setEnabled(true);
     m_btnFechar->setFocus();

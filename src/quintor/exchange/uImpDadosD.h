@@ -27,10 +27,11 @@ namespace quintor {
 // lands after a newer one. A matching that finds nothing to import closes the window after the
 // run.
 //
-// "&Abortar" asks the import under way to stop: it is rolled back first (no transaction stays
-// open under the question), then "Deseja Abotar a Importação dos Dados ?": yes ends the run with
-// "Importação Cancelada !" and the package keeps its name; no imports the package again from its
-// start. "&Ver Detalhes" shows the log "Detalhes" (client height 540, caption "Ocultar Detalhes");
+// "&Abortar" first asks "Deseja Abotar a Importação dos Dados ?" while the import waits where it
+// was: no lets it go on from there; yes stops it at its next step, rolls the package back (the log
+// says that nothing was stored), ends the run with "Importação Cancelada !", and the package keeps
+// its name. When a package fails or is cancelled, the log names the packages left waiting. The
+// footer counts the records stored. "&Ver Detalhes" shows the log "Detalhes" (client height 540, caption "Ocultar Detalhes");
 // again hides it (130). The window cannot be closed while the run goes on.
 class TfrmImpDadosD : public QDialog
 {
@@ -71,6 +72,7 @@ private:
     bool m_fechaForm = false;
     bool m_executando = false;
     bool m_ativado = false;
+    bool m_perguntando = false;
 };
 
 } // namespace quintor

@@ -183,10 +183,8 @@ void TfrmImportaDados::mostraArquivos()
 void TfrmImportaDados::actImportarExecute()
 {
     int marcados = 0;
-    int encontrados = 0;
     for (const ArquivoImportacao& a : m_arquivos) {
         marcados += a.IMPORTAR ? 1 : 0;
-        encontrados += a.ENCONTRADO ? 1 : 0;
     }
     if (marcados == 0) {
         kit::TMensagens::MSG_Atencao(QStringLiteral("Nenhum arquivo foi selecionado !"));
@@ -223,7 +221,7 @@ void TfrmImportaDados::actImportarExecute()
         ReabreTabelas();
         m_log.Cabecalho(QStringLiteral("Importação concluída"), false);
     }
-    m_log.Rodape(encontrados, inicio);
+    m_log.Rodape(r.fim == ResultadoImportacao::Fim::Concluida ? r.registros : 0, inicio);
     m_executando = false;
     for (QPushButton* b : {m_btnCarregar, m_btnImportar, m_btnFechar}) {
         b->setEnabled(true);

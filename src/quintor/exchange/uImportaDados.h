@@ -35,7 +35,7 @@ QString ProximoCodigoImportacao();
 // "&Importar" (enabled while the grid has a row): "Importar registros ?"; yes imports every found
 // table in one transaction (TImportador), logging into "Mensagens"; after the commit the data
 // module's tables are read again and "Importação concluída" is logged; a failure is shown, and
-// nothing of the database has changed. The footer follows in both cases. "&Fechar" closes; the
+// nothing of the database has changed. The footer (the records stored) follows in both cases. "&Fechar" closes; the
 // window cannot be closed while an import runs.
 class TfrmImportaDados : public QDialog
 {

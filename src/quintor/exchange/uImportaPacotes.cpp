@@ -68,6 +68,7 @@ ResultadoPacote ImportaPacote(db::Connection& conexao, const QString& extrator, 
     TImportador importador(conexao, proximoCodigo);
     const ResultadoImportacao ri = importador.importa(casamento.arquivos, log, eventos);
     r.tabelas = ri.tabelasImportadas;
+    r.registros = ri.registros;
     if (ri.fim == ResultadoImportacao::Fim::Cancelada) {
         r.fim = ResultadoPacote::Fim::Cancelado;
         return r;

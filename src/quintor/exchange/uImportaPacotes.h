@@ -27,6 +27,7 @@ struct ResultadoPacote
     // The matching refused the package (no table file, another company): the warning to show.
     QString aviso;
     int tabelas = 0;
+    int registros = 0;
 };
 
 // Imports one package: extracts it with `extrator` into a fresh folder of its own (removed

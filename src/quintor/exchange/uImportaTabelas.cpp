@@ -34,6 +34,21 @@ QString digitos(const QString& texto)
     return r;
 }
 
+// A plain decimal integer ("-" and digits): one that failed to convert is out of range.
+bool inteiroDecimal(const QString& s)
+{
+    int i = s.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (i >= s.size()) {
+        return false;
+    }
+    for (; i < s.size(); ++i) {
+        if (s[i] < QLatin1Char('0') || s[i] > QLatin1Char('9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString tempo(qint64 segundos)
 {
     segundos %= 24 * 3600;
@@ -41,6 +56,55 @@ QString tempo(qint64 segundos)
         .arg(segundos / 3600, 2, 10, QLatin1Char('0'))
         .arg((segundos / 60) % 60, 2, 10, QLatin1Char('0'))
         .arg(segundos % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The columns that identify a row of a table file: a second line with the same values is refused.
+// Tables left out have no such key (a row may repeat).
+QStringList chaveDaTabela(const QString& tabela)
+{
+    static const QHash<QString, QStringList> chaves{
+        {QStringLiteral("CAD_DESTINAT"), {QStringLiteral("CODIGO")}},
+        {QStringLiteral("CAD_AREA"), {QStringLiteral("CODIGO_DA_AREA")}},
+        {QStringLiteral("CAD_ATIVID"), {QStringLiteral("CODIGO_ATIVIDADE")}},
+        {QStringLiteral("CAD_CARTOES"), {QStringLiteral("NOME_DO_CARTAO")}},
+        {QStringLiteral("CAD_CFO"), {QStringLiteral("CODIGO_FISCAL_DE_OPERACAO")}},
+        {QStringLiteral("CAD_COBRADOR"), {QStringLiteral("CODIGO_DO_COBRADOR")}},
+        {QStringLiteral("CAD_EMPRESAS"), {QStringLiteral("CODIGO_DA_EMPRESA")}},
+        {QStringLiteral("CAD_REPRESEN"), {QStringLiteral("CODIGO_DO_REPRESENTANTE"), QStringLiteral("COD_EMPRESA")}},
+        {QStringLiteral("CAD_DESTAUT"), {QStringLiteral("CODIGO"), QStringLiteral("SEQUENCIA")}},
+        {QStringLiteral("CAD_DESTINFO"), {QStringLiteral("CODIGO")}},
+        {QStringLiteral("CAD_DESTMSG"), {QStringLiteral("CODIGO")}},
+        {QStringLiteral("CAD_DESTOBS"), {QStringLiteral("CODIGO")}},
+        {QStringLiteral("CAD_END_COB"), {QStringLiteral("CODIGO")}},
+        {QStringLiteral("CAD_FICHACLI"), {QStringLiteral("CODIGO")}},
+        {QStringLiteral("CAD_ROTA"), {QStringLiteral("CODIGO_DA_ROTA")}},
+        {QStringLiteral("CAD_TPPAGTO"), {QStringLiteral("TIPO_DO_PAGAMENTO")}},
+        {QStringLiteral("CAD_USUARIOS"), {QStringLiteral("CHAPA"), QStringLiteral("COD_EMPRESA")}},
+        {QStringLiteral("CHE_BANCO"), {QStringLiteral("CODIGO_BANCO")}},
+        {QStringLiteral("CHE_CHEQUEC"), {QStringLiteral("NUMERO_DO_LANCAMENTO")}},
+        {QStringLiteral("COR_CCUSTO"), {QStringLiteral("CODIGO_CCUSTO")}},
+        {QStringLiteral("EST_CORES"), {QStringLiteral("CODIGO_DA_COR_TECIDO")}},
+        {QStringLiteral("EST_FAMILIA"), {QStringLiteral("CODIGO_DA_FAMILIA")}},
+        {QStringLiteral("EST_ITENS"), {QStringLiteral("CODIGO_DO_ITEM")}},
+        {QStringLiteral("EST_MARCAS"), {QStringLiteral("CODIGO_DA_MARCA")}},
+        {QStringLiteral("EST_TPGRADE"), {QStringLiteral("CODIGO_DA_GRADE")}},
+        {QStringLiteral("EST_TPPAGTO"), {QStringLiteral("TIPO_DO_PAGAMENTO")}},
+        {QStringLiteral("VEN_CONDPGTO"), {QStringLiteral("CONDICAO_DE_PAGAMENTO")}},
+        {QStringLiteral("VEN_DESTIN"), {QStringLiteral("CODIGO_DA_DESTINACAO")}},
+        {QStringLiteral("VEN_ESTADOS"), {QStringLiteral("UF")}},
+        {QStringLiteral("VEN_P_QUIWIN"), {QStringLiteral("CODIGO_EMPRESA")}},
+        {QStringLiteral("VEN_TRANSPOR"), {QStringLiteral("CODIGO_DA_TRANSPORTADORA")}},
+        {QStringLiteral("VEN_TBPRCAB"), {QStringLiteral("CODIGO_DA_TABELA")}},
+        {QStringLiteral("VEN_TBPRITE"), {QStringLiteral("CODIGO_DA_TABELA"), QStringLiteral("CODIGO_DO_ITEM")}},
+        {QStringLiteral("VEN_PEDIDOC"), {QStringLiteral("NUMERO_DO_PEDIDO")}},
+        {QStringLiteral("VEN_PEDIDOG"), {QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("ITEM_DO_PEDIDO")}},
+        {QStringLiteral("VEN_PEDIDOV"), {QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("SEQUENCIA")}},
+        {QStringLiteral("VEN_VEN_REGC"), {QStringLiteral("CODIGO_DA_REGRA")}},
+        {QStringLiteral("VEN_VEN_REGD"), {QStringLiteral("CODIGO_DA_REGRA"), QStringLiteral("CODIGO_DA_COR_TECIDO")}},
+        {QStringLiteral("EST_ITEN_COR"), {QStringLiteral("CODIGO_DO_ITEM"), QStringLiteral("CODIGO_DA_COR_TECIDO")}},
+        {QStringLiteral("EST_ITEN_COM"), {QStringLiteral("CODIGO_DO_ITEM")}},
+    };
+    return chaves.value(tabela);
 }
 
 const QStringList& companheiras()
@@ -107,7 +171,11 @@ ErroImportacao::ErroImportacao(const QString& tabela, const QString& mensagem)
 {
 }
 
-QStringList LeLinhasArquivo(const QString& arquivo)
+namespace {
+
+// The file's text: Windows-1252 unless it starts with a byte-order mark; a file in UTF-8 without
+// the mark is refused (ErroImportacao).
+QString LeTextoArquivo(const QString& arquivo)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -122,16 +190,60 @@ QStringList LeLinhasArquivo(const QString& arquivo)
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         texto = decoder(bytes.mid(2));
     } else {
+        // The head office writes ANSI (Windows-1252). A file whose bytes are all well-formed UTF-8
+        // with at least one multi-byte sequence was saved in another encoding: read as ANSI it would
+        // store mojibake, so it is refused.
+        int primeiro = -1;
+        for (int i = 0; i < bytes.size(); ++i) {
+            if (uchar(bytes[i]) >= 0x80) {
+                primeiro = i;
+                break;
+            }
+        }
+        if (primeiro >= 0) {
+            QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            const QString comoUtf8 = utf8(bytes);
+            Q_UNUSED(comoUtf8);
+            if (!utf8.hasError()) {
+                const int linha = int(bytes.left(primeiro).count('\n')) + 1;
+                const int coluna = primeiro - int(bytes.lastIndexOf('\n', primeiro - 1));
+                throw ErroImportacao(QFileInfo(arquivo).completeBaseName(),
+                                     QStringLiteral("%1, linha %2, posição %3: o arquivo está gravado em UTF-8 sem marca de "
+                                                    "ordem de bytes; os arquivos da matriz devem vir em ANSI (Windows-1252).")
+                                         .arg(QFileInfo(arquivo).fileName())
+                                         .arg(linha)
+                                         .arg(coluna));
+            }
+        }
         texto = text::fromWindows1252(bytes);
     }
-    QStringList linhas;
-    for (QString linha : texto.split(QLatin1Char('\n'))) {
+    return texto;
+}
+
+// The lines that hold something, each with its line number in the file (from 1).
+QList<QPair<int, QString>> LeLinhasNumeradas(const QString& arquivo)
+{
+    QList<QPair<int, QString>> linhas;
+    const QStringList todas = LeTextoArquivo(arquivo).split(QLatin1Char('\n'));
+    for (int i = 0; i < todas.size(); ++i) {
+        QString linha = todas[i];
         if (linha.endsWith(QLatin1Char('\r'))) {
             linha.chop(1);
         }
         if (!linha.trimmed().isEmpty()) {
-            linhas.append(linha);
+            linhas.append({i + 1, linha});
         }
+    }
+    return linhas;
+}
+
+} // namespace
+
+QStringList LeLinhasArquivo(const QString& arquivo)
+{
+    QStringList linhas;
+    for (const auto& l : LeLinhasNumeradas(arquivo)) {
+        linhas.append(l.second);
     }
     return linhas;
 }
@@ -231,7 +343,8 @@ bool LeValorCampo(const db::ColumnInfo& coluna, const QString& texto, QVariant& 
     case FieldType::SmallInt: {
         const int n = t.toInt(&ok);
         if (!ok || n < -32768 || n > 32767) {
-            motivo = QStringLiteral("número inteiro inválido \"%1\"").arg(t);
+            motivo = inteiroDecimal(t) ? QStringLiteral("número inteiro \"%1\" fora da faixa da coluna").arg(t)
+                                       : QStringLiteral("número inteiro inválido \"%1\"").arg(t);
             return false;
         }
         valor = n;
@@ -240,7 +353,8 @@ bool LeValorCampo(const db::ColumnInfo& coluna, const QString& texto, QVariant& 
     case FieldType::Integer: {
         const int n = t.toInt(&ok);
         if (!ok) {
-            motivo = QStringLiteral("número inteiro inválido \"%1\"").arg(t);
+            motivo = inteiroDecimal(t) ? QStringLiteral("número inteiro \"%1\" fora da faixa da coluna").arg(t)
+                                       : QStringLiteral("número inteiro inválido \"%1\"").arg(t);
             return false;
         }
         valor = n;
@@ -249,7 +363,8 @@ bool LeValorCampo(const db::ColumnInfo& coluna, const QString& texto, QVariant& 
     case FieldType::LargeInt: {
         const qlonglong n = t.toLongLong(&ok);
         if (!ok) {
-            motivo = QStringLiteral("número inteiro inválido \"%1\"").arg(t);
+            motivo = inteiroDecimal(t) ? QStringLiteral("número inteiro \"%1\" fora da faixa da coluna").arg(t)
+                                       : QStringLiteral("número inteiro inválido \"%1\"").arg(t);
             return false;
         }
         valor = n;
@@ -261,7 +376,23 @@ bool LeValorCampo(const db::ColumnInfo& coluna, const QString& texto, QVariant& 
         s.remove(QLatin1Char('.'));
         const qlonglong centesimos = s.toLongLong(&ok);
         if (!ok || s.startsWith(QLatin1Char('+'))) {
-            motivo = QStringLiteral("valor numérico inválido \"%1\"").arg(t);
+            motivo = !ok && inteiroDecimal(s) ? QStringLiteral("valor numérico \"%1\" fora da faixa da coluna").arg(t)
+                                               : QStringLiteral("valor numérico inválido \"%1\"").arg(t);
+            return false;
+        }
+        // The value must fit its column: a scaled column (NUMERIC(p,s)) holds less than
+        // 10^(p-s); a double holds every hundredth exactly up to 2^53.
+        const qulonglong absoluto = centesimos < 0 ? qulonglong(-(centesimos + 1)) + 1 : qulonglong(centesimos);
+        bool cabe = absoluto <= (qulonglong(1) << 53);
+        if (cabe && coluna.precision > 0 && coluna.precision - coluna.scale >= 0 && coluna.precision - coluna.scale < 17) {
+            qulonglong limite = 100;   // hundredths in one unit
+            for (int i = 0; i < coluna.precision - coluna.scale; ++i) {
+                limite *= 10;
+            }
+            cabe = absoluto < limite;
+        }
+        if (!cabe) {
+            motivo = QStringLiteral("valor numérico \"%1\" fora da faixa da coluna").arg(t);
             return false;
         }
         valor = double(centesimos) / 100.0;
@@ -342,6 +473,8 @@ ResultadoImportacao TImportador::importa(const QList<ArquivoImportacao>& arquivo
 {
     ResultadoImportacao r;
     QString tabelaAtual;
+    m_linhasLog.clear();
+    m_registros = 0;
     try {
         db::TransactionGuard guarda(m_conexao);
         int total = 0;
@@ -364,10 +497,20 @@ ResultadoImportacao TImportador::importa(const QList<ArquivoImportacao>& arquivo
         }
         guarda.commit();
         r.fim = ResultadoImportacao::Fim::Concluida;
+        r.registros = m_registros;
+        if (log) {
+            for (const QString& linha : m_linhasLog) {
+                log->TextoSimples(linha);
+            }
+        }
         return r;
     } catch (const Cancelamento&) {
         r.fim = ResultadoImportacao::Fim::Cancelada;
         r.tabelasImportadas = 0;
+        if (log) {
+            log->TextoColorido({QStringLiteral("Cancelada:"), QStringLiteral("a importação foi desfeita, nenhum registro foi gravado.")},
+                               {CorErro, TLog::CorPadrao});
+        }
         return r;
     } catch (const ErroImportacao& e) {
         r.erro = e.message();
@@ -383,6 +526,7 @@ ResultadoImportacao TImportador::importa(const QList<ArquivoImportacao>& arquivo
         for (const QString& linha : r.erro.split(QLatin1Char('\n'))) {
             log->TextoSimples(linha);
         }
+        log->TextoSimples(QStringLiteral("A importação foi desfeita: nenhum registro foi gravado."));
         log->Linha();
     }
     return r;
@@ -408,6 +552,7 @@ void TImportador::importaTabela(const ArquivoImportacao& arquivo, TLog* log, con
     if (!pula) {
         if (tabela.nome == QLatin1String("CAD_DESTINAT")) {
             mesclaClientes(tabela, linhas, log, eventos);
+            m_registros += int(linhas.size());
         } else {
             if (tabela.nome == QLatin1String("VEN_TBPRCAB") || tabela.nome == QLatin1String("VEN_TBPRITE")) {
                 const int c = tabela.indice("CODIGO_DA_TABELA");
@@ -425,52 +570,109 @@ void TImportador::importaTabela(const ArquivoImportacao& arquivo, TLog* log, con
                                           {{QStringLiteral("pCodigo"), codigo}});
                     }
                 }
+            } else if (companheiras().contains(tabela.nome)) {
+                // The rows of the customers registered here stay, unless the file brings rows for
+                // that customer: only the head office's customers' rows are replaced whole.
+                m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome
+                                  + QStringLiteral(" WHERE (CODIGO IS NULL) OR (CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT "
+                                                   "WHERE (CAD_DESTINAT.TELEX = :pTelex) AND (CAD_DESTINAT.CODIGO IS NOT NULL)))"),
+                                  {{QStringLiteral("pTelex"), QStringLiteral("N")}});
+                const int c = tabela.indice("CODIGO");
+                QSet<QString> feitos;
+                for (const QVariantList& linha : linhas) {
+                    const QString codigo = c >= 0 ? linha.value(c).toString() : QString();
+                    if (codigo.isEmpty() || feitos.contains(codigo)) {
+                        continue;
+                    }
+                    feitos.insert(codigo);
+                    m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome + QStringLiteral(" WHERE (CODIGO = :pCodigo)"),
+                                      {{QStringLiteral("pCodigo"), codigo}});
+                }
             } else {
                 m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome);
             }
             insere(tabela, linhas, eventos);
+            m_registros += int(linhas.size());
         }
     }
-    if (log) {
-        log->TextoSimples(QStringLiteral("Importado - ") + tabela.nome.leftJustified(13, QLatin1Char(' ')) + QStringLiteral(" Qtd.: ")
-                          + QStringLiteral("%1").arg(linhas.size(), 5, 10, QLatin1Char('0')) + QStringLiteral(" Tempo: ")
-                          + tempo(inicio.secsTo(os::Clock::now())));
-    }
+    // The lines reach the log only once the whole import is committed.
+    m_linhasLog << (pula ? QStringLiteral("Mantida   - ") + tabela.nome.leftJustified(13, QLatin1Char(' ')) + QStringLiteral(" Qtd.: ")
+                               + QStringLiteral("%1").arg(linhas.size(), 5, 10, QLatin1Char('0'))
+                               + QStringLiteral(" (mesmo número de registros)")
+                         : QStringLiteral("Importado - ") + tabela.nome.leftJustified(13, QLatin1Char(' ')) + QStringLiteral(" Qtd.: ")
+                               + QStringLiteral("%1").arg(linhas.size(), 5, 10, QLatin1Char('0')) + QStringLiteral(" Tempo: ")
+                               + tempo(inicio.secsTo(os::Clock::now())));
 }
 
 std::vector<QVariantList> TImportador::leArquivo(const Tabela& tabela, const QString& arquivo, const Eventos& eventos)
 {
     const QString nomeArquivo = QFileInfo(arquivo).fileName();
-    QStringList linhas;
+    QList<QPair<int, QString>> numeradas;
     try {
-        linhas = LeLinhasArquivo(arquivo);
+        numeradas = LeLinhasNumeradas(arquivo);
     } catch (const ErroImportacao& e) {
         throw ErroImportacao(tabela.nome, e.message());
     }
     std::vector<QVariantList> resultado;
-    resultado.reserve(size_t(linhas.size()));
+    resultado.reserve(size_t(numeradas.size()));
+    m_nomeArquivo = nomeArquivo;
+    m_numeros.clear();
     const int n = int(tabela.colunas.size());
-    const int total = int(linhas.size());
+    const int total = int(numeradas.size());
+    std::vector<int> chave;
+    for (const QString& nome : chaveDaTabela(tabela.nome)) {
+        const int c = tabela.indice(nome.toLatin1().constData());
+        if (c >= 0) {
+            chave.push_back(c);
+        }
+    }
+    QHash<QString, int> chavesVistas;
     for (int l = 0; l < total; ++l) {
-        const QStringList campos = linhas[l].split(QLatin1Char(';'));
+        const int numero = numeradas[l].first;
+        const QStringList campos = numeradas[l].second.split(QLatin1Char(';'));
         if (campos.size() > n) {
             throw ErroImportacao(tabela.nome, QStringLiteral("%1, linha %2: %3 campos, mais que as %4 colunas da tabela %5")
-                                                  .arg(nomeArquivo).arg(l + 1).arg(campos.size()).arg(n).arg(tabela.nome));
+                                                  .arg(nomeArquivo).arg(numero).arg(campos.size()).arg(n).arg(tabela.nome));
+        }
+        // A short line is a line cut off (a file truncated in transit): every column has its field.
+        if (campos.size() < n) {
+            throw ErroImportacao(tabela.nome, QStringLiteral("%1, linha %2, coluna %3: linha incompleta, %4 campos para as %5 colunas da tabela %6")
+                                                  .arg(nomeArquivo).arg(numero).arg(tabela.colunas[campos.size()].name)
+                                                  .arg(campos.size()).arg(n).arg(tabela.nome));
         }
         QVariantList valores;
         valores.reserve(n);
         for (int c = 0; c < n; ++c) {
             QVariant v;
-            if (c < campos.size()) {
-                QString motivo;
-                if (!LeValorCampo(tabela.colunas[c], campos[c], v, motivo)) {
-                    throw ErroImportacao(tabela.nome, QStringLiteral("%1, linha %2, coluna %3: %4")
-                                                          .arg(nomeArquivo).arg(l + 1).arg(tabela.colunas[c].name, motivo));
-                }
+            QString motivo;
+            if (campos[c].contains(QChar(0))) {
+                throw ErroImportacao(tabela.nome, QStringLiteral("%1, linha %2, coluna %3: caractere nulo no valor")
+                                                      .arg(nomeArquivo).arg(numero).arg(tabela.colunas[c].name));
+            }
+            if (!LeValorCampo(tabela.colunas[c], campos[c], v, motivo)) {
+                throw ErroImportacao(tabela.nome, QStringLiteral("%1, linha %2, coluna %3: %4")
+                                                      .arg(nomeArquivo).arg(numero).arg(tabela.colunas[c].name, motivo));
             }
             valores.append(v);
         }
+        if (!chave.empty()) {
+            QStringList partes;
+            QStringList descricao;
+            for (int c : chave) {
+                partes << (valores[c].isNull() ? QStringLiteral("\x01") : valores[c].toString());
+                descricao << tabela.colunas[c].name + QStringLiteral(" = \"") + valores[c].toString() + QLatin1Char('"');
+            }
+            const QString k = partes.join(QChar(0x1F));
+            const auto vista = chavesVistas.constFind(k);
+            if (vista != chavesVistas.constEnd()) {
+                throw ErroImportacao(tabela.nome, QStringLiteral("%1, linha %2, coluna %3: chave repetida (%4), já na linha %5")
+                                                      .arg(nomeArquivo, QString::number(numero), tabela.colunas[chave.front()].name,
+                                                           descricao.join(QStringLiteral(", ")), QString::number(vista.value())));
+            }
+            chavesVistas.insert(k, numero);
+        }
         resultado.push_back(std::move(valores));
+        m_numeros.push_back(numero);
         if ((l & 1023) == 0) {
             if (eventos.progresso) {
                 eventos.progresso(l, total);
@@ -504,7 +706,10 @@ void TImportador::insere(const Tabela& tabela, const std::vector<QVariantList>& 
         try {
             m_conexao.execute(sql, params);
         } catch (const db::DbError& e) {
-            throw ErroImportacao(tabela.nome, QStringLiteral("%1.txt, linha %2: %3").arg(tabela.nome).arg(l + 1).arg(mensagemDe(e)));
+            throw ErroImportacao(tabela.nome, QStringLiteral("%1, linha %2: %3")
+                                                  .arg(m_nomeArquivo)
+                                                  .arg(size_t(l) < m_numeros.size() ? m_numeros[size_t(l)] : l + 1)
+                                                  .arg(mensagemDe(e)));
         }
         if ((l & 1023) == 0) {
             if (eventos.progresso) {
@@ -529,13 +734,16 @@ void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>
     const db::Params marcaLocal{{QStringLiteral("pTelex"), QStringLiteral("N")}};
     m_conexao.execute(QStringLiteral("DELETE FROM CAD_DESTINAT WHERE (TELEX <> :pTelex) OR (TELEX IS NULL)"), marcaLocal);
     for (const QString& t : companheiras()) {
-        m_conexao.execute(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE (CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT))"));
+        m_conexao.execute(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE (CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT WHERE CAD_DESTINAT.CODIGO IS NOT NULL))"));
     }
-    m_conexao.execute(QStringLiteral("DELETE FROM CHE_CHEQUEC WHERE (CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT))"));
     m_conexao.execute(QStringLiteral(
-        "DELETE FROM CHE_CHEQUEI WHERE (NUMERO_DO_LANCAMENTO NOT IN (SELECT CHE_CHEQUEC.NUMERO_DO_LANCAMENTO FROM CHE_CHEQUEC))"));
+        "DELETE FROM CHE_CHEQUEC WHERE (CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT WHERE CAD_DESTINAT.CODIGO IS NOT NULL))"));
     m_conexao.execute(QStringLiteral(
-        "DELETE FROM REC_DUPLIC WHERE (CODIGO_DO_DESTINATARIO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT))"));
+        "DELETE FROM CHE_CHEQUEI WHERE (NUMERO_DO_LANCAMENTO NOT IN (SELECT CHE_CHEQUEC.NUMERO_DO_LANCAMENTO FROM CHE_CHEQUEC "
+        "WHERE CHE_CHEQUEC.NUMERO_DO_LANCAMENTO IS NOT NULL))"));
+    m_conexao.execute(QStringLiteral(
+        "DELETE FROM REC_DUPLIC WHERE (CODIGO_DO_DESTINATARIO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT "
+        "WHERE CAD_DESTINAT.CODIGO IS NOT NULL))"));
 
     struct Local
     {
@@ -603,9 +811,7 @@ void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>
         m_conexao.execute(QStringLiteral("UPDATE CAD_DESTINAT SET CODIGO = :pCodigo WHERE (ID = :pId)"),
                           {{QStringLiteral("pCodigo"), novo}, {QStringLiteral("pId"), l.id}});
         move(l.codigo, novo, true);
-        if (log) {
-            log->TextoSimples(QStringLiteral("Cliente ") + l.codigo + QStringLiteral(" recebeu o novo código ") + novo);
-        }
+        m_linhasLog << QStringLiteral("Cliente ") + l.codigo + QStringLiteral(" recebeu o novo código ") + novo;
         l.codigo = novo;
     }
     for (size_t i = 0; i < locais.size(); ++i) {
@@ -620,9 +826,7 @@ void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>
                 m_conexao.execute(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE (CODIGO = :pCodigo)"),
                                   {{QStringLiteral("pCodigo"), l.codigo}});
             }
-            if (log) {
-                log->TextoSimples(QStringLiteral("Cliente ") + l.codigo + QStringLiteral(" passou para o código ") + codigo);
-            }
+            m_linhasLog << QStringLiteral("Cliente ") + l.codigo + QStringLiteral(" passou para o código ") + codigo;
         }
         m_conexao.execute(QStringLiteral("DELETE FROM CAD_DESTINAT WHERE (ID = :pId)"), {{QStringLiteral("pId"), l.id}});
     }

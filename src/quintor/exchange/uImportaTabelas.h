@@ -66,7 +66,8 @@ struct ResultadoCasamento
 ResultadoCasamento CasaArquivos(db::Connection& conexao, const QString& pasta, const QString& cgcEmpresa);
 
 // A table file's lines as text: Windows-1252 unless the file starts with a byte-order mark
-// (UTF-8, UTF-16); line ends CR LF or LF; blank lines left out. ErroImportacao when unreadable.
+// (UTF-8, UTF-16); line ends CR LF or LF; blank lines left out. ErroImportacao when unreadable or
+// when the file, without a mark, is UTF-8 with multi-byte sequences (file, line and position).
 QStringList LeLinhasArquivo(const QString& arquivo);
 
 // A failure of the import, naming the file, the line (1-based, 0 for the whole file) and the
@@ -98,22 +99,28 @@ struct ResultadoImportacao
     Fim fim = Fim::Falhou;
     QString erro;          // Falhou: the message (file, line, column)
     int tabelasImportadas = 0;
+    int registros = 0;     // Concluida: the records stored (lines of the tables written)
 };
 
 // The import of a file list into the database, all or nothing.
 //
 // importa() runs, in one transaction on `conexao`, every marked row of the list in list order:
 // CAD_CIDADES is skipped when the table already holds as many rows as the file has lines; the
-// file is read whole and checked (a line with more fields than the table has columns after ID, a
-// value not of its column's type: see LeValorCampo); then the table is emptied ("DELETE FROM"
-// the table; VEN_TBPRCAB and VEN_TBPRITE only for the price tables CODIGO_DA_TABELA present in
-// the file; CAD_DESTINAT is merged, below) and every line inserted through one prepared INSERT
-// with the explicit column list (ID from the table's trigger) and bound values; a line with fewer
-// fields leaves the last columns null. Each table's end is logged ("Importado - <table> Qtd.:
-// <lines> Tempo: hh:mm:ss"). Any failure rolls everything back and is logged in colour ("Erro:",
-// "Arquivo <table> contem erros", the reason, a rule); an abort (the `abortar` callback, asked
-// before and after each table and between lines) rolls everything back too. Nothing is committed
-// unless every table went in.
+// file is read whole and checked, and any of these refuses it with file, line and column: a file in
+// UTF-8 without a byte-order mark (the head office writes ANSI), a line with more or fewer fields
+// than the table has columns after ID (a short line is a file cut off), a NUL character in a value,
+// a value not of its column's type or out of its range (see LeValorCampo), a second line with the
+// same key (the table's code columns). Then the table is emptied ("DELETE FROM" the table;
+// VEN_TBPRCAB and VEN_TBPRITE only for the price tables CODIGO_DA_TABELA present in the file; the
+// customers' companion tables CAD_DESTAUT, CAD_DESTINFO, CAD_DESTMSG, CAD_DESTOBS, CAD_END_COB and
+// CAD_FICHACLI keep the rows of the customers registered here, TELEX "N", unless the file brings
+// rows for that customer; CAD_DESTINAT is merged, below) and every line inserted through one
+// prepared INSERT with the explicit column list (ID from the table's trigger) and bound values.
+// Any failure rolls everything back and is logged in colour ("Erro:", "Arquivo <table> contem
+// erros", the reason, "nothing was stored", a rule); an abort (the `abortar` callback, asked before
+// and after each table and between lines) rolls everything back too and says so. Nothing is
+// committed unless every table went in, and the log's lines for the tables ("Importado - <table>
+// Qtd.: <lines> Tempo: hh:mm:ss") and the merge's moves are written only after the commit.
 //
 // Customer merge (CAD_DESTINAT): only the customers registered here (TELEX "N") stay, with the
 // rows of the companion tables (CAD_DESTAUT, CAD_DESTINFO, CAD_DESTMSG, CAD_DESTOBS, CAD_END_COB,
@@ -154,6 +161,10 @@ private:
 
     db::Connection& m_conexao;
     std::function<QString()> m_proximoCodigo;
+    QStringList m_linhasLog;        // written to the log after the commit
+    int m_registros = 0;
+    QString m_nomeArquivo;          // the current table's file and its lines' numbers in it
+    std::vector<int> m_numeros;
 };
 
 } // namespace quintor

@@ -245,6 +245,18 @@ bool TDmReport::ExisteRelatorio(const QString& nome) const
     return nomeSimples(nome) && QFileInfo(ArquivoRelatorio(nome)).isFile();
 }
 
+QString TDmReport::modeloOuPadrao(const QString& nome, const QString& padrao) const
+{
+    // A name from the parameters that is not a bare name of the reports folder is never made into
+    // a path: the default template prints, and the user is told.
+    if (!nome.trimmed().isEmpty() && !nomeSimples(nome)) {
+        kit::TMensagens::MSG_Atencao(u"O modelo de impressão \"%1\" não é um nome de modelo da pasta Relatorios.\r\n"
+                                     u"Será usado o modelo padrão %2."_s.arg(nome, padrao));
+        return padrao;
+    }
+    return ExisteRelatorio(nome) ? nome : padrao;
+}
+
 bool TDmReport::ImprimirRomaneio()
 {
     SetFRVariable(u"P_EXIBE_DESC_COMPLEMENTAR"_s, QuotedToFR(u"N"_s), Parametros);
@@ -310,8 +322,7 @@ bool TDmReport::Imprimir(const QString& romaneio, const QString& promissoria)
         return false;
     }
     const bool laser = opcoes->FImpModo == TImpModo::imLaser;
-    QString r = ExisteRelatorio(romaneio) ? romaneio : u"RO_0001"_s;
-    QString n = ExisteRelatorio(promissoria) ? promissoria : u"NP_0001"_s;
+    QString r = modeloOuPadrao(romaneio, u"RO_0001"_s);
     if (laser) {
         r += u"L"_s;
         if (!ExisteRelatorio(r)) {
@@ -403,6 +414,7 @@ bool TDmReport::Imprimir(const QString& romaneio, const QString& promissoria)
                        {{u"pEmpresa"_s, Sys.Cod_Empresa}});
         db::Query& q = empresa.GetDados();
         const QString cidade = q.isActive() && !q.eof() ? q.field(0).asString() : QString();
+        QString n = modeloOuPadrao(promissoria, u"NP_0001"_s);
         if (opcoes->FImpModo == TImpModo::imLaser) {
             n += u"L"_s;
             if (!ExisteRelatorio(n)) {

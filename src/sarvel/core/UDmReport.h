@@ -49,8 +49,9 @@ struct SaidasDocumento
 //
 // Imprimir(R, N): the options dialog ("Impressao de Romaneio") chooses laser or dot matrix and
 // printer or screen. A template name must be a bare name whose file exists, else the default
-// stands in without a message: "RO_0001"/"NP_0001", and for laser the name + "L" or
-// "RO_0001L"/"NP_0001L". FaturaC is filtered to its note and Destinat to its client while the
+// stands in: "RO_0001"/"NP_0001", and for laser the name + "L" or "RO_0001L"/"NP_0001L"; a name
+// that is not a bare name of the reports folder ("../x", "a/b") is told in a message first, a
+// missing or empty one is not. FaturaC is filtered to its note and Destinat to its client while the
 // report runs; both get their previous filter and row back on every path (FaturaC is not frozen:
 // the report walks its details). After the romaneio went out, the e-mail step; then, for "NP",
 // the options dialog again ("Impressao de Nota Promissória") and the promissory notes.
@@ -91,6 +92,9 @@ public:
     QString ArquivoRelatorio(const QString& nome) const;
     // True for a bare name (no separator, no "..") whose template file exists.
     bool ExisteRelatorio(const QString& nome) const;
+    // `nome` when it names an existing template, else `padrao` (with a message when `nome` is not a
+    // bare name).
+    QString modeloOuPadrao(const QString& nome, const QString& padrao) const;
 
     static QString ValorExtensoComPreenchimento(double valor);
     // The mail program's path (Sarvel.ini [EMAIL] TOLMMAIL, default TolmMail in the program folder).

@@ -9,6 +9,7 @@
 #include "quintor/core/U_CPR001.h"
 #include "quintor/exchange/uEnviaEmail.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTcpServer>
+#include <QPushButton>
+#include <QTest>
 #include <QThread>
 
 using namespace quintor;
@@ -217,6 +220,64 @@ TEST_F(EnviaEmailTest, EnviaComStartTlsEAuthEOServidorRecebeTudo)
     EXPECT_FALSE(log.contains(u("secreta")));
     EXPECT_TRUE(m_clock->waits().contains(3000));
     EXPECT_FALSE(QFile::exists(m_zip));
+}
+
+// Enter walks the fields (never the file chooser), the memo keeps Enter for its lines, and Alt+E
+// sends without typing into "Para:".
+TEST_F(EnviaEmailTest, TeclasDaJanela)
+{
+    sobe(true);
+    TfrmEnviaEmail janela;
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    ui::ModalScript script;   // no dialog may open
+    {
+        ui::ScriptScope scope(script);
+        janela.edtAddressEmail()->setFocus();
+        QTest::keyClick(janela.edtAddressEmail(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), janela.edSubject());
+        QTest::keyClick(janela.edSubject(), Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(QApplication::focusWidget(), janela.edtAnexos());
+        QTest::keyClick(janela.edtAnexos(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), janela.edSubject());
+        EXPECT_TRUE(janela.isVisible());
+        janela.mBody()->setFocus();
+        QTest::keyClicks(janela.mBody(), u("linha 1"));
+        QTest::keyClick(janela.mBody(), Qt::Key_Return);
+        QTest::keyClicks(janela.mBody(), u("linha 2"));
+        EXPECT_EQ(QApplication::focusWidget(), janela.mBody());
+        EXPECT_EQ(janela.mBody()->toPlainText(), u("linha 1\nlinha 2"));
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+    EXPECT_EQ(janela.edtAddressEmail()->text(), u("matriz@firma.example"));
+    // The send button answers to Alt+E and is nobody's default.
+    auto* enviar = janela.findChild<QPushButton*>(u("bEnviar"));
+    ASSERT_NE(enviar, nullptr);
+    EXPECT_EQ(enviar->shortcut(), QKeySequence(Qt::ALT | Qt::Key_E));
+    EXPECT_FALSE(enviar->autoDefault());
+    EXPECT_FALSE(janela.findChild<QPushButton*>(u("Button1"))->autoDefault());
+}
+
+// Esc only walks back, so Alt+F4 closes the window from whichever field holds the cursor.
+TEST_F(EnviaEmailTest, AltF4FechaAJanelaDeQualquerCampo)
+{
+    for (int campo = 0; campo < 3; ++campo) {
+        SCOPED_TRACE(campo);
+        TfrmEnviaEmail janela;
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        QWidget* foco = campo == 0 ? static_cast<QWidget*>(janela.edtAddressEmail())
+                        : campo == 1 ? static_cast<QWidget*>(janela.mBody())
+                                     : static_cast<QWidget*>(janela.edtAnexos());
+        foco->setFocus();
+        QTest::keyClick(foco, Qt::Key_Escape);
+        EXPECT_TRUE(janela.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+        EXPECT_FALSE(janela.isVisible());
+        EXPECT_EQ(janela.result(), int(QDialog::Rejected));
+    }
 }
 
 TEST_F(EnviaEmailTest, FalhasMostramCaixaRegistramEDeixamAJanelaEOAnexo)

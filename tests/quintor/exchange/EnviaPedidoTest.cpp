@@ -10,6 +10,9 @@
 #include "quintor/exchange/ArquivoPedidos.h"
 #include "quintor/exchange/uEnviaEmail.h"
 #include "quintor/exchange/uEnviaPedido.h"
+#include "quintor/core/UDmReport.h"
+#include "quintor/core/U_CPM001.h"
+#include "platform/db/Table.h"
 
 #include <QDateEdit>
 #include <QElapsedTimer>
@@ -18,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <QThread>
 
 using namespace quintor;
@@ -166,6 +170,122 @@ TEST_F(EnviaPedidoTest, OfertaDeEmailVaiParaAMatrizComOZip)
     EXPECT_TRUE(corpo.contains(u("<p>Período referente - de 11/12/2023 até 10/03/2024</p>")));
     // The window was closed without sending: the zip stays.
     EXPECT_TRUE(QFile::exists(zip));
+}
+
+// "Enviar Email": the PDF of the current order through the order print module, attached to the mail.
+TEST_F(EnviaPedidoTest, EnviarEmailAnexaOPdfDoPedidoAtual)
+{
+    // Company 0001: grades (template PEDIDOG) and the synchronised folder.
+    QDir().mkpath(pasta() + u("/DropBox"));
+    GravaIni(u("DADOS"), u("DropBox"), pasta() + u("/DropBox"));
+    const struct
+    {
+        const char* caso;
+        int linhaAtual;
+        bool desmarcaAtual;
+        const char* pedido;
+        const char* outro;
+    } casos[] = {
+        {"the current row", 0, false, "000010", "000011"},
+        {"the current row unticked: the first ticked one", 0, true, "000011", "000010"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDir(pasta() + u("/DropBox")).removeRecursively();
+        QDir().mkpath(pasta() + u("/DropBox"));
+        auto tela = abre();
+        if (c.desmarcaAtual) {
+            tela->marca(c.linhaAtual, false);
+        }
+        tela->gdPedidoC()->setCurrentCell(c.linhaAtual, 1);
+        const bool abertaAntes = m_dm->ibctbVEN_PedidoC().isActive();
+        QString anexo, texto;
+        ui::ModalScript script;
+        script.expect(u("frmEnviaEmail")).run([&](QDialog& d) {
+            anexo = static_cast<TfrmEnviaEmail&>(d).edtAnexos()->text();
+            texto = textoPdf(anexo);
+            d.reject();
+        });
+        {
+            ui::ScriptScope scope(script);
+            tela->acoes()->action(u("actEnviar"))->trigger();
+        }
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+        EXPECT_FALSE(script.hasSteps());
+        EXPECT_EQ(anexo, pasta() + u("/DropBox/PEDIDO0001.100324.140709.pdf"));
+        EXPECT_TRUE(texto.contains(u("Pedido Nº ") + u(c.pedido))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(u("Pedido Nº ") + u(c.outro))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(u("Tamanhos"))) << texto.toStdString();
+        if (QString::fromLatin1(c.pedido) == QLatin1String("000010")) {
+            EXPECT_TRUE(texto.contains(u("P:2"))) << texto.toStdString();   // the grade titles of its lines
+        }
+        // In the synchronised folder the PDF stays; the module's variables are gone; the header
+        // table is as it was found.
+        EXPECT_FALSE(EnvioEmailAtual().apagaAnexo);
+        EXPECT_TRUE(QFile::exists(anexo));
+        for (const char* v : {"P_FATURA", "pDATA_INICIO", "pDATA_FIM"}) {
+            EXPECT_FALSE(quintor::DmReport()->variaveis().contains(u(v))) << v;
+        }
+        EXPECT_EQ(m_dm->ibctbVEN_PedidoC().isActive(), abertaAntes);
+        EXPECT_EQ(tela->FArquivoPDF(), anexo);
+    }
+}
+
+// "&Enviar Email" answers to Alt+E wherever the cursor is in the window, and the key types nothing.
+TEST_F(EnviaPedidoTest, EnviarEmailPeloTecladoComAltE)
+{
+    QDir().mkpath(pasta() + u("/DropBox"));
+    GravaIni(u("DADOS"), u("DropBox"), pasta() + u("/DropBox"));
+    for (const char* onde : {"cliente", "grade"}) {
+        SCOPED_TRACE(onde);
+        auto tela = abre();
+        tela->show();
+        QWidget* foco = QByteArray(onde) == "cliente" ? static_cast<QWidget*>(tela->cxSlct_Clientes())
+                                                      : static_cast<QWidget*>(tela->gdPedidoC());
+        tela->gdPedidoC()->setCurrentCell(0, 1);
+        foco->setFocus();
+        const QString codigoAntes = tela->cxSlct_Clientes()->text();
+        QString anexo;
+        ui::ModalScript script;
+        script.expect(u("frmEnviaEmail")).run([&](QDialog& d) {
+            anexo = static_cast<TfrmEnviaEmail&>(d).edtAnexos()->text();
+            d.reject();
+        });
+        {
+            ui::ScriptScope scope(script);
+            QTest::keyClick(foco, Qt::Key_E, Qt::AltModifier);
+        }
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+        EXPECT_FALSE(script.hasSteps());
+        EXPECT_TRUE(anexo.endsWith(u(".pdf"))) << anexo.toStdString();
+        EXPECT_EQ(tela->cxSlct_Clientes()->text(), codigoAntes);
+    }
+}
+
+TEST_F(EnviaPedidoTest, EnviarEmailSemParametrosDaEmpresaNaoAbreOEmail)
+{
+    exec(u("DELETE FROM VEN_P_QUIWIN"));
+    auto tela = abre();
+    ui::ModalScript script;
+    script.expect(u("Mensagens"), u("Empresa não cadastrada em P_QuiWin !")).press(u("&Ok"));
+    {
+        ui::ScriptScope scope(script);
+        EXPECT_TRUE(tela->GeraPdfPedidoAtual().isEmpty());
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+    EXPECT_FALSE(script.hasSteps());
+    EXPECT_TRUE(arquivos(u("/Enviar")).isEmpty());
+    // Nothing ticked: "Sem registros !".
+    tela->marca(0, false);
+    tela->marca(1, false);
+    ui::ModalScript vazio;
+    vazio.expect(u("Mensagens"), u("Sem registros !")).press(u("&Ok"));
+    {
+        ui::ScriptScope scope(vazio);
+        tela->acoes()->action(u("actEnviar"))->trigger();
+    }
+    EXPECT_TRUE(vazio.errors().isEmpty()) << vazio.errors().join(u("\n")).toStdString();
+    EXPECT_FALSE(vazio.hasSteps());
 }
 
 // A stand-in named xdg-email, first on PATH, that writes each argument it gets on a line of its own.

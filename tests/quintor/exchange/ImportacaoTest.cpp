@@ -281,7 +281,7 @@ TEST_F(ImportacaoTest, CidadesIguaisEmNumeroSaoPuladas)
         }
         QStringList linhas;
         for (int i = 0; i < total; ++i) {
-            linhas << QStringLiteral("NOVA;MG;;%1").arg(i);
+            linhas << QStringLiteral("NOVA;MG;;%1;;").arg(i);
         }
         testsupport::TempDir pasta;
         empresas(pasta.path());
@@ -298,7 +298,7 @@ TEST_F(ImportacaoTest, ValoresGravadosPorTipoComIdDoGerador)
 {
     empresas(m_pasta);
     arquivo(m_pasta, QStringLiteral("VEN_TBPRITE.txt"),
-            {QStringLiteral("T1;0001;00001234.50;P"), QStringLiteral("T1;0002;1299"), QStringLiteral("T2;0003;;")});
+            {QStringLiteral("T1;0001;00001234.50;P"), QStringLiteral("T1;0002;1299;"), QStringLiteral("T2;0003;;")});
     exec(QStringLiteral("INSERT INTO VEN_TBPRITE (CODIGO_DA_TABELA, CODIGO_DO_ITEM, PRECO_UNITARIO) VALUES ('T1', '9999', 1)"));
     exec(QStringLiteral("INSERT INTO VEN_TBPRITE (CODIGO_DA_TABELA, CODIGO_DO_ITEM, PRECO_UNITARIO) VALUES ('T9', '9998', 1)"));
     arquivo(m_pasta, QStringLiteral("VEN_PEDIDOC.txt"),
@@ -341,8 +341,8 @@ TEST_F(ImportacaoTest, QualquerFalhaDesfazTudo)
         const char* noLog;      // expected in the log
         int abortarNaTabela;    // abort when this table (1-based) begins; 0: never
     } casos[] = {
-        {"data inválida", "REC_DUPLIC.txt", 3, "DUP;000003;31/02/2024", "REC_DUPLIC.txt, linha 3, coluna DATA_DE_EMISSAO", 0},
-        {"número inválido", "EST_ITENS.txt", 3, "0003;ITEM 3;;;;;;;;;;;;;;1,5x", "EST_ITENS.txt, linha 3, coluna ALIQUOTA_DE_IPI", 0},
+        {"data inválida", "REC_DUPLIC.txt", 3, "DUP;000003;31/02/2024;;;;;;;;;", "REC_DUPLIC.txt, linha 3, coluna DATA_DE_EMISSAO", 0},
+        {"número inválido", "EST_ITENS.txt", 3, "0003;ITEM 3;;;;;;;;;;;;;;1,5x;;;;;;;;;;;;", "EST_ITENS.txt, linha 3, coluna ALIQUOTA_DE_IPI", 0},
         {"campos demais", "CAD_AREA.txt", 2, "02;SUL;EXTRA", "CAD_AREA.txt, linha 2", 0},
         {"texto longo", "CAD_AREA.txt", 3, "03;UMA DESCRICAO COM MAIS DE TRINTA LETRAS", "CAD_AREA.txt, linha 3, coluna DESCRICAO_DA_AREA", 0},
         {"abortar na terceira tabela", "", 0, "", "", 3},
@@ -358,8 +358,13 @@ TEST_F(ImportacaoTest, QualquerFalhaDesfazTudo)
         arquivo(pasta.path(), QStringLiteral("CAD_DESTINAT.txt"),
                 {cliente(QStringLiteral("0815"), QStringLiteral("11.111.111/0001-11")), cliente(QStringLiteral("0816"), QStringLiteral("33.333.333/0001-33"))});
         QStringList area{QStringLiteral("01;NORTE"), QStringLiteral("02;SUL"), QStringLiteral("03;LESTE")};
-        QStringList itens{QStringLiteral("0001;ITEM 1"), QStringLiteral("0002;ITEM 2"), QStringLiteral("0003;ITEM 3"), QStringLiteral("0004;ITEM 4")};
-        QStringList duplic{QStringLiteral("DUP;000001;01/02/2024"), QStringLiteral("DUP;000002;01/02/2024"), QStringLiteral("DUP;000003;01/03/2024")};
+        // Every line holds a field for every column (EST_ITENS 28, REC_DUPLIC 12).
+        const QString restoItens(26, QLatin1Char(';'));
+        const QString restoDuplic(9, QLatin1Char(';'));
+        QStringList itens{QStringLiteral("0001;ITEM 1") + restoItens, QStringLiteral("0002;ITEM 2") + restoItens,
+                          QStringLiteral("0003;ITEM 3") + restoItens, QStringLiteral("0004;ITEM 4") + restoItens};
+        QStringList duplic{QStringLiteral("DUP;000001;01/02/2024") + restoDuplic, QStringLiteral("DUP;000002;01/02/2024") + restoDuplic,
+                           QStringLiteral("DUP;000003;01/03/2024") + restoDuplic};
         QStringList* alvo = QString::fromLatin1(c.arquivo) == QLatin1String("CAD_AREA.txt") ? &area
             : QString::fromLatin1(c.arquivo) == QLatin1String("EST_ITENS.txt")              ? &itens
                                                                                               : &duplic;
@@ -396,6 +401,221 @@ TEST_F(ImportacaoTest, QualquerFalhaDesfazTudo)
     arquivo(pasta.path(), QStringLiteral("CAD_AREA.txt"), {QStringLiteral("01;NORTE")});
     EXPECT_EQ(importa(pasta.path()).fim, ResultadoImportacao::Fim::Concluida);
     EXPECT_EQ(conta(QStringLiteral("CAD_AREA")), 1);
+}
+
+// --- hand-made packages: what the files hold -> every table after, the log ----------------------------
+
+namespace {
+
+struct ArquivoPacote
+{
+    const char* nome;
+    QByteArray bytes;   // as written to disk
+};
+
+// Windows-1252 lines ended by CR LF.
+QByteArray ansi(const QStringList& linhas)
+{
+    QByteArray b;
+    for (const QString& l : linhas) {
+        b += text::toWindows1252(l) + "\r\n";
+    }
+    return b;
+}
+
+} // namespace
+
+TEST_F(ImportacaoTest, PacotesFeitosAMao)
+{
+    // Before every package: the local customer Z999 (TELEX "N") with its credit file, address and
+    // observation; the head office's customer 0100 of an earlier import with the same three; an
+    // area; a price.
+    auto prepara = [&]() {
+        for (const char* t : {"CAD_DESTINAT", "CAD_FICHACLI", "CAD_END_COB", "CAD_DESTOBS", "CAD_AREA", "VEN_TBPRITE"}) {
+            exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        }
+        clienteLocal(QStringLiteral("Z999"), QStringLiteral("11.111.111/0001-11"));
+        exec(QStringLiteral("INSERT INTO CAD_DESTINAT (CODIGO, RAZAO_SOCIAL, CGC) VALUES ('0100', 'DA MATRIZ', '22.222.222/0001-22')"));
+        for (const char* sql : {"INSERT INTO CAD_FICHACLI (CODIGO, LIMITE_DE_CREDITO) VALUES ('Z999', 5000)",
+                                "INSERT INTO CAD_FICHACLI (CODIGO, LIMITE_DE_CREDITO) VALUES ('0100', 100)",
+                                "INSERT INTO CAD_END_COB (CODIGO, ENDERECO_DE_ENTREGA) VALUES ('Z999', 'RUA LOCAL 1')",
+                                "INSERT INTO CAD_END_COB (CODIGO, ENDERECO_DE_ENTREGA) VALUES ('0100', 'RUA MATRIZ')",
+                                "INSERT INTO CAD_DESTOBS (CODIGO, OBSERVACOES) VALUES ('Z999', 'OBS LOCAL')",
+                                "INSERT INTO CAD_DESTOBS (CODIGO, OBSERVACOES) VALUES ('0100', 'OBS MATRIZ')",
+                                "INSERT INTO CAD_AREA (CODIGO_DA_AREA, DESCRICAO_DA_AREA) VALUES ('99', 'ANTIGA')",
+                                "INSERT INTO VEN_TBPRITE (CODIGO_DA_TABELA, CODIGO_DO_ITEM, PRECO_UNITARIO, TIPO_DO_ITEM) VALUES ('00009', '0001', 10.5, 'P')"}) {
+            exec(QString::fromLatin1(sql));
+        }
+    };
+    const QStringList tabelas{QStringLiteral("CAD_DESTINAT"), QStringLiteral("CAD_FICHACLI"), QStringLiteral("CAD_END_COB"),
+                              QStringLiteral("CAD_DESTOBS"), QStringLiteral("CAD_AREA"), QStringLiteral("VEN_TBPRITE")};
+    // Every table as its row count and its rows' telling columns, sorted.
+    auto resumo = [&]() {
+        const struct
+        {
+            const char* tabela;
+            const char* colunas;
+        } vistas[] = {
+            {"CAD_DESTINAT", "CODIGO || ':' || COALESCE(TELEX, '')"},
+            {"CAD_FICHACLI", "CODIGO || ':' || CAST(LIMITE_DE_CREDITO AS INTEGER)"},
+            {"CAD_END_COB", "CODIGO || ':' || ENDERECO_DE_ENTREGA"},
+            {"CAD_DESTOBS", "CODIGO || ':' || OBSERVACOES"},
+            {"CAD_AREA", "CODIGO_DA_AREA || ':' || DESCRICAO_DA_AREA"},
+            {"VEN_TBPRITE", "CODIGO_DA_TABELA || ':' || CODIGO_DO_ITEM || ':' || CAST(PRECO_UNITARIO * 100 AS BIGINT)"},
+        };
+        QStringList r;
+        for (const auto& v : vistas) {
+            QStringList linhas;
+            auto rs = conexao().select(QStringLiteral("SELECT ") + QString::fromLatin1(v.colunas) + QStringLiteral(" FROM ")
+                                       + QString::fromLatin1(v.tabela) + QStringLiteral(" ORDER BY 1"));
+            while (rs->next()) {
+                linhas << rs->value(0).toString();
+            }
+            r << QString::fromLatin1(v.tabela) + QStringLiteral(" %1: ").arg(linhas.size()) + linhas.join(QLatin1Char(' '));
+        }
+        return r;
+    };
+    const QStringList base{
+        QStringLiteral("CAD_DESTINAT 2: 0100: Z999:N"),
+        QStringLiteral("CAD_FICHACLI 2: 0100:100 Z999:5000"),
+        QStringLiteral("CAD_END_COB 2: 0100:RUA MATRIZ Z999:RUA LOCAL 1"),
+        QStringLiteral("CAD_DESTOBS 2: 0100:OBS MATRIZ Z999:OBS LOCAL"),
+        QStringLiteral("CAD_AREA 1: 99:ANTIGA"),
+        QStringLiteral("VEN_TBPRITE 1: 00009:0001:1050"),
+    };
+
+    // Lines of the package's own files (fields in the tables' column order, ID left out).
+    auto ficha = [&](const char* codigo, const char* limite) {
+        return linha(QStringLiteral("CAD_FICHACLI"), {{QStringLiteral("CODIGO"), QString::fromLatin1(codigo)},
+                                                       {QStringLiteral("LIMITE_DE_CREDITO"), QString::fromLatin1(limite)}});
+    };
+    auto endereco = [&](const char* codigo, const char* rua) {
+        return linha(QStringLiteral("CAD_END_COB"), {{QStringLiteral("CODIGO"), QString::fromLatin1(codigo)},
+                                                      {QStringLiteral("ENDERECO_DE_ENTREGA"), QString::fromLatin1(rua)}});
+    };
+    auto obs = [&](const char* codigo, const char* texto) {
+        return linha(QStringLiteral("CAD_DESTOBS"), {{QStringLiteral("CODIGO"), QString::fromLatin1(codigo)},
+                                                      {QStringLiteral("OBSERVACOES"), QString::fromLatin1(texto)}});
+    };
+    const QByteArray destinat = ansi({cliente(QStringLiteral("0100"), QStringLiteral("22.222.222/0001-22")),
+                                      cliente(QStringLiteral("0101"), QStringLiteral("33.333.333/0001-33"))});
+    const QString itemCortado = linha(QStringLiteral("VEN_TBPRITE"), {{QStringLiteral("CODIGO_DA_TABELA"), QStringLiteral("00009")},
+                                                                       {QStringLiteral("CODIGO_DO_ITEM"), QStringLiteral("0002")},
+                                                                       {QStringLiteral("PRECO_UNITARIO"), QStringLiteral("00000012.50")},
+                                                                       {QStringLiteral("TIPO_DO_ITEM"), QStringLiteral("P")}});
+
+    const struct
+    {
+        const char* caso;
+        std::vector<ArquivoPacote> arquivos;
+        bool importa;
+        QStringList erro;     // all in the message and the log
+        QStringList depois;   // importa: every table after
+        QStringList noLog;    // importa: lines of the log
+    } casos[] = {
+        {"1. merge: Z999 keeps its rows; 0100 gets the file's",
+         {{"CAD_DESTINAT.txt", destinat},
+          {"CAD_FICHACLI.txt", ansi({ficha("0100", "20000"), ficha("0101", "30000")})},
+          {"CAD_END_COB.txt", ansi({endereco("0100", "RUA NOVA")})},
+          {"CAD_DESTOBS.txt", ansi({obs("0100", "OBS NOVA")})}},
+         true, {},
+         {QStringLiteral("CAD_DESTINAT 3: 0100: 0101: Z999:N"), QStringLiteral("CAD_FICHACLI 3: 0100:200 0101:300 Z999:5000"),
+          QStringLiteral("CAD_END_COB 2: 0100:RUA NOVA Z999:RUA LOCAL 1"), QStringLiteral("CAD_DESTOBS 2: 0100:OBS NOVA Z999:OBS LOCAL"),
+          base[4], base[5]},
+         {QStringLiteral("|Importado - CAD_DESTINAT  Qtd.: 00002 Tempo: 00:00:00"),
+          QStringLiteral("|Importado - CAD_FICHACLI  Qtd.: 00002 Tempo: 00:00:00")}},
+        {"1. a row the file brings for Z999 replaces its own; 0100's rows go with the head office's table",
+         {{"CAD_DESTOBS.txt", ansi({obs("Z999", "OBS DA MATRIZ")})},
+          // With a byte-order mark a UTF-8 file is read as UTF-8.
+          {"CAD_AREA.txt", QByteArray("\xEF\xBB\xBF") + QStringLiteral("01;SÃO PAULO\r\n").toUtf8()},
+          // The largest price that NUMERIC(15,4) holds in the file's notation.
+          {"VEN_TBPRITE.txt", ansi({QStringLiteral("00009;0001;9999999999999;P")})}},
+         true, {},
+         {base[0], base[1], base[2], QStringLiteral("CAD_DESTOBS 1: Z999:OBS DA MATRIZ"), QStringLiteral("CAD_AREA 1: 01:SÃO PAULO"),
+          QStringLiteral("VEN_TBPRITE 1: 00009:0001:9999999999999")},
+         {QStringLiteral("|Importado - CAD_DESTOBS   Qtd.: 00001 Tempo: 00:00:00")}},
+        {"2. a price out of the column's range",
+         {{"CAD_DESTINAT.txt", destinat}, {"VEN_TBPRITE.txt", ansi({itemCortado, QStringLiteral("00009;2000000001;999999999999999999;P")})}},
+         false, {QStringLiteral("VEN_TBPRITE.txt, linha 2, coluna PRECO_UNITARIO"), QStringLiteral("fora da faixa")}, {}, {}},
+        {"2. the largest 64-bit number",
+         {{"CAD_DESTINAT.txt", destinat}, {"VEN_TBPRITE.txt", ansi({QStringLiteral("00009;0003;9223372036854775807;P")})}},
+         false, {QStringLiteral("VEN_TBPRITE.txt, linha 1, coluna PRECO_UNITARIO"), QStringLiteral("fora da faixa")}, {}, {}},
+        {"2. the smallest 64-bit number",
+         {{"CAD_DESTINAT.txt", destinat}, {"VEN_TBPRITE.txt", ansi({QStringLiteral("00009;0003;-9223372036854775808;P")})}},
+         false, {QStringLiteral("VEN_TBPRITE.txt, linha 1, coluna PRECO_UNITARIO"), QStringLiteral("fora da faixa")}, {}, {}},
+        {"2. one hundredth past NUMERIC(15,4)",
+         {{"CAD_DESTINAT.txt", destinat}, {"VEN_TBPRITE.txt", ansi({QStringLiteral("00009;0003;10000000000000;P")})}},
+         false, {QStringLiteral("VEN_TBPRITE.txt, linha 1, coluna PRECO_UNITARIO"), QStringLiteral("fora da faixa")}, {}, {}},
+        {"2. a number past 64 bits",
+         {{"CAD_DESTINAT.txt", destinat}, {"VEN_TBPRITE.txt", ansi({QStringLiteral("00009;0003;99999999999999999999;P")})}},
+         false, {QStringLiteral("VEN_TBPRITE.txt, linha 1, coluna PRECO_UNITARIO"), QStringLiteral("fora da faixa")}, {}, {}},
+        {"3. a file cut in the middle of its last line",
+         {{"CAD_DESTINAT.txt", destinat}, {"VEN_TBPRITE.txt", ansi({itemCortado}) + itemCortado.left(10).toLatin1()}},
+         false, {QStringLiteral("VEN_TBPRITE.txt, linha 2, coluna PRECO_UNITARIO"), QStringLiteral("linha incompleta")}, {}, {}},
+        {"3. a customer cut after its code",
+         {{"CAD_DESTINAT.txt", destinat + "0102;C;NOME"}},
+         false, {QStringLiteral("CAD_DESTINAT.txt, linha 3, coluna RAZAO_SOCIAL"), QStringLiteral("linha incompleta")}, {}, {}},
+        {"3. a NUL inside a text",
+         {{"CAD_DESTINAT.txt", destinat}, {"CAD_AREA.txt", QByteArray("01;NORTE\r\n02;S\0UL\r\n", 19)}},
+         false, {QStringLiteral("CAD_AREA.txt, linha 2, coluna DESCRICAO_DA_AREA"), QStringLiteral("caractere nulo")}, {}, {}},
+        {"3. a key twice in the file (a blank line between)",
+         {{"CAD_DESTINAT.txt", destinat}, {"CAD_AREA.txt", ansi({QStringLiteral("01;NORTE"), QString(), QStringLiteral("01;SUL")})}},
+         false, {QStringLiteral("CAD_AREA.txt, linha 3, coluna CODIGO_DA_AREA"), QStringLiteral("já na linha 1")}, {}, {}},
+        {"3. a customer code twice",
+         {{"CAD_DESTINAT.txt", destinat + ansi({cliente(QStringLiteral("0100"), QStringLiteral("44.444.444/0001-44"))})}},
+         false, {QStringLiteral("CAD_DESTINAT.txt, linha 3, coluna CODIGO"), QStringLiteral("já na linha 1")}, {}, {}},
+        {"3. a price twice for the same table and item",
+         {{"VEN_TBPRITE.txt", ansi({QStringLiteral("00009;0001;100;P"), QStringLiteral("00008;0001;100;P"), QStringLiteral("00009;0001;200;P")})}},
+         false, {QStringLiteral("VEN_TBPRITE.txt, linha 3, coluna CODIGO_DA_TABELA"), QStringLiteral("já na linha 1")}, {}, {}},
+        {"4. UTF-8 without a byte-order mark",
+         {{"CAD_DESTINAT.txt", destinat}, {"CAD_AREA.txt", QStringLiteral("01;NORTE\r\n02;SÃO PAULO\r\n").toUtf8()}},
+         false, {QStringLiteral("CAD_AREA.txt, linha 2"), QStringLiteral("UTF-8"), QStringLiteral("ANSI (Windows-1252)")}, {}, {}},
+    };
+    for (const auto& c : casos) {
+        prepara();
+        ASSERT_EQ(resumo(), base) << c.caso;
+        testsupport::TempDir pasta;
+        empresas(pasta.path());
+        for (const ArquivoPacote& a : c.arquivos) {
+            QFile f(pasta.path() + QLatin1Char('/') + QString::fromLatin1(a.nome));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(a.bytes);
+        }
+        const QString antes = instantaneo(tabelas);
+        const QStringList resumoAntes = resumo();
+        QTextEdit edit;
+        TLog log;
+        log.setRichEdit(&edit);
+        const ResultadoImportacao r = importa(pasta.path(), &log);
+        const QString texto = edit.toPlainText();
+        if (c.importa) {
+            ASSERT_EQ(r.fim, ResultadoImportacao::Fim::Concluida) << c.caso << ": " << r.erro.toStdString();
+            EXPECT_EQ(resumo(), c.depois) << c.caso;
+            for (const QString& l : c.noLog) {
+                EXPECT_TRUE(texto.contains(l)) << c.caso << ": " << l.toStdString() << "\n" << texto.toStdString();
+            }
+            EXPECT_FALSE(texto.contains(QStringLiteral("Erro:"))) << c.caso;
+            // Records stored: every line of every file (CAD_EMPRESAS.txt has 2).
+            int linhas = 2;
+            for (const ArquivoPacote& a : c.arquivos) {
+                linhas += int(a.bytes.count('\n'));
+            }
+            EXPECT_EQ(r.registros, linhas) << c.caso;
+            continue;
+        }
+        EXPECT_EQ(r.fim, ResultadoImportacao::Fim::Falhou) << c.caso;
+        for (const QString& e : c.erro) {
+            EXPECT_TRUE(r.erro.contains(e)) << c.caso << ": " << r.erro.toStdString();
+            EXPECT_TRUE(texto.contains(e)) << c.caso;
+        }
+        // Nothing stored, and the log says so: no table listed as imported.
+        EXPECT_EQ(instantaneo(tabelas), antes) << c.caso;
+        EXPECT_EQ(resumo(), resumoAntes) << c.caso;
+        EXPECT_TRUE(texto.contains(QStringLiteral("|Erro: Arquivo "))) << c.caso;
+        EXPECT_TRUE(texto.contains(QStringLiteral("|A importação foi desfeita: nenhum registro foi gravado."))) << c.caso;
+        EXPECT_FALSE(texto.contains(QStringLiteral("Importado - "))) << c.caso << "\n" << texto.toStdString();
+        EXPECT_EQ(r.registros, 0) << c.caso;
+    }
 }
 
 // --- customer merge ---------------------------------------------------------------------------------
@@ -500,7 +720,8 @@ TEST_F(ImportacaoTest, ImportadorManualCarregaEImporta)
     const QString texto = form.reLog()->toPlainText();
     EXPECT_TRUE(texto.contains(TLog::linhaTitulo(QStringLiteral("Importação concluída"))));
     EXPECT_TRUE(texto.contains(QStringLiteral("|Importado - CAD_AREA      Qtd.: 00002 Tempo: 00:00:00")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("|Número de registros: 0002 - Tempo gasto: 00:00:00")));
+    // Records stored: CAD_EMPRESAS 2 and CAD_AREA 2.
+    EXPECT_TRUE(texto.contains(QStringLiteral("|Número de registros: 0004 - Tempo gasto: 00:00:00")));
 }
 
 // --- packages of the synchronised folder ---------------------------------------------------------------
@@ -582,6 +803,9 @@ TEST_F(PacotesTest, DoisPacotesCadaUmRenomeadoDepoisDaSuaImportacao)
     EXPECT_TRUE(m_log.contains(TLog::linhaTitulo(QStringLiteral("Importação do Pacote PCTSN0002.arj"))));
     EXPECT_EQ(m_log.count(TLog::linhaTitulo(QStringLiteral("Importação Concluída !"))), 2);
     EXPECT_EQ(m_label, QStringLiteral("Importação Concluída !"));
+    // Records of both packages: CAD_EMPRESAS 2 + CAD_AREA 2, then CAD_EMPRESAS 2 + CAD_AREA 1.
+    EXPECT_TRUE(m_log.contains(QStringLiteral("|Número de registros: 0007 - Tempo gasto: 00:00:00"))) << m_log.toStdString();
+    EXPECT_FALSE(m_log.contains(QStringLiteral("aguardando")));
 }
 
 TEST_F(PacotesTest, PrimeiroPacoteCorrompidoSeguraOSegundo)
@@ -598,18 +822,29 @@ TEST_F(PacotesTest, PrimeiroPacoteCorrompidoSeguraOSegundo)
     EXPECT_EQ(nomes(), (QStringList{QStringLiteral("PCTSN0001.arj"), QStringLiteral("PCTSN0002.arj")}));
     EXPECT_EQ(areas(), QStringLiteral("ANTIGA"));
     EXPECT_TRUE(m_log.contains(QStringLiteral("Falha na extração do pacote PCTSN0001.arj")));
+    EXPECT_TRUE(m_log.contains(TLog::linhaSimples(QStringLiteral("Pacote aguardando importação: PCTSN0002.arj")))) << m_log.toStdString();
 }
 
 TEST_F(PacotesTest, PacoteComErroFicaComONomeENadaMuda)
 {
     pacote(QStringLiteral("PCTSN0001.arj"), {QStringLiteral("01;BOA"), QStringLiteral("02;RUIM;DEMAIS")});
+    pacote(QStringLiteral("PCTSN0002.arj"), {QStringLiteral("01;SEGUNDO")});
+    pacote(QStringLiteral("PCTSN0003.arj"), {QStringLiteral("01;TERCEIRO")});
     exec(QStringLiteral("INSERT INTO CAD_AREA (CODIGO_DA_AREA, DESCRICAO_DA_AREA) VALUES ('99', 'ANTIGA')"));
     rodaImportador([](ui::ModalScript& s) {
         s.expect(QStringLiteral("Mensagens"), QStringLiteral("CAD_AREA.txt, linha 2")).press(QStringLiteral("&Ok"));
     });
-    EXPECT_EQ(nomes(), QStringList{QStringLiteral("PCTSN0001.arj")});
+    EXPECT_EQ(nomes(), (QStringList{QStringLiteral("PCTSN0001.arj"), QStringLiteral("PCTSN0002.arj"), QStringLiteral("PCTSN0003.arj")}));
     EXPECT_EQ(areas(), QStringLiteral("ANTIGA"));
     EXPECT_EQ(m_label, QStringLiteral("Importação não concluída !"));
+    // The log: the fault, nothing stored, no table "imported", the packages left waiting, no record counted.
+    EXPECT_TRUE(m_log.contains(QStringLiteral("|Erro: Arquivo CAD_AREA contem erros"))) << m_log.toStdString();
+    EXPECT_TRUE(m_log.contains(QStringLiteral("CAD_AREA.txt, linha 2")));
+    EXPECT_TRUE(m_log.contains(TLog::linhaSimples(QStringLiteral("A importação foi desfeita: nenhum registro foi gravado."))));
+    EXPECT_FALSE(m_log.contains(QStringLiteral("Importado - ")));
+    EXPECT_TRUE(m_log.contains(TLog::linhaSimples(QStringLiteral("Pacote aguardando importação: PCTSN0002.arj"))));
+    EXPECT_TRUE(m_log.contains(TLog::linhaSimples(QStringLiteral("Pacote aguardando importação: PCTSN0003.arj"))));
+    EXPECT_TRUE(m_log.contains(QStringLiteral("|Número de registros: 0000 - Tempo gasto: 00:00:00")));
 }
 
 TEST_F(PacotesTest, AbortarDesfazOPacoteEMantemONome)
@@ -621,21 +856,69 @@ TEST_F(PacotesTest, AbortarDesfazOPacoteEMantemONome)
         // "Abortar" pressed while the import runs: the first table's start gives it the chance.
         auto& form = static_cast<TfrmImpDadosD&>(d);
         QObject::connect(form.findChild<QProgressBar*>(QStringLiteral("cxpgTabelas")), &QProgressBar::valueChanged, &form,
-                         [&form]() { form.actAbortarExecute(); });
+                         [&form]() { form.actAbortarExecute(); }, Qt::SingleShotConnection);
         QCoreApplication::processEvents();
     });
-    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Deseja Abotar a Importação dos Dados ?")).press(QStringLiteral("&Sim"));
+    // The question comes first, while the package is still under way (extracted, not yet renamed).
+    QString logNaPergunta;
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Deseja Abotar a Importação dos Dados ?")).run([&logNaPergunta](QDialog&) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* f = qobject_cast<TfrmImpDadosD*>(w)) {
+                logNaPergunta = f->reLog()->toPlainText();
+            }
+        }
+    }).press(QStringLiteral("&Sim"));
     s.expect(QStringLiteral("frmImpDadosD")).run([this](QDialog& d) {
         m_label = static_cast<TfrmImpDadosD&>(d).lblProgresso()->text();
+        m_log = static_cast<TfrmImpDadosD&>(d).reLog()->toPlainText();
     }).press(QStringLiteral("&Fechar"));
     {
         ui::ScriptScope scope(s);
         MostraFormModal([]() { return new TfrmImpDadosD; });
     }
     EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(s.hasSteps());
     EXPECT_EQ(nomes(), QStringList{QStringLiteral("PCTSN0001.arj")});
     EXPECT_EQ(areas(), QStringLiteral("ANTIGA"));
     EXPECT_EQ(m_label, QStringLiteral("Importação Cancelada !"));
+    EXPECT_TRUE(m_log.contains(QStringLiteral("a importação foi desfeita, nenhum registro foi gravado."))) << m_log.toStdString();
+    EXPECT_FALSE(m_log.contains(QStringLiteral("Importado - ")));
+    // The package ran once: one heading; asked before anything was rolled back or logged as cancelled.
+    EXPECT_EQ(m_log.count(QStringLiteral("Importação do Pacote PCTSN0001.arj")), 1);
+    EXPECT_TRUE(logNaPergunta.contains(QStringLiteral("Importação do Pacote PCTSN0001.arj")));
+    EXPECT_FALSE(logNaPergunta.contains(QStringLiteral("Cancelada")));
+}
+
+TEST_F(PacotesTest, AbortarRespondidoNaoSegueDeOndeEstava)
+{
+    pacote(QStringLiteral("PCTSN0001.arj"), {QStringLiteral("01;NOVA")});
+    exec(QStringLiteral("INSERT INTO CAD_AREA (CODIGO_DA_AREA, DESCRICAO_DA_AREA) VALUES ('99', 'ANTIGA')"));
+    QStringList tabelasIniciadas;
+    ui::ModalScript s;
+    s.expect(QStringLiteral("frmImpDadosD")).run([&tabelasIniciadas](QDialog& d) {
+        auto& form = static_cast<TfrmImpDadosD&>(d);
+        auto* barra = form.findChild<QProgressBar*>(QStringLiteral("cxpgTabelas"));
+        QObject::connect(barra, &QProgressBar::valueChanged, &form, [&tabelasIniciadas](int v) { tabelasIniciadas << QString::number(v); });
+        QObject::connect(barra, &QProgressBar::valueChanged, &form, [&form]() { form.actAbortarExecute(); }, Qt::SingleShotConnection);
+        QCoreApplication::processEvents();
+    });
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Deseja Abotar a Importação dos Dados ?")).press(QStringLiteral("&Não"));
+    s.expect(QStringLiteral("frmImpDadosD")).run([this](QDialog& d) {
+        m_label = static_cast<TfrmImpDadosD&>(d).lblProgresso()->text();
+        m_log = static_cast<TfrmImpDadosD&>(d).reLog()->toPlainText();
+    }).press(QStringLiteral("&Fechar"));
+    {
+        ui::ScriptScope scope(s);
+        MostraFormModal([]() { return new TfrmImpDadosD; });
+    }
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(s.hasSteps());
+    // Two tables (CAD_EMPRESAS, CAD_AREA), each begun once: nothing ran again.
+    EXPECT_EQ(tabelasIniciadas, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(nomes(), QStringList{QStringLiteral("IMPORTADO_PCTSN0001.arj")});
+    EXPECT_EQ(areas(), QStringLiteral("NOVA"));
+    EXPECT_EQ(m_label, QStringLiteral("Importação Concluída !"));
+    EXPECT_EQ(m_log.count(QStringLiteral("Importação do Pacote PCTSN0001.arj")), 1);
 }
 
 TEST_F(PacotesTest, SemPacotesAvisaEFecha)

@@ -298,16 +298,23 @@ TEST_F(DmReportTest, NomesDeModeloForaDaPastaContamComoAusentes)
     struct Caso
     {
         const char* nome;
+        bool avisa;   // not a bare name: a message names it and the default
     };
-    for (const Caso& c : {Caso{"../Relatorios/RO_7308"}, Caso{"RO_7308/../RO_7308"}, Caso{"..\\RO_7308"}, Caso{""},
-                          Caso{"NAO_EXISTE"}}) {
+    for (const Caso& c : {Caso{"../Relatorios/RO_7308", true}, Caso{"RO_7308/../RO_7308", true}, Caso{"..\\RO_7308", true}, Caso{"/tmp/RO_7308", true},
+                          Caso{"", false}, Caso{"NAO_EXISTE", false}}) {
         SCOPED_TRACE(c.nome);
         m_saidas.clear();
         Param.Script_Impressao_Romaneio = s(c.nome);
         Param.Script_Impressao_NP = s(c.nome);
         opcoes(1, 1);
+        if (c.avisa) {
+            m_script.expect(u"Mensagens"_s, s("Será usado o modelo padrão RO_0001.")).press(u"&Ok"_s);
+        }
         semEmail();
         opcoes(1, 1);
+        if (c.avisa) {
+            m_script.expect(u"Mensagens"_s, s("Será usado o modelo padrão NP_0001.")).press(u"&Ok"_s);
+        }
         EXPECT_TRUE(m_modulo->ImprimirRomaneio());
         ASSERT_EQ(m_saidas.size(), 2u);
         // The dot-matrix defaults: RO_0001 has no "ROMANEIO DE ENTREGA" and no rateio line.
