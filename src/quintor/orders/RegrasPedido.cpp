@@ -460,7 +460,8 @@ DetalhesPedido GuardaDetalhes(const QString& numero)
     DetalhesPedido copia;
     copia.numero = numero;
     db::Connection& conexao = TDados::conexao();
-    for (const char* t : tabelasDetalhe) {
+    // The header too: its totals must go back with the lines they were computed from.
+    for (const char* t : {"VEN_PEDIDOC", "VEN_PEDLOTE", "VEN_PEDIDOD", "VEN_PEDIDOV", "VEN_PEDIDOG"}) {
         const QString tabela = QString::fromLatin1(t);
         db::Query q(conexao, QStringLiteral("SELECT * FROM %1 WHERE (%1.NUMERO_DO_PEDIDO = :pNumero)").arg(tabela));
         q.setParam(QStringLiteral("pNumero"), numero);
@@ -494,6 +495,20 @@ void RestauraDetalhes(const DetalhesPedido& copia)
             nomes << it.key();
             marcadores << QLatin1Char(':') + marcador;
             valores.insert(marcador, it.value());
+        }
+        if (tabela == QLatin1String("VEN_PEDIDOC")) {
+            // The header row stays (its ID and whatever points at it); its columns get their
+            // values back.
+            QStringList atribuicoes;
+            for (int k = 0; k < nomes.size(); ++k) {
+                if (nomes[k] != QLatin1String("ID") && nomes[k] != QLatin1String("NUMERO_DO_PEDIDO"))
+                    atribuicoes << nomes[k] + QLatin1Char('=') + marcadores[k];
+            }
+            valores.insert(QStringLiteral("pNumero"), copia.numero);
+            conexao.execute(QStringLiteral("UPDATE VEN_PEDIDOC SET %1 WHERE (VEN_PEDIDOC.NUMERO_DO_PEDIDO = :pNumero)")
+                                .arg(atribuicoes.join(QLatin1Char(','))),
+                            valores);
+            continue;
         }
         conexao.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, nomes.join(QLatin1Char(',')), marcadores.join(QLatin1Char(','))),
                         valores);

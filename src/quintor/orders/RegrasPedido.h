@@ -134,16 +134,17 @@ qlonglong MaiorNumeroPedido(db::FbConnection& conexao);
 void ApagaPedido(const QString& numero);
 // Removes the item, instalment, lot-note and lot rows under a number (the header stays).
 void LimpaDetalhesPedido(const QString& numero);
-// The detail rows of a stored order (lines, instalments, lot notes, monthly lots), every column
-// of every row, to be put back as they were.
+// A stored order as it stands (its header and its lines, instalments, lot notes and monthly
+// lots), every column of every row, to be put back as it was.
 struct DetalhesPedido
 {
     QString numero;
     std::vector<std::pair<QString, QVariantMap>> linhas;   // (table, row)
 };
 DetalhesPedido GuardaDetalhes(const QString& numero);
-// Puts an order's detail rows back as they were kept, in one transaction: rows added since go,
-// rows removed come back, changed rows get their old values. Touches only that order's rows.
+// Puts an order back as it was kept, in one transaction: detail rows added since go, rows
+// removed come back, changed rows and the header get their old values. Touches only that
+// order's rows.
 void RestauraDetalhes(const DetalhesPedido& copia);
 // Copies an order, header and items, into a new "ABERTO" order dated today, without delivery
 // date, generated note and export mark, in one transaction; answers the new number. Raises

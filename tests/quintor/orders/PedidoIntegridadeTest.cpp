@@ -413,6 +413,44 @@ TEST_F(PedidoIntegridadeTest, FecharAlteracaoSemFinalizarVoltaOPedidoComoEra)
     EXPECT_EQ(linhas(u("000003")), 1);
 }
 
+// Regression: the header stored during an alteration (F12 of the totals posts it with the new
+// totals before its last steps, which may still fail and leave the order under alteration) stayed
+// with those totals when the alteration was then abandoned, over the lines put back: 239,25 stored
+// over lines of 159,45. Abandoning puts the header back as well.
+TEST_F(PedidoIntegridadeTest, AbandonarAlteracaoVoltaTambemOCabecalho)
+{
+    auto tela = std::make_unique<TfrmPedidoG>();
+    abreEAltera(*tela, u("000002"));
+    codigoBarras(*tela, u("2*7891234567895"));
+    db::Table& cab = m_dm->ibctbVEN_PedidoC();
+    ASSERT_EQ(GravaTotaisAlteracao(cab, m_dm->ibctbVEN_PedidoG()), QString());
+    // 119,70 + 39,75 + 79,80; only the new shirt line is taxed "D" 17 %: 13,566 cut to 13,56.
+    EXPECT_EQ(guardado(u("000002"), "VALOR_NOTA_FISCAL"), c("239.25"));
+    EXPECT_EQ(guardado(u("000002"), "VALOR_BCICMS"), c("79.80"));
+    EXPECT_EQ(guardado(u("000002"), "VALOR_ICMS"), c("13.56"));
+    cab.edit();
+    ASSERT_EQ(tela->StatusVenda(), TStatusBotoes::tAlterar);
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Não"));
+    s.expect(u("Mensagens"), u("Deseja realmente fechar a venda sem finalizá-la?")).press(u("&Sim"));
+    {
+        ui::ScriptScope scope(s);
+        tela->close();
+        EXPECT_FALSE(s.hasSteps());
+    }
+    tela.reset();
+    EXPECT_EQ(somaLinhas(u("000002")), c("159.45"));
+    for (const char* coluna : {"VALOR_MERCADORIA", "VALOR_MERCADORIA_LIQUIDO", "VALOR_NOTA_FISCAL"}) {
+        EXPECT_EQ(guardado(u("000002"), coluna), c("159.45")) << coluna;
+    }
+    for (const char* coluna : {"VALOR_BCICMS", "VALOR_ICMS"}) {
+        EXPECT_EQ(guardado(u("000002"), coluna), Currency()) << coluna;
+    }
+    EXPECT_EQ(escalar(u("SELECT ID FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000002'")).toInt(), 901);
+    EXPECT_EQ(linhas(u("000002")), 3);
+    EXPECT_EQ(linhas(u("000003")), 1);
+}
+
 // Regression: F8, Ctrl+Del line 2, F9 stored merchandise 119,70 under a total of 159,45 and left
 // the instalments. F9 stores the totals of the lines; instalments that added up to the old total
 // refuse F9 (to F7), and then abandoning the alteration restores the line.
