@@ -30,7 +30,8 @@ TEST_F(QuintorTest, BaseSemParametrosImportaNoModoEscolhidoEVerificaDeNovo)
     };
     grava("CAD_EMPRESAS.txt", "0001;MATRIZ;MATRIZ LTDA;SC;BLUMENAU;\r\n");
     grava("CAD_USUARIOS.txt", "0001;SUPERVISOR;S;;S;;0001;302\r\n");
-    grava("VEN_P_QUIWIN.txt", "0001\r\n");
+    // A whole line: the parameters table has 24 columns, the others empty.
+    grava("VEN_P_QUIWIN.txt", "0001;;;;;;;;;;;;;;;;;;;;;;;\r\n");
     defineImportadorDados([](QWidget* janela) { ImportaDadosDoModo(janela); });
 
     ui::ModalScript s;
