@@ -37,10 +37,13 @@ namespace sarvel {
 // asks for it, jumps to the client already holding the document); leaving the IE checks it
 // against the client's UF (kit::ValidaIE); a refused value is cleared.
 //
-// Gravar checks the required fields, then posts the client row and every detail row in edit or
+// Gravar settles the field holding the cursor first (its exit runs: a refused value or a code that
+// opened another client stops the save), checks the required fields and the CPF/CNPJ and the IE
+// again (the IE against the UF of the city chosen last), then posts the client row and every detail row in edit or
 // insert state in one transaction on N_CADASTRO under the client's final code; a failure rolls all
 // of it back, keeps the editing state and the typed values. Excluir deletes the client with its
-// detail rows (TDm::ExcluiCliente). A user below levels "S" and "E" sees the group "Financeiro"
+// detail rows through the lock gateway (TDm::ExcluiCliente): a client another station holds is
+// refused. Closing the window closes the client's tables unless the sale screen owns it. A user below levels "S" and "E" sees the group "Financeiro"
 // disabled.
 class TfrmClientes : public kit::TfrmModelo
 {
@@ -58,13 +61,14 @@ public:
     void actGravarExecute() override;
     void actDesfazerExecute() override;
     void actLocalizarExecute() override;
-    void FormClose() override {}
+    void FormClose() override;
     void dsCadastroStateChange() override;
     // The card in three columns fits the main window's client area (1366 x 768 screens).
     QSize sizeHint() const override;
 
     // The field exits, as the editors run them.
-    void SaiCodigo();
+    // False when the code was refused (out of the range: the proposed code is back).
+    bool SaiCodigo();
     void SaiCgc();
     void SaiIE();
     void SaiTipoPessoa();
@@ -106,6 +110,12 @@ private:
     QList<db::Table*> detalhes() const;
     void ajustaMascaraCgc(const QString& tipo);
     QWidget* saida(QWidget* deixado);
+    // The message refusing the CPF/CNPJ as typed for the person type, or empty when it passes.
+    QString recusaCgc() const;
+    // The message refusing the IE for the client's UF, or empty when it passes.
+    QString recusaIE() const;
+    // The sale screen owns the window (shown modally from it): its tables stay as they are.
+    bool donoTelaVenda() const;
 
     // Field-change handlers this window added to TDm's tables, removed when it goes.
     std::vector<std::pair<db::Table*, int>> m_avisos;
