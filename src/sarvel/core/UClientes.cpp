@@ -514,6 +514,7 @@ void TfrmClientes::seguemCliente(const QString& codigo)
 void TfrmClientes::editaDetalhes()
 {
     m_tipoAoEntrar = texto(*Dm->tbDestinat, u"Tipo Pessoa"_s);
+    m_documentosAoEntrar = documentos();
     for (db::Table* t : {Dm->tbFichaCli, Dm->tbDestObs, Dm->tbDestMsg, Dm->tbEndCob, Dm->tbDestInfo}) {
         if (editando(*t)) {
             continue;
@@ -794,6 +795,12 @@ QString TfrmClientes::recusaCgc() const
     return fisica ? u"CPF Inválido !"_s : u"CNPJ Inválido !"_s;
 }
 
+QStringList TfrmClientes::documentos() const
+{
+    const db::Table& c = *Dm->tbDestinat;
+    return {texto(c, u"Tipo Pessoa"_s), texto(c, u"CGC"_s), texto(c, u"IE"_s), texto(c, u"UF"_s)};
+}
+
 QString TfrmClientes::recusaIE() const
 {
     const db::Table& c = *Dm->tbDestinat;
@@ -988,8 +995,10 @@ void TfrmClientes::actGravarExecute()
     const bool vazioCgc = texto(c, u"CGC"_s).trimmed().isEmpty();
     // Checked again here: the IE against the UF of the city chosen last, the CPF/CNPJ against
     // the person type as it stands.
-    const QByteArray cgcRecusado = vazioCgc ? QByteArray() : recusaCgc().toUtf8();
-    const QByteArray ieRecusada = recusaIE().toUtf8();
+    // A stored client whose documents and city were left as they were is not held up by them.
+    const bool mudou = c.state() == db::DataSetState::Insert || documentos() != m_documentosAoEntrar;
+    const QByteArray cgcRecusado = vazioCgc || !mudou ? QByteArray() : recusaCgc().toUtf8();
+    const QByteArray ieRecusada = mudou ? recusaIE().toUtf8() : QByteArray();
     const Checagem checagens[] = {
         {texto(c, u"Nome Fantasia EmitDest"_s).trimmed().isEmpty(), "Informe o Nome Fantasia !", 0, edFantasia},
         {texto(c, u"Tipo Pessoa"_s).trimmed().isEmpty(), "Informe o Tipo de Pessoa !", 0, cbTipoPessoa},

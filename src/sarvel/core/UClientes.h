@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -39,7 +40,8 @@ namespace sarvel {
 //
 // Gravar settles the field holding the cursor first (its exit runs: a refused value or a code that
 // opened another client stops the save), checks the required fields and the CPF/CNPJ and the IE
-// again (the IE against the UF of the city chosen last), then posts the client row and every detail row in edit or
+// again when any of them or the city changed (the IE against the UF of the city chosen last), then
+// posts the client row and every detail row in edit or
 // insert state in one transaction on N_CADASTRO under the client's final code; a failure rolls all
 // of it back, keeps the editing state and the typed values. Excluir deletes the client with its
 // detail rows through the lock gateway (TDm::ExcluiCliente): a client another station holds is
@@ -114,6 +116,8 @@ private:
     QString recusaCgc() const;
     // The message refusing the IE for the client's UF, or empty when it passes.
     QString recusaIE() const;
+    // Person type, CPF/CNPJ, IE and UF as they stand.
+    QStringList documentos() const;
     // The sale screen owns the window (shown modally from it): its tables stay as they are.
     bool donoTelaVenda() const;
 
@@ -123,6 +127,8 @@ private:
     int m_idRolagem = -1;
     ui::FieldExitHandler* m_saidas = nullptr;
     QString m_tipoAoEntrar;
+    // documentos() when the client was put into edit.
+    QStringList m_documentosAoEntrar;
     QString m_codigoDetalhes;
     bool m_saindo = false;
 };

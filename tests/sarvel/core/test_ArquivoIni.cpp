@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 

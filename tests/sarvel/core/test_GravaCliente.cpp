@@ -163,6 +163,8 @@ TEST_P(GravaCliente, AltGWithTheCursorInAFieldRunsEveryCheck)
             EXPECT_EQ(c->state(), db::DataSetState::Browse);
             cadastro().execute(u"delete from \":N_CADASTRO:Destinat\" where \"Codigo\" = :c"_s, {{u"c"_s, codigo}});
             cadastro().execute(u"delete from \":N_CADASTRO:Fichacli\" where \"Codigo\" = :c"_s, {{u"c"_s, codigo}});
+            c->refresh();
+            m_registros->tbFichaCli->refresh();
         }
     }
 }
