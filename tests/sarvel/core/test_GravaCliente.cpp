@@ -149,7 +149,8 @@ TEST_P(GravaCliente, AltGWithTheCursorInAFieldRunsEveryCheck)
             esperaMensagem(QString::fromUtf8(k.mensagem));
         }
         QTest::keyClick(campo, Qt::Key_G, Qt::AltModifier);
-        QApplication::processEvents();
+        // The message gone, the window is the active one again.
+        ativa(form);
         EXPECT_EQ(linhas(u"Destinat"_s, codigo), k.grava ? 1 : 0);
         EXPECT_FALSE(m_script.hasSteps()) << "the refusal was not shown";
         if (!k.grava) {
@@ -207,7 +208,7 @@ TEST_P(GravaCliente, AltGFromTheCodeFieldRunsTheCodeCheck)
             esperaMensagem(QString::fromUtf8(k.mensagem));
         }
         QTest::keyClick(form.edCodigo, Qt::Key_G, Qt::AltModifier);
-        QApplication::processEvents();
+        ativa(form);
         EXPECT_EQ(contagem(u"select count(*) from \":N_CADASTRO:Destinat\""_s), antes);
         EXPECT_EQ(linhas(u"Destinat"_s, QString::fromUtf8(k.digitado)), 0);
         EXPECT_EQ(c->state(), k.estado);
