@@ -470,6 +470,7 @@ TEST_F(QuintorClientes, AltGComOCursorNumCampoRodaAsChecagensDeTodos)
         }
         QWidget* campo = form().editor(QString::fromLatin1(k.coluna));
         ASSERT_NE(campo, nullptr);
+        QApplication::setActiveWindow(&form());
         campo->setFocus();
         QApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), campo);
@@ -485,6 +486,10 @@ TEST_F(QuintorClientes, AltGComOCursorNumCampoRodaAsChecagensDeTodos)
             mensagem(QString::fromUtf8(k.mensagem));
         }
         QTest::keyClick(campo, Qt::Key_G, Qt::AltModifier);
+        QApplication::processEvents();
+        // The message gone, the window is the active one again (the offscreen platform does not
+        // give the activation back by itself): the control the form left focused takes the keys.
+        QApplication::setActiveWindow(&form());
         QApplication::processEvents();
         EXPECT_FALSE(m_script.hasSteps()) << "a mensagem não apareceu";
         EXPECT_EQ(c.state(), k.estado);

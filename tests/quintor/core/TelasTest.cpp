@@ -189,6 +189,9 @@ TEST_F(QuintorTest, LoginEscolheAUnicaEmpresaESemEmpresaVaiParaALista)
         login.cxBtnOkClick();
     }
     EXPECT_FALSE(s.hasSteps());
+    // The message gone, the login is the active window again (the offscreen platform does not
+    // give the activation back by itself).
+    QApplication::setActiveWindow(&login);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), lista);
 }
