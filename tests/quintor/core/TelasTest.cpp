@@ -189,9 +189,9 @@ TEST_F(QuintorTest, LoginEscolheAUnicaEmpresaESemEmpresaVaiParaALista)
         login.cxBtnOkClick();
     }
     EXPECT_FALSE(s.hasSteps());
-    // The message gone, the login is the active window again (the offscreen platform does not
-    // give the activation back by itself).
-    QApplication::setActiveWindow(&login);
+    // The message gone, the login takes the keys back at the control it holds focused (the
+    // offscreen platform does not give the activation back by itself, so the window's own focus
+    // is read).
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), lista);
+    EXPECT_EQ(login.focusWidget(), lista);
 }
