@@ -67,8 +67,15 @@ TEST_F(QuintorTest, NenhumaPalavraInglesaNasJanelas)
     {
         quintor::TfrmPrincipal principal;
         principal.resize(1200, 760);
-        principal.show();
-        QApplication::processEvents();
+        {
+            // The main window asks, once, how the data is exchanged: that dialog is read too.
+            ui::ModalScript script;
+            leDialogos(script, textos, u"principal"_s);
+            ui::ScriptScope escopo(script);
+            principal.show();
+            QApplication::setActiveWindow(&principal);
+            QApplication::processEvents();
+        }
         textos << testsupport::textosVisiveis(principal);
         for (const char* nome : {"actClientes", "actCidades", "actConsCredito", "actConsProduto", "actParametros",
                                  "actConfEmail", "act_About"}) {
