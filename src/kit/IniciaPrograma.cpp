@@ -1,6 +1,7 @@
 #include "kit/IniciaPrograma.h"
 
 #include "kit/UMensagensTolm.h"
+#include "kit/uResorceStringsPortugues.h"
 #include "platform/os/Beep.h"
 #include "platform/os/Permissoes.h"
 #include "platform/os/Termination.h"
@@ -23,6 +24,9 @@ bool IniciaPrograma(const PerfilPrograma& perfil)
     os::criaParaOGrupo();
     ui::instalaSelecaoAoEntrar();
     const bool traduzido = ui::instalaTraducoesPortugues();
+    // Every grid and editor of the program shows the pack's texts in Portuguese, also those of
+    // forms that do not ask for them when they are created.
+    TraduzDevExpress();
     ui::defineMostraErro([](const QString& texto) { TMensagens::MSG_Erro(texto); });
     // Qt plays no tone of a given pitch: the platform's beep stands in for every frequency.
     os::setBeepHandler([](int, int) {

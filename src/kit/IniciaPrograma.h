@@ -7,6 +7,7 @@ namespace kit {
 // What both programs set up once, right after creating their QApplication and before any window:
 // - the program's profile (definePerfil), the kit's few differences between the two;
 // - Qt's own standard texts in Portuguese and pt-BR as the default locale (instalaTraducoesPortugues);
+// - the grid and editor pack's texts in Portuguese (TraduzDevExpress), for every grid of the program;
 // - the forms layer's caught failures (ui::mostraErro) shown through TMensagens::MSG_Erro;
 // - the tones of the messages (os::beep) sounded as the platform's beep, only where a tone can be
 //   heard (os::beepIsAudible: never on the offscreen platform);

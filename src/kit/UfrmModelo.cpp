@@ -9,6 +9,7 @@
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/DataEditor.h"
 #include "platform/ui/EnterEscNavigator.h"
+#include "platform/ui/FieldExitHandler.h"
 #include "platform/ui/HabilitaEdicao.h"
 #include "platform/ui/MainWindowShell.h"
 #include "platform/ui/RibbonBar.h"
@@ -321,11 +322,28 @@ void TfrmModelo::actExcluirExecute()
     }
 }
 
+bool TfrmModelo::SaiCampoEmFoco()
+{
+    QWidget* foco = QApplication::focusWidget();
+    if (m_saidasCampos == nullptr || foco == nullptr || !isAncestorOf(foco) || m_saidasCampos->running()) {
+        return true;
+    }
+    QWidget* campo = m_saidasCampos->watchedFor(foco);
+    if (campo == nullptr) {
+        return true;
+    }
+    return m_saidasCampos->run(campo) == nullptr;
+}
+
 void TfrmModelo::actGravarExecute()
 {
     // The focused editor writes what was typed last before the row is posted.
     ui::updateRecord(this);
-    if (QWidget* foco = QApplication::focusWidget(); foco != nullptr && isAncestorOf(foco)) {
+    if (m_saidasCampos != nullptr) {
+        if (!SaiCampoEmFoco()) {
+            return;
+        }
+    } else if (QWidget* foco = QApplication::focusWidget(); foco != nullptr && isAncestorOf(foco)) {
         ui::moveFocus(foco, true);
     }
     if (m_cadastro == nullptr || !gatewayCadastro().lockRecord(*m_cadastro, OperacaoCadastro::Salvar, true)) {

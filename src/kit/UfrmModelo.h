@@ -12,7 +12,7 @@ class QLabel;
 class QTabWidget;
 
 namespace db { class DataSet; }
-namespace ui { class ActionList; class DBGrid; class DBNavigator; class RibbonBar; class StatusPanelBar; }
+namespace ui { class ActionList; class DBGrid; class DBNavigator; class FieldExitHandler; class RibbonBar; class StatusPanelBar; }
 
 namespace kit {
 
@@ -28,6 +28,10 @@ namespace kit {
 // and editing (after Novo or Alterar until Gravar or Desfazer: only those two enabled, controls
 // writable). The window refuses to close while editing ("Você precisa salvar ou desfazer
 // alterações antes de Sair !"); when it closes, FormClose closes the data sets of the window.
+//
+// Gravar (by its key, its button or any other path) first settles the field that holds the cursor
+// as leaving it would: with the heir's field-exit handler (DefineSaidasCampos) its exit runs, and
+// a refusal there stops the save; without one the focus moves on.
 //
 // The position panel reads "Registro <number> de <count>" ("Registro 0 de 0" for an empty set).
 // Enter moves to the next control and Esc to the previous one unless a drop-down list is open.
@@ -70,6 +74,12 @@ public:
 
     QAction* acao(const QString& nome) const;
 
+    // The field exits of the card (not owned); Gravar settles the focused one through it.
+    void DefineSaidasCampos(ui::FieldExitHandler* saidas) { m_saidasCampos = saidas; }
+    // Runs the exit of the watched field holding the cursor (when any) as if it were left; false
+    // when that exit refused its value (it has shown its message and keeps the keyboard).
+    bool SaiCampoEmFoco();
+
     // Puts the window (owned by the dialog from then on) inside a modal dialog named `nome` whose
     // closing asks the window first: a window being edited keeps the dialog open. The dialog ends
     // when the window closes.
@@ -105,6 +115,7 @@ private:
     QList<db::DataSet*> m_fontes;
     std::unique_ptr<Observador> m_observador;
     bool m_editando = false;
+    ui::FieldExitHandler* m_saidasCampos = nullptr;
 };
 
 } // namespace kit

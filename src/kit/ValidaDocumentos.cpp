@@ -30,9 +30,19 @@ int digitoModulo11(const QString& digitos, const QList<int>& pesos)
     return resto < 2 ? 0 : 11 - resto;
 }
 
+// One digit repeated over the whole number (000.000.000-00, 11.111.111/1111-11): its check
+// digits come out right, but the Receita Federal hands out no such number.
+bool umDigitoRepetido(const QString& d)
+{
+    return !d.isEmpty() && d.count(d.at(0)) == d.size();
+}
+
 // `d`: 14 characters whose first twelve are digits.
 bool cnpjValido(const QString& d)
 {
+    if (umDigitoRepetido(d)) {
+        return false;
+    }
     const int d1 = digitoModulo11(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
     QString comPrimeiro = d.left(12) + QChar(u'0' + d1);
     const int d2 = digitoModulo11(comPrimeiro, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
@@ -42,6 +52,9 @@ bool cnpjValido(const QString& d)
 // `d`: 11 characters whose first nine are digits.
 bool cpfValido(const QString& d)
 {
+    if (umDigitoRepetido(d)) {
+        return false;
+    }
     const int d1 = digitoModulo11(d, {10, 9, 8, 7, 6, 5, 4, 3, 2});
     QString comPrimeiro = d.left(9) + QChar(u'0' + d1);
     const int d2 = digitoModulo11(comPrimeiro, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});

@@ -15,13 +15,15 @@ QString LimpaCpfCnpj(const QString& texto);
 
 // Check digits only, no message. The text is cleaned as LimpaCpfCnpj; an empty result is
 // accepted (true); any other length, or a non-digit among the first nine (CPF) / twelve (CNPJ)
-// characters, is refused. Blanks are not removed: a caller that allows them trims first.
+// characters, is refused, and so is one digit repeated over the whole number ("000.000.000-00",
+// "111.111.111-11", "00.000.000/0000-00"). Blanks are not removed: a caller that allows them
+// trims first.
 bool ChecaCpf(const QString& texto);
 bool ChecaCnpj(const QString& texto);
 
 // Keeps only the digits of `texto`: 14 digits are checked as a CNPJ and formatted
 // "99.999.999/9999-99", 11 as a CPF and formatted "999.999.999-99"; the result goes into
-// `formatado`. Any other count, or wrong check digits, shows its MSG_Erro and answers false,
+// `formatado`. Any other count, wrong check digits or one repeated digit, shows its MSG_Erro and answers false,
 // leaving `formatado` as it was.
 bool ValidaCpfCnpj(QString& formatado, const QString& texto);
 

@@ -6,6 +6,7 @@
 
 #include "kit/IniciaPrograma.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Translations.h"
 
 #include <QApplication>
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    ui::preparaLocalePortugues();
     sarvel::TAplicacaoSarvel app(argc, argv);
     kit::IniciaPrograma(sarvel::PerfilSarvel());
     return sarvel::ExecutaSarvel(QApplication::arguments());

@@ -38,6 +38,13 @@ const Caso casos[] = {
     {Tipo::Cnpj, "11222333000181", "", true},
     {Tipo::Cnpj, "11.222.333/0001-82", "", false},
     {Tipo::Cnpj, "11.222.333/0001-91", "", false},
+    // One digit repeated: the check digits come out right for zeros, and for 111.111.111-11 or
+    // 999.999.999-99 (worked by hand), yet no such number is ever issued.
+    {Tipo::Cpf, "000.000.000-00", "", false},
+    {Tipo::Cpf, "111.111.111-11", "", false},
+    {Tipo::Cpf, "99999999999", "", false},
+    {Tipo::Cnpj, "00.000.000/0000-00", "", false},
+    {Tipo::Cnpj, "11.111.111/1111-11", "", false},
     {Tipo::Cnpj, "", "", true},
     {Tipo::Cnpj, "529.982.247-25", "", false},  // a CPF is no CNPJ
     {Tipo::Cep, "01.310-100", "", true},

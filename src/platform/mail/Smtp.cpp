@@ -142,6 +142,46 @@ int depura(CURL*, curl_infotype tipo, char* dados, size_t tamanho, void* usuario
     return 0;
 }
 
+// What the user is told to do about a failed sending, by libcurl's result.
+QString orientacao(CURLcode codigo)
+{
+    switch (codigo) {
+    case CURLE_USE_SSL_FAILED:
+        return QStringLiteral("O servidor de e-mail não oferece conexão segura (TLS); nada foi enviado. "
+                              "Confira o servidor e a porta nas configurações de e-mail.");
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QStringLiteral("O servidor de e-mail não foi encontrado; nada foi enviado. Confira o nome do "
+                              "servidor nas configurações de e-mail e a conexão com a internet.");
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("Não foi possível conectar ao servidor de e-mail; nada foi enviado. Confira o "
+                              "servidor e a porta nas configurações de e-mail e a conexão com a internet.");
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("O servidor de e-mail não respondeu a tempo; nada foi enviado. Tente de novo "
+                              "mais tarde ou confira o servidor e a porta nas configurações de e-mail.");
+    case CURLE_LOGIN_DENIED:
+        return QStringLiteral("O servidor de e-mail recusou o usuário ou a senha; nada foi enviado. Confira-os "
+                              "nas configurações de e-mail.");
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CACERT_BADFILE:
+        return QStringLiteral("O certificado do servidor de e-mail não pôde ser verificado; nada foi enviado. "
+                              "Confira o nome do servidor nas configurações de e-mail.");
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("A conexão segura com o servidor de e-mail falhou; nada foi enviado. Confira a "
+                              "porta e a opção SSL nas configurações de e-mail.");
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_WEIRD_SERVER_REPLY:
+        return QStringLiteral("O servidor de e-mail interrompeu o envio ou recusou a mensagem. Confira os "
+                              "endereços dos destinatários e tente de novo.");
+    default:
+        return QStringLiteral("O e-mail não foi enviado. Confira as configurações de e-mail e a conexão com "
+                              "a internet e tente de novo.");
+    }
+}
+
 bool umaTentativa(const ConfigSmtp& config, const Mensagem& mensagem, Envio& envio, QString* erro)
 {
     CURL* curl = curl_easy_init();
@@ -226,12 +266,11 @@ bool umaTentativa(const ConfigSmtp& config, const Mensagem& mensagem, Envio& env
         texto += QStringLiteral(": ") + QString::fromUtf8(textoErro);
     }
     envio.senhaRecusada = resultado == CURLE_LOGIN_DENIED;
-    if (resultado == CURLE_USE_SSL_FAILED) {
-        texto = QStringLiteral("O servidor de e-mail não oferece conexão segura (TLS); nada foi enviado. (%1)").arg(texto);
-    } else if (!envio.respostas.isEmpty() && envio.respostas.at(0) >= '4') {
+    if (resultado != CURLE_USE_SSL_FAILED && !envio.respostas.isEmpty() && envio.respostas.at(0) >= '4') {
         texto += QStringLiteral(" - servidor: ") + QString::fromUtf8(envio.respostas);
     }
-    *erro = texto;
+    // The library's own (English) text goes after a sentence that says what to do.
+    *erro = QStringLiteral("%1 (%2)").arg(orientacao(resultado), texto);
     return false;
 }
 

@@ -31,6 +31,17 @@ bool FieldExitHandler::isWatched(QWidget* control) const
     return false;
 }
 
+QWidget* FieldExitHandler::watchedFor(QWidget* control) const
+{
+    QWidget* achado = nullptr;
+    for (const QPointer<QWidget>& w : m_watched) {
+        if (w && (w == control || w->isAncestorOf(control)) && (achado == nullptr || w->isAncestorOf(achado))) {
+            achado = w;
+        }
+    }
+    return achado;
+}
+
 QWidget* FieldExitHandler::run(QWidget* control, QWidget* now)
 {
     if (m_running || !control) {

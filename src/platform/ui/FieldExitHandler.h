@@ -34,6 +34,8 @@ public:
     void watch(QWidget* control);
     void skipWhenGoingTo(QWidget* control);
     bool isWatched(QWidget* control) const;
+    // The watched control that is or holds `control` (the outermost one); null when none.
+    QWidget* watchedFor(QWidget* control) const;
     // Settles `control` now (as if it had been left towards `now`); the control to refocus or null.
     QWidget* run(QWidget* control, QWidget* now = nullptr);
     bool running() const { return m_running; }

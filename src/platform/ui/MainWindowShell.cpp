@@ -56,6 +56,9 @@ QMdiSubWindow* MainWindowShell::addChild(QWidget* form, bool centre)
     window->setWindowTitle(form->windowTitle());
     window->setWindowIcon(form->windowIcon().isNull() ? windowIcon() : form->windowIcon());
     connect(form, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
+    // A form that closes itself (its "Fechar", Alt+F4) takes its frame along: the frame would
+    // otherwise stay behind, empty. Queued, so that a frame being deleted is not closed again.
+    connect(form, &QObject::destroyed, window, &QWidget::close, Qt::QueuedConnection);
     window->adjustSize();
     if (form->property(kMaximized).toBool()) {
         window->showMaximized();

@@ -476,6 +476,7 @@ TfrmClientes::TfrmClientes(QWidget* parent)
                        static_cast<QWidget*>(edIE), static_cast<QWidget*>(cbTipoPessoa)}) {
         m_saidas->watch(w);
     }
+    DefineSaidasCampos(m_saidas);
 
     // Rows of this representative only, when he is the only one.
     if (!Parametros().VariosRepresentantes) {
@@ -758,7 +759,10 @@ QWidget* TfrmClientes::saida(QWidget* deixado)
         return nullptr;
     }
     if (deixado == cxdbedt_Codigo) {
-        cxdbedt_CodigoExit();
+        if (!cxdbedt_CodigoExit()) {
+            // Out of the range: the proposed code is back and the person type takes the keyboard.
+            return cbTipoPessoa;
+        }
     } else if (deixado == cxdbmask_CGC) {
         if (QApplication::focusWidget() != cbTipoPessoa && !cxdbmask_CGCExit()) {
             return voltaPara(cxdbmask_CGC);
@@ -773,24 +777,24 @@ QWidget* TfrmClientes::saida(QWidget* deixado)
     return nullptr;
 }
 
-void TfrmClientes::cxdbedt_CodigoExit()
+bool TfrmClientes::cxdbedt_CodigoExit()
 {
     db::Table& c = *m_destinat;
     if (c.state() != db::DataSetState::Insert) {
-        return;
+        return true;
     }
     cxdbedt_Codigo->updateRecord();
     const QString digitado = texto(c, u"CODIGO"_s).trimmed().toUpper();
     if (digitado.isEmpty()) {
         poe(c, u"CODIGO"_s, FormataTexto(ProximoCodigo, 4, u'N'));
-        return;
+        return true;
     }
     const QString codigo = FormataTexto(digitado, 4, u'N');
     if (codigo != texto(c, u"CODIGO"_s)) {
         poe(c, u"CODIGO"_s, codigo);
     }
     if (codigo == FormataTexto(ProximoCodigo, 4, u'N')) {
-        return;
+        return true;
     }
     db::Params params{{u"pCODIGO"_s, codigo}};
     const QString sql = u"SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT WHERE (CAD_DESTINAT.CODIGO = :pCODIGO)"_s
@@ -801,14 +805,14 @@ void TfrmClientes::cxdbedt_CodigoExit()
         if (editaExistente(codigo)) {
             cbTipoPessoa->setFocus();
         }
-        return;
+        return true;
     }
     const TCodCliente::Parametros parametros = TCodCliente::LeParametros();
     if (TCodCliente::ForaDoIntervalo(codigo, parametros)) {
         kit::TMensagens::MSG_Atencao(u"Código "_s + codigo + u" fora do intervalo!"_s);
         poe(c, u"CODIGO"_s, FormataTexto(ProximoCodigo, 4, u'N'));
         cbTipoPessoa->setFocus();
-        return;
+        return false;
     }
     cancelaTudo();
     m_ocupado = true;
@@ -816,6 +820,7 @@ void TfrmClientes::cxdbedt_CodigoExit()
     m_ocupado = false;
     novaLinha(codigo, false);
     cbTipoPessoa->setFocus();
+    return true;
 }
 
 void TfrmClientes::TipoPessoaChange(const QString& tipo)
@@ -1077,6 +1082,12 @@ void TfrmClientes::actGravarExecute()
     ui::updateRecord(this);
     db::Table& c = *m_destinat;
     if (!editando(c)) {
+        return;
+    }
+    // The field holding the cursor is settled as leaving it would: a refusal stops the save, and
+    // a typed code that brought another customer into edit leaves it on screen unsaved.
+    const db::DataSetState estadoAntes = c.state();
+    if (!SaiCampoEmFoco() || !editando(c) || c.state() != estadoAntes) {
         return;
     }
     if (texto(c, u"TIPO_PESSOA"_s) == u"FISICA"_s && texto(c, u"IE"_s) != u"ISENTO"_s) {

@@ -33,7 +33,8 @@ namespace quintor {
 // IE are checked on leaving them (a refused value is cleared); where one customer per document
 // is kept, a known CPF/CNPJ brings its customer into edit.
 //
-// Gravar runs the save checks (ChecaGravacaoCliente), then posts the customer and its five
+// Gravar settles the field holding the cursor first (its exit runs; a refusal, or a typed code
+// that brought another customer into edit, stops the save), then runs the save checks (ChecaGravacaoCliente), then posts the customer and its five
 // companions in one transaction under the final code; a new customer whose code another one took
 // meanwhile gets a fresh code first (after six such tries the user decides). Any other failure is
 // shown and leaves everything in edit with the typed values. An existing customer keeps its
@@ -57,7 +58,8 @@ public:
     void dsCadastroDataChange() override;
 
     // Field exits, as the editors run them.
-    void cxdbedt_CodigoExit();
+    // False when the code was refused (out of the range: the proposed code is back).
+    bool cxdbedt_CodigoExit();
     // False when the value was refused (cleared; the focus goes back to the editor).
     bool cxdbmask_CGCExit();
     bool cxDBTextEdit5Exit();

@@ -148,6 +148,12 @@ void TfrmLogin::showEvent(QShowEvent* event)
         const QString empresa = LeIni(QStringLiteral("ULTIMO_LOGIN"), QStringLiteral("EMPRESA"));
         m_combo->setIndexItem(int(m_combo->Values().indexOf(empresa)));
         m_empresaCodigo->setText(empresa);
+        // A user who may work for one company only has it chosen at once, when no company is
+        // remembered (a remembered one outside the list stays shown, unchosen).
+        if (empresa.isEmpty() && m_combo->Values().size() == 1) {
+            m_combo->setIndexItem(0);
+            m_empresaCodigo->setText(m_combo->Value());
+        }
     }
 }
 
@@ -222,7 +228,11 @@ void TfrmLogin::cxBtnOkClick()
     try {
         const QString empresa = m_empresaCodigo->text();
         if (empresa.isEmpty()) {
+            // The keyboard goes to the company list: the window gives it back, when the message
+            // closes, to the control that had it when the message opened.
+            m_cbEmpresas->setFocus();
             kit::TMensagens::MSG_Erro(QStringLiteral("Informe a Empresa !"));
+            m_cbEmpresas->setFocus();
             return;
         }
         if (!m_checa->ListaEmp_Values().contains(empresa)) {
@@ -250,7 +260,9 @@ void TfrmLogin::cxBtnOkClick()
             ui::focaSelecionando(m_senha);
         }
     } catch (const std::exception& e) {
-        kit::TMensagens::MSG_Erro(mensagemDe(e));
+        kit::TMensagens::MSG_Erro(QStringLiteral("Não foi possível entrar: confira a conexão com o banco de dados e tente "
+                                                 "de novo.\n")
+                                  + mensagemDe(e));
     }
 }
 

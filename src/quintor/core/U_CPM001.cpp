@@ -1,5 +1,6 @@
 #include "quintor/core/U_CPM001.h"
 #include "quintor/core/ColunasFaturamento.h"
+#include "quintor/core/SenhaBanco.h"
 #include "quintor/core/ValoresExatos.h"
 
 #include "kit/UMensagensTolm.h"
@@ -295,10 +296,13 @@ void TDM_Cupom::criaBaseDados(const QString& database)
     opcoes.database = provisorio;
     opcoes.server = servidor;
     opcoes.dialect = 3;
-    opcoes.lines = {QStringLiteral("USER 'SYSDBA'"),
-                    QStringLiteral("PASSWORD '%1'").arg(LeIni(QStringLiteral("DADOS"), QStringLiteral("Password"),
-                                                              QStringLiteral("quillbent"))),
-                    QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
+    // The password comes from the secret store (SenhaBanco); the embedded engine needs none.
+    QString senha = LeSenhaBanco();
+    opcoes.lines = {QStringLiteral("USER 'SYSDBA'")};
+    if (!senha.isEmpty()) {
+        opcoes.lines << QStringLiteral("PASSWORD '%1'").arg(senha.replace(QLatin1Char('\''), QStringLiteral("''")));
+    }
+    opcoes.lines << QStringLiteral("PAGE_SIZE 8192") << QStringLiteral("DEFAULT CHARACTER SET WIN1252");
     db::FbConnection::createDatabase(opcoes);
     os::Clock::waitProcessingEvents(4000);
     if (!QFileInfo::exists(provisorio)) {
@@ -333,7 +337,7 @@ void TDM_Cupom::conectaNormal(const QString& database)
     m_conexao.reset();
     db::FbConnection::Settings settings;
     settings.database = database;
-    settings.password = LeIni(QStringLiteral("DADOS"), QStringLiteral("Password"), QStringLiteral("quillbent"));
+    settings.password = LeSenhaBanco();
     settings.user = LeIni(QStringLiteral("DADOS"), QStringLiteral("Username"), QStringLiteral("SYSDBA"));
     settings.server = LeIni(QStringLiteral("DADOS"), QStringLiteral("Server"), QStringLiteral("localhost"));
     m_conexao = std::make_unique<db::FbConnection>(settings);

@@ -56,6 +56,9 @@ QPixmap desenhaCadeado()
     return figura;
 }
 
+// The sentence before an engine's own text.
+const QString FalhaLogin = u"Não foi possível entrar: confira a conexão com o banco de dados e tente de novo.\n"_s;
+
 } // namespace
 
 TfrmLogin::TfrmLogin(QWidget* parent)
@@ -169,6 +172,10 @@ void TfrmLogin::showEvent(QShowEvent* event)
         cxedt_Usuario->setText(m_checa->UserNome());
         cxedt_Empresa_Codigo->setText(LeIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, QString()));
         cxCbEmpresas->setCurrentIndex(m_combo->Values().indexOf(cxedt_Empresa_Codigo->text()));
+        // A remembered company outside the user's list stays shown, unchosen.
+        if (cxedt_Empresa_Codigo->text().isEmpty()) {
+            escolheUnicaEmpresa();
+        }
         PastaInventario = LeIni(u"ULTIMO_LOGIN"_s, u"INVENTARIO"_s, QString());
     }
 }
@@ -205,11 +212,21 @@ void TfrmLogin::saiDoUsuario()
             // The company typed or remembered stays when the user may work for it.
             m_combo->setIndexItem(int(m_combo->Values().indexOf(cxedt_Empresa_Codigo->text().trimmed())));
             cxedt_Empresa_Codigo->setText(m_combo->Value());
+            escolheUnicaEmpresa();
         }
     } else {
         cxedt_UsuCodigo->clear();
         cxedt_Usuario->clear();
         ui::focaSelecionando(cxedt_UsuCodigo);
+    }
+}
+
+void TfrmLogin::escolheUnicaEmpresa()
+{
+    // A user who may work for one company only has it chosen at once.
+    if (m_combo->Values().size() == 1 && cxCbEmpresas->currentIndex() < 0) {
+        m_combo->setIndexItem(0);
+        cxedt_Empresa_Codigo->setText(m_combo->Value());
     }
 }
 
@@ -223,7 +240,11 @@ void TfrmLogin::btnOkClick()
     try {
         const QString empresa = cxedt_Empresa_Codigo->text().trimmed();
         if (empresa.isEmpty()) {
+            // The keyboard goes to the company list: the window gives it back, when the message
+            // closes, to the control that had it when the message opened.
+            cxCbEmpresas->setFocus();
             kit::TMensagens::MSG_Erro(u"Informe a Empresa !"_s);
+            cxCbEmpresas->setFocus();
             return;
         }
         if (!m_checa->EmpresaPermitida(empresa)) {
@@ -252,9 +273,9 @@ void TfrmLogin::btnOkClick()
         }
         accept();
     } catch (const db::DbError& e) {
-        kit::TMensagens::MSG_Erro(e.message());
+        kit::TMensagens::MSG_Erro(FalhaLogin + e.message());
     } catch (const std::exception& e) {
-        kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
+        kit::TMensagens::MSG_Erro(FalhaLogin + QString::fromUtf8(e.what()));
     }
 }
 

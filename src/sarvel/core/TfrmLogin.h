@@ -20,7 +20,8 @@ class TChecaUsuario;
 // On show it focuses the password and, when Sarvel.ini remembers a user that is still accepted,
 // fills the user's companies, selects the remembered company and reads PastaInventario. Leaving
 // the user code checks it and refills the company list, keeping the company typed or remembered
-// when the user may work for it (otherwise no company is chosen). "&Ok" (Enter in the password or
+// when the user may work for it (otherwise none is chosen, unless the user has one company only:
+// that one is chosen at once). "&Ok" (Enter in the password or
 // on the button) requires a company of the user's list, loads the company parameters, checks the
 // password, writes the settings, completes Sys (" - SARVEL", login name, station, connection 1),
 // writes the connection row and closes with Accepted. Every failure is shown through TMensagens
@@ -41,6 +42,8 @@ protected:
 private:
     void saiDoUsuario();
     void escolheEmpresa(int indice);
+    // A user with one company only has it chosen.
+    void escolheUnicaEmpresa();
     void btnOkClick();
     void preencheEmpresas();
 

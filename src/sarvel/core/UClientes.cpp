@@ -36,6 +36,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -205,6 +206,8 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     gPessoais->addLayout(coluna(f2b), 3);
     edCodigo = editores.texto(pessoais, f, &c, u"Codigo"_s, u"Código"_s, u"edCodigo"_s);
     edCodigo->setMaxLength(4);
+    // A letter or digit followed by three digits.
+    edCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[a-zA-Z0-9][0-9]{0,3}"_s), edCodigo));
     cbTipoPessoa = editores.lista(pessoais, f, &c, u"Tipo Pessoa"_s, u"Tipo Pessoa"_s, u"cbTipoPessoa"_s,
                            {u"FISICA"_s, u"JURIDICA"_s});
     edCgc = editores.mascara(pessoais, f, &c, u"CGC"_s, u"CPF/CNPJ"_s, u"edCgc"_s, kMascaraCpf);
@@ -458,6 +461,7 @@ TfrmClientes::TfrmClientes(QWidget* parent)
                        static_cast<QWidget*>(cbTipoPessoa)}) {
         m_saidas->watch(w);
     }
+    DefineSaidasCampos(m_saidas);
     edIE->installEventFilter(this);
     cbTipoPessoa->installEventFilter(this);
     seguemCliente();
@@ -510,6 +514,7 @@ void TfrmClientes::seguemCliente(const QString& codigo)
 void TfrmClientes::editaDetalhes()
 {
     m_tipoAoEntrar = texto(*Dm->tbDestinat, u"Tipo Pessoa"_s);
+    m_documentosAoEntrar = documentos();
     for (db::Table* t : {Dm->tbFichaCli, Dm->tbDestObs, Dm->tbDestMsg, Dm->tbEndCob, Dm->tbDestInfo}) {
         if (editando(*t)) {
             continue;
@@ -613,7 +618,9 @@ QWidget* TfrmClientes::saida(QWidget* deixado)
         return nullptr;
     }
     if (deixado == edCodigo) {
-        SaiCodigo();
+        if (!SaiCodigo()) {
+            return edCodigo;
+        }
         return edCodigo->isEnabled() && texto(*Dm->tbDestinat, u"Codigo"_s).isEmpty() ? edCodigo : nullptr;
     }
     if (deixado == edCgc) {
@@ -632,16 +639,23 @@ QWidget* TfrmClientes::saida(QWidget* deixado)
     return nullptr;
 }
 
-void TfrmClientes::SaiCodigo()
+bool TfrmClientes::SaiCodigo()
 {
     db::Table& c = *Dm->tbDestinat;
-    if (!EmEdicao()) {
-        return;
+    if (!EmEdicao() || c.state() != db::DataSetState::Insert) {
+        return true;
     }
-    const QString digitado = texto(c, u"Codigo"_s).trimmed();
+    const QString digitado = texto(c, u"Codigo"_s).trimmed().toUpper();
+    if (digitado.isEmpty()) {
+        poe(c, u"Codigo"_s, FormataTexto(ProximoCodigo, 4, u"N"_s));
+        return true;
+    }
     const QString codigo = FormataTexto(digitado, 4, u"N"_s);
     if (codigo == FormataTexto(ProximoCodigo, 4, u"N"_s)) {
-        return;
+        if (codigo != texto(c, u"Codigo"_s)) {
+            poe(c, u"Codigo"_s, codigo);
+        }
+        return true;
     }
     // An existing code opens that client for editing; the new record is dropped.
     db::Table& ficha = *Dm->tbFichaCli;
@@ -657,7 +671,8 @@ void TfrmClientes::SaiCodigo()
             editaDetalhes();
         }
         edCodigo->setEnabled(false);
-        return;
+        cbTipoPessoa->setFocus();
+        return true;
     }
     // Codes reused within the parameters' range: a code outside it is refused.
     if (TCodCliente::ForaDoIntervalo(codigo)) {
@@ -665,7 +680,7 @@ void TfrmClientes::SaiCodigo()
         kit::TMensagens::MSG_Atencao(u"Código "_s + digitado + u" fora do intervalo!"_s);
         retomaFoco(edCodigo);
         poe(c, u"CODIGO"_s, FormataTexto(ProximoCodigo, 4, u"N"_s));
-        return;
+        return false;
     }
     // A fresh new record with the typed code and the defaults (the regime and the user left empty).
     const QVariant limite = ficha.fieldValue(u"Limite de Credito"_s);
@@ -685,6 +700,8 @@ void TfrmClientes::SaiCodigo()
     }
     editaDetalhes();
     edCodigo->setEnabled(false);
+    cbTipoPessoa->setFocus();
+    return true;
 }
 
 void TfrmClientes::TipoPessoaEscolhido(const QString& tipo)
@@ -718,17 +735,10 @@ void TfrmClientes::SaiCgc()
         return;
     }
     const QString valor = texto(c, u"CGC"_s).trimmed();
-    const bool fisica = texto(c, u"Tipo Pessoa"_s) == u"FISICA"_s;
-    const QString recusa = fisica ? u"CPF Inválido !"_s : u"CNPJ Inválido !"_s;
-    bool falhou = false;
+    const QString recusa = recusaCgc();
     bool vazio = true;
-    const bool zeros = soDigitosZeroOuVazio(valor, vazio);
-    if (Sys.Codigo_Cliente == u"7320"_s && (vazio || zeros)) {
-        falhou = true;
-    } else if (!vazio) {
-        falhou = !(fisica ? ChecaCpf(valor) : ChecaCnpj(valor));
-    }
-    if (falhou) {
+    soDigitosZeroOuVazio(valor, vazio);
+    if (!recusa.isEmpty()) {
         // The focus goes back before the message: the window hands the keyboard, when the message
         // closes, to the control that had it when the message opened.
         edCgc->setFocus();
@@ -766,24 +776,55 @@ void TfrmClientes::SaiCgc()
     edCodigo->setEnabled(false);
 }
 
-void TfrmClientes::SaiIE()
+QString TfrmClientes::recusaCgc() const
 {
-    db::Table& c = *Dm->tbDestinat;
+    const db::Table& c = *Dm->tbDestinat;
+    const QString valor = texto(c, u"CGC"_s).trimmed();
+    const bool fisica = texto(c, u"Tipo Pessoa"_s) == u"FISICA"_s;
+    bool vazio = true;
+    const bool zeros = soDigitosZeroOuVazio(valor, vazio);
+    bool falhou = false;
+    if (Sys.Codigo_Cliente == u"7320"_s && (vazio || zeros)) {
+        falhou = true;
+    } else if (!vazio) {
+        falhou = !(fisica ? ChecaCpf(valor) : ChecaCnpj(valor));
+    }
+    if (!falhou) {
+        return QString();
+    }
+    return fisica ? u"CPF Inválido !"_s : u"CNPJ Inválido !"_s;
+}
+
+QStringList TfrmClientes::documentos() const
+{
+    const db::Table& c = *Dm->tbDestinat;
+    return {texto(c, u"Tipo Pessoa"_s), texto(c, u"CGC"_s), texto(c, u"IE"_s), texto(c, u"UF"_s)};
+}
+
+QString TfrmClientes::recusaIE() const
+{
+    const db::Table& c = *Dm->tbDestinat;
     const QString ie = texto(c, u"IE"_s).trimmed();
-    if (!EmEdicao() || ie.isEmpty() || ie == u"ISENTO"_s || ie == u"NAOCONTRIBUINTE"_s) {
-        return;
+    if (ie.isEmpty() || ie == u"ISENTO"_s || ie == u"NAOCONTRIBUINTE"_s) {
+        return QString();
     }
     const QString uf = texto(c, u"UF"_s).trimmed();
     if (uf.isEmpty()) {
-        edIE->setFocus();
-        kit::TMensagens::MSG_Erro(u"Informe o Estado para validação da Inscrição Estadual."_s);
-        retomaFoco(edIE);
-        poe(c, u"IE"_s, QString());
+        return u"Informe o Estado para validação da Inscrição Estadual."_s;
+    }
+    return kit::ValidaIE(ie, uf) ? QString() : u"Inscrição Estadual inválida!"_s;
+}
+
+void TfrmClientes::SaiIE()
+{
+    db::Table& c = *Dm->tbDestinat;
+    if (!EmEdicao()) {
         return;
     }
-    if (!kit::ValidaIE(ie, uf)) {
+    const QString recusa = recusaIE();
+    if (!recusa.isEmpty()) {
         edIE->setFocus();
-        kit::TMensagens::MSG_Erro(u"Inscrição Estadual inválida!"_s);
+        kit::TMensagens::MSG_Erro(recusa);
         retomaFoco(edIE);
         poe(c, u"IE"_s, QString());
     }
@@ -926,6 +967,13 @@ void TfrmClientes::actGravarExecute()
     if (!EmEdicao()) {
         return;
     }
+    // The field holding the cursor is settled as leaving it would: a refusal stops the save, and
+    // a code that opened another client (or started a fresh one) leaves it on screen unsaved.
+    const db::DataSetState estadoAntes = c.state();
+    const bool eraNovo = Novo;
+    if (!SaiCampoEmFoco() || !EmEdicao() || c.state() != estadoAntes || Novo != eraNovo) {
+        return;
+    }
     if (texto(c, u"Tipo Pessoa"_s) == u"FISICA"_s && texto(c, u"IE"_s).trimmed().isEmpty()) {
         poe(c, u"IE"_s, u"ISENTO"_s);
     }
@@ -940,8 +988,17 @@ void TfrmClientes::actGravarExecute()
         const char* mensagem;
         int aba;
         QWidget* editor;
+        // A refused value (not a missing one): MSG_Erro, the column cleared.
+        const char* limpa = nullptr;
     };
     const bool instalacao7320 = Sys.Codigo_Cliente == u"7320"_s;
+    const bool vazioCgc = texto(c, u"CGC"_s).trimmed().isEmpty();
+    // Checked again here: the IE against the UF of the city chosen last, the CPF/CNPJ against
+    // the person type as it stands.
+    // A stored client whose documents and city were left as they were is not held up by them.
+    const bool mudou = c.state() == db::DataSetState::Insert || documentos() != m_documentosAoEntrar;
+    const QByteArray cgcRecusado = vazioCgc || !mudou ? QByteArray() : recusaCgc().toUtf8();
+    const QByteArray ieRecusada = mudou ? recusaIE().toUtf8() : QByteArray();
     const Checagem checagens[] = {
         {texto(c, u"Nome Fantasia EmitDest"_s).trimmed().isEmpty(), "Informe o Nome Fantasia !", 0, edFantasia},
         {texto(c, u"Tipo Pessoa"_s).trimmed().isEmpty(), "Informe o Tipo de Pessoa !", 0, cbTipoPessoa},
@@ -949,7 +1006,9 @@ void TfrmClientes::actGravarExecute()
          "Informe a Inscrição Estadual!", 0, edIE},
         {texto(c, u"Razao Social"_s).trimmed().isEmpty(), "Informe a Razão Social !", 0, edRazao},
         {texto(c, u"Cidade"_s).trimmed().isEmpty(), "Informe a Cidade !", 0, cbCidade},
-        {texto(c, u"CGC"_s).trimmed().isEmpty(), "Informe o CPF/CNPJ !", 0, edCgc},
+        {!ieRecusada.isEmpty(), ieRecusada.constData(), 0, edIE, "IE"},
+        {vazioCgc, "Informe o CPF/CNPJ !", 0, edCgc},
+        {!cgcRecusado.isEmpty(), cgcRecusado.constData(), 0, edCgc, "CGC"},
         {texto(c, u"Regime_Tributario"_s).trimmed().isEmpty(), "Informe o Regime Tributário !", 0, cbRegime},
         {!vazio(end, u"Endereco de Cobranca"_s) && vazio(end, u"Cidade de Cobranca"_s),
          "Informe a Cidade do endereço de Cobrança!", 2, cbCidadeCobranca},
@@ -964,7 +1023,12 @@ void TfrmClientes::actGravarExecute()
             mostraPagina(1);
             cxPaginas->setCurrentIndex(ch.aba);
             ch.editor->setFocus();
-            kit::TMensagens::MSG_Atencao(QString::fromUtf8(ch.mensagem));
+            if (ch.limpa != nullptr) {
+                kit::TMensagens::MSG_Erro(QString::fromUtf8(ch.mensagem));
+                poe(c, QString::fromLatin1(ch.limpa), QString());
+            } else {
+                kit::TMensagens::MSG_Atencao(QString::fromUtf8(ch.mensagem));
+            }
             retomaFoco(ch.editor);
             return;
         }
@@ -1063,11 +1127,36 @@ void TfrmClientes::actExcluirExecute()
     if (c.isEmpty() || !kit::TMensagens::MSG_Conf_Geral(u"Deseja excluir o registro?"_s)) {
         return;
     }
-    if (Dm->ExcluiCliente(texto(c, u"Codigo"_s))) {
-        c.refresh();
-        m_codigoDetalhes.clear();
-        seguemCliente();
+    const bool excluiu = Dm->ExcluiCliente(texto(c, u"Codigo"_s));
+    if (!excluiu) {
+        kit::TMensagens::MSG_Erro(u"Não foi possível excluir o registro !"_s);
     }
+    c.refresh();
+    m_codigoDetalhes.clear();
+    seguemCliente();
+}
+
+bool TfrmClientes::donoTelaVenda() const
+{
+    for (const QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (w->objectName().startsWith(u"FCupom"_s)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TfrmClientes::FormClose()
+{
+    if (donoTelaVenda()) {
+        return;
+    }
+    // The client's own tables; the city, state and classification lists stay open for the other
+    // registrations that show them (the city window among them).
+    for (db::Table* t : detalhes()) {
+        t->close();
+    }
+    Dm->tbDestinat->close();
 }
 
 void TfrmClientes::actLocalizarExecute()

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -37,10 +38,14 @@ namespace sarvel {
 // asks for it, jumps to the client already holding the document); leaving the IE checks it
 // against the client's UF (kit::ValidaIE); a refused value is cleared.
 //
-// Gravar checks the required fields, then posts the client row and every detail row in edit or
+// Gravar settles the field holding the cursor first (its exit runs: a refused value or a code that
+// opened another client stops the save), checks the required fields and the CPF/CNPJ and the IE
+// again when any of them or the city changed (the IE against the UF of the city chosen last), then
+// posts the client row and every detail row in edit or
 // insert state in one transaction on N_CADASTRO under the client's final code; a failure rolls all
 // of it back, keeps the editing state and the typed values. Excluir deletes the client with its
-// detail rows (TDm::ExcluiCliente). A user below levels "S" and "E" sees the group "Financeiro"
+// detail rows through the lock gateway (TDm::ExcluiCliente): a client another station holds is
+// refused. Closing the window closes the client's tables unless the sale screen owns it. A user below levels "S" and "E" sees the group "Financeiro"
 // disabled.
 class TfrmClientes : public kit::TfrmModelo
 {
@@ -58,13 +63,14 @@ public:
     void actGravarExecute() override;
     void actDesfazerExecute() override;
     void actLocalizarExecute() override;
-    void FormClose() override {}
+    void FormClose() override;
     void dsCadastroStateChange() override;
     // The card in three columns fits the main window's client area (1366 x 768 screens).
     QSize sizeHint() const override;
 
     // The field exits, as the editors run them.
-    void SaiCodigo();
+    // False when the code was refused (out of the range: the proposed code is back).
+    bool SaiCodigo();
     void SaiCgc();
     void SaiIE();
     void SaiTipoPessoa();
@@ -106,6 +112,14 @@ private:
     QList<db::Table*> detalhes() const;
     void ajustaMascaraCgc(const QString& tipo);
     QWidget* saida(QWidget* deixado);
+    // The message refusing the CPF/CNPJ as typed for the person type, or empty when it passes.
+    QString recusaCgc() const;
+    // The message refusing the IE for the client's UF, or empty when it passes.
+    QString recusaIE() const;
+    // Person type, CPF/CNPJ, IE and UF as they stand.
+    QStringList documentos() const;
+    // The sale screen owns the window (shown modally from it): its tables stay as they are.
+    bool donoTelaVenda() const;
 
     // Field-change handlers this window added to TDm's tables, removed when it goes.
     std::vector<std::pair<db::Table*, int>> m_avisos;
@@ -113,6 +127,8 @@ private:
     int m_idRolagem = -1;
     ui::FieldExitHandler* m_saidas = nullptr;
     QString m_tipoAoEntrar;
+    // documentos() when the client was put into edit.
+    QStringList m_documentosAoEntrar;
     QString m_codigoDetalhes;
     bool m_saindo = false;
 };

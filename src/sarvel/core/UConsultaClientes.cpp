@@ -130,7 +130,9 @@ TfrmConsultaClientes::TfrmConsultaClientes(QWidget* parent)
             cbCliente->addItem(lista.field(1).asString() + u"  ("_s + codigo + u')', codigo);
         }
     } catch (const std::exception& e) {
-        kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
+        kit::TMensagens::MSG_Erro(u"Não foi possível carregar a lista de clientes: confira a conexão com o banco de "
+                                  u"dados e abra a consulta de novo.\n"_s
+                                  + QString::fromUtf8(e.what()));
     }
     cbCliente->setCurrentIndex(-1);
     connect(cbCliente, &QComboBox::activated, this, [this](int i) { edCodigo->setText(cbCliente->itemData(i).toString()); });
@@ -340,7 +342,9 @@ void TfrmConsultaClientes::act_IrExecute()
     } catch (const std::exception& e) {
         m_posicao = PosicaoCredito();
         mostra();
-        kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
+        kit::TMensagens::MSG_Erro(u"Não foi possível consultar o crédito do cliente: confira a conexão com o banco "
+                                  u"de dados e tente de novo.\n"_s
+                                  + QString::fromUtf8(e.what()));
         return;
     }
     mostra();

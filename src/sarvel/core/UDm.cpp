@@ -42,19 +42,52 @@ TDm::TDm()
 bool TDm::ExcluiCliente(const QString& codigo)
 {
     Codigo_Cliente = codigo;
+    db::Table& cliente = *tbDestinat;
     db::Connection& conexao = DM_Cupom->conexao(u"N_CADASTRO"_s);
+    const QList<db::Table*> detalhes = {tbDestObs, tbFichaCli, tbDestMsg, tbDestAut, tbEndCob, tbDestInfo};
+    bool excluiu = false;
     try {
-        db::TransactionGuard guarda(conexao, {u"N_CADASTRO"_s});
-        for (const char* tabela : {"DestObs", "Fichacli", "DestMsg", "DestAut", "End_Cob", "DestInfo", "Destinat"}) {
-            conexao.execute(u"delete from \":N_CADASTRO:%1\" where \"Codigo\" = :pCodigo"_s.arg(QString::fromLatin1(tabela)),
-                            {{u"pCodigo"_s, codigo}});
+        if (!cliente.isActive()) {
+            cliente.open();
         }
-        guarda.commit();
+        if (!cliente.locate(u"Codigo"_s, QVariant(codigo))) {
+            return false;
+        }
+        db::TransactionGuard guarda(conexao, {u"N_CADASTRO"_s});
+        excluiu = DM_Cupom->LockRecord(cliente, TTipoNaveg::tnDeletar, true);
+        for (db::Table* t : detalhes) {
+            if (!excluiu) {
+                break;
+            }
+            if (!t->isActive()) {
+                t->open();
+            }
+            if (!t->indexFieldNames().startsWith(u"Codigo"_s, Qt::CaseInsensitive)) {
+                t->setIndexFieldNames(u"Codigo"_s);
+            }
+            t->setRange({codigo}, {codigo});
+            while (excluiu && !t->isEmpty()) {
+                t->first();
+                excluiu = DM_Cupom->LockRecord(*t, TTipoNaveg::tnDeletar, false);
+            }
+        }
+        if (excluiu) {
+            guarda.commit();
+        }
     } catch (const std::exception& e) {
-        kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
-        return false;
+        kit::TMensagens::MSG_Erro(u"Erro ao excluir o cliente "_s + codigo + u".\n"_s + QString::fromUtf8(e.what()));
+        excluiu = false;
     }
-    return true;
+    // After a rollback the tables show again what is stored.
+    for (db::Table* t : detalhes) {
+        if (t->isActive()) {
+            t->refresh();
+        }
+    }
+    if (cliente.isActive()) {
+        cliente.refresh();
+    }
+    return excluiu;
 }
 
 TDm::~TDm()

@@ -35,8 +35,10 @@ public:
     QString Codigo_Cliente;
 
     // Deletes client `codigo` and every row of that code in its detail tables (DESTOBS, FICHACLI,
-    // DESTMSG, DESTAUT, END_COB, DESTINFO) in one transaction; a failure rolls all of it back,
-    // is shown with MSG_Erro and answers false.
+    // DESTMSG, DESTAUT, END_COB, DESTINFO) through the record-lock gateway (LockRecord), in one
+    // transaction: a row another station holds (or any failure) rolls all of it back and answers
+    // false, the gateway's messages shown; the caller says the deletion failed. The client and
+    // detail tables are left on the client's code (ranges), refreshed.
     bool ExcluiCliente(const QString& codigo);
 
 private:

@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace quintor;
@@ -422,6 +424,91 @@ TEST_F(QuintorClientes, CnpjInvalidoAoSairELimpo)
     EXPECT_TRUE(c.fieldValue(u"IE"_s).toString().isEmpty());
     EXPECT_EQ(c.state(), db::DataSetState::Insert);
     form().actDesfazerExecute();
+}
+
+// Alt+G with the cursor still in a field: that field's check runs as leaving it would, and the
+// save's own checks run for every field; nothing refused is stored.
+TEST_F(QuintorClientes, AltGComOCursorNumCampoRodaAsChecagensDeTodos)
+{
+    struct Caso
+    {
+        const char* nome;
+        const char* tipo;       // TIPO_PESSOA
+        const char* cgc;        // already on the card
+        const char* coluna;     // the column whose editor holds the cursor
+        const char* digitado;   // typed there ("" nothing)
+        const char* mensagem;   // "" when stored
+        const char* foco;       // the column whose editor then holds the cursor ("" not checked)
+        db::DataSetState estado;
+        const char* codigoFinal;   // on the card afterwards
+    };
+    using S = db::DataSetState;
+    const Caso casos[] = {
+        {"CNPJ válido", "JURIDICA", "", "CGC", "11222333000181", "", "CGC", S::Browse, "Z998"},
+        {"CPF com dígito errado", "FISICA", "", "CGC", "11144477736", "CPF Inválido !", "CGC", S::Insert, "Z998"},
+        {"CPF de uns", "FISICA", "", "CGC", "11111111111", "CPF Inválido !", "CGC", S::Insert, "Z998"},
+        {"CNPJ de zeros", "JURIDICA", "", "CGC", "00000000000000", "CNPJ Inválido !", "CGC", S::Insert, "Z998"},
+        {"IE inválida para SP", "JURIDICA", "11.222.333/0001-81", "IE", "110042490115", "Inscrião Estadual Inválida !",
+         "IE", S::Insert, "Z998"},
+        {"CPF de uns com o cursor noutro campo", "FISICA", "111.111.111-11", "RAZAO_SOCIAL", "", "CPF Inválido !", "CGC",
+         S::Insert, "Z998"},
+        // The code of a customer already registered brings it up instead; nothing is stored.
+        {"código 12 de cliente existente", "JURIDICA", "11.222.333/0001-81", "CODIGO", "12", "", "", S::Edit, "0012"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const int antes = escalar(u"SELECT COUNT(*) FROM CAD_DESTINAT"_s).toInt();
+        form().actNovoExecute();
+        db::Table& c = form().ibctbDESTINAT();
+        preenche();
+        const QString tipo = QString::fromLatin1(k.tipo);
+        c.fieldByName(u"TIPO_PESSOA"_s).setValue(tipo);
+        form().TipoPessoaChange(tipo);
+        c.fieldByName(u"CGC"_s).setValue(QString::fromUtf8(k.cgc));
+        if (tipo == u"FISICA"_s) {
+            c.fieldByName(u"IE"_s).setValue(u"ISENTO"_s);
+        }
+        QWidget* campo = form().editor(QString::fromLatin1(k.coluna));
+        ASSERT_NE(campo, nullptr);
+        QApplication::setActiveWindow(&form());
+        campo->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), campo);
+        if (auto* linha = qobject_cast<QLineEdit*>(campo)) {
+            if (*k.digitado != '\0') {
+                linha->selectAll();
+                QTest::keyClick(linha, Qt::Key_Delete);
+                linha->setCursorPosition(0);
+                QTest::keyClicks(linha, QString::fromUtf8(k.digitado));
+            }
+        }
+        if (*k.mensagem != '\0') {
+            mensagem(QString::fromUtf8(k.mensagem));
+        }
+        QTest::keyClick(campo, Qt::Key_G, Qt::AltModifier);
+        QApplication::processEvents();
+        // The message gone, the window is the active one again (the offscreen platform does not
+        // give the activation back by itself): the control the form left focused takes the keys.
+        QApplication::setActiveWindow(&form());
+        QApplication::processEvents();
+        EXPECT_FALSE(m_script.hasSteps()) << "a mensagem não apareceu";
+        EXPECT_EQ(c.state(), k.estado);
+        EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), QString::fromLatin1(k.codigoFinal));
+        if (*k.foco != '\0') {
+            EXPECT_EQ(QApplication::focusWidget(), form().editor(QString::fromLatin1(k.foco)));
+        }
+        const bool gravou = k.estado == S::Browse;
+        EXPECT_EQ(escalar(u"SELECT COUNT(*) FROM CAD_DESTINAT"_s).toInt(), antes + (gravou ? 1 : 0));
+        EXPECT_EQ(conta(u"CAD_DESTINAT"_s, u"12"_s), 0);
+        if (gravou) {
+            for (const QString& t : kCompanheiras + QStringList{u"CAD_DESTINAT"_s}) {
+                exec(u"DELETE FROM "_s + t + u" WHERE CODIGO = 'Z998'"_s);
+            }
+            form().ibctbDESTINAT().refresh();
+        } else {
+            form().actDesfazerExecute();
+        }
+    }
 }
 
 } // namespace

@@ -159,3 +159,39 @@ TEST_F(QuintorTest, ConfMailSemCofreGuardaSenhaSoNaSessaoENuncaNoArquivo)
         qputenv("DBUS_SESSION_BUS_ADDRESS", barramento);
     }
 }
+
+// A remembered user without a remembered company: one company of his own is chosen at once; a
+// user of several gets none, and "Informe a Empresa !" sends the keyboard to the company list.
+TEST_F(QuintorTest, LoginEscolheAUnicaEmpresaESemEmpresaVaiParaALista)
+{
+    inicia();
+    dadosBasicos();
+    GravaIni(QStringLiteral("ULTIMO_LOGIN"), QStringLiteral("USUCODIGO"), QStringLiteral("0002"));
+    {
+        TfrmLogin login;
+        login.show();
+        EXPECT_EQ(login.findChild<QLineEdit*>(QStringLiteral("cxedt_Empresa_Codigo"))->text(), QStringLiteral("0002"));
+        EXPECT_EQ(login.findChild<QComboBox*>(QStringLiteral("cxCbEmpresas"))->currentIndex(), 0);
+    }
+    GravaIni(QStringLiteral("ULTIMO_LOGIN"), QStringLiteral("USUCODIGO"), QStringLiteral("0003"));
+    TfrmLogin login;
+    login.show();
+    QApplication::setActiveWindow(&login);
+    auto* empresa = login.findChild<QLineEdit*>(QStringLiteral("cxedt_Empresa_Codigo"));
+    auto* lista = login.findChild<QComboBox*>(QStringLiteral("cxCbEmpresas"));
+    EXPECT_TRUE(empresa->text().isEmpty());
+    EXPECT_EQ(lista->currentIndex(), -1);
+    login.findChild<QLineEdit*>(QStringLiteral("cxedt_Senha"))->setFocus();
+    ui::ModalScript s;
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Informe a Empresa !")).press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(s);
+        login.cxBtnOkClick();
+    }
+    EXPECT_FALSE(s.hasSteps());
+    // The message gone, the login takes the keys back at the control it holds focused (the
+    // offscreen platform does not give the activation back by itself, so the window's own focus
+    // is read).
+    QApplication::processEvents();
+    EXPECT_EQ(login.focusWidget(), lista);
+}

@@ -208,3 +208,29 @@ TEST_F(SarvelTest, FecharComFichaECreditoAbertosLiberaAsJanelasAntesDosDados)
     registros.reset();
     principal.reset();
 }
+
+// The credit query's "Fechar (Alt+F4)" (and a registration's "Fechar") closes the whole child
+// window: no empty frame stays in the client area.
+TEST_F(SarvelTest, FecharDaJanelaFilhaLevaOQuadroJunto)
+{
+    auto principal = std::make_unique<TfrmPrincipal>();
+    auto registros = std::make_unique<TDm>();
+    principal->show();
+    QApplication::setActiveWindow(principal.get());
+    for (int tecla : {int(Qt::Key_F4), int(Qt::Key_F3)}) {
+        QTest::keyClick(principal.get(), Qt::Key(tecla));
+        ASSERT_EQ(principal->mdiArea()->subWindowList().size(), 1);
+        QMdiSubWindow* janela = principal->mdiArea()->subWindowList().first();
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        ASSERT_TRUE(janela->isAncestorOf(foco));
+        QTest::keyClick(foco, Qt::Key_F4, Qt::AltModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(principal->mdiArea()->subWindowList().isEmpty()) << tecla;
+        EXPECT_TRUE(principal->barraBotoes()->formularios().isEmpty()) << tecla;
+    }
+    registros.reset();
+    principal.reset();
+}

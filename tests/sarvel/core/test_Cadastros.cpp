@@ -234,6 +234,8 @@ TEST_P(Cadastros, JuridicaWithoutIeIsRefusedFisicaGetsIsento)
     form.acao(u"actGravar"_s)->trigger();
     EXPECT_EQ(t.state(), db::DataSetState::Edit);
     t.fieldByName(u"Tipo Pessoa"_s).setValue(u"FISICA"_s);
+    // A person carries a CPF (the firm's CNPJ would be refused by the save's own check).
+    t.fieldByName(u"CGC"_s).setValue(u"111.444.777-35"_s);
     form.acao(u"actGravar"_s)->trigger();
     EXPECT_EQ(t.state(), db::DataSetState::Browse);
     db::Query q(m_dm->conexao(u"N_CADASTRO"_s), u"select \"IE\" from \":N_CADASTRO:Destinat\" where \"Codigo\" = '0035'"_s);

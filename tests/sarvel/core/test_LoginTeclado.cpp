@@ -100,7 +100,7 @@ TEST_P(LoginTeclado, SairDoUsuarioMantemAEmpresaDigitadaQuandoOUsuarioPodeUsala)
     EXPECT_EQ(LeIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, QString()), u"0002"_s);
 }
 
-TEST_P(LoginTeclado, EmpresaQueOUsuarioNaoPodeUsarFicaSemEscolhaAteOUsuarioEscolher)
+TEST_P(LoginTeclado, EmpresaQueOUsuarioNaoPodeUsarDaLugarASuaUnicaEmpresa)
 {
     TfrmLogin login;
     m_script.expect(u"frmLogin"_s)
@@ -110,28 +110,62 @@ TEST_P(LoginTeclado, EmpresaQueOUsuarioNaoPodeUsarFicaSemEscolhaAteOUsuarioEscol
         .type(u"0002"_s)
         .key(Qt::Key_Return)
         .key(Qt::Key_Return)
-        .type(u"2"_s)          // MARIA works for 0001 only
+        .type(u"2"_s)          // MARIA works for 0001 only: that one is chosen at once
         .key(Qt::Key_Return)
-        .run([](QDialog& d) {
-            EXPECT_TRUE(d.findChild<QLineEdit*>(u"cxedt_Empresa_Codigo"_s)->text().isEmpty());
-            EXPECT_EQ(d.findChild<QComboBox*>(u"cxCbEmpresas"_s)->currentIndex(), -1) << "filling chose nothing";
-        })
-        .type(u"4321"_s)
-        .key(Qt::Key_Return);
-    m_script.expect(u"Mensagens"_s, u"Informe a Empresa !"_s).key(Qt::Key_Return);
-    m_script.expect(u"frmLogin"_s)
-        .key(Qt::Key_Escape)   // -> user code
-        .key(Qt::Key_Escape)   // -> company list
-        .key(Qt::Key_Down)     // the first (and only) company
         .run([](QDialog& d) {
             EXPECT_EQ(d.findChild<QLineEdit*>(u"cxedt_Empresa_Codigo"_s)->text(), u"0001"_s);
+            EXPECT_EQ(d.findChild<QComboBox*>(u"cxCbEmpresas"_s)->currentIndex(), 0);
         })
-        .key(Qt::Key_Return)
-        .key(Qt::Key_Return)   // leaves the user code again: the chosen company stays
         .type(u"4321"_s)
         .key(Qt::Key_Return);
     EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Accepted);
     EXPECT_EQ(Sys.Cod_Empresa, u"0001"_s);
+}
+
+// A fresh settings file: the user typed, the only company of a user who has one is chosen at
+// once; without a company (a user of several) the message sends the keyboard to the company list.
+TEST_P(LoginTeclado, ArquivoNovoEscolheAUnicaEmpresaESemEmpresaVaiParaALista)
+{
+    TfrmLogin login;
+    m_script.expect(u"frmLogin"_s)
+        .key(Qt::Key_Escape)   // password -> user code
+        .type(u"2"_s)          // MARIA: company 0001 only
+        .key(Qt::Key_Return)
+        .run([](QDialog& d) {
+            EXPECT_EQ(d.findChild<QLineEdit*>(u"cxedt_Empresa_Codigo"_s)->text(), u"0001"_s);
+            EXPECT_EQ(d.findChild<QComboBox*>(u"cxCbEmpresas"_s)->currentIndex(), 0);
+        })
+        .type(u"4321"_s)
+        .key(Qt::Key_Return);
+    EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Accepted);
+    EXPECT_EQ(Sys.Cod_Empresa, u"0001"_s);
+
+    // JOSE ROBERTO works for 0001 and 0002: nothing chosen, the message, then the list.
+    GravaIni(u"ULTIMO_LOGIN"_s, u"USUCODIGO"_s, QString());
+    GravaIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, QString());
+    TfrmLogin outro;
+    m_script.expect(u"frmLogin"_s)
+        .key(Qt::Key_Escape)
+        .type(u"3"_s)
+        .key(Qt::Key_Return)
+        .run([](QDialog& d) {
+            EXPECT_TRUE(d.findChild<QLineEdit*>(u"cxedt_Empresa_Codigo"_s)->text().isEmpty());
+        })
+        .type(u"1111"_s)
+        .key(Qt::Key_Return);
+    m_script.expect(u"Mensagens"_s, u"Informe a Empresa !"_s).key(Qt::Key_Return);
+    m_script.expect(u"frmLogin"_s)
+        .run([](QDialog& d) { EXPECT_EQ(QApplication::focusWidget(), d.findChild<QWidget*>(u"cxCbEmpresas"_s)); })
+        .key(Qt::Key_Down)     // the second company
+        .run([](QDialog& d) {
+            EXPECT_FALSE(d.findChild<QLineEdit*>(u"cxedt_Empresa_Codigo"_s)->text().isEmpty());
+        })
+        .key(Qt::Key_Return)   // -> user code
+        .key(Qt::Key_Return)   // -> password
+        .type(u"1111"_s)
+        .key(Qt::Key_Return);
+    EXPECT_EQ(ui::ModalRunner::exec(outro), QDialog::Accepted);
+    EXPECT_FALSE(Sys.Cod_Empresa.isEmpty());
 }
 
 TEST_P(LoginTeclado, GravaLogSemNumeroLivreRecusaOLoginENaoApagaALinhaDeOutraEstacao)
