@@ -1293,11 +1293,28 @@ void TFCupom::actTotalizarExecute()
 
 void TFCupom::LeCodigoBarras()
 {
-    if (!acao(u"actIncluiItem"_s)->isVisible() || cxedtCodBarras->text().isEmpty()) {
+    if (cxedtCodBarras->text().isEmpty()) {
         return;
     }
     const QString leitura = cxedtCodBarras->text();
     cxedtCodBarras->clear();
+    if (!acao(u"actIncluiItem"_s)->isVisible()) {
+        // A sale that bills an open order takes only the order's lines; anywhere else there is
+        // no open sale. Either way the reading is refused aloud, never dropped in silence.
+        if (m_status == TStatusBotoes::tPedidoLocalizado) {
+            const QString pedido = str(*DM_Cupom->FaturaC, u"Numero do Pedido"_s).trimmed();
+            kit::TMensagens::MSG_Atencao(u"Esta venda fatura o pedido "_s + pedido
+                                         + u": não é permitido incluir itens nela."_s + CRLF
+                                         + u"Leitura não incluída: "_s + leitura + CRLF + CRLF
+                                         + u"Para incluir itens, finalize ou suspenda a venda (F7), "_s
+                                         + u"localize-a (F6) e altere-a (F8)."_s);
+        } else {
+            kit::TMensagens::MSG_Atencao(u"Não existem Venda em aberto !"_s + CRLF
+                                         + u"Leitura não incluída: "_s + leitura);
+        }
+        cxedtCodBarras->setFocus();
+        return;
+    }
     if (Param.Utiliza_Codigo_Barras != u"S"_s) {
         kit::TMensagens::MSG_Informacao(u"Parâmetro Código de Barras não configurado!"_s);
         return;

@@ -179,17 +179,22 @@ namespace {
 // An open future-delivery order of client 0004: line 1 of 10 units with 4 billed, line 2 billed.
 void pedidoAberto(db::Connection& sessao)
 {
-    sessao.execute(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Codigo da Empresa\", "
-                   u"\"Situacao do Pedido\", \"Descricao da Destinacao\", \"Condicao de Pagamento\", "
-                   u"\"Codigo da Destinacao\", \"Forma de Pagamento\", \"Codigo da Transportadora\", \"Codigo da Tabela\") "
-                   u"VALUES ('009001', '0004', '0001', 'ABERTO', 'SIMPLES REMESSA ENTR', '01', '006', 'DN', '0004', '00001'), "
-                   u"('009002', '0004', '0001', 'FATURADO', 'SIMPLES REMESSA ENTR', '01', '006', 'DN', '0004', '00001'), "
-                   u"('009003', '0009', '0001', 'ABERTO', 'SIMPLES REMESSA ENTR', '01', '006', 'DN', '0004', '00001')"_s);
-    sessao.execute(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
-                   u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
-                   u"\"Preco Total\") VALUES ('009001', 1, '9000000006', 'P', 'ITEM 6', 10, 4, 7, 70), "
-                   u"('009001', 2, '9000000006', 'P', 'ITEM 6', 3, 3, 7, 21), "
-                   u"('009003', 1, '9000000006', 'P', 'ITEM 6', 5, 0, 7, 35)"_s);
+    // One row a statement: the server takes no multi-row VALUES.
+    for (const char* pedido : {"('009001', '0004', '0001', 'ABERTO', 'SIMPLES REMESSA ENTR', '01', '006', 'DN', '0004', '00001')",
+                               "('009002', '0004', '0001', 'FATURADO', 'SIMPLES REMESSA ENTR', '01', '006', 'DN', '0004', '00001')",
+                               "('009003', '0009', '0001', 'ABERTO', 'SIMPLES REMESSA ENTR', '01', '006', 'DN', '0004', '00001')"}) {
+        sessao.execute(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Codigo da Empresa\", "
+                       u"\"Situacao do Pedido\", \"Descricao da Destinacao\", \"Condicao de Pagamento\", "
+                       u"\"Codigo da Destinacao\", \"Forma de Pagamento\", \"Codigo da Transportadora\", \"Codigo da Tabela\") "
+                       u"VALUES "_s + QString::fromLatin1(pedido));
+    }
+    for (const char* linha : {"('009001', 1, '9000000006', 'P', 'ITEM 6', 10, 4, 7, 70)",
+                              "('009001', 2, '9000000006', 'P', 'ITEM 6', 3, 3, 7, 21)",
+                              "('009003', 1, '9000000006', 'P', 'ITEM 6', 5, 0, 7, 35)"}) {
+        sessao.execute(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
+                       u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
+                       u"\"Preco Total\") VALUES "_s + QString::fromLatin1(linha));
+    }
 }
 
 } // namespace
@@ -256,6 +261,100 @@ TEST_F(TFCupomTest, NovaVendaFaturaPedidoECancelarLinhaDevolve)
     EXPECT_EQ(conta(u"SELECT \"Quantidade Faturada\" FROM N_VENDAS.PEDIDOI WHERE \"Numero do Pedido\"='009001' "
                     u"AND \"Item do Pedido\"=1"_s), 4);
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.PEDIDOC WHERE \"Situacao do Pedido\"='FATURADO'"_s), 1);
+}
+
+// A reading typed while the sale bills an open order adds nothing and says why (it was once
+// dropped without a word). Once the sale is closed, found and altered, the same reading adds its
+// own line beside the billed one even with "Agrupa Itens", and cancelling either line gives the
+// order back exactly what that line took.
+TEST_P(TFCupomTest, LeituraNaVendaQueFaturaPedido)
+{
+    pedidoAberto(m_dm->sessao());
+    Param.Utiliza_Entr_Futura = u"S"_s;
+    Param.Agrupa_Itens = u"S"_s;
+    const auto faturada = [this] {
+        return conta(u"SELECT \"Quantidade Faturada\" FROM N_VENDAS.PEDIDOI WHERE \"Numero do Pedido\"='009001' "
+                     u"AND \"Item do Pedido\"=1"_s);
+    };
+    const auto aberto = [this] {
+        return conta(u"SELECT COUNT(*) FROM N_VENDAS.PEDIDOC WHERE \"Numero do Pedido\"='009001' "
+                     u"AND \"Situacao do Pedido\"='ABERTO'"_s);
+    };
+    const auto leTeclado = [this](const QString& leitura) {
+        m_tela->edtCodBarras()->setFocus();
+        QTest::keyClicks(m_tela->edtCodBarras(), leitura);
+        QTest::keyClick(m_tela->edtCodBarras(), Qt::Key_Return);
+    };
+    m_script.expect(u"Mensagens"_s, u"Existem pedidos abertos para essa pessoa !"_s).press(u"&Ok"_s);
+    m_script.expect(u"frmPedidosAbertos"_s).press(u"&OK"_s);
+    QTest::keyClick(m_tela, Qt::Key_F1);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tPedidoLocalizado) << mostradas().join(u'|').toStdString();
+    const QString venda = m_dm->FaturaC->fieldByName(u"Numero da OF"_s).asString();
+    // Billed: 6 of line 1 (10 ordered, 4 billed before), 50 - 6 = 44 in stock.
+    ASSERT_EQ(m_dm->FaturaI->recordCount(), 1);
+    EXPECT_EQ(faturada(), 10);
+    EXPECT_DOUBLE_EQ(saldo(), 44);
+
+    esperaMensagem(u"Esta venda fatura o pedido 009001: não é permitido incluir itens nela."_s);
+    leTeclado(u"7890000000066"_s);
+    EXPECT_FALSE(m_script.hasSteps()) << mostradas().join(u'|').toStdString();
+    EXPECT_TRUE(mostradas().join(u'|').contains(u"Leitura não incluída: 7890000000066"_s));
+    EXPECT_EQ(m_dm->FaturaI->recordCount(), 1);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAI"_s), 1);
+    EXPECT_DOUBLE_EQ(saldo(), 44);
+    EXPECT_EQ(faturada(), 10);
+    EXPECT_TRUE(m_tela->edtCodBarras()->text().isEmpty());
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tPedidoLocalizado);
+
+    // Closed, found again and altered.
+    chamadasCupom().fechamento = [](TFCupom&) { return true; };
+    QTest::keyClick(m_tela, Qt::Key_F7);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tInicial) << mostradas().join(u'|').toStdString();
+    chamadasCupom().consultaVenda = [venda](TFCupom&) { return venda; };
+    QTest::keyClick(m_tela, Qt::Key_F6);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada) << mostradas().join(u'|').toStdString();
+    QTest::keyClick(m_tela, Qt::Key_F8);
+    ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tAlterar) << mostradas().join(u'|').toStdString();
+
+    struct Passo
+    {
+        const char* caminho;
+        const char* linhaCancelada; // empty: a reading of one unit
+        int linhas;
+        double saldo;
+        int faturada;
+        int aberto;
+    };
+    const Passo passos[] = {
+        // The reading stays apart from the billed line: lines 6 (order) and 1; 44 - 1 = 43.
+        {"lê 1", "", 2, 43, 10, 0},
+        // The read line gives its unit back to the stock and nothing to the order.
+        {"cancela a lida", "2", 1, 44, 10, 0},
+        {"lê 1 de novo", "", 2, 43, 10, 0},
+        // The billed line gives its 6 back to the stock and to the order: 10 - 6 = 4, open again.
+        {"cancela a faturada", "1", 1, 49, 4, 1},
+    };
+    for (const Passo& p : passos) {
+        const QString linha = QString::fromLatin1(p.linhaCancelada);
+        if (linha.isEmpty()) {
+            leTeclado(u"7890000000066"_s);
+        } else {
+            m_script.expect(u"FCancelarItem"_s).fill(u"edtCodigoItem"_s, linha).press(u"&OK"_s);
+            QTest::keyClick(m_tela, Qt::Key_Delete, Qt::ControlModifier);
+        }
+        EXPECT_FALSE(m_script.hasSteps()) << p.caminho;
+        EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAI"_s), p.linhas) << p.caminho;
+        EXPECT_DOUBLE_EQ(saldo(), p.saldo) << p.caminho;
+        EXPECT_EQ(faturada(), p.faturada) << p.caminho;
+        EXPECT_EQ(aberto(), p.aberto) << p.caminho;
+    }
+    // What remains is the read unit, on its own line 1, tied to no order.
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAI WHERE \"Item da OF\" = 1 AND \"Quantidade\" = 1 "
+                    u"AND COALESCE(\"Numero Pedido_Orcamento\", '') = ''"_s),
+              1);
+    m_script.expect(u"Mensagens"_s, u"Finalizar Alterações ?"_s).press(u"&Sim"_s);
+    QTest::keyClick(m_tela, Qt::Key_F9);
+    EXPECT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
 }
 
 TEST_F(TFCupomTest, FalhaDaNovaVendaDepoisDoFaturamentoDesfazTudo)
