@@ -87,7 +87,13 @@ TFRateioComissao::TFRateioComissao(TDM_Cupom& dm, QWidget* parent)
     m_ui->btnAdicionar->setEnabled(false);
 }
 
-TFRateioComissao::~TFRateioComissao() = default;
+TFRateioComissao::~TFRateioComissao()
+{
+    // The grid goes before the data sets it shows: a panel destroyed while still shown (the
+    // program ending over it) would otherwise measure its list from data sets already gone.
+    delete m_grid;
+    m_grid = nullptr;
+}
 
 void TFRateioComissao::showEvent(QShowEvent* event)
 {

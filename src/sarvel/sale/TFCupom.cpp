@@ -1064,7 +1064,8 @@ bool TFCupom::CanChangeAndPrint()
             kit::TMensagens::MSG_Erro(texto + u"Utiliza-la apenas p/ reemitir a mesma Nota Fiscal Ok !"_s);
         } else {
             kit::TMensagens::MSG_Erro(texto + u"Reemissäo da Nota Fiscal Bloqueada !"_s + CRLF);
-            if (!DM_Cupom->Libera_Bloqueio({})) {
+            // A supervisor goes on; anyone else needs a supervisor's login.
+            if (!AutorizaSupervisor()) {
                 return false;
             }
         }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QTableView>
 #include <QTest>
@@ -440,6 +441,24 @@ TEST_P(RateioComissaoTest, ExcluirComissaoItemApagaTodosOsRepresentantes)
     EXPECT_EQ(linhasDeRateio(u"2"_s), 0);
     EXPECT_EQ(linhasDeRateio(u"1"_s), 1);
     EXPECT_TRUE(ui::ModalRunner::records().isEmpty());
+}
+
+// The program ending (SIGTERM) while the panel is open: the panel is destroyed while still shown,
+// and its list must not be painted or measured from data sets already gone.
+TEST_P(RateioComissaoTest, DestruidoAindaVisivelComALista)
+{
+    criaVenda(cabecalho(), {{.item = 1, .total = 10.0}});
+    rateio(u"0"_s, u"0005"_s, 1.5);
+    rateio(u"0"_s, u"0004"_s, 1.0);
+    auto* dialogo = new TFRateioComissao(*m_dm);
+    dialogo->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialogo->isVisible());
+    ASSERT_EQ(dialogo->QryListaRepresen().recordCount(), 2);
+    QPointer<ui::DBGrid> grade = dialogo->GrdListaRepresen();
+    delete dialogo;
+    EXPECT_TRUE(grade.isNull());
+    QCoreApplication::processEvents();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, RateioTest, sarveltest::motores(), sarveltest::nomeMotor);

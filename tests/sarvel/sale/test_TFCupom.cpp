@@ -936,6 +936,49 @@ TEST_P(TFCupomTest, DestinacaoTravadaComDocumentoGerado)
     EXPECT_DOUBLE_EQ(saldo(), 50);
 }
 
+// F8 on a sale whose document was already issued: with re-issue blocked a supervisor-level user
+// goes on after the message, anyone else only with a supervisor's login; unblocked, the warning
+// alone.
+TEST_P(TFCupomTest, ReemissaoBloqueadaLiberaPeloSupervisor)
+{
+    vendaGravada(m_dm->sessao(), u"000123"_s, u"RO"_s);
+    struct Caso
+    {
+        const char* bloqueia;
+        const char* nivel;
+        const char* texto;
+        bool pedeSupervisor; // the supervisor dialog comes up and is left with Esc
+        bool altera;
+    };
+    const Caso casos[] = {
+        {"S", "S", "Reemissäo da Nota Fiscal Bloqueada !", false, true},
+        {"S", "V", "Reemissäo da Nota Fiscal Bloqueada !", true, false},
+        {"N", "V", "Utiliza-la apenas p/ reemitir a mesma Nota Fiscal Ok !", false, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.bloqueia) + "/" + caso.nivel);
+        Param.Bloqueia_Reemissao_NF = QString::fromLatin1(caso.bloqueia);
+        Sys.Nivel_Usuario = QString::fromLatin1(caso.nivel);
+        QTest::keyClick(m_tela, Qt::Key_F6);
+        ASSERT_EQ(m_tela->StatusVenda(), TStatusBotoes::tVendaLocalizada);
+        // The blocked text ends with a line break of its own.
+        esperaMensagem(u"Esta Ordem de Faturamento já foi Emitida !\nNota Fiscal Nº 000123\n"_s
+                       + QString::fromUtf8(caso.texto) + (caso.bloqueia[0] == 'S' ? u"\n"_s : QString()));
+        if (caso.pedeSupervisor) {
+            m_script.expect(u"FUsuarios"_s).key(Qt::Key_Escape);
+        }
+        QTest::keyClick(m_tela, Qt::Key_F8);
+        EXPECT_FALSE(m_script.hasSteps()) << mostradas().join(u'|').toStdString();
+        EXPECT_EQ(m_tela->StatusVenda(), caso.altera ? TStatusBotoes::tAlterar : TStatusBotoes::tVendaLocalizada)
+            << mostradas().join(u'|').toStdString();
+        if (m_tela->StatusVenda() == TStatusBotoes::tAlterar) {
+            m_script.expect(u"Mensagens"_s, u"Finalizar Alterações ?"_s).press(u"&Sim"_s);
+            QTest::keyClick(m_tela, Qt::Key_F9);
+        }
+        EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_VENDAS.FATURAC WHERE \"Numero Nota Gerada\" = '000123'"_s), 1);
+    }
+}
+
 // F8 on a sale that another station aborted after it was found.
 TEST_P(TFCupomTest, AlterarVendaAbortadaEmOutraEstacao)
 {
