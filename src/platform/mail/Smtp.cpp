@@ -1,6 +1,7 @@
 #include "platform/mail/Smtp.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLocale>
@@ -90,6 +91,7 @@ struct Envio
     int ultimo = -1;
     bool viuRcpt = false;
     QByteArray respostas;   // the server's last lines, for the error text
+    QByteArray autoridadesExtra;   // PEM of the authorities trusted besides the system's
 
     void passo(int n)
     {
@@ -196,7 +198,6 @@ bool umaTentativa(const ConfigSmtp& config, const Mensagem& mensagem, Envio& env
     const QByteArray usuario = config.usuario.toUtf8();
     const QByteArray senha = config.senha.toUtf8();
     const QByteArray de = "<" + mensagem.de.trimmed().toUtf8() + ">";
-    const QByteArray ca = QFile::encodeName(g_caExtra);
     curl_slist* destinatarios = nullptr;
     for (const QStringList* lista : {&mensagem.para, &mensagem.cc, &mensagem.bcc}) {
         for (const QString& e : *lista) {
@@ -210,8 +211,20 @@ bool umaTentativa(const ConfigSmtp& config, const Mensagem& mensagem, Envio& env
     curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!g_caExtra.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
+    // Extra authorities are added to the system's bundle, never put in its place; the check of
+    // the server's certificate and name stays on either way.
+    QByteArray autoridades;
+    if (!envio.autoridadesExtra.isEmpty()) {
+        char* padrao = nullptr;
+        if (curl_easy_getinfo(curl, CURLINFO_CAINFO, &padrao) == CURLE_OK && padrao != nullptr) {
+            QFile sistema(QFile::decodeName(padrao));
+            if (sistema.open(QIODevice::ReadOnly)) {
+                autoridades = sistema.readAll() + "\n";
+            }
+        }
+        autoridades += envio.autoridadesExtra;
+        curl_blob blob{autoridades.data(), size_t(autoridades.size()), CURL_BLOB_COPY};
+        curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
     }
     if (!usuario.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, usuario.constData());
@@ -274,6 +287,27 @@ bool umaTentativa(const ConfigSmtp& config, const Mensagem& mensagem, Envio& env
     return false;
 }
 
+// The PEM text of a file of certificate authorities; empty (with the reason) when the file cannot
+// be read or holds no certificate.
+QByteArray leAutoridades(const QString& arquivo, QString* problema)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *problema = QStringLiteral("O arquivo de certificado adicional das configurações de e-mail (\"%1\") não pôde ser "
+                                   "lido; nada foi enviado. Confira o caminho em CAExtra.")
+                        .arg(QDir::toNativeSeparators(arquivo));
+        return {};
+    }
+    const QByteArray pem = f.readAll();
+    if (!pem.contains("-----BEGIN CERTIFICATE-----")) {
+        *problema = QStringLiteral("O arquivo de certificado adicional das configurações de e-mail (\"%1\") não contém "
+                                   "nenhum certificado no formato PEM; nada foi enviado. Confira o caminho em CAExtra.")
+                        .arg(QDir::toNativeSeparators(arquivo));
+        return {};
+    }
+    return pem;
+}
+
 } // namespace
 
 void EnviaSmtp::defineCaExtra(const QString& arquivo)
@@ -333,6 +367,20 @@ bool EnviaSmtp::envia(const ConfigSmtp& config, const Mensagem& mensagem, const 
     }
     Envio envio;
     envio.status = &status;
+    for (const QString& arquivo : {g_caExtra, config.caExtra}) {
+        if (arquivo.isEmpty()) {
+            continue;
+        }
+        QString problema;
+        const QByteArray pem = leAutoridades(arquivo, &problema);
+        if (pem.isEmpty()) {
+            if (erro) {
+                *erro = problema;
+            }
+            return false;
+        }
+        envio.autoridadesExtra += pem + "\n";
+    }
     envio.passo(0);
     envio.passo(1);
     try {

@@ -33,7 +33,9 @@ struct Mensagem
 
 // The server. Never plain text: `ssl` means TLS from the first byte (smtps), otherwise the
 // server must offer STARTTLS (a server without it is refused before anything is sent). The
-// server's certificate is checked against the system's authorities (and caExtra when given).
+// server's certificate and name are always checked, against the system's authorities and, when
+// `caExtra` names a PEM file, its authorities besides them (a firm's own mail server). A
+// `caExtra` that cannot be read or holds no certificate refuses the send, in Portuguese.
 struct ConfigSmtp
 {
     QString host;
@@ -43,6 +45,7 @@ struct ConfigSmtp
     bool ssl = false;
     int tentativas = 3;
     int limiteSegundos = 120;
+    QString caExtra;
 };
 
 // The MIME text of a message (RFC 5322 with CR LF lines): multipart/mixed holding a
@@ -67,7 +70,8 @@ public:
     static bool envia(const ConfigSmtp& config, const Mensagem& mensagem, const Status& status, QString* erro,
                       bool* senhaRecusada = nullptr);
 
-    // Tests: an extra certificate authority file trusted besides the system's (empty: none).
+    // Tests: an extra certificate authority file trusted besides the system's (empty: none), as
+    // ConfigSmtp::caExtra for every send.
     static void defineCaExtra(const QString& arquivo);
 };
 

@@ -160,6 +160,8 @@ void TfrmEnviaEmail::LeConfiguracao()
     m_bodyFile = LeIni(QStringLiteral("EMAIL"), QStringLiteral("BodyFile"));
     m_attach = LeIni(QStringLiteral("EMAIL"), QStringLiteral("Attach"));
     m_ssl = verdadeiro(LeIni(QStringLiteral("EMAIL"), QStringLiteral("SSL"), QStringLiteral("False")));
+    // A PEM file of certificate authorities trusted besides the system's (a firm's own server).
+    m_caExtra = LeIni(QStringLiteral("EMAIL"), QStringLiteral("CAExtra")).trimmed();
 }
 
 void TfrmEnviaEmail::Button1Click()
@@ -248,6 +250,7 @@ bool TfrmEnviaEmail::bEnviarClick()
     config.usuario = m_user;
     config.senha = SenhaEmail::le();
     config.ssl = m_ssl;
+    config.caExtra = m_caExtra;
     config.tentativas = 3;
     const mail::Mensagem mensagem = montaMensagem();
     m_log->appendPlainText(QStringLiteral("Preparando para enviar: ") + mensagem.assunto);

@@ -74,7 +74,7 @@ private:
     QPlainTextEdit* m_log;
     QProgressBar* m_progresso;
     QPushButton* m_enviar;
-    QString m_from, m_fromName, m_host, m_port, m_user, m_bodyFile, m_attach;
+    QString m_from, m_fromName, m_host, m_port, m_user, m_bodyFile, m_attach, m_caExtra;
     bool m_ssl = false;
     bool m_mostrado = false;
 };

@@ -1000,8 +1000,10 @@ void TfrmPedidoG::actTotalizarExecute()
 {
     if (!m_acoes->action(QStringLiteral("actTotalizar"))->isVisible())
         return;
-    // F7 pressed in an editor (the delivery date just typed): its text reaches the header first.
-    ui::updateRecord(this);
+    // F7 pressed in an editor (the delivery date just typed): its text reaches the header first;
+    // a text an editor refused (a date that does not exist) stops here, its message shown.
+    if (!ui::updateRecord(this))
+        return;
     db::Table& c = cab();
     if (!temItens()) {
         kit::TMensagens::MSG_Atencao(s("Não foram inseridos itens de Entrada ou de Saída !"));
@@ -1041,7 +1043,8 @@ void TfrmPedidoG::actTotalizarExecute()
 
 bool TfrmPedidoG::finalizaAlteracao()
 {
-    ui::updateRecord(this);
+    if (!ui::updateRecord(this))
+        return false;
     const QString recusa = GravaTotaisAlteracao(cab(), itens());
     if (!recusa.isEmpty()) {
         kit::TMensagens::MSG_Erro(recusa);

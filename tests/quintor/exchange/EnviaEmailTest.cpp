@@ -313,4 +313,47 @@ TEST_F(EnviaEmailTest, FalhasMostramCaixaRegistramEDeixamAJanelaEOAnexo)
     }
 }
 
+// The firm's own mail server: "CAExtra" in [EMAIL] names a PEM file of authorities trusted besides
+// the system's. The server's certificate is still checked: without the file, or with another
+// authority's, nothing goes; a file that cannot be read, or holds no certificate, stops the send
+// before any connection.
+TEST_F(EnviaEmailTest, CertificadoAdicionalDasConfiguracoes)
+{
+    mail::EnviaSmtp::defineCaExtra(QString());
+    const QString outra = pasta() + u("/outra");
+    ASSERT_EQ(openssl({u("req"), u("-x509"), u("-newkey"), u("rsa:2048"), u("-nodes"), u("-keyout"), outra + u(".key"),
+                       u("-out"), outra + u(".pem"), u("-days"), u("2"), u("-subj"), u("/CN=Outra CA")}),
+              0);
+    const struct
+    {
+        const char* caso;
+        QString arquivo;
+        const char* caixa;   // empty: sent
+        bool conecta;
+    } casos[] = {
+        {"sem o arquivo", QString(), "O certificado do servidor de e-mail não pôde ser verificado", true},
+        {"outra autoridade", outra + u(".pem"), "O certificado do servidor de e-mail não pôde ser verificado", true},
+        {"arquivo ausente", pasta() + u("/nao_existe.pem"), "não pôde ser lido; nada foi enviado", false},
+        {"sem certificado", outra + u(".key"), "não contém nenhum certificado no formato PEM", false},
+        {"a autoridade do servidor", pasta() + u("/ca.pem"), "", true},
+    };
+    sobe(true);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(m_saida + u("/senhas.txt"));
+        escreveBytes(m_zip, QByteArray("PK\x03\x04 conteudo do zip", 23));
+        GravaIni(u("EMAIL"), u("CAExtra"), c.arquivo);
+        TfrmEnviaEmail janela;
+        janela.show();
+        const bool enviado = envia(janela, u(c.caixa));
+        EXPECT_EQ(enviado, *c.caixa == 0);
+        EXPECT_EQ(recebido().isEmpty(), *c.caixa != 0);
+        // A refused certificate ends the talk before the login; a bad file before connecting.
+        EXPECT_EQ(senhasVistas(), *c.caixa == 0 ? u("s3nh@ \"secreta\"\n") : QString());
+        if (!c.conecta) {
+            EXPECT_FALSE(janela.mLog()->toPlainText().contains(u("Iniciando processo de envio.")));
+        }
+    }
+}
+
 } // namespace

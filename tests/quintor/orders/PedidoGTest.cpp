@@ -2,6 +2,8 @@
 
 #include "../core/QuintorFixture.h"
 #include "platform/ui/DBDateEdit.h"
+#include "kit/uResorceStringsPortugues.h"
+#include "platform/ui/ErrorReporter.h"
 
 #include "platform/db/DataSetModel.h"
 #include "platform/db/FbConnection.h"
@@ -485,6 +487,49 @@ TEST_F(PedidoGTest, TotalizarPassaPelasPortasNaOrdem)
     // Nothing was stored or closed by the refused F7: the header is still under entry.
     EXPECT_TRUE(c.isEditing());
     EXPECT_EQ(m_dm->ibctbVEN_PedidoG().recordCount(), 1);
+}
+
+// A delivery date that does not exist, typed while the cursor is still in "Entrega": F7 shows the
+// date message in Portuguese (the texts the program loads at start), keeps the date stored before
+// and goes no further (no totals window).
+TEST_F(PedidoGTest, EntregaInexistenteRecusadaEmPortugues)
+{
+    kit::TraduzDevExpress();
+    QStringList mensagens;
+    auto anterior = ui::defineMostraErro([&mensagens](const QString& t) { mensagens << t; });
+    TfrmPedidoG tela;
+    novaVenda(tela, u("Z999"));
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    codigoBarras(tela, u("7891234567895"));
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    c.fieldByName(u("CODIGO_DA_DESTINACAO")).setAsString(u("001"));
+    auto* entrega = tela.findChild<ui::DBDateEdit*>(u("cxDBDATA_DE_ENTREGA"));
+    ASSERT_NE(entrega, nullptr);
+    const QDate data = c.fieldByName(u("DATA_DE_EMISSAO")).asDate().addDays(10);
+    entrega->lineEdit()->selectAll();
+    entrega->lineEdit()->setCursorPosition(0);
+    QTest::keyClicks(entrega->lineEdit(), data.toString(u("ddMMyyyy")));
+    ASSERT_TRUE(entrega->updateRecord());
+    ASSERT_EQ(c.fieldByName(u("DATA_DE_ENTREGA")).asDate(), data);
+    for (const char* digitado : {"31022026", "3102", "00002026", "29132026"}) {
+        SCOPED_TRACE(digitado);
+        mensagens.clear();
+        entrega->lineEdit()->selectAll();
+        entrega->lineEdit()->setCursorPosition(0);
+        QTest::keyClicks(entrega->lineEdit(), u(digitado));
+        ui::ModalScript s;   // no window may open
+        {
+            ui::ScriptScope scope(s);
+            pressiona(tela, Qt::Key_F7);
+        }
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+        EXPECT_EQ(mensagens, QStringList{u("Data Invalida")});
+        EXPECT_EQ(c.fieldByName(u("DATA_DE_ENTREGA")).asDate(), data);
+        EXPECT_EQ(entrega->lineEdit()->text(), data.toString(u("dd/MM/yyyy")));
+        EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+        EXPECT_TRUE(c.isEditing());
+    }
+    ui::defineMostraErro(anterior);
 }
 
 // City check: a customer whose city and state are not registered gets no order (the search that
