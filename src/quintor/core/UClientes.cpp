@@ -675,6 +675,7 @@ void TfrmClientes::actNovoExecute()
     if (ProximoCodigo.isEmpty()) {
         return;
     }
+    m_codigoAcertado.clear();
     cancelaTudo();
     m_ocupado = true;
     kit::TfrmModelo::actNovoExecute();
@@ -793,9 +794,11 @@ bool TfrmClientes::cxdbedt_CodigoExit()
     if (codigo != texto(c, u"CODIGO"_s)) {
         poe(c, u"CODIGO"_s, codigo);
     }
+    m_codigoAcertado = codigo;
     if (codigo == FormataTexto(ProximoCodigo, 4, u'N')) {
         return true;
     }
+    m_codigoTrocouLinha = true;
     db::Params params{{u"pCODIGO"_s, codigo}};
     const QString sql = u"SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT WHERE (CAD_DESTINAT.CODIGO = :pCODIGO)"_s
                         + clausulaRepresentante(params);
@@ -809,6 +812,8 @@ bool TfrmClientes::cxdbedt_CodigoExit()
     }
     const TCodCliente::Parametros parametros = TCodCliente::LeParametros();
     if (TCodCliente::ForaDoIntervalo(codigo, parametros)) {
+        m_codigoTrocouLinha = false;
+        m_codigoAcertado.clear();
         kit::TMensagens::MSG_Atencao(u"Código "_s + codigo + u" fora do intervalo!"_s);
         poe(c, u"CODIGO"_s, FormataTexto(ProximoCodigo, 4, u'N'));
         cbTipoPessoa->setFocus();
@@ -1089,6 +1094,16 @@ void TfrmClientes::actGravarExecute()
     const db::DataSetState estadoAntes = c.state();
     if (!SaiCampoEmFoco() || !editando(c) || c.state() != estadoAntes) {
         return;
+    }
+    // A code typed but never settled by its field's exit (the cursor went to another window and
+    // came back into another field) is settled now; when that refuses it or puts another row on
+    // the card, nothing is stored.
+    if (c.state() == db::DataSetState::Insert && texto(c, u"CODIGO"_s) != m_codigoAcertado) {
+        m_codigoTrocouLinha = false;
+        if (!cxdbedt_CodigoExit() || m_codigoTrocouLinha || !editando(c)) {
+            dsCadastroStateChange();
+            return;
+        }
     }
     if (texto(c, u"TIPO_PESSOA"_s) == u"FISICA"_s && texto(c, u"IE"_s) != u"ISENTO"_s) {
         poe(c, u"IE"_s, u"ISENTO"_s);

@@ -974,6 +974,15 @@ void TfrmClientes::actGravarExecute()
     if (!SaiCampoEmFoco() || !EmEdicao() || c.state() != estadoAntes || Novo != eraNovo) {
         return;
     }
+    // A code typed but never settled by its field's exit (the cursor went to another window and
+    // came back into another field) is settled now; when that refuses it or puts another row on
+    // the card, nothing is stored.
+    if (c.state() == db::DataSetState::Insert && edCodigo->isEnabled()
+        && texto(c, u"Codigo"_s) != FormataTexto(ProximoCodigo, 4, u"N"_s)) {
+        if (!SaiCodigo() || !EmEdicao() || c.state() != estadoAntes || Novo != eraNovo || !edCodigo->isEnabled()) {
+            return;
+        }
+    }
     if (texto(c, u"Tipo Pessoa"_s) == u"FISICA"_s && texto(c, u"IE"_s).trimmed().isEmpty()) {
         poe(c, u"IE"_s, u"ISENTO"_s);
     }

@@ -512,3 +512,42 @@ TEST_F(QuintorClientes, AltGComOCursorNumCampoRodaAsChecagensDeTodos)
 }
 
 } // namespace
+
+namespace {
+
+// The cursor left the code field for another window and came back into another field of the
+// card (as a click there does): Gravar settles the typed code all the same.
+TEST_F(QuintorClientes, CodigoDeixadoParaOutraJanelaAcertadoAoGravar)
+{
+    const int antes = escalar(u"SELECT COUNT(*) FROM CAD_DESTINAT"_s).toInt();
+    form().actNovoExecute();
+    db::Table& c = form().ibctbDESTINAT();
+    preenche();
+    QWidget* codigo = form().editor(u"CODIGO"_s);
+    auto* linha = qobject_cast<QLineEdit*>(codigo);
+    ASSERT_NE(linha, nullptr);
+    codigo->setFocus();
+    QApplication::processEvents();
+    linha->selectAll();
+    QTest::keyClick(linha, Qt::Key_Delete);
+    QTest::keyClicks(linha, u"12"_s);
+    QLineEdit fora;
+    fora.show();
+    QApplication::setActiveWindow(&fora);
+    fora.setFocus();
+    QApplication::processEvents();
+    QWidget* razao = form().editor(u"RAZAO_SOCIAL"_s);
+    razao->setFocus();
+    QApplication::setActiveWindow(&form());
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), razao);
+    QTest::keyClick(razao, Qt::Key_G, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(escalar(u"SELECT COUNT(*) FROM CAD_DESTINAT"_s).toInt(), antes);
+    EXPECT_EQ(conta(u"CAD_DESTINAT"_s, u"12"_s), 0);
+    EXPECT_EQ(c.state(), db::DataSetState::Edit);
+    EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), u"0012"_s);
+    form().actDesfazerExecute();
+}
+
+} // namespace

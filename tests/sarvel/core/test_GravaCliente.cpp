@@ -220,6 +220,40 @@ TEST_P(GravaCliente, AltGFromTheCodeFieldRunsTheCodeCheck)
     }
 }
 
+// The cursor left the code field for another window and came back into another field of the
+// card (as a click there does): Gravar settles the typed code all the same.
+TEST_P(GravaCliente, CodeLeftForAnotherWindowIsSettledBySave)
+{
+    const int antes = contagem(u"select count(*) from \":N_CADASTRO:Destinat\""_s);
+    sarvel::TfrmClientes form;
+    ativa(form);
+    form.acao(u"actNovo"_s)->trigger();
+    db::Table* c = m_registros->tbDestinat;
+    poe(c, u"Nome Fantasia EmitDest"_s, u"TESTE"_s);
+    poe(c, u"Razao Social"_s, u"TESTE DE GRAVACAO"_s);
+    poe(c, u"Cidade"_s, u"CAMPINAS"_s);
+    poe(c, u"CGC"_s, u"111.444.777-35"_s);
+    form.edCodigo->setFocus();
+    form.edCodigo->selectAll();
+    QTest::keyClicks(form.edCodigo, u"12"_s);
+    QLineEdit fora;
+    ativa(fora);
+    fora.setFocus();
+    QApplication::processEvents();
+    // Taken while the window is not the active one: no field is left inside it.
+    form.edRazao->setFocus();
+    ativa(form);
+    ASSERT_EQ(QApplication::focusWidget(), form.edRazao);
+    QTest::keyClick(form.edRazao, Qt::Key_G, Qt::AltModifier);
+    ativa(form);
+    EXPECT_EQ(contagem(u"select count(*) from \":N_CADASTRO:Destinat\""_s), antes);
+    EXPECT_EQ(linhas(u"Destinat"_s, u"12"_s), 0);
+    EXPECT_EQ(c->state(), db::DataSetState::Edit);
+    EXPECT_EQ(c->fieldValue(u"Codigo"_s).toString(), u"0012"_s);
+    EXPECT_FALSE(m_script.hasSteps());
+    form.acao(u"actDesfazer"_s)->trigger();
+}
+
 // The code editor takes a letter or a digit and then digits only.
 TEST_P(GravaCliente, CodeFieldTakesALetterOrDigitAndThreeDigits)
 {
