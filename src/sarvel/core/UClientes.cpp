@@ -50,6 +50,16 @@ namespace sarvel {
 
 namespace {
 
+// A typed code padded to four characters with zeros: a number on its left; a code that begins
+// with a letter after the letter, so that it stays a letter followed by three digits.
+QString codigoCompleto(const QString& digitado)
+{
+    if (!digitado.isEmpty() && digitado.at(0).isLetter() && digitado.size() < 4) {
+        return digitado.left(1) + FormataTexto(digitado.mid(1), 3, u"N"_s);
+    }
+    return FormataTexto(digitado, 4, u"N"_s);
+}
+
 const QString& kMascaraCpf = kit::EditoresFicha::MascaraCpf;
 const QString& kMascaraCnpj = kit::EditoresFicha::MascaraCnpj;
 constexpr auto& poe = kit::EditoresFicha::poe;
@@ -650,7 +660,7 @@ bool TfrmClientes::SaiCodigo()
         poe(c, u"Codigo"_s, FormataTexto(ProximoCodigo, 4, u"N"_s));
         return true;
     }
-    const QString codigo = FormataTexto(digitado, 4, u"N"_s);
+    const QString codigo = codigoCompleto(digitado);
     if (codigo == FormataTexto(ProximoCodigo, 4, u"N"_s)) {
         if (codigo != texto(c, u"Codigo"_s)) {
             poe(c, u"Codigo"_s, codigo);

@@ -293,7 +293,7 @@ TEST_F(QuintorClientes, CodigoDigitadoExistenteEntraEmEdicaoELivreComecaPessoaFi
     c.fieldByName(u"CODIGO"_s).setValue(u"b50"_s);
     form().cxdbedt_CodigoExit();
     EXPECT_EQ(c.state(), db::DataSetState::Insert);
-    EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), u"0B50"_s);
+    EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), u"B050"_s);
     EXPECT_EQ(c.fieldValue(u"TIPO_PESSOA"_s).toString(), u"FISICA"_s);
     EXPECT_EQ(c.fieldValue(u"TELEX"_s).toString(), u"N"_s);
     EXPECT_EQ(c.fieldValue(u"CODIGO_DO_REPRESENTANTE"_s).toString(), u"0001"_s);
@@ -548,6 +548,39 @@ TEST_F(QuintorClientes, CodigoDeixadoParaOutraJanelaAcertadoAoGravar)
     EXPECT_EQ(c.state(), db::DataSetState::Edit);
     EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), u"0012"_s);
     form().actDesfazerExecute();
+}
+
+} // namespace
+
+namespace {
+
+// A code shorter than four characters is padded with zeros: a number on its left, a code that
+// begins with a letter after the letter, so that it stays a letter followed by three digits.
+TEST_F(QuintorClientes, CodigoCurtoCompletadoMantendoALetraNaFrente)
+{
+    struct Caso
+    {
+        const char* digitado;
+        const char* codigo;
+    };
+    for (const Caso& k : {Caso{"A1", "A001"}, Caso{"b", "B000"}, Caso{"C12", "C012"}, Caso{"777", "0777"}}) {
+        SCOPED_TRACE(k.digitado);
+        form().actNovoExecute();
+        db::Table& c = form().ibctbDESTINAT();
+        QWidget* codigo = form().editor(u"CODIGO"_s);
+        auto* linha = qobject_cast<QLineEdit*>(codigo);
+        ASSERT_NE(linha, nullptr);
+        codigo->setFocus();
+        QApplication::processEvents();
+        linha->selectAll();
+        QTest::keyClick(linha, Qt::Key_Delete);
+        QTest::keyClicks(linha, QString::fromUtf8(k.digitado));
+        form().editor(u"RAZAO_SOCIAL"_s)->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(c.state(), db::DataSetState::Insert);
+        EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), QString::fromUtf8(k.codigo));
+        form().actDesfazerExecute();
+    }
 }
 
 } // namespace

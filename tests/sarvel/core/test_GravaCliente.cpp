@@ -275,6 +275,33 @@ TEST_P(GravaCliente, CodeFieldTakesALetterOrDigitAndThreeDigits)
     form.acao(u"actDesfazer"_s)->trigger();
 }
 
+// A code shorter than four characters is padded with zeros: a number on its left, a code that
+// begins with a letter after the letter, so that it stays a letter followed by three digits.
+TEST_P(GravaCliente, ShortCodeIsPaddedKeepingItsLetterFirst)
+{
+    cadastro().execute(u"update \":N_CADASTRO:P_dest\" set \"Reutiliza_Cod\" = 'N'"_s);
+    struct Caso
+    {
+        const char* digitado;
+        const char* codigo;
+    };
+    for (const Caso& k : {Caso{"A1", "A001"}, Caso{"b", "B000"}, Caso{"C12", "C012"}, Caso{"777", "0777"}}) {
+        SCOPED_TRACE(k.digitado);
+        sarvel::TfrmClientes form;
+        ativa(form);
+        form.acao(u"actNovo"_s)->trigger();
+        db::Table* c = m_registros->tbDestinat;
+        form.edCodigo->setFocus();
+        form.edCodigo->selectAll();
+        QTest::keyClicks(form.edCodigo, QString::fromUtf8(k.digitado));
+        form.edRazao->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(c->state(), db::DataSetState::Insert);
+        EXPECT_EQ(c->fieldValue(u"Codigo"_s).toString(), QString::fromUtf8(k.codigo));
+        form.acao(u"actDesfazer"_s)->trigger();
+    }
+}
+
 // Excluir goes through the lock gateway: a client (or one of its detail rows) another station
 // holds is refused, and nothing of it is deleted; a free one goes with every detail row.
 TEST_P(GravaCliente, DeleteRefusesAClientAnotherStationHolds)
