@@ -993,6 +993,15 @@ void TfrmClientes::actGravarExecute()
             return;
         }
     }
+    // The document is settled too: where the firm keeps one client per document, another client's
+    // document brings that client up instead of a second client being stored with it.
+    if ((c.state() == db::DataSetState::Insert || documentos() != m_documentosAoEntrar) && recusaCgc().isEmpty()) {
+        const QString codigoAntes = texto(c, u"Codigo"_s);
+        SaiCgc();
+        if (!EmEdicao() || c.state() != estadoAntes || Novo != eraNovo || texto(c, u"Codigo"_s) != codigoAntes) {
+            return;
+        }
+    }
     if (texto(c, u"Tipo Pessoa"_s) == u"FISICA"_s && texto(c, u"IE"_s).trimmed().isEmpty()) {
         poe(c, u"IE"_s, u"ISENTO"_s);
     }

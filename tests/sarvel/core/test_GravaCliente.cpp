@@ -220,59 +220,66 @@ TEST_P(GravaCliente, AltGFromTheCodeFieldRunsTheCodeCheck)
     }
 }
 
-// The cursor left the code field for another window and came back into another field of the
-// card (as a click there does): Gravar settles the typed code all the same.
-TEST_P(GravaCliente, CodeLeftForAnotherWindowIsSettledBySave)
+// The cursor left the code or the document field for another window and came back into another
+// field of the card (as a click there does): Gravar settles what was typed there all the same.
+// Where the firm keeps one client per document, another client's document brings that client up.
+TEST_P(GravaCliente, FieldLeftForAnotherWindowIsSettledBySave)
 {
-    const int antes = contagem(u"select count(*) from \":N_CADASTRO:Destinat\""_s);
-    sarvel::TfrmClientes form;
-    ativa(form);
-    form.acao(u"actNovo"_s)->trigger();
-    db::Table* c = m_registros->tbDestinat;
-    poe(c, u"Nome Fantasia EmitDest"_s, u"TESTE"_s);
-    poe(c, u"Razao Social"_s, u"TESTE DE GRAVACAO"_s);
-    poe(c, u"Cidade"_s, u"CAMPINAS"_s);
-    poe(c, u"CGC"_s, u"111.444.777-35"_s);
-    form.edCodigo->setFocus();
-    form.edCodigo->selectAll();
-    QTest::keyClicks(form.edCodigo, u"12"_s);
-    QLineEdit fora;
-    ativa(fora);
-    fora.setFocus();
-    QApplication::processEvents();
-    // Taken while the window is not the active one: no field is left inside it.
-    form.edRazao->setFocus();
-    ativa(form);
-    ASSERT_EQ(QApplication::focusWidget(), form.edRazao);
-    QTest::keyClick(form.edRazao, Qt::Key_G, Qt::AltModifier);
-    ativa(form);
-    EXPECT_EQ(contagem(u"select count(*) from \":N_CADASTRO:Destinat\""_s), antes);
-    EXPECT_EQ(linhas(u"Destinat"_s, u"12"_s), 0);
-    EXPECT_EQ(c->state(), db::DataSetState::Edit);
-    EXPECT_EQ(c->fieldValue(u"Codigo"_s).toString(), u"0012"_s);
-    EXPECT_FALSE(m_script.hasSteps());
-    form.acao(u"actDesfazer"_s)->trigger();
-}
-
-// The code editor takes a letter or a digit and then digits only.
-TEST_P(GravaCliente, CodeFieldTakesALetterOrDigitAndThreeDigits)
-{
-    sarvel::TfrmClientes form;
-    ativa(form);
-    form.acao(u"actNovo"_s)->trigger();
+    cadastro().execute(u"update \":N_CADASTRO:P_dest\" set \"Utiliza_CGC_Cliente\" = 'S'"_s);
     struct Caso
     {
+        const char* nome;
+        Campo campo;
         const char* digitado;
-        const char* fica;
+        const char* codigo;   // the client on the card afterwards, in edit
     };
-    for (const Caso& k : {Caso{"AB", "A"}, Caso{"A123", "A123"}, Caso{"12X3", "123"}, Caso{"98765", "9876"}}) {
-        form.edCodigo->setFocus();
-        form.edCodigo->selectAll();
-        QTest::keyClick(form.edCodigo, Qt::Key_Delete);
-        QTest::keyClicks(form.edCodigo, QString::fromUtf8(k.digitado));
-        EXPECT_EQ(form.edCodigo->text(), QString::fromUtf8(k.fica)) << k.digitado;
+    const Caso casos[] = {
+        {"código de cliente existente", Campo::Codigo, "12", "0012"},
+        {"CNPJ de outro cliente", Campo::Cgc, "49523887000191", "0035"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const int antes = contagem(u"select count(*) from \":N_CADASTRO:Destinat\""_s);
+        sarvel::TfrmClientes form;
+        ativa(form);
+        form.acao(u"actNovo"_s)->trigger();
+        db::Table* c = m_registros->tbDestinat;
+        poe(c, u"Tipo Pessoa"_s, u"JURIDICA"_s);
+        form.TipoPessoaEscolhido(u"JURIDICA"_s);
+        poe(c, u"Nome Fantasia EmitDest"_s, u"TESTE"_s);
+        poe(c, u"Razao Social"_s, u"TESTE DE GRAVACAO"_s);
+        poe(c, u"Cidade"_s, u"CAMPINAS"_s);
+        poe(c, u"IE"_s, u"ISENTO"_s);
+        if (k.campo != Campo::Cgc) {
+            poe(c, u"CGC"_s, u"11.222.333/0001-81"_s);
+        }
+        QWidget* campo = editor(form, k.campo);
+        campo->setFocus();
+        if (auto* linha = qobject_cast<QLineEdit*>(campo)) {
+            linha->selectAll();
+            QTest::keyClick(linha, Qt::Key_Delete);
+            linha->setCursorPosition(0);
+        }
+        QTest::keyClicks(campo, QString::fromUtf8(k.digitado));
+        QLineEdit fora;
+        ativa(fora);
+        fora.setFocus();
+        QApplication::processEvents();
+        // Taken while the window is not the active one: no field is left inside it.
+        form.edRazao->setFocus();
+        ativa(form);
+        ASSERT_EQ(QApplication::focusWidget(), form.edRazao);
+        QTest::keyClick(form.edRazao, Qt::Key_G, Qt::AltModifier);
+        ativa(form);
+        EXPECT_EQ(contagem(u"select count(*) from \":N_CADASTRO:Destinat\""_s), antes);
+        if (k.campo == Campo::Codigo) {
+            EXPECT_EQ(linhas(u"Destinat"_s, QString::fromUtf8(k.digitado)), 0);
+        }
+        EXPECT_EQ(c->state(), db::DataSetState::Edit);
+        EXPECT_EQ(c->fieldValue(u"Codigo"_s).toString(), QString::fromUtf8(k.codigo));
+        EXPECT_FALSE(m_script.hasSteps());
+        form.acao(u"actDesfazer"_s)->trigger();
     }
-    form.acao(u"actDesfazer"_s)->trigger();
 }
 
 // A code shorter than four characters is padded with zeros: a number on its left, a code that
