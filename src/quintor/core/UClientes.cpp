@@ -1115,6 +1115,14 @@ void TfrmClientes::actGravarExecute()
             return;
         }
     }
+    // The document is settled too: with one customer per document (UTILIZA_CGC_CLIENTE "S"),
+    // another customer's document brings that customer up instead of a second one being stored.
+    if (c.state() == db::DataSetState::Insert && !SoDigitos(texto(c, u"CGC"_s)).isEmpty()) {
+        if (!cxdbmask_CGCExit() || !editando(c) || c.state() != estadoAntes) {
+            dsCadastroStateChange();
+            return;
+        }
+    }
     if (texto(c, u"TIPO_PESSOA"_s) == u"FISICA"_s && texto(c, u"IE"_s) != u"ISENTO"_s) {
         poe(c, u"IE"_s, u"ISENTO"_s);
     }
