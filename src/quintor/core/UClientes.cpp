@@ -54,6 +54,16 @@ namespace quintor {
 
 namespace {
 
+// A typed code padded to four characters with zeros: a number on its left; a code that begins
+// with a letter after the letter, so that it stays a letter followed by three digits.
+QString codigoCompleto(const QString& digitado)
+{
+    if (!digitado.isEmpty() && digitado.at(0).isLetter() && digitado.size() < 4) {
+        return digitado.left(1) + FormataTexto(digitado.mid(1), 3, u'N');
+    }
+    return FormataTexto(digitado, 4, u'N');
+}
+
 const QString& kMascaraCpf = kit::EditoresFicha::MascaraCpf;
 const QString& kMascaraCnpj = kit::EditoresFicha::MascaraCnpj;
 const QString& kMascaraCep = kit::EditoresFicha::MascaraCep;
@@ -675,6 +685,7 @@ void TfrmClientes::actNovoExecute()
     if (ProximoCodigo.isEmpty()) {
         return;
     }
+    m_codigoAcertado.clear();
     cancelaTudo();
     m_ocupado = true;
     kit::TfrmModelo::actNovoExecute();
@@ -789,13 +800,15 @@ bool TfrmClientes::cxdbedt_CodigoExit()
         poe(c, u"CODIGO"_s, FormataTexto(ProximoCodigo, 4, u'N'));
         return true;
     }
-    const QString codigo = FormataTexto(digitado, 4, u'N');
+    const QString codigo = codigoCompleto(digitado);
     if (codigo != texto(c, u"CODIGO"_s)) {
         poe(c, u"CODIGO"_s, codigo);
     }
+    m_codigoAcertado = codigo;
     if (codigo == FormataTexto(ProximoCodigo, 4, u'N')) {
         return true;
     }
+    m_codigoTrocouLinha = true;
     db::Params params{{u"pCODIGO"_s, codigo}};
     const QString sql = u"SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT WHERE (CAD_DESTINAT.CODIGO = :pCODIGO)"_s
                         + clausulaRepresentante(params);
@@ -809,6 +822,8 @@ bool TfrmClientes::cxdbedt_CodigoExit()
     }
     const TCodCliente::Parametros parametros = TCodCliente::LeParametros();
     if (TCodCliente::ForaDoIntervalo(codigo, parametros)) {
+        m_codigoTrocouLinha = false;
+        m_codigoAcertado.clear();
         kit::TMensagens::MSG_Atencao(u"Código "_s + codigo + u" fora do intervalo!"_s);
         poe(c, u"CODIGO"_s, FormataTexto(ProximoCodigo, 4, u'N'));
         cbTipoPessoa->setFocus();
@@ -1089,6 +1104,24 @@ void TfrmClientes::actGravarExecute()
     const db::DataSetState estadoAntes = c.state();
     if (!SaiCampoEmFoco() || !editando(c) || c.state() != estadoAntes) {
         return;
+    }
+    // A code typed but never settled by its field's exit (the cursor went to another window and
+    // came back into another field) is settled now; when that refuses it or puts another row on
+    // the card, nothing is stored.
+    if (c.state() == db::DataSetState::Insert && texto(c, u"CODIGO"_s) != m_codigoAcertado) {
+        m_codigoTrocouLinha = false;
+        if (!cxdbedt_CodigoExit() || m_codigoTrocouLinha || !editando(c)) {
+            dsCadastroStateChange();
+            return;
+        }
+    }
+    // The document is settled too: with one customer per document (UTILIZA_CGC_CLIENTE "S"),
+    // another customer's document brings that customer up instead of a second one being stored.
+    if (c.state() == db::DataSetState::Insert && !SoDigitos(texto(c, u"CGC"_s)).isEmpty()) {
+        if (!cxdbmask_CGCExit() || !editando(c) || c.state() != estadoAntes) {
+            dsCadastroStateChange();
+            return;
+        }
     }
     if (texto(c, u"TIPO_PESSOA"_s) == u"FISICA"_s && texto(c, u"IE"_s) != u"ISENTO"_s) {
         poe(c, u"IE"_s, u"ISENTO"_s);

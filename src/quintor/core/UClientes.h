@@ -126,6 +126,10 @@ private:
     ui::FieldExitHandler* m_saidas = nullptr;
     QString m_codigoCompanheiras;
     bool m_ocupado = false;
+    // The code the code field's exit settled last, and whether that exit put another row on the
+    // card (a customer brought up for editing, a fresh row with the typed code).
+    QString m_codigoAcertado;
+    bool m_codigoTrocouLinha = false;
 };
 
 } // namespace quintor

@@ -50,6 +50,16 @@ namespace sarvel {
 
 namespace {
 
+// A typed code padded to four characters with zeros: a number on its left; a code that begins
+// with a letter after the letter, so that it stays a letter followed by three digits.
+QString codigoCompleto(const QString& digitado)
+{
+    if (!digitado.isEmpty() && digitado.at(0).isLetter() && digitado.size() < 4) {
+        return digitado.left(1) + FormataTexto(digitado.mid(1), 3, u"N"_s);
+    }
+    return FormataTexto(digitado, 4, u"N"_s);
+}
+
 const QString& kMascaraCpf = kit::EditoresFicha::MascaraCpf;
 const QString& kMascaraCnpj = kit::EditoresFicha::MascaraCnpj;
 constexpr auto& poe = kit::EditoresFicha::poe;
@@ -650,7 +660,7 @@ bool TfrmClientes::SaiCodigo()
         poe(c, u"Codigo"_s, FormataTexto(ProximoCodigo, 4, u"N"_s));
         return true;
     }
-    const QString codigo = FormataTexto(digitado, 4, u"N"_s);
+    const QString codigo = codigoCompleto(digitado);
     if (codigo == FormataTexto(ProximoCodigo, 4, u"N"_s)) {
         if (codigo != texto(c, u"Codigo"_s)) {
             poe(c, u"Codigo"_s, codigo);
@@ -973,6 +983,24 @@ void TfrmClientes::actGravarExecute()
     const bool eraNovo = Novo;
     if (!SaiCampoEmFoco() || !EmEdicao() || c.state() != estadoAntes || Novo != eraNovo) {
         return;
+    }
+    // A code typed but never settled by its field's exit (the cursor went to another window and
+    // came back into another field) is settled now; when that refuses it or puts another row on
+    // the card, nothing is stored.
+    if (c.state() == db::DataSetState::Insert && edCodigo->isEnabled()
+        && texto(c, u"Codigo"_s) != FormataTexto(ProximoCodigo, 4, u"N"_s)) {
+        if (!SaiCodigo() || !EmEdicao() || c.state() != estadoAntes || Novo != eraNovo || !edCodigo->isEnabled()) {
+            return;
+        }
+    }
+    // The document is settled too: where the firm keeps one client per document, another client's
+    // document brings that client up instead of a second client being stored with it.
+    if ((c.state() == db::DataSetState::Insert || documentos() != m_documentosAoEntrar) && recusaCgc().isEmpty()) {
+        const QString codigoAntes = texto(c, u"Codigo"_s);
+        SaiCgc();
+        if (!EmEdicao() || c.state() != estadoAntes || Novo != eraNovo || texto(c, u"Codigo"_s) != codigoAntes) {
+            return;
+        }
     }
     if (texto(c, u"Tipo Pessoa"_s) == u"FISICA"_s && texto(c, u"IE"_s).trimmed().isEmpty()) {
         poe(c, u"IE"_s, u"ISENTO"_s);

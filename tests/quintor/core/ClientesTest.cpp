@@ -293,7 +293,7 @@ TEST_F(QuintorClientes, CodigoDigitadoExistenteEntraEmEdicaoELivreComecaPessoaFi
     c.fieldByName(u"CODIGO"_s).setValue(u"b50"_s);
     form().cxdbedt_CodigoExit();
     EXPECT_EQ(c.state(), db::DataSetState::Insert);
-    EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), u"0B50"_s);
+    EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), u"B050"_s);
     EXPECT_EQ(c.fieldValue(u"TIPO_PESSOA"_s).toString(), u"FISICA"_s);
     EXPECT_EQ(c.fieldValue(u"TELEX"_s).toString(), u"N"_s);
     EXPECT_EQ(c.fieldValue(u"CODIGO_DO_REPRESENTANTE"_s).toString(), u"0001"_s);
@@ -508,6 +508,95 @@ TEST_F(QuintorClientes, AltGComOCursorNumCampoRodaAsChecagensDeTodos)
         } else {
             form().actDesfazerExecute();
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The cursor left the code or the CPF/CNPJ field for another window and came back into another
+// field of the card (as a click there does): Gravar settles what was typed there all the same.
+// With UTILIZA_CGC_CLIENTE "S", another customer's document brings that customer up.
+TEST_F(QuintorClientes, CampoDeixadoParaOutraJanelaAcertadoAoGravar)
+{
+    exec(u"INSERT INTO CAD_P_DEST (CLIENTE_INICIAL, CLIENTE_FINAL, REUTILIZA_COD, UTILIZA_CGC_CLIENTE) VALUES ('0001', 'Z999', 'N', 'S')"_s);
+    struct Caso
+    {
+        const char* nome;
+        const char* coluna;
+        const char* digitado;
+    };
+    const Caso casos[] = {
+        {"código de cliente existente", "CODIGO", "12"},
+        {"CNPJ de outro cliente", "CGC", "11444777000161"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const int antes = escalar(u"SELECT COUNT(*) FROM CAD_DESTINAT"_s).toInt();
+        form().actNovoExecute();
+        db::Table& c = form().ibctbDESTINAT();
+        preenche();
+        QWidget* campo = form().editor(QString::fromLatin1(k.coluna));
+        auto* linha = qobject_cast<QLineEdit*>(campo);
+        ASSERT_NE(linha, nullptr);
+        campo->setFocus();
+        QApplication::processEvents();
+        linha->selectAll();
+        QTest::keyClick(linha, Qt::Key_Delete);
+        linha->setCursorPosition(0);
+        QTest::keyClicks(linha, QString::fromLatin1(k.digitado));
+        QLineEdit fora;
+        fora.show();
+        QApplication::setActiveWindow(&fora);
+        fora.setFocus();
+        QApplication::processEvents();
+        // Taken while the window is not the active one: no field is left inside it.
+        QWidget* razao = form().editor(u"RAZAO_SOCIAL"_s);
+        razao->setFocus();
+        QApplication::setActiveWindow(&form());
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), razao);
+        QTest::keyClick(razao, Qt::Key_G, Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(escalar(u"SELECT COUNT(*) FROM CAD_DESTINAT"_s).toInt(), antes);
+        EXPECT_EQ(conta(u"CAD_DESTINAT"_s, u"12"_s), 0);
+        EXPECT_EQ(c.state(), db::DataSetState::Edit);
+        EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), u"0012"_s);
+        form().actDesfazerExecute();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A code shorter than four characters is padded with zeros: a number on its left, a code that
+// begins with a letter after the letter, so that it stays a letter followed by three digits.
+TEST_F(QuintorClientes, CodigoCurtoCompletadoMantendoALetraNaFrente)
+{
+    struct Caso
+    {
+        const char* digitado;
+        const char* codigo;
+    };
+    for (const Caso& k : {Caso{"A1", "A001"}, Caso{"b", "B000"}, Caso{"C12", "C012"}, Caso{"777", "0777"}}) {
+        SCOPED_TRACE(k.digitado);
+        form().actNovoExecute();
+        db::Table& c = form().ibctbDESTINAT();
+        QWidget* codigo = form().editor(u"CODIGO"_s);
+        auto* linha = qobject_cast<QLineEdit*>(codigo);
+        ASSERT_NE(linha, nullptr);
+        codigo->setFocus();
+        QApplication::processEvents();
+        linha->selectAll();
+        QTest::keyClick(linha, Qt::Key_Delete);
+        QTest::keyClicks(linha, QString::fromUtf8(k.digitado));
+        form().editor(u"RAZAO_SOCIAL"_s)->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(c.state(), db::DataSetState::Insert);
+        EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), QString::fromUtf8(k.codigo));
+        form().actDesfazerExecute();
     }
 }
 

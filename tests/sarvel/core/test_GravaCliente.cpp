@@ -220,25 +220,93 @@ TEST_P(GravaCliente, AltGFromTheCodeFieldRunsTheCodeCheck)
     }
 }
 
-// The code editor takes a letter or a digit and then digits only.
-TEST_P(GravaCliente, CodeFieldTakesALetterOrDigitAndThreeDigits)
+// The cursor left the code or the document field for another window and came back into another
+// field of the card (as a click there does): Gravar settles what was typed there all the same.
+// Where the firm keeps one client per document, another client's document brings that client up.
+TEST_P(GravaCliente, FieldLeftForAnotherWindowIsSettledBySave)
 {
-    sarvel::TfrmClientes form;
-    ativa(form);
-    form.acao(u"actNovo"_s)->trigger();
+    cadastro().execute(u"update \":N_CADASTRO:P_dest\" set \"Utiliza_CGC_Cliente\" = 'S'"_s);
+    struct Caso
+    {
+        const char* nome;
+        Campo campo;
+        const char* digitado;
+        const char* codigo;   // the client on the card afterwards, in edit
+    };
+    const Caso casos[] = {
+        {"código de cliente existente", Campo::Codigo, "12", "0012"},
+        {"CNPJ de outro cliente", Campo::Cgc, "49523887000191", "0035"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const int antes = contagem(u"select count(*) from \":N_CADASTRO:Destinat\""_s);
+        sarvel::TfrmClientes form;
+        ativa(form);
+        form.acao(u"actNovo"_s)->trigger();
+        db::Table* c = m_registros->tbDestinat;
+        poe(c, u"Tipo Pessoa"_s, u"JURIDICA"_s);
+        form.TipoPessoaEscolhido(u"JURIDICA"_s);
+        poe(c, u"Nome Fantasia EmitDest"_s, u"TESTE"_s);
+        poe(c, u"Razao Social"_s, u"TESTE DE GRAVACAO"_s);
+        poe(c, u"Cidade"_s, u"CAMPINAS"_s);
+        poe(c, u"IE"_s, u"ISENTO"_s);
+        if (k.campo != Campo::Cgc) {
+            poe(c, u"CGC"_s, u"11.222.333/0001-81"_s);
+        }
+        QWidget* campo = editor(form, k.campo);
+        campo->setFocus();
+        if (auto* linha = qobject_cast<QLineEdit*>(campo)) {
+            linha->selectAll();
+            QTest::keyClick(linha, Qt::Key_Delete);
+            linha->setCursorPosition(0);
+        }
+        QTest::keyClicks(campo, QString::fromUtf8(k.digitado));
+        QLineEdit fora;
+        ativa(fora);
+        fora.setFocus();
+        QApplication::processEvents();
+        // Taken while the window is not the active one: no field is left inside it.
+        form.edRazao->setFocus();
+        ativa(form);
+        ASSERT_EQ(QApplication::focusWidget(), form.edRazao);
+        QTest::keyClick(form.edRazao, Qt::Key_G, Qt::AltModifier);
+        ativa(form);
+        EXPECT_EQ(contagem(u"select count(*) from \":N_CADASTRO:Destinat\""_s), antes);
+        if (k.campo == Campo::Codigo) {
+            EXPECT_EQ(linhas(u"Destinat"_s, QString::fromUtf8(k.digitado)), 0);
+        }
+        EXPECT_EQ(c->state(), db::DataSetState::Edit);
+        EXPECT_EQ(c->fieldValue(u"Codigo"_s).toString(), QString::fromUtf8(k.codigo));
+        EXPECT_FALSE(m_script.hasSteps());
+        form.acao(u"actDesfazer"_s)->trigger();
+    }
+}
+
+// A code shorter than four characters is padded with zeros: a number on its left, a code that
+// begins with a letter after the letter, so that it stays a letter followed by three digits.
+TEST_P(GravaCliente, ShortCodeIsPaddedKeepingItsLetterFirst)
+{
+    cadastro().execute(u"update \":N_CADASTRO:P_dest\" set \"Reutiliza_Cod\" = 'N'"_s);
     struct Caso
     {
         const char* digitado;
-        const char* fica;
+        const char* codigo;
     };
-    for (const Caso& k : {Caso{"AB", "A"}, Caso{"A123", "A123"}, Caso{"12X3", "123"}, Caso{"98765", "9876"}}) {
+    for (const Caso& k : {Caso{"A1", "A001"}, Caso{"b", "B000"}, Caso{"C12", "C012"}, Caso{"777", "0777"}}) {
+        SCOPED_TRACE(k.digitado);
+        sarvel::TfrmClientes form;
+        ativa(form);
+        form.acao(u"actNovo"_s)->trigger();
+        db::Table* c = m_registros->tbDestinat;
         form.edCodigo->setFocus();
         form.edCodigo->selectAll();
-        QTest::keyClick(form.edCodigo, Qt::Key_Delete);
         QTest::keyClicks(form.edCodigo, QString::fromUtf8(k.digitado));
-        EXPECT_EQ(form.edCodigo->text(), QString::fromUtf8(k.fica)) << k.digitado;
+        form.edRazao->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(c->state(), db::DataSetState::Insert);
+        EXPECT_EQ(c->fieldValue(u"Codigo"_s).toString(), QString::fromUtf8(k.codigo));
+        form.acao(u"actDesfazer"_s)->trigger();
     }
-    form.acao(u"actDesfazer"_s)->trigger();
 }
 
 // Excluir goes through the lock gateway: a client (or one of its detail rows) another station
