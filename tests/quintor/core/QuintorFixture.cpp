@@ -9,8 +9,14 @@
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPR001.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+
+#include <stdexcept>
 
 namespace quintortest {
 
@@ -41,25 +47,54 @@ private:
     QStringList m_log;
 };
 
-// A database made once per test program from DBTOLM.sql, copied into each test's folder.
+// A database made from DBTOLM.sql through the embedded engine once a day for every test program
+// (ctest runs each test in a process of its own) and copied into each test's folder. The file is
+// named by the script's contents, made under a lock and renamed into place whole.
 QString modelo()
 {
-    static testsupport::TempDir pasta;
     static QString arquivo;
-    if (arquivo.isEmpty()) {
-        arquivo = pasta.file(QStringLiteral("MODELO.FDB"));
+    if (!arquivo.isEmpty()) {
+        return arquivo;
+    }
+    QFile script(fonte() + QStringLiteral("DBTOLM.sql"));
+    if (!script.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("DBTOLM.sql não encontrado (TOLM_SOURCE_DIR)");
+    }
+    const QStringList linhas = {QStringLiteral("USER 'SYSDBA'"), QStringLiteral("PASSWORD 'quillbent'"),
+                                QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(script.readAll());
+    hash.addData(linhas.join(QLatin1Char('\n')).toUtf8());
+    const QString assinatura = QString::fromLatin1(hash.result().toHex().left(16));
+    const QString nome = QStringLiteral("tolm-quintor-modelo-%1-%2")
+                             .arg(assinatura, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    const QString pronto = QDir(QDir::tempPath()).filePath(nome + QStringLiteral(".FDB"));
+    QLockFile trava(QDir(QDir::tempPath()).filePath(nome + QStringLiteral(".lock")));
+    trava.setStaleLockTime(10 * 60 * 1000);
+    if (!trava.lock()) {
+        throw std::runtime_error("trava da base modelo");
+    }
+    if (!QFile::exists(pronto)) {
+        testsupport::TempDir pasta;
+        const QString feito = pasta.file(QStringLiteral("MODELO.FDB"));
         db::FbConnection::CreateOptions opcoes;
-        opcoes.database = arquivo;
-        opcoes.lines = {QStringLiteral("USER 'SYSDBA'"), QStringLiteral("PASSWORD 'quillbent'"),
-                        QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
+        opcoes.database = feito;
+        opcoes.lines = linhas;
         db::FbConnection::createDatabase(opcoes);
         db::FbConnection::Settings s;
-        s.database = arquivo;
+        s.database = feito;
         {
             db::FbConnection conexao(s);
             db::FbScript::fromFile(fonte() + QStringLiteral("DBTOLM.sql")).run(conexao);
         }
+        const QString temporario = pronto + QStringLiteral(".tmp") + QString::number(QCoreApplication::applicationPid());
+        const bool copiou = QFile::copy(feito, temporario) && QFile::rename(temporario, pronto);
+        QFile::remove(temporario);
+        if (!copiou && !QFile::exists(pronto)) {
+            throw std::runtime_error("cópia da base modelo");
+        }
     }
+    arquivo = pronto;
     return arquivo;
 }
 
