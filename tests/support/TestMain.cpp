@@ -18,6 +18,11 @@ int main(int argc, char** argv)
     if (qgetenv("TOLM_INSTANCIA").isEmpty()) {
         qputenv("TOLM_INSTANCIA", "teste-" + QByteArray::number(QCoreApplication::applicationPid()));
     }
+    // Tests that read the source tree's resources (report templates, demo scripts) find it when
+    // the program is run by hand just as under ctest, which names it in TOLM_SOURCE_DIR.
+    if (qgetenv("TOLM_SOURCE_DIR").isEmpty()) {
+        qputenv("TOLM_SOURCE_DIR", TOLM_FONTES_DOS_TESTES);
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

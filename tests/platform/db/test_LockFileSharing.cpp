@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,10 @@ TEST(LockFileOtherUser, StationOfAnotherUserSharesTheLocks)
         GTEST_SKIP() << "precisa de root e setpriv para rodar um processo como outro usuário "
                         "(os bits do arquivo são verificados acima)";
     }
-    testsupport::TempDir dir;
+    // The tree goes where another user can reach it, whatever the caller's TMPDIR (a private
+    // `mktemp -d` of mode 0700 would hide it).
+    QTemporaryDir dir(testsupport::raizParaServidor() + u"/tolm-outro-usuario-XXXXXX"_s);
+    ASSERT_TRUE(dir.isValid());
     makeDataTree(dir.path());
     // The other user must reach the tree and this program; the data files stay the first
     // user's (read-only to the other).
