@@ -57,7 +57,7 @@ TfrmOpcoesImpressao::TfrmOpcoesImpressao(QWidget* parent)
     auto* modo = grupo(this, u"Modo Impressão:"_s, u"rgModo"_s, rgModo, {u"Laser"_s, u"Matricial"_s});
     auto* visualizacao = grupo(this, u"Visualização:"_s, u"rgVisualizacao"_s, rgVisualizacao,
                                {u"Impressora"_s, u"Vídeo"_s});
-    btnOk = new QPushButton(u"Ok"_s, this);
+    btnOk = new QPushButton(u"&Ok"_s, this);
     btnOk->setObjectName(u"btnOk"_s);
     btnCancelar = new QPushButton(u"&Cancelar"_s, this);
     btnCancelar->setObjectName(u"btnCancelar"_s);

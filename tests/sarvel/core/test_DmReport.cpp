@@ -710,5 +710,20 @@ TEST_F(DmReportTest, OpcoesDeImpressaoSetasEscolhemNoGrupo)
     }
 }
 
+// Alt+O takes the dialog as it stands, wherever the cursor is; Alt+C cancels.
+TEST_F(DmReportTest, OpcoesDeImpressaoAltOEAltC)
+{
+    GravaIni(u"IMPRESSAO"_s, u"MODO"_s, u"0"_s);
+    GravaIni(u"IMPRESSAO"_s, u"VISUALIZACAO"_s, u"1"_s);
+    m_script.expect(u"frmOpcoesImpressao"_s).key(Qt::Key_O, Qt::AltModifier);
+    auto d = TfrmOpcoesImpressao::OpcoesImpressao(u"Impressao de Romaneio"_s);
+    EXPECT_EQ(d->result(), int(QDialog::Accepted));
+    EXPECT_EQ(d->FImpModo, TImpModo::imLaser);
+    EXPECT_EQ(d->FImpVisualizacao, TImpVisualizacao::ivVideo);
+    m_script.expect(u"frmOpcoesImpressao"_s).key(Qt::Key_C, Qt::AltModifier);
+    d = TfrmOpcoesImpressao::OpcoesImpressao(u"Impressao de Romaneio"_s);
+    EXPECT_EQ(d->result(), int(QDialog::Rejected));
+}
+
 } // namespace
 
