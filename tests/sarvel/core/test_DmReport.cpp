@@ -17,7 +17,9 @@
 #include "platform/report/TextExport.h"
 #include "platform/text/Encoding.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QTest>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QLabel>
@@ -715,12 +717,20 @@ TEST_F(DmReportTest, OpcoesDeImpressaoAltOEAltC)
 {
     GravaIni(u"IMPRESSAO"_s, u"MODO"_s, u"0"_s);
     GravaIni(u"IMPRESSAO"_s, u"VISUALIZACAO"_s, u"1"_s);
-    m_script.expect(u"frmOpcoesImpressao"_s).key(Qt::Key_O, Qt::AltModifier);
+    auto alt = [](Qt::Key tecla) {
+        return [tecla](QDialog& d) {
+            QApplication::setActiveWindow(&d);
+            QApplication::processEvents();
+            QWidget* foco = QApplication::focusWidget();
+            QTest::keyClick(foco != nullptr ? foco : &d, tecla, Qt::AltModifier);
+        };
+    };
+    m_script.expect(u"frmOpcoesImpressao"_s).run(alt(Qt::Key_O));
     auto d = TfrmOpcoesImpressao::OpcoesImpressao(u"Impressao de Romaneio"_s);
     EXPECT_EQ(d->result(), int(QDialog::Accepted));
     EXPECT_EQ(d->FImpModo, TImpModo::imLaser);
     EXPECT_EQ(d->FImpVisualizacao, TImpVisualizacao::ivVideo);
-    m_script.expect(u"frmOpcoesImpressao"_s).key(Qt::Key_C, Qt::AltModifier);
+    m_script.expect(u"frmOpcoesImpressao"_s).run(alt(Qt::Key_C));
     d = TfrmOpcoesImpressao::OpcoesImpressao(u"Impressao de Romaneio"_s);
     EXPECT_EQ(d->result(), int(QDialog::Rejected));
 }
