@@ -793,4 +793,27 @@ TEST_P(FechamentoMotor, TrocaComDescontoAcimaDasMercadoriasNaoFecha)
     EXPECT_EQ(m_impressoes, 0);
 }
 
+// The down-payment dialog carries its caption, in its frame and inside it (a screen without
+// window frames shows no title): "Valor Referente a Entrada" for a composition from day 0,
+// "Valor Referente a 1ª Parcela" otherwise.
+TEST_F(Fechamento, EntradaComTitulo)
+{
+    sarvel::Param.Utiliza_Entrada = u"1"_s;
+    abre(venda("0/30/60", 3), "100.00");
+    for (const auto& [composicao, titulo] : {std::pair{u"0/30/60"_s, u"Valor Referente a Entrada"_s},
+                                             std::pair{u"30/60/90"_s, u"Valor Referente a 1ª Parcela"_s}}) {
+        SCOPED_TRACE(composicao.toStdString());
+        m_dm->FaturaC->fieldByName(u"Composicao de Dias"_s).setAsString(composicao);
+        QString caption, rotulo;
+        m_script.expect(u"FEntrada"_s).run([&](QDialog& d) {
+            caption = d.windowTitle();
+            auto* l = d.findChild<QLabel*>(u"lblTitulo"_s);
+            rotulo = l != nullptr && l->isVisible() ? l->text() : QString();
+        }).press(u"&Cancelar"_s);
+        tecla("actCalculaVencimentos");
+        EXPECT_EQ(caption, titulo);
+        EXPECT_EQ(rotulo, titulo);
+    }
+}
+
 } // namespace
