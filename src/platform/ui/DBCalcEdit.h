@@ -32,6 +32,8 @@ public:
     // to the even digit. -1 (the default) takes any.
     void setMaxDecimals(int decimals);
     bool updateRecord() override;
+    // True while typed text has not been written to the field yet.
+    bool hasPendingEdit() const { return m_modified; }
     // Drops the calculator down; false when the editor takes no input now.
     bool abreCalculadora();
     CalcPopup* calculadora() const { return m_calculadora; }

@@ -466,4 +466,19 @@ double DescontoComissao(bool vendaReal, Currency valorTabela, Currency mercadori
     return valorDoDesconto.toDouble() / valorMercadoria.toDouble() * 100.0;
 }
 
+bool DescontoPassaDoTotal(Currency total, double taxa, Currency valor)
+{
+    if (!(total > Currency())) {
+        return false;
+    }
+    return calculaDesconto(total, taxa, valor).valorEmVigor > total;
+}
+
+QString MsgDescontoAcimaDoTotal(bool servicos, Currency total)
+{
+    return (servicos ? u"Desconto maior que o valor dos Serviços!"_s : u"Desconto maior que o valor das Mercadorias!"_s)
+           + u"\r\nO desconto pode ser no máximo de 100,00% ("_s + text::formatCurrency(total, u",0.00"_s)
+           + u"); o total da venda não pode ficar negativo."_s;
+}
+
 } // namespace sarvel

@@ -185,6 +185,12 @@ struct TResultadoRateio
 // from zero whenever a goods line exists. Lines after one numbered 0 are left out.
 TResultadoRateio RateiaDescontosValores(const TEntradaRateio& entrada, std::vector<TItemRateio> itens);
 
+// Whether a discount (a rate above 0 wins over the value, as the calculation takes it) would be
+// more than `total`, leaving the goods or services net below zero. The whole total (100 %) is not.
+bool DescontoPassaDoTotal(text::Currency total, double taxa, text::Currency valor);
+// The refusal of such a discount, naming the most it can be.
+QString MsgDescontoAcimaDoTotal(bool servicos, text::Currency total);
+
 // --- Commission --------------------------------------------------------------------------------
 
 struct TFaixaComissao

@@ -11,10 +11,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using text::Currency;
@@ -25,6 +28,11 @@ TFEntrada::TFEntrada(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"FEntrada"_s);
     setWindowTitle(u"Valor"_s);
+    lblTitulo = new QLabel(windowTitle(), this);
+    lblTitulo->setObjectName(u"lblTitulo"_s);
+    QFont negrito = lblTitulo->font();
+    negrito.setBold(true);
+    lblTitulo->setFont(negrito);
     cxCalcEdit1 = new QLineEdit(this);
     cxCalcEdit1->setObjectName(u"cxCalcEdit1"_s);
     cxCalcEdit1->setAlignment(Qt::AlignRight);
@@ -41,6 +49,7 @@ TFEntrada::TFEntrada(QWidget* parent) : QDialog(parent)
     botoes->addWidget(cxBtnOk);
     botoes->addWidget(cxBtnCancela);
     auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(lblTitulo);
     raiz->addWidget(cxCalcEdit1);
     raiz->addLayout(botoes);
     connect(cxBtnOk, &QPushButton::clicked, this, &TFEntrada::cxBtnOkClick);
@@ -60,6 +69,9 @@ TFEntrada::~TFEntrada()
 Currency TFEntrada::Pergunta(const QString& titulo, Currency inicial, Currency limite)
 {
     setWindowTitle(titulo);
+    lblTitulo->setText(titulo);
+    // Wide enough for the whole caption in the window's frame too.
+    setMinimumWidth(std::max(240, fontMetrics().horizontalAdvance(titulo) + 140));
     m_limite = limite;
     m_valor = Currency();
     cxCalcEdit1->setText(text::formatCurrency(inicial, u"0.00"_s));

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -38,6 +39,8 @@ private:
     void focaValor();
 
     QLineEdit* cxCalcEdit1;
+    // The caption, also shown inside the dialog (a screen without window frames shows no title).
+    QLabel* lblTitulo;
     QPushButton* cxBtnOk;
     QPushButton* cxBtnCancela;
     text::Currency m_limite;

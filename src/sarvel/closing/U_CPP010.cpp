@@ -656,7 +656,9 @@ void TFTotalizaCupom::CalculaImpostosItens()
 
 void TFTotalizaCupom::entraNoCampo(QWidget* agora)
 {
-    if (agora == nullptr || agora->window() != this) {
+    // A refused exit puts the focus back before this notice of the move arrives: only where the
+    // focus really is counts.
+    if (agora == nullptr || agora->window() != this || agora != QApplication::focusWidget()) {
         return;
     }
     for (ui::DBCalcEdit* e : {cxDBCalcTxDescto, cxDBCalcVrDescto, cxDBCalcTxDesctoServ, cxDBCalcVrDesctoServ,
@@ -672,24 +674,45 @@ void TFTotalizaCupom::entraNoCampo(QWidget* agora)
     }
 }
 
-QWidget* TFTotalizaCupom::saiDoCampo(QWidget* deixado, QWidget*)
+QWidget* TFTotalizaCupom::saiDoCampo(QWidget* deixado, QWidget* agora)
 {
     if (deixado == cxDBCalcVrRec) {
         cxDBCalcVrRecExit();
         return nullptr;
     }
     auto* editor = static_cast<ui::DBCalcEdit*>(deixado);
-    editor->updateRecord();
     db::Table& c = *m_dm.FaturaC;
+    db::Field* campo = editor->boundField();
+    // What the field held when the clerk entered it (the last value accepted), put back when the
+    // new one is refused.
+    const QVariant antes = deixado == m_campoAoEntrar ? m_valorAoEntrar : (campo != nullptr ? campo->value() : QVariant());
+    auto desfaz = [&] {
+        if (c.isEditing() && campo != nullptr) {
+            campo->setValue(antes);
+        }
+    };
+    editor->updateRecord();
+    // A discount may take the goods (or the services) down to 0, never below.
+    const bool descontoServico = editor == cxDBCalcTxDesctoServ || editor == cxDBCalcVrDesctoServ;
+    if (editor != cxDBCalcEdit2) {
+        const Currency total = valor(c, descontoServico ? u"Valor Servico"_s : u"Valor Mercadoria"_s);
+        const double taxa = c.fieldByName(descontoServico ? u"Taxa de Desconto Servico"_s : u"Taxa de Desconto"_s).asFloat();
+        const Currency desconto = valor(c, descontoServico ? u"Valor Desconto Servico"_s : u"Valor Desconto"_s);
+        if (DescontoPassaDoTotal(total, taxa, desconto)) {
+            desfaz();
+            m_campoAoEntrar = editor;
+            m_valorAoEntrar = antes;
+            kit::TMensagens::MSG_Erro(MsgDescontoAcimaDoTotal(descontoServico, total));
+            return editor;
+        }
+    }
     const QString coluna = editor == cxDBCalcEdit2 ? u"Valor Desconto"_s : editor->dataFieldName();
     if (str(c, u"Tipo de Pagamento"_s) == u"P"_s && Param.Utiliza_Desconto_APrazo == u"P"_s
         && c.fieldByName(coluna).asFloat() > 0) {
         kit::TMensagens::MSG_Atencao(u"Para conceder desconto a prazo é preciso autorização do supervisor!"_s);
         if (!AutorizaSupervisor()) {
             // The refused discount goes back to what it was when the clerk entered the field.
-            if (deixado == m_campoAoEntrar && c.isEditing() && editor->boundField() != nullptr) {
-                editor->boundField()->setValue(m_valorAoEntrar);
-            }
+            desfaz();
             m_campoAoEntrar = nullptr;
             RecalculaNota();
             foca(cxDBcbFormaPagto);
@@ -698,7 +721,29 @@ QWidget* TFTotalizaCupom::saiDoCampo(QWidget* deixado, QWidget*)
     }
     m_campoAoEntrar = nullptr;
     RecalculaNota();
+    if (agora == editor && campo != nullptr) {
+        // Settled without leaving (F4, F12): the value now accepted is the one to go back to.
+        m_campoAoEntrar = editor;
+        m_valorAoEntrar = campo->value();
+    }
     return nullptr;
+}
+
+bool TFTotalizaCupom::assentaCampoAtual()
+{
+    QWidget* campo = m_saida->watchedFor(QApplication::focusWidget());
+    if (campo == nullptr || campo->window() != this) {
+        return true;
+    }
+    auto* editor = qobject_cast<ui::DBCalcEdit*>(campo);
+    // Typed and not written yet, or written (the calculator) since the clerk entered the field.
+    const bool alterado = editor == nullptr || editor->hasPendingEdit()
+                          || (campo == m_campoAoEntrar && editor->boundField() != nullptr
+                              && editor->boundField()->value() != m_valorAoEntrar);
+    if (!alterado) {
+        return true;
+    }
+    return m_saida->run(campo, campo) == nullptr;
 }
 
 void TFTotalizaCupom::cxDBCalcVrRecExit()
@@ -983,6 +1028,9 @@ bool TFTotalizaCupom::Calcula_Venctos()
 void TFTotalizaCupom::actCalculaVencimentosExecute()
 {
     db::Table& c = *m_dm.FaturaC;
+    if (!assentaCampoAtual()) {
+        return;
+    }
     if (str(c, u"Condicao de Pagamento"_s).isEmpty()) {
         kit::TMensagens::MSG_Atencao(u"Informe a Condição de Pagamento"_s);
         foca(cxDBcbCondPagto);
@@ -1175,6 +1223,9 @@ void TFTotalizaCupom::actFecharExecute()
 {
     ui::WaitCursor ampulheta;
     try {
+        if (!assentaCampoAtual()) {
+            return;
+        }
         cxDBCalcVrRecExit();
         if (fecha()) {
             status({});
@@ -1217,6 +1268,16 @@ bool TFTotalizaCupom::fecha()
         kit::TMensagens::MSG_Erro(u"Valor Desconto inválido!"_s);
         foca(cxDBCalcVrDescto);
         return false;
+    }
+    // A discount beyond the goods or the services it is taken from (a header left so by an
+    // earlier version, or a path that never left the field) is refused too.
+    for (const bool servicos : {false, true}) {
+        const Currency total = valor(c, servicos ? u"Valor Servico"_s : u"Valor Mercadoria"_s);
+        if (valor(c, servicos ? u"Valor Desconto Servico"_s : u"Valor Desconto"_s) > total) {
+            kit::TMensagens::MSG_Erro(MsgDescontoAcimaDoTotal(servicos, total));
+            foca(servicos ? cxDBCalcTxDesctoServ : cxDBCalcTxDescto);
+            return false;
+        }
     }
     // 4
     if (valor(c, u"Valor Recebimento"_s) <= Currency() && vendaDevOrc) {

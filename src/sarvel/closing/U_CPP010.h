@@ -173,6 +173,9 @@ private:
 
     QWidget* saiDoCampo(QWidget* deixado, QWidget* agora);
     void entraNoCampo(QWidget* agora);
+    // Runs the exit checks of the field holding the cursor when it was changed (F4 and F12 leave
+    // no field); false when they refused it.
+    bool assentaCampoAtual();
     void cxDBCalcVrRecExit();
     void cxDBcbFormaPagtoClick();
     void cxBtn_ZerarDescontoClick();

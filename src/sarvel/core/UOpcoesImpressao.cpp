@@ -34,6 +34,13 @@ QGroupBox* grupo(QWidget* pai, const QString& titulo, const QString& nome, QButt
     return caixa;
 }
 
+// Alt+O and Alt+C, the buttons' letters.
+bool teclaDeBotao(const QKeyEvent& tecla)
+{
+    return (tecla.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier
+           && (tecla.key() == Qt::Key_O || tecla.key() == Qt::Key_C);
+}
+
 int item(const QString& texto)
 {
     const QString t = texto.trimmed();
@@ -57,7 +64,7 @@ TfrmOpcoesImpressao::TfrmOpcoesImpressao(QWidget* parent)
     auto* modo = grupo(this, u"Modo Impressão:"_s, u"rgModo"_s, rgModo, {u"Laser"_s, u"Matricial"_s});
     auto* visualizacao = grupo(this, u"Visualização:"_s, u"rgVisualizacao"_s, rgVisualizacao,
                                {u"Impressora"_s, u"Vídeo"_s});
-    btnOk = new QPushButton(u"Ok"_s, this);
+    btnOk = new QPushButton(u"&Ok"_s, this);
     btnOk->setObjectName(u"btnOk"_s);
     btnCancelar = new QPushButton(u"&Cancelar"_s, this);
     btnCancelar->setObjectName(u"btnCancelar"_s);
@@ -106,8 +113,27 @@ void TfrmOpcoesImpressao::showEvent(QShowEvent* event)
     }
 }
 
+bool TfrmOpcoesImpressao::event(QEvent* event)
+{
+    // The buttons' letters act at once as keys of the dialog (the mnemonic's click would come
+    // later, after a delay).
+    if (event->type() == QEvent::ShortcutOverride && teclaDeBotao(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
 void TfrmOpcoesImpressao::keyPressEvent(QKeyEvent* event)
 {
+    if (teclaDeBotao(*event)) {
+        if (event->key() == Qt::Key_O) {
+            btnOkClick();
+        } else {
+            reject();
+        }
+        return;
+    }
     if (NavegaEnterEsc(this, *event)) {
         // Entering a group lands on its chosen item, so that the arrows start from the choice.
         for (QButtonGroup* grupo : {rgModo, rgVisualizacao}) {

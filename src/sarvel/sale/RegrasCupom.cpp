@@ -497,7 +497,8 @@ void TRegrasCupom::adicionaItem(const QString& leitura, bool totaisConhecidos)
             if (ficha.locate(ChaveFicha, {empresa, item, AnoAtual(), MesAtual()})) {
                 const double saldo = TruncaDecimais(3, num(ficha, u"Saldo Atual"_s) - quantidade);
                 if (saldo < 0 && Param.Bloqueia_Estoque_Negativo == u"S"_s) {
-                    throw ERecusaVenda(u"Estoque insuficiente em "_s + qtd(saldo) + u"Item "_s + item + u" - "_s
+                    // The amount and the item on lines of their own (run together they read "-28,000Item").
+                    throw ERecusaVenda(u"Estoque insuficiente em "_s + qtd(saldo) + CRLF + u"Item "_s + item + u" - "_s
                                        + str(itens, u"Descricao do Item"_s) + u", Verificar !"_s + CRLF
                                        + u"Saida não permitida."_s);
                 }

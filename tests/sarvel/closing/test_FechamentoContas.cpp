@@ -655,4 +655,165 @@ TEST_F(Fechamento, ListaDeCondicoesPeloTeclado)
     EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Condicao de Pagamento"_s).asString(), u"01"_s);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The goods discount reaches at most the goods: 96,09 of goods (3 × 32,03), the discount typed
+// key by key in the rate or the value field and the field left by one of the clerk's paths.
+
+struct CasoLimite
+{
+    const char* nome;
+    const char* campo;        // the editor typed in
+    const char* digitado;
+    bool aceito;
+    // Expected after an accepted discount (a refused one leaves 0 and 96,09).
+    const char* desconto;
+    const char* nota;
+};
+
+// 96,09 × 3.060 % = 2.940,354 (the walk's figure); 96,09 × 100,01 % = 96,099609 → 96,10: one cent
+// beyond the goods; 100 % = 96,09 leaves 0,00; 10 % = 9,609 → 9,61, note 86,48.
+std::vector<CasoLimite> casosLimite()
+{
+    return {
+        {"Taxa3060", "cxDBCalcTxDescto", "3060", false, "0", "96.09"},
+        {"Taxa100e01", "cxDBCalcTxDescto", "100,01", false, "0", "96.09"},
+        {"Valor96e10", "cxDBCalcVrDescto", "96,10", false, "0", "96.09"},
+        {"Valor3000", "cxDBCalcVrDescto", "3000", false, "0", "96.09"},
+        {"Taxa100", "cxDBCalcTxDescto", "100", true, "96.09", "0"},
+        {"Valor96e09", "cxDBCalcVrDescto", "96,09", true, "96.09", "0"},
+        {"Taxa10", "cxDBCalcTxDescto", "10", true, "9.61", "86.48"},
+    };
+}
+
+enum class Saida { Tab, Enter, Foco, F4, F12 };
+
+std::string nomeSaida(Saida s)
+{
+    switch (s) {
+    case Saida::Tab: return "Tab";
+    case Saida::Enter: return "Enter";
+    case Saida::Foco: return "Foco";
+    case Saida::F4: return "F4";
+    case Saida::F12: return "F12";
+    }
+    return {};
+}
+
+class LimiteDoDesconto : public Fechamento,
+                         public ::testing::WithParamInterface<std::tuple<Motor, CasoLimite, Saida>>
+{
+protected:
+    Motor motor() const override { return std::get<0>(GetParam()); }
+
+    QLineEdit* digita(const char* campo, const char* texto)
+    {
+        QApplication::setActiveWindow(m_form.get());
+        auto* e = m_form->findChild<QLineEdit*>(QString::fromLatin1(campo));
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromUtf8(texto));
+        return e;
+    }
+};
+
+TEST_P(LimiteDoDesconto, NaoPassaDasMercadorias)
+{
+    const auto& [motor, k, saida] = GetParam();
+    (void)motor;
+    abre(venda(), "96.09");
+    QLineEdit* editor = digita(k.campo, k.digitado);
+    const QString recusa = u"Desconto maior que o valor das Mercadorias!\nO desconto pode ser no máximo de 100,00% "
+                           "(96,09); o total da venda não pode ficar negativo."_s;
+    if (!k.aceito) {
+        m_script.expect(u"Mensagens"_s, recusa).press(u"&Ok"_s);
+    }
+    switch (saida) {
+    case Saida::Tab: QTest::keyClick(editor, Qt::Key_Tab); break;
+    case Saida::Enter: QTest::keyClick(editor, Qt::Key_Return); break;
+    case Saida::Foco: m_form->findChild<QWidget*>(u"cxDBcbFormaPagto"_s)->setFocus(); break;
+    case Saida::F4: tecla("actCalculaVencimentos"); break;
+    case Saida::F12:
+        if (k.aceito && R(k.nota) > Currency()) {
+            esperaDocumento();
+        } else if (k.aceito) {
+            m_script.expect(u"Mensagens"_s, u"Esta Venda não poderá ser Finalizada !\nTotal das Mercadorias = 0,00 !"_s)
+                .press(u"&Ok"_s);
+        }
+        tecla("actFechar");
+        break;
+    }
+    db::Table& c = *m_dm->FaturaC;
+    if (saida == Saida::F12 && k.aceito && R(k.nota) > Currency()) {
+        ASSERT_EQ(m_form->result(), QDialog::Accepted);
+        EXPECT_EQ(dinheiroGravado(u"Valor Desconto"_s), R(k.desconto));
+        EXPECT_EQ(dinheiroGravado(u"Valor Nota Fiscal"_s), R(k.nota));
+        return;
+    }
+    EXPECT_NE(m_form->result(), QDialog::Accepted);
+    EXPECT_EQ(c.fieldByName(u"Valor Desconto"_s).asCurrency(), R(k.desconto));
+    EXPECT_EQ(c.fieldByName(u"Valor Nota Fiscal"_s).asCurrency(), R(k.nota));
+    if (!k.aceito) {
+        // Nothing changed: no rate or value kept, the field shows the old value again and holds
+        // the cursor, no instalment made, nothing stored.
+        EXPECT_EQ(c.fieldByName(u"Taxa de Desconto"_s).asFloat(), 0.0);
+        EXPECT_EQ(c.fieldByName(u"Valor do Desconto"_s).asCurrency(), Currency());
+        EXPECT_FALSE(editor->text().contains(QString::fromUtf8(k.digitado)));
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_TRUE(vencimentosGravados().isEmpty());
+        EXPECT_EQ(m_impressoes, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LimiteDoDesconto,
+                         ::testing::Combine(motores(), ::testing::ValuesIn(casosLimite()),
+                                            ::testing::Values(Saida::Tab, Saida::Enter, Saida::Foco, Saida::F4,
+                                                              Saida::F12)),
+                         [](const auto& info) {
+                             return std::string(std::get<1>(info.param).nome) + "_"
+                                    + nomeSaida(std::get<2>(info.param))
+                                    + (std::get<0>(info.param) == Motor::Sqlite ? "_Sqlite" : "_Firebird");
+                         });
+
+// An exchange may close at 0 or below, so the close itself refuses a discount beyond the goods
+// that reached the header without leaving the field: 96,09 of goods against 50,00 returned,
+// 3.060 % set on the header (value 2.940,35).
+TEST_P(FechamentoMotor, TrocaComDescontoAcimaDasMercadoriasNaoFecha)
+{
+    QVariantMap c = venda();
+    troca(c);
+    abre(c, "96.09", "50.00");
+    poe(u"Taxa de Desconto"_s, 3060.0);
+    ASSERT_EQ(m_dm->FaturaC->fieldByName(u"Valor Desconto"_s).asCurrency(), R("2940.35"));
+    m_script.expect(u"Mensagens"_s, u"Desconto maior que o valor das Mercadorias!\nO desconto pode ser no máximo de "
+                                    "100,00% (96,09); o total da venda não pode ficar negativo."_s)
+        .press(u"&Ok"_s);
+    tecla("actFechar");
+    EXPECT_NE(m_form->result(), QDialog::Accepted);
+    EXPECT_TRUE(vencimentosGravados().isEmpty());
+    EXPECT_EQ(m_impressoes, 0);
+}
+
+// The down-payment dialog carries its caption, in its frame and inside it (a screen without
+// window frames shows no title): "Valor Referente a Entrada" for a composition from day 0,
+// "Valor Referente a 1ª Parcela" otherwise.
+TEST_F(Fechamento, EntradaComTitulo)
+{
+    sarvel::Param.Utiliza_Entrada = u"1"_s;
+    abre(venda("0/30/60", 3), "100.00");
+    for (const auto& [composicao, titulo] : {std::pair{u"0/30/60"_s, u"Valor Referente a Entrada"_s},
+                                             std::pair{u"30/60/90"_s, u"Valor Referente a 1ª Parcela"_s}}) {
+        SCOPED_TRACE(composicao.toStdString());
+        m_dm->FaturaC->fieldByName(u"Composicao de Dias"_s).setAsString(composicao);
+        QString caption, rotulo;
+        m_script.expect(u"FEntrada"_s).run([&](QDialog& d) {
+            caption = d.windowTitle();
+            auto* l = d.findChild<QLabel*>(u"lblTitulo"_s);
+            rotulo = l != nullptr && l->isVisible() ? l->text() : QString();
+        }).press(u"&Cancelar"_s);
+        tecla("actCalculaVencimentos");
+        EXPECT_EQ(caption, titulo);
+        EXPECT_EQ(rotulo, titulo);
+    }
+}
+
 } // namespace

@@ -17,7 +17,9 @@
 #include "platform/report/TextExport.h"
 #include "platform/text/Encoding.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QTest>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QLabel>
@@ -708,6 +710,29 @@ TEST_F(DmReportTest, OpcoesDeImpressaoSetasEscolhemNoGrupo)
         EXPECT_EQ(d->FImpVisualizacao, c.esperadoVisualizacao) << c.descricao;
         EXPECT_EQ(focos, c.focos) << c.descricao << ": " << focos.join(u' ').toStdString();
     }
+}
+
+// Alt+O takes the dialog as it stands, wherever the cursor is; Alt+C cancels.
+TEST_F(DmReportTest, OpcoesDeImpressaoAltOEAltC)
+{
+    GravaIni(u"IMPRESSAO"_s, u"MODO"_s, u"0"_s);
+    GravaIni(u"IMPRESSAO"_s, u"VISUALIZACAO"_s, u"1"_s);
+    auto alt = [](Qt::Key tecla) {
+        return [tecla](QDialog& d) {
+            QApplication::setActiveWindow(&d);
+            QApplication::processEvents();
+            QWidget* foco = QApplication::focusWidget();
+            QTest::keyClick(foco != nullptr ? foco : &d, tecla, Qt::AltModifier);
+        };
+    };
+    m_script.expect(u"frmOpcoesImpressao"_s).run(alt(Qt::Key_O));
+    auto d = TfrmOpcoesImpressao::OpcoesImpressao(u"Impressao de Romaneio"_s);
+    EXPECT_EQ(d->result(), int(QDialog::Accepted));
+    EXPECT_EQ(d->FImpModo, TImpModo::imLaser);
+    EXPECT_EQ(d->FImpVisualizacao, TImpVisualizacao::ivVideo);
+    m_script.expect(u"frmOpcoesImpressao"_s).run(alt(Qt::Key_C));
+    d = TfrmOpcoesImpressao::OpcoesImpressao(u"Impressao de Romaneio"_s);
+    EXPECT_EQ(d->result(), int(QDialog::Rejected));
 }
 
 } // namespace

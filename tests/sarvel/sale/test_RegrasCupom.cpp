@@ -227,8 +227,8 @@ TEST_P(RegrasCupomTest, FormaDeCalcularArredondaOuCorta)
 TEST_P(RegrasCupomTest, SaldoInsuficiente)
 {
     novaVenda();
-    EXPECT_EQ(le(u"3*7890000000011"_s), u"Estoque insuficiente em -1,000Item 9000000001 - ITEM 9000000001, Verificar !"_s
-                                             + CRLF + u"Saida não permitida."_s);
+    EXPECT_EQ(le(u"3*7890000000011"_s), u"Estoque insuficiente em -1,000"_s + CRLF
+                                             + u"Item 9000000001 - ITEM 9000000001, Verificar !"_s + CRLF + u"Saida não permitida."_s);
     EXPECT_EQ(linhas(), 0);
     EXPECT_DOUBLE_EQ(ficha(u"9000000001"_s).saldo, 2);
 

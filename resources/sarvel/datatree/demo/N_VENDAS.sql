@@ -53,6 +53,7 @@ INSERT INTO "CONDPGTO" ("Condicao de Pagamento", "Descricao CondPagto", "Numero 
 INSERT INTO "CONDPGTO" ("Condicao de Pagamento", "Descricao CondPagto", "Numero de Parcelas", "Tipo de Pagamento", "Composicao de Dias", "Utiliza_Quintor", "Taxa Financeira") VALUES ('06', 'CARTAO 3X', 3, 'P', '30/60/90', 'S', 3);
 INSERT INTO "CONDPGTO" ("Condicao de Pagamento", "Descricao CondPagto", "Numero de Parcelas", "Tipo de Pagamento", "Composicao de Dias", "Utiliza_Quintor", "Taxa Financeira") VALUES ('07', '28 DIAS', 1, 'P', '28', 'S', 1.5);
 INSERT INTO "CONDPGTO" ("Condicao de Pagamento", "Descricao CondPagto", "Numero de Parcelas", "Tipo de Pagamento", "Composicao de Dias", "Utiliza_Quintor", "Taxa Financeira") VALUES ('08', 'OUTROS', 1, 'O', '0', 'S', 0);
+INSERT INTO "CONDPGTO" ("Condicao de Pagamento", "Descricao CondPagto", "Numero de Parcelas", "Tipo de Pagamento", "Composicao de Dias", "Utiliza_Quintor", "Taxa Financeira") VALUES ('09', 'ENTRADA + 30/60 DIAS', 3, 'P', '0/30/60', 'S', 2.5);
 
 -- DESTIN
 INSERT INTO "DESTIN" ("Codigo da Destinacao", "Descricao da Destinacao", "CFO", "Atualiza Estoque", "Tipo Movimento Estoque", "IndPres", "Utiliza_Balcao", "Gera Duplicata", "Calcula_nota", "Sem Reducao BCICMS", "Aliquota credICMS NOSN") VALUES ('001', 'VENDA', '5102', 'S', 'S', '1', 'S', 'S', 'A', 'N', 0);
@@ -79,6 +80,7 @@ INSERT INTO "TBPRCPG" ("Codigo da Tabela", "Condicao de Pagamento", "Taxa Financ
 INSERT INTO "TBPRCPG" ("Codigo da Tabela", "Condicao de Pagamento", "Taxa Financeira") VALUES ('00001', '06', 3);
 INSERT INTO "TBPRCPG" ("Codigo da Tabela", "Condicao de Pagamento", "Taxa Financeira") VALUES ('00001', '07', 1.5);
 INSERT INTO "TBPRCPG" ("Codigo da Tabela", "Condicao de Pagamento", "Taxa Financeira") VALUES ('00001', '08', 0);
+INSERT INTO "TBPRCPG" ("Codigo da Tabela", "Condicao de Pagamento", "Taxa Financeira") VALUES ('00001', '09', 2.5);
 INSERT INTO "TBPRCPG" ("Codigo da Tabela", "Condicao de Pagamento", "Taxa Financeira") VALUES ('00002', '01', 0);
 INSERT INTO "TBPRCPG" ("Codigo da Tabela", "Condicao de Pagamento", "Taxa Financeira") VALUES ('00002', '02', 0.75);
 INSERT INTO "TBPRCPG" ("Codigo da Tabela", "Condicao de Pagamento", "Taxa Financeira") VALUES ('00002', '03', 1.25);
@@ -87,6 +89,7 @@ INSERT INTO "TBPRCPG" ("Codigo da Tabela", "Condicao de Pagamento", "Taxa Financ
 INSERT INTO "TBPRCPG" ("Codigo da Tabela", "Condicao de Pagamento", "Taxa Financeira") VALUES ('00002', '06', 1.5);
 INSERT INTO "TBPRCPG" ("Codigo da Tabela", "Condicao de Pagamento", "Taxa Financeira") VALUES ('00002', '07', 0.75);
 INSERT INTO "TBPRCPG" ("Codigo da Tabela", "Condicao de Pagamento", "Taxa Financeira") VALUES ('00002', '08', 0);
+INSERT INTO "TBPRCPG" ("Codigo da Tabela", "Condicao de Pagamento", "Taxa Financeira") VALUES ('00002', '09', 1.25);
 
 -- NUMERONF
 INSERT INTO "NUMERONF" ("Codigo da Empresa", "Codigo do Documento", "Tipo do Documento", "Serie do Documento", "Proximo Numero", "Data Ultima Emissao", "Mensagem") VALUES ('0001', 'RO', 'ROM', '1', 1, NULL, '');
@@ -926,6 +929,11 @@ INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Repr
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0001', '00000', '0000', '28', 5, 2);
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0001', '00000', '0000', '28', 10, 1);
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0001', '00000', '0000', '28', 100, 0.5);
+INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0001', '00000', '0000', '0/30/60', 0, 3);
+INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0001', '00000', '0000', '0/30/60', 3, 3);
+INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0001', '00000', '0000', '0/30/60', 5, 2);
+INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0001', '00000', '0000', '0/30/60', 10, 1);
+INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0001', '00000', '0000', '0/30/60', 100, 0.5);
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00000', '0000', '0', 0, 3);
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00000', '0000', '30', 0, 3);
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00000', '0000', '30', 3, 3);
@@ -952,6 +960,11 @@ INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Repr
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00000', '0000', '28', 5, 2);
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00000', '0000', '28', 10, 1);
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00000', '0000', '28', 100, 0.5);
+INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00000', '0000', '0/30/60', 0, 3);
+INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00000', '0000', '0/30/60', 3, 3);
+INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00000', '0000', '0/30/60', 5, 2);
+INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00000', '0000', '0/30/60', 10, 1);
+INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00000', '0000', '0/30/60', 100, 0.5);
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00001', '0005', '0', 0, 4);
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00001', '0005', '0', 5, 3);
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00001', '0005', '0', 10, 1.5);
@@ -970,6 +983,9 @@ INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Repr
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00001', '0005', '28', 0, 4);
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00001', '0005', '28', 5, 3);
 INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00001', '0005', '28', 10, 1.5);
+INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00001', '0005', '0/30/60', 0, 4);
+INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00001', '0005', '0/30/60', 5, 3);
+INSERT INTO "TRDESCTO" ("Codigo da Empresa", "Codigo da Tabela", "Codigo do Representante", "Composicao de Dias", "Taxa de Desconto", "Taxa de Comissao Normal") VALUES ('0002', '00001', '0005', '0/30/60', 10, 1.5);
 
 -- PEDIDOI
 INSERT INTO "PEDIDOI" ("Numero do Pedido", "Item do Pedido", "Codigo do Item", "Descricao do Item", "Quantidade", "Quantidade Faturada", "Preco Unitario", "Tipo do Item", "Unidade Fiscal", "Preco Unitario Tabela", "Preco Total", "Tributacao de ICMS", "Aliquota de ICMS", "Codigo da Tabela", "Taxa Desconto Unitario", "Valor Desconto Unitario", "CFO", "Tipo Tributacao", "CSOSN") VALUES ('000104', 1, '0000000011', 'PARAFUSO AUTOATARRACHANTE 3,5X25MM', 10, 4, 12.5, 'P', 'CX', 12.5, 125, 'T', 18, '00001', 0, 0, '5102', '000', '102');
