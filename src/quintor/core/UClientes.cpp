@@ -54,16 +54,6 @@ namespace quintor {
 
 namespace {
 
-// A typed code padded to four characters with zeros: a number on its left; a code that begins
-// with a letter after the letter, so that it stays a letter followed by three digits.
-QString codigoCompleto(const QString& digitado)
-{
-    if (!digitado.isEmpty() && digitado.at(0).isLetter() && digitado.size() < 4) {
-        return digitado.left(1) + FormataTexto(digitado.mid(1), 3, u'N');
-    }
-    return FormataTexto(digitado, 4, u'N');
-}
-
 const QString& kMascaraCpf = kit::EditoresFicha::MascaraCpf;
 const QString& kMascaraCnpj = kit::EditoresFicha::MascaraCnpj;
 const QString& kMascaraCep = kit::EditoresFicha::MascaraCep;
@@ -800,7 +790,7 @@ bool TfrmClientes::cxdbedt_CodigoExit()
         poe(c, u"CODIGO"_s, FormataTexto(ProximoCodigo, 4, u'N'));
         return true;
     }
-    const QString codigo = codigoCompleto(digitado);
+    const QString codigo = TCodCliente::CodigoCompleto(digitado);
     if (codigo != texto(c, u"CODIGO"_s)) {
         poe(c, u"CODIGO"_s, codigo);
     }

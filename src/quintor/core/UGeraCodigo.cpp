@@ -3,6 +3,7 @@
 #include "kit/UMensagensTolm.h"
 #include "platform/db/Query.h"
 #include "quintor/core/TDados.h"
+#include "quintor/core/U_CPR001.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +13,14 @@ TCodCliente::TCodCliente()
     : FCliente_Inicial(u"0001"_s)
     , FCliente_Final(u"Z999"_s)
 {
+}
+
+QString TCodCliente::CodigoCompleto(const QString& digitado)
+{
+    if (!digitado.isEmpty() && digitado.at(0).isLetter() && digitado.size() < 4) {
+        return digitado.left(1) + FormataTexto(digitado.mid(1), 3, u'N');
+    }
+    return FormataTexto(digitado, 4, u'N');
 }
 
 QString TCodCliente::Codigo_Anterior(const QString& codigo)

@@ -28,6 +28,11 @@ public:
     // (and for a numeric code "0..."), which have none.
     static QString Codigo_Anterior(const QString& codigo);
 
+    // A typed code completed to four characters with zeros: a number on its left; a code that
+    // begins with a letter after the letter, so that it stays a letter followed by three digits
+    // (A1 gives A001). Every place that takes a typed customer code completes it this way.
+    static QString CodigoCompleto(const QString& digitado);
+
     static bool Eh_Menor(const QString& Valor1, const QString& Valor2);
     static bool Eh_Maior(const QString& Valor1, const QString& Valor2);
 

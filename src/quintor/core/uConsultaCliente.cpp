@@ -11,6 +11,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "quintor/core/U_CPM001.h"
 #include "quintor/core/U_CPR001.h"
+#include "quintor/core/UGeraCodigo.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -274,7 +275,7 @@ QString TfrmConsultaClientes::codigoDigitado()
     if (texto.isEmpty()) {
         return QString();
     }
-    const QString codigo = FormataTexto(texto, 4, u'N');
+    const QString codigo = TCodCliente::CodigoCompleto(texto);
     edtCodPesquisa->setText(codigo);
     return codigo;
 }

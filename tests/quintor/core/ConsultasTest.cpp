@@ -176,6 +176,31 @@ TEST_F(QuintorConsultas, JanelaDeCreditoCodigoDigitadoEF2)
     EXPECT_EQ(janela.Codigo(), u"0012"_s);
 }
 
+// A code typed short is completed as the customer window completes it when it stores a customer:
+// a number with zeros on its left, a code that begins with a letter with zeros after the letter
+// (the customer typed "A1" in the customer window is stored as A001 and found again by "A1").
+TEST_F(QuintorConsultas, JanelaDeCreditoCodigoCurtoComLetra)
+{
+    movimento();
+    exec(u"INSERT INTO CAD_DESTINAT (CODIGO, TIPO, RAZAO_SOCIAL, CODIGO_DO_REPRESENTANTE) VALUES ('A001', 'C', 'CLIENTE A UM', '0001')"_s);
+    exec(u"INSERT INTO CAD_DESTINAT (CODIGO, TIPO, RAZAO_SOCIAL, CODIGO_DO_REPRESENTANTE) VALUES ('B120', 'C', 'CLIENTE B', '0001')"_s);
+    m_dm->aplicaFiltroRepresentante();
+    TfrmConsultaClientes janela;
+    janela.show();
+    const struct
+    {
+        const char* digitado;
+        const char* codigo;
+    } casos[] = {{"a1", "A001"}, {"B120", "B120"}, {"12", "0012"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.digitado);
+        janela.edtCodPesquisa->setText(QString::fromLatin1(k.digitado));
+        QTest::keyClick(janela.edtCodPesquisa, Qt::Key_Return);
+        EXPECT_EQ(janela.edtCodPesquisa->text(), QString::fromLatin1(k.codigo));
+        EXPECT_EQ(janela.Codigo(), QString::fromLatin1(k.codigo));
+    }
+}
+
 // --- product query ----------------------------------------------------------------------------
 
 class QuintorConsultaProdutos : public QuintorConsultas
