@@ -148,8 +148,8 @@ QString userText(const ISC_STATUS* status)
                               "caminho do banco de dados nas configurações.")
                    .arg(ioErrorFile(status));
     } else if (hasCode(codes, isc_io_error) && hasCode(codes, isc_io_create_err)) {
-        text = QStringLiteral("O arquivo do banco de dados não pôde ser criado: %1. O arquivo já existe ou a pasta "
-                              "não permite gravação.")
+        text = QStringLiteral("O arquivo do banco de dados não pôde ser criado: %1. Confira se a pasta existe e "
+                              "permite gravação e se o arquivo já não existe.")
                    .arg(ioErrorFile(status));
     } else if (hasCode(codes, isc_io_error)) {
         text = QStringLiteral("Erro de leitura ou gravação no arquivo do banco de dados: %1. Confira o disco e as "

@@ -412,8 +412,8 @@ TEST(FbConnectionSetup, CreatingOverAnExistingFileFails)
     options.lines = {QStringLiteral("PAGE_SIZE 8192")};
     QString message;
     EXPECT_EQ(errorKindOf([&] { FbConnection::createDatabase(options); }, &message), ErrorKind::Connection);
-    EXPECT_EQ(message, QStringLiteral("O arquivo do banco de dados não pôde ser criado: %1. O arquivo já existe ou a "
-                                      "pasta não permite gravação.")
+    EXPECT_EQ(message, QStringLiteral("O arquivo do banco de dados não pôde ser criado: %1. Confira se a pasta existe "
+                                      "e permite gravação e se o arquivo já não existe.")
                            .arg(database.path()));
     EXPECT_NO_THROW(database.connect());
 }
