@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTcpServer>
@@ -272,6 +273,92 @@ TEST_F(TolmMailTest, ConexaoRecusadaDaErroEmPortuguesECodigoDeFalha)
         EXPECT_EQ(Executa(argumentos()), 1);
     }
     EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u'\n').toStdString();
+    // Only Portuguese on screen: the guidance, what happened and the library's code number.
+    ASSERT_FALSE(ui::ModalRunner::records().isEmpty());
+    const QString caixa = ui::ModalRunner::records().last().text;
+    EXPECT_TRUE(caixa.endsWith(u"Não foi possível conectar ao servidor de e-mail; nada foi enviado. Confira o servidor e "
+                               "a porta nas configurações de e-mail e a conexão com a internet. (conexão recusada ou "
+                               "servidor fora do ar, código 7)"_s))
+        << caixa.toStdString();
+    EXPECT_FALSE(caixa.contains(u"Couldn't"_s)) << caixa.toStdString();
+}
+
+// Without a password store the dialog does not promise to keep the password.
+TEST_F(TolmMailTest, SemCofreODialogoAvisaQueASenhaNaoFicaGuardada)
+{
+    mailswin(portaLivre());
+    ui::ModalScript script;
+    QString aviso;
+    script.expect(u"frmSenhaEmail"_s)
+        .run([&](QDialog& d) {
+            if (auto* l = d.findChild<QLabel*>(u"lblCofre"_s)) {
+                aviso = l->text();
+            }
+        })
+        .press(u"btnCancelar"_s);
+    script.expect(u"Mensagens"_s, u"Envio cancelado: senha do e-mail não informada."_s).press(u"btnOk"_s);
+    {
+        ui::ScriptScope escopo(script);
+        EXPECT_EQ(Executa(argumentos()), 1);
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u'\n').toStdString();
+    EXPECT_EQ(aviso, u"Esta estação não tem cofre de senhas: a senha não fica guardada e será pedida de novo no "
+                     "próximo envio."_s);
+}
+
+// The firm's own mail server: "CAExtra" in MAILSWIN.ini names a PEM file of authorities trusted
+// besides the system's (a drive path as the programs write it). The server's certificate is still
+// checked: without the key, or with another authority's file, nothing goes; a file that cannot be
+// read or holds no certificate stops the send before any connection.
+TEST_F(TolmMailTest, CertificadoAdicionalDoMailswin)
+{
+    const int porta = portaLivre();
+    sobe(porta);
+    if (IsSkipped()) {
+        return;
+    }
+    mail::EnviaSmtp::defineCaExtra(QString());
+    const QString p = m_dir.path();
+    ASSERT_TRUE(QFile::copy(p + u"/ca.pem"_s, p + u"/drives/X/Sistemas/VENDAS/ca.pem"_s));
+    ASSERT_EQ(openssl({u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-keyout"_s, p + u"/outra.key"_s,
+                       u"-out"_s, p + u"/outra.pem"_s, u"-days"_s, u"2"_s, u"-subj"_s, u"/CN=Outra CA"_s}),
+              0);
+    const struct
+    {
+        const char* caso;
+        QString arquivo;
+        const char* caixa;   // empty: sent
+    } casos[] = {
+        {"sem a chave", QString(), "O certificado do servidor de e-mail não pôde ser verificado"},
+        {"outra autoridade", p + u"/outra.pem"_s, "O certificado do servidor de e-mail não pôde ser verificado"},
+        {"arquivo ausente", u"X:\\Sistemas\\VENDAS\\nao_existe.pem"_s, "não pôde ser lido; nada foi enviado"},
+        {"sem certificado", p + u"/outra.key"_s, "não contém nenhum certificado no formato PEM"},
+        {"a autoridade do servidor", u"X:\\Sistemas\\VENDAS\\ca.pem"_s, ""},
+    };
+    int enviados = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(m_saida + u"/senhas.txt"_s);
+        escrevePdf();
+        mailswin(porta);
+        os::IniFile(p + u"/drives/X/Sistemas/VENDAS/MAILSWIN.ini"_s).writeString(u"EMAIL", u"CAExtra", c.arquivo);
+        SenhaMail::grava(u"vendas@localhost"_s, u"s3nh@ da loja"_s);
+        ui::ModalScript script;
+        if (*c.caixa) {
+            script.expect(u"Mensagens"_s, QString::fromUtf8(c.caixa)).press(u"btnOk"_s);
+        }
+        {
+            ui::ScriptScope escopo(script);
+            EXPECT_EQ(Executa(argumentos()), *c.caixa ? 1 : 0);
+        }
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u'\n').toStdString();
+        // A refused certificate ends the talk before the login.
+        EXPECT_EQ(senhasTentadas(), *c.caixa ? QStringList() : QStringList{u"s3nh@ da loja"_s});
+        if (!*c.caixa) {
+            ++enviados;
+        }
+        EXPECT_EQ(recebido(1).isEmpty(), enviados == 0);
+    }
 }
 
 TEST_F(TolmMailTest, RecusasAntesDeConectar)

@@ -95,10 +95,85 @@ ErrorKind kindOf(const std::vector<ISC_STATUS>& codes, ErrorKind fallback)
     return fallback;
 }
 
+// The file named by the engine's I/O error ("I/O error during <operation> for file <name>").
+QString ioErrorFile(const ISC_STATUS* status)
+{
+    const ISC_STATUS* p = status;
+    while (*p != isc_arg_end) {
+        const ISC_STATUS type = *p++;
+        if (type == isc_arg_gds && *p == isc_io_error) {
+            ++p;
+            QStringList strings;
+            while (strings.size() < 2 && (*p == isc_arg_string || *p == isc_arg_cstring)) {
+                if (*p == isc_arg_string) {
+                    strings << text::fromWindows1252(reinterpret_cast<const char*>(p[1]));
+                    p += 2;
+                } else {
+                    strings << text::fromWindows1252(QByteArrayView(reinterpret_cast<const char*>(p[2]), qsizetype(p[1])));
+                    p += 3;
+                }
+            }
+            return strings.size() == 2 ? strings.at(1) : QString();
+        }
+        if (type == isc_arg_cstring) {
+            p += 2;
+        } else if (type == isc_arg_warning) {
+            break;
+        } else {
+            ++p;
+        }
+    }
+    return {};
+}
+
+// The text users see for the engine errors they meet in daily work, in Portuguese; the engine's
+// own (English) text goes to the log. Other errors keep the engine's text.
+QString userText(const ISC_STATUS* status)
+{
+    const QString technical = interpret(status);
+    const auto codes = errorCodes(status);
+    QString text;
+    if (hasCode(codes, isc_login)) {
+        text = QStringLiteral("O servidor do banco de dados recusou o usuário ou a senha. Confira o usuário e a "
+                              "senha do banco de dados nas configurações.");
+    } else if (hasCode(codes, isc_network_error) || hasCode(codes, isc_net_connect_err)
+               || hasCode(codes, isc_net_connect_listen_err) || hasCode(codes, isc_net_lookup_err)
+               || hasCode(codes, isc_net_read_err) || hasCode(codes, isc_net_write_err) || hasCode(codes, isc_conn_lost)
+               || hasCode(codes, isc_lost_db_connection) || hasCode(codes, isc_net_server_shutdown)) {
+        text = QStringLiteral("Não foi possível comunicar com o servidor do banco de dados (erro de rede). Confira "
+                              "se o servidor está ligado e acessível pela rede e o nome do servidor nas configurações.");
+    } else if (hasCode(codes, isc_io_error)
+               && (hasCode(codes, isc_io_open_err) || hasCode(codes, isc_io_access_err))) {
+        text = QStringLiteral("O arquivo do banco de dados não foi encontrado ou não pôde ser aberto: %1. Confira o "
+                              "caminho do banco de dados nas configurações.")
+                   .arg(ioErrorFile(status));
+    } else if (hasCode(codes, isc_io_error) && hasCode(codes, isc_io_create_err)) {
+        text = QStringLiteral("O arquivo do banco de dados não pôde ser criado: %1. Confira se a pasta existe e "
+                              "permite gravação e se o arquivo já não existe.")
+                   .arg(ioErrorFile(status));
+    } else if (hasCode(codes, isc_io_error)) {
+        text = QStringLiteral("Erro de leitura ou gravação no arquivo do banco de dados: %1. Confira o disco e as "
+                              "permissões do arquivo.")
+                   .arg(ioErrorFile(status));
+    } else if (hasCode(codes, isc_unavailable) || hasCode(codes, isc_shutdown) || hasCode(codes, isc_bad_db_format)) {
+        text = QStringLiteral("O banco de dados não está disponível (desligado ou em manutenção, ou o arquivo não é "
+                              "um banco de dados válido).");
+    } else if (hasCode(codes, isc_lock_conflict) || hasCode(codes, isc_update_conflict) || hasCode(codes, isc_deadlock)
+               || hasCode(codes, isc_lock_timeout)) {
+        text = QStringLiteral("O registro está sendo alterado em outra estação (conflito de bloqueio). Tente de novo "
+                              "em instantes.");
+    }
+    if (text.isEmpty()) {
+        return technical;
+    }
+    qWarning("Firebird: %s", qPrintable(technical));
+    return text;
+}
+
 [[noreturn]] void raise(Status& status, const QString& sql, ErrorKind fallback = ErrorKind::Other)
 {
     const auto codes = errorCodes(status.vector);
-    throw DbError(kindOf(codes, fallback), interpret(status.vector), sql, int(isc_sqlcode(status.vector)));
+    throw DbError(kindOf(codes, fallback), userText(status.vector), sql, int(isc_sqlcode(status.vector)));
 }
 
 void check(Status& status, const QString& sql, ErrorKind fallback = ErrorKind::Other)
@@ -520,7 +595,7 @@ void FbConnection::Impl::attach()
     isc_attach_database(status.data(), 0, path.constData(), &db, short(dpb.size()), dpb.constData());
     if (status.failed()) {
         db = 0;
-        throw DbError(ErrorKind::Connection, interpret(status.vector), QString(), int(isc_sqlcode(status.vector)));
+        throw DbError(ErrorKind::Connection, userText(status.vector), QString(), int(isc_sqlcode(status.vector)));
     }
 }
 
@@ -1297,7 +1372,7 @@ void FbConnection::commit()
         Status status;
         isc_commit_transaction(status.data(), &tr);
         if (status.failed()) {
-            failure = interpret(status.vector);
+            failure = userText(status.vector);
             d.rollbackTransaction(tr);
         }
         tr = 0;
@@ -1672,7 +1747,7 @@ void FbConnection::createDatabase(const CreateOptions& options)
     isc_dsql_execute_immediate(status.data(), &db, &tr, 0, bytes.constData(), (unsigned short)options.dialect, nullptr);
     if (status.failed()) {
         // The statement holds the password; the error does not carry it.
-        throw DbError(ErrorKind::Connection, interpret(status.vector), QString(), int(isc_sqlcode(status.vector)));
+        throw DbError(ErrorKind::Connection, userText(status.vector), QString(), int(isc_sqlcode(status.vector)));
     }
     Status ignored;
     isc_detach_database(ignored.data(), &db);

@@ -62,7 +62,10 @@ QByteArray parteArquivo(const Anexo& anexo)
 {
     QFile f(anexo.caminho);
     if (!f.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error(QStringLiteral("Não foi possível ler o anexo %1: %2").arg(anexo.caminho, f.errorString()).toStdString());
+        qWarning("Anexo %s: %s", qPrintable(anexo.caminho), qPrintable(f.errorString()));
+        throw std::runtime_error(QStringLiteral("Não foi possível ler o anexo %1: o arquivo não existe ou não pode ser lido.")
+                                     .arg(QDir::toNativeSeparators(anexo.caminho))
+                                     .toStdString());
     }
     const QByteArray dados = f.readAll();
     const QString nome = QFileInfo(anexo.caminho).fileName();
@@ -184,6 +187,45 @@ QString orientacao(CURLcode codigo)
     }
 }
 
+// A few words on what went wrong, in Portuguese, for the libcurl results users meet; empty for
+// the others (the code number says it then).
+QString detalheCurto(CURLcode codigo)
+{
+    switch (codigo) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QStringLiteral("servidor não encontrado");
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("conexão recusada ou servidor fora do ar");
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("tempo esgotado");
+    case CURLE_LOGIN_DENIED:
+        return QStringLiteral("login recusado");
+    case CURLE_USE_SSL_FAILED:
+        return QStringLiteral("o servidor não oferece TLS, que é exigido");
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return QStringLiteral("certificado do servidor não verificado");
+    case CURLE_SSL_CERTPROBLEM:
+        return QStringLiteral("problema no certificado");
+    case CURLE_SSL_CACERT_BADFILE:
+        return QStringLiteral("arquivo de autoridades de certificação ilegível");
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("falha na negociação da conexão segura");
+    case CURLE_SEND_ERROR:
+        return QStringLiteral("falha ao enviar dados ao servidor");
+    case CURLE_RECV_ERROR:
+        return QStringLiteral("falha ao receber dados do servidor");
+    case CURLE_GOT_NOTHING:
+        return QStringLiteral("o servidor não respondeu nada");
+    case CURLE_WEIRD_SERVER_REPLY:
+        return QStringLiteral("resposta inesperada do servidor");
+    case CURLE_REMOTE_ACCESS_DENIED:
+        return QStringLiteral("acesso negado pelo servidor");
+    default:
+        return {};
+    }
+}
+
 bool umaTentativa(const ConfigSmtp& config, const Mensagem& mensagem, Envio& envio, QString* erro)
 {
     CURL* curl = curl_easy_init();
@@ -274,16 +316,24 @@ bool umaTentativa(const ConfigSmtp& config, const Mensagem& mensagem, Envio& env
     if (resultado == CURLE_OK) {
         return true;
     }
-    QString texto = QString::fromUtf8(curl_easy_strerror(resultado));
+    // The library's own text is English: it goes to the program's log, never on screen.
+    QString tecnico = QString::fromUtf8(curl_easy_strerror(resultado));
     if (textoErro[0]) {
-        texto += QStringLiteral(": ") + QString::fromUtf8(textoErro);
+        tecnico += QStringLiteral(": ") + QString::fromUtf8(textoErro);
     }
+    qWarning("Envio de e-mail: libcurl %d: %s", int(resultado), qPrintable(tecnico));
     envio.senhaRecusada = resultado == CURLE_LOGIN_DENIED;
+    // A recipient the server refused: the talk stopped after RCPT TO, before DATA.
+    const bool destinatarioRecusado = (resultado == CURLE_SEND_ERROR || resultado == CURLE_RECV_ERROR)
+                                      && envio.viuRcpt && envio.ultimo < 9;
+    QString detalhe = destinatarioRecusado ? QStringLiteral("destinatário recusado pelo servidor") : detalheCurto(resultado);
+    detalhe = detalhe.isEmpty() ? QStringLiteral("código %1").arg(int(resultado))
+                                : QStringLiteral("%1, código %2").arg(detalhe).arg(int(resultado));
+    // The server's own reply line stays as it came: it is the peer's text, not ours.
     if (resultado != CURLE_USE_SSL_FAILED && !envio.respostas.isEmpty() && envio.respostas.at(0) >= '4') {
-        texto += QStringLiteral(" - servidor: ") + QString::fromUtf8(envio.respostas);
+        detalhe += QStringLiteral("; resposta do servidor: ") + QString::fromUtf8(envio.respostas);
     }
-    // The library's own (English) text goes after a sentence that says what to do.
-    *erro = QStringLiteral("%1 (%2)").arg(orientacao(resultado), texto);
+    *erro = QStringLiteral("%1 (%2)").arg(orientacao(resultado), detalhe);
     return false;
 }
 

@@ -58,8 +58,9 @@ QByteArray montaMime(const Mensagem& mensagem, const QDateTime& data);
 // multi polled by a timer inside a local event loop): windows keep repainting meanwhile. Up to
 // `tentativas` attempts. Status steps as the mail component numbered them: 0 start, 1 header,
 // 2 connecting, 3 login, 4 sending starts, 5 recipients, 6 CC, 7 BCC, 8 reply-to, 9 data,
-// 10 logout, 11 done. Answers false with `erro` (Portuguese, with libcurl's and the server's text)
-// when every attempt failed. The password is never written to any log.
+// 10 logout, 11 done. Answers false with `erro` when every attempt failed: Portuguese guidance, a
+// Portuguese detail with libcurl's code number and the server's own reply line; libcurl's English
+// text goes to the program's log (qWarning) only. The password is never written to any log.
 class EnviaSmtp
 {
 public:

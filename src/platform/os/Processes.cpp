@@ -2,11 +2,61 @@
 
 #include "platform/text/Encoding.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QTimer>
+
+#include <cerrno>
+#include <sys/wait.h>
 
 namespace os {
+
+namespace {
+
+// A program started detached is adopted by whoever takes in orphans: normally the system's first
+// process, which reaps it. Where this program is the one that takes them in (it runs as the first
+// process of a container, or as a subreaper), nobody else will: the ended program would stay a
+// defunct entry for as long as this one runs. Looks whether the started program became our child
+// and, if so, reaps it when it ends, from the event loop (nothing waits).
+void reapIfAdopted(qint64 pid)
+{
+    if (pid <= 0) {
+        return;
+    }
+    // Not our child (the usual case): nothing to do. Ended already: reaped here.
+    if (::waitpid(pid_t(pid), nullptr, WNOHANG) != 0) {
+        return;
+    }
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        return;
+    }
+    auto* timer = new QTimer(app);
+    timer->setInterval(250);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, pid] {
+        const pid_t r = ::waitpid(pid_t(pid), nullptr, WNOHANG);
+        if (r == 0 || (r < 0 && errno == EINTR)) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
+bool startDetachedAndReap(QProcess& process)
+{
+    qint64 pid = 0;
+    if (!process.startDetached(&pid)) {
+        return false;
+    }
+    reapIfAdopted(pid);
+    return true;
+}
+
+} // namespace
 
 bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
@@ -18,7 +68,7 @@ bool startProgram(const QString& program, const QStringList& arguments, const QS
     process.setArguments(arguments);
     process.setWorkingDirectory(workingFolder);
     process.setStandardInputFile(QProcess::nullDevice());
-    return process.startDetached();
+    return startDetachedAndReap(process);
 }
 
 bool runShellScript(const QString& scriptPath, QStringView text)
@@ -47,7 +97,7 @@ bool runShellScript(const QString& scriptPath, QStringView text)
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    return process.startDetached();
+    return startDetachedAndReap(process);
 }
 
 } // namespace os

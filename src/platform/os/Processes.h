@@ -11,6 +11,8 @@ namespace os {
 // Both functions start the process detached: it outlives this program, is never waited for, and its
 // standard input is empty. They return false, never throw, when the process cannot be started
 // (missing or non-executable program, unwritable script file); true means only that it started.
+// Where this program adopts orphans (the first process of a container, a subreaper), the started
+// process becomes its child: it is then reaped from the event loop once it ends, never left defunct.
 
 // Starts program with the arguments as given: no shell, so blanks, quotes and "$" reach the program
 // untouched. An empty workingFolder keeps the current one.

@@ -37,6 +37,8 @@ namespace {
 const QString Servico = u"TolmMail"_s;
 bool g_semCofre = false;
 QHash<QString, QString> g_senhas;
+// What the store answered to the last reading (none yet: -1).
+int g_respostaCofre = -1;
 
 bool executa(QKeychain::Job& job)
 {
@@ -124,6 +126,7 @@ bool LeConfiguracao(const QString& arquivoIni, Configuracao& config, QString* er
     config.ssl = verdadeiro(le("SSL", u"False"_s));
     config.assunto = le("Subject");
     config.arquivoCorpo = le("BodyFile");
+    config.caExtra = le("CAExtra");
     const QString porta = le("Port");
     if (porta.isEmpty()) {
         config.porta = config.ssl ? 465 : 587;
@@ -161,11 +164,28 @@ bool SenhaMail::le(const QString& chave, QString& senha)
     }
     QKeychain::ReadPasswordJob job(Servico);
     job.setKey(chave);
-    if (!executa(job)) {
+    const bool lida = executa(job);
+    g_respostaCofre = int(job.error());
+    if (!lida) {
         return false;
     }
     senha = job.textData();
     return true;
+}
+
+bool SenhaMail::cofreDisponivel(const QString& chave)
+{
+    if (g_semCofre) {
+        return false;
+    }
+    if (g_respostaCofre < 0) {
+        QKeychain::ReadPasswordJob job(Servico);
+        job.setKey(chave);
+        executa(job);
+        g_respostaCofre = int(job.error());
+    }
+    // A store that answered, with the password or without it; not one that is missing or refused.
+    return g_respostaCofre == int(QKeychain::NoError) || g_respostaCofre == int(QKeychain::EntryNotFound);
 }
 
 bool SenhaMail::apaga(const QString& chave)
@@ -259,6 +279,7 @@ int Envia(const Pedido& pedido, const std::function<void(int)>& status,
         smtp.usuario = config.usuario;
         smtp.senha = senha;
         smtp.ssl = config.ssl;
+        smtp.caExtra = config.caExtra.isEmpty() ? QString() : CaminhoLocal(config.caExtra);
         smtp.tentativas = 1;
         QString erroEnvio;
         bool recusada = false;
@@ -284,7 +305,7 @@ namespace {
 
 // Asks the password (the caller stores it once the server has accepted it); `aviso` above the
 // question when a password was refused.
-QString perguntaSenha(const QString& usuario, const QString& host, const QString& aviso)
+QString perguntaSenha(const QString& usuario, const QString& host, const QString& aviso, bool guardada)
 {
     QDialog dialogo;
     dialogo.setObjectName(u"frmSenhaEmail"_s);
@@ -301,7 +322,13 @@ QString perguntaSenha(const QString& usuario, const QString& host, const QString
     edt->setObjectName(u"edtSenha"_s);
     edt->setEchoMode(QLineEdit::Password);
     layout->addWidget(edt);
-    layout->addWidget(new QLabel(u"A senha fica guardada no cofre de senhas desta estação."_s, &dialogo));
+    auto* cofre = new QLabel(guardada ? u"A senha fica guardada no cofre de senhas desta estação."_s
+                                      : u"Esta estação não tem cofre de senhas: a senha não fica guardada e será "
+                                        "pedida de novo no próximo envio."_s,
+                             &dialogo);
+    cofre->setObjectName(u"lblCofre"_s);
+    cofre->setWordWrap(true);
+    layout->addWidget(cofre);
     auto* botoes = new QDialogButtonBox(&dialogo);
     auto* ok = botoes->addButton(u"&OK"_s, QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"btnOk"_s);
@@ -365,7 +392,13 @@ int Executa(const QStringList& argumentos)
     };
     Configuracao config;
     LeConfiguracao(CaminhoLocal(pedido.configuracao + u".ini"_s), config, nullptr);
-    const int codigo = Envia(pedido, status, [&](const QString& aviso) { return perguntaSenha(config.usuario, config.host, aviso); }, &erro);
+    const int codigo = Envia(
+        pedido, status,
+        [&](const QString& aviso) {
+            const bool guardada = SenhaMail::cofreDisponivel(config.usuario + u"@"_s + config.host);
+            return perguntaSenha(config.usuario, config.host, aviso, guardada);
+        },
+        &erro);
     if (codigo != 0) {
         situacao->setText(u"Falha no envio."_s);
         mostraErro(erro);

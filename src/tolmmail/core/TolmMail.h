@@ -41,6 +41,9 @@ struct Configuracao
     bool ssl = false;
     QString assunto;
     QString arquivoCorpo;
+    // "CAExtra": a PEM file of certificate authorities trusted besides the system's (a firm's own
+    // mail server); the server's certificate is still checked. Empty: the system's only.
+    QString caExtra;
 };
 
 struct Pedido
@@ -68,6 +71,9 @@ public:
     static bool le(const QString& chave, QString& senha);
     // Stores it; false when no store answered (then it is kept for this run only).
     static bool grava(const QString& chave, const QString& senha);
+    // Whether a password store answers on this station (the password asked is kept there);
+    // false without one: then it is kept for this run only and asked again on the next send.
+    static bool cofreDisponivel(const QString& chave);
     // Removes it (a password the server refused).
     static bool apaga(const QString& chave);
     // Tests: keep passwords in memory only.

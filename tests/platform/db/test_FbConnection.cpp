@@ -376,7 +376,12 @@ TEST(FbConnectionSetup, FailedConnectIsAConnectionError)
     testsupport::TempDir dir;
     FbConnection::Settings settings;
     settings.database = dir.file(QStringLiteral("NAO_EXISTE.FDB"));
-    EXPECT_EQ(errorKindOf([&] { FbConnection c(settings); }), ErrorKind::Connection);
+    QString message;
+    EXPECT_EQ(errorKindOf([&] { FbConnection c(settings); }, &message), ErrorKind::Connection);
+    // Said in Portuguese, with the file; the engine's English stays in the log.
+    EXPECT_EQ(message, QStringLiteral("O arquivo do banco de dados não foi encontrado ou não pôde ser aberto: %1. "
+                                      "Confira o caminho do banco de dados nas configurações.")
+                           .arg(settings.database));
 }
 
 TEST(FbConnectionSetup, CreateDatabaseStatementQuotesEveryValue)
@@ -405,7 +410,11 @@ TEST(FbConnectionSetup, CreatingOverAnExistingFileFails)
     FbConnection::CreateOptions options;
     options.database = database.path();
     options.lines = {QStringLiteral("PAGE_SIZE 8192")};
-    EXPECT_EQ(errorKindOf([&] { FbConnection::createDatabase(options); }), ErrorKind::Connection);
+    QString message;
+    EXPECT_EQ(errorKindOf([&] { FbConnection::createDatabase(options); }, &message), ErrorKind::Connection);
+    EXPECT_EQ(message, QStringLiteral("O arquivo do banco de dados não pôde ser criado: %1. Confira se a pasta existe "
+                                      "e permite gravação e se o arquivo já não existe.")
+                           .arg(database.path()));
     EXPECT_NO_THROW(database.connect());
 }
 
@@ -436,8 +445,12 @@ TEST_F(FbServerTest, CreatesConnectsAndDetectsLockConflicts)
 
     first->beginTransaction();
     first->execute(QStringLiteral("UPDATE CAD_CLIENTE SET NOME = 'X' WHERE CODIGO = 1"));
-    EXPECT_EQ(errorKindOf([&] { second->execute(QStringLiteral("UPDATE CAD_CLIENTE SET NOME = 'Y' WHERE CODIGO = 1")); }),
+    QString message;
+    EXPECT_EQ(errorKindOf([&] { second->execute(QStringLiteral("UPDATE CAD_CLIENTE SET NOME = 'Y' WHERE CODIGO = 1")); },
+                          &message),
               ErrorKind::RecordLocked);
+    EXPECT_EQ(message, QStringLiteral("O registro está sendo alterado em outra estação (conflito de bloqueio). Tente "
+                                      "de novo em instantes."));
     first->rollback();
     second->execute(QStringLiteral("UPDATE CAD_CLIENTE SET NOME = 'Y' WHERE CODIGO = 1"));
     EXPECT_EQ(scalar(*first, QStringLiteral("SELECT NOME FROM CAD_CLIENTE")).toString(), QStringLiteral("Y"));
@@ -448,7 +461,25 @@ TEST_F(FbServerTest, WrongPasswordIsAConnectionError)
     FbTestDatabase database(testsupport::fbServer());
     auto settings = database.settings();
     settings.password += QStringLiteral("-errada");
-    EXPECT_EQ(errorKindOf([&] { FbConnection c(settings); }), ErrorKind::Connection);
+    QString message;
+    EXPECT_EQ(errorKindOf([&] { FbConnection c(settings); }, &message), ErrorKind::Connection);
+    EXPECT_EQ(message, QStringLiteral("O servidor do banco de dados recusou o usuário ou a senha. Confira o usuário e "
+                                      "a senha do banco de dados nas configurações."));
+}
+
+TEST(FbConnectionSetup, UnreachableServerSaysSoInPortuguese)
+{
+    // Nobody listens on port 1 of this machine.
+    FbConnection::Settings settings;
+    settings.server = QStringLiteral("127.0.0.1/1");
+    settings.database = QStringLiteral("/dados/TESTE.FDB");
+    settings.user = QStringLiteral("SYSDBA");
+    settings.password = QStringLiteral("x");
+    QString message;
+    EXPECT_EQ(errorKindOf([&] { FbConnection c(settings); }, &message), ErrorKind::Connection);
+    EXPECT_EQ(message, QStringLiteral("Não foi possível comunicar com o servidor do banco de dados (erro de rede). "
+                                      "Confira se o servidor está ligado e acessível pela rede e o nome do servidor "
+                                      "nas configurações."));
 }
 
 } // namespace

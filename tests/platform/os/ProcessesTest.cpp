@@ -3,13 +3,17 @@
 #include "platform/text/Encoding.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +82,36 @@ TEST_F(ProcessesTest, StartProgramPassesArgumentsWithoutAShell)
                                  {"-c", "printf '%s|%s\\n' \"$1\" \"$(pwd)\" > \"$2\"", "sh", tricky, m_pipe.path()},
                                  m_dir.path()));
     EXPECT_EQ(m_pipe.readLine(), (tricky + "|" + QDir(m_dir.path()).canonicalPath()).toUtf8());
+}
+
+// The state letter of a process ("Z": ended and not reaped), empty when it is gone.
+QByteArray processState(const QByteArray& pid)
+{
+    QFile stat("/proc/" + QString::fromLatin1(pid) + "/stat");
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1);
+}
+
+// Where the program takes in orphans (first process of a container, a subreaper), a started
+// program that ended does not stay defunct while the program runs on.
+TEST_F(ProcessesTest, StartedProgramThatEndsIsReapedWhereThisProgramAdoptsOrphans)
+{
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1L, 0L, 0L, 0L), 0);
+    const bool started = os::startProgram("/bin/sh", {"-c", "echo $$ > \"$1\"", "sh", m_pipe.path()});
+    const QByteArray pid = m_pipe.readLine();
+    ASSERT_TRUE(started);
+    ASSERT_NE(pid, "<timeout>");
+    // The event loop runs on, as the sale screen's does; the bound only keeps a fault from hanging.
+    const QDeadlineTimer limit(20000);
+    while (!processState(pid).isEmpty() && !limit.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    EXPECT_EQ(processState(pid), QByteArray()) << "pid " << pid.constData();
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0L, 0L, 0L, 0L);
 }
 
 TEST_F(ProcessesTest, StartProgramThatCannotStartReturnsFalse)

@@ -68,6 +68,11 @@ TEST_F(QuintorTest, FalhaDeConexaoMostraOArquivoDeConfiguracao)
     EXPECT_FALSE(script.hasSteps());
     ASSERT_FALSE(ui::ModalRunner::records().isEmpty());
     EXPECT_TRUE(ui::ModalRunner::records().last().text.contains(pasta() + QStringLiteral("/Quintor.ini")));
+    // The engine's reason in Portuguese, its English text left to the log.
+    EXPECT_TRUE(ui::ModalRunner::records().last().text.contains(
+        QStringLiteral("O arquivo do banco de dados não pôde ser criado: /nao/existe/DBTOLM.FDB")))
+        << ui::ModalRunner::records().last().text.toStdString();
+    EXPECT_FALSE(ui::ModalRunner::records().last().text.contains(QStringLiteral("I/O error")));
 }
 
 TEST_F(QuintorTest, ExtratorAusenteAvisaEContinua)

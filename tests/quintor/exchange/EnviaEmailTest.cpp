@@ -288,10 +288,19 @@ TEST_F(EnviaEmailTest, FalhasMostramCaixaRegistramEDeixamAJanelaEOAnexo)
         int servidor;   // 0 down, 1 with TLS, 2 without STARTTLS
         const char* senha;
         const char* texto;
+        const char* ingles;   // the library's own text, which stays off the screen
     } casos[] = {
-        {"login recusado", 1, "errada", "Login denied"},
-        {"sem STARTTLS", 2, "s3nh@ \"secreta\"", "não oferece conexão segura"},
-        {"servidor fora", 0, "s3nh@ \"secreta\"", "Couldn't connect"},
+        {"login recusado", 1, "errada", "recusou o usuário ou a senha; nada foi enviado. Confira-os nas configurações "
+                                        "de e-mail. (login recusado, código 67; resposta do servidor: 535",
+         "Login denied"},
+        {"sem STARTTLS", 2, "s3nh@ \"secreta\"",
+         "não oferece conexão segura (TLS); nada foi enviado. Confira o servidor e a porta nas configurações de e-mail. "
+         "(o servidor não oferece TLS, que é exigido, código 64)",
+         "SSL level"},
+        {"servidor fora", 0, "s3nh@ \"secreta\"",
+         "Não foi possível conectar ao servidor de e-mail; nada foi enviado. Confira o servidor e a porta nas "
+         "configurações de e-mail e a conexão com a internet. (conexão recusada ou servidor fora do ar, código 7)",
+         "Couldn't connect"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -306,6 +315,9 @@ TEST_F(EnviaEmailTest, FalhasMostramCaixaRegistramEDeixamAJanelaEOAnexo)
         TfrmEnviaEmail janela;
         janela.show();
         EXPECT_FALSE(envia(janela, u(c.texto)));
+        ASSERT_FALSE(ui::ModalRunner::records().isEmpty());
+        EXPECT_FALSE(ui::ModalRunner::records().last().text.contains(u(c.ingles)))
+            << ui::ModalRunner::records().last().text.toStdString();
         EXPECT_TRUE(janela.isVisible());
         EXPECT_TRUE(janela.mLog()->toPlainText().contains(u("*** Erro ao Enviar o email: Pedidos - JOSÉ - 05/03/2024 - 14:07")));
         EXPECT_TRUE(QFile::exists(m_zip));
