@@ -95,16 +95,17 @@ ErrorKind kindOf(const std::vector<ISC_STATUS>& codes, ErrorKind fallback)
     return fallback;
 }
 
-// The file named by the engine's I/O error ("I/O error during <operation> for file <name>").
-QString ioErrorFile(const ISC_STATUS* status)
+// The text arguments the engine gave with `code` (e.g. the operation and the file of an I/O
+// error, the constraint and the table of a key violation).
+QStringList codeStrings(const ISC_STATUS* status, ISC_STATUS code)
 {
     const ISC_STATUS* p = status;
     while (*p != isc_arg_end) {
         const ISC_STATUS type = *p++;
-        if (type == isc_arg_gds && *p == isc_io_error) {
+        if (type == isc_arg_gds && *p == code) {
             ++p;
             QStringList strings;
-            while (strings.size() < 2 && (*p == isc_arg_string || *p == isc_arg_cstring)) {
+            while (*p == isc_arg_string || *p == isc_arg_cstring) {
                 if (*p == isc_arg_string) {
                     strings << text::fromWindows1252(reinterpret_cast<const char*>(p[1]));
                     p += 2;
@@ -113,7 +114,7 @@ QString ioErrorFile(const ISC_STATUS* status)
                     p += 3;
                 }
             }
-            return strings.size() == 2 ? strings.at(1) : QString();
+            return strings;
         }
         if (type == isc_arg_cstring) {
             p += 2;
@@ -124,6 +125,13 @@ QString ioErrorFile(const ISC_STATUS* status)
         }
     }
     return {};
+}
+
+// The file named by the engine's I/O error ("I/O error during <operation> for file <name>").
+QString ioErrorFile(const ISC_STATUS* status)
+{
+    const QStringList strings = codeStrings(status, isc_io_error);
+    return strings.size() >= 2 ? strings.at(1) : QString();
 }
 
 // The text users see for the engine errors they meet in daily work, in Portuguese; the engine's
@@ -158,6 +166,22 @@ QString userText(const ISC_STATUS* status)
     } else if (hasCode(codes, isc_unavailable) || hasCode(codes, isc_shutdown) || hasCode(codes, isc_bad_db_format)) {
         text = QStringLiteral("O banco de dados não está disponível (desligado ou em manutenção, ou o arquivo não é "
                               "um banco de dados válido).");
+    } else if (hasCode(codes, isc_unique_key_violation)) {
+        // Checked before the lock conflicts, in the order the error's kind is chosen.
+        const QStringList args = codeStrings(status, isc_unique_key_violation);
+        text = QStringLiteral("Já existe um registro com a mesma chave na tabela %1 (restrição %2).")
+                   .arg(args.value(1), args.value(0));
+    } else if (hasCode(codes, isc_no_dup)) {
+        text = QStringLiteral("Já existe um registro com o mesmo valor no índice único %1.")
+                   .arg(codeStrings(status, isc_no_dup).value(0));
+    } else if (hasCode(codes, isc_foreign_key)) {
+        const QStringList args = codeStrings(status, isc_foreign_key);
+        text = hasCode(codes, isc_foreign_key_references_present)
+                   ? QStringLiteral("O registro não pode ser apagado nem alterado: outros registros se referem a ele "
+                                    "(restrição %1 da tabela %2).")
+                   : QStringLiteral("O valor informado não existe na tabela de onde deve vir (restrição %1 da "
+                                    "tabela %2).");
+        text = text.arg(args.value(0), args.value(1));
     } else if (hasCode(codes, isc_lock_conflict) || hasCode(codes, isc_update_conflict) || hasCode(codes, isc_deadlock)
                || hasCode(codes, isc_lock_timeout)) {
         text = QStringLiteral("O registro está sendo alterado em outra estação (conflito de bloqueio). Tente de novo "

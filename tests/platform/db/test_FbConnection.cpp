@@ -179,25 +179,38 @@ TEST_F(FbConnectionTest, EngineErrorsMapToKinds)
                                    "CONSTRAINT PK_VEN_PEDIDO PRIMARY KEY (NUMERO), "
                                    "CONSTRAINT FK_PEDIDO_CLIENTE FOREIGN KEY (CLIENTE) REFERENCES CAD_CLIENTE (CODIGO))"));
     m_conn->execute(QStringLiteral("CREATE UNIQUE INDEX UK_CLIENTE_NOME ON CAD_CLIENTE (NOME)"));
+    m_conn->execute(QStringLiteral("INSERT INTO VEN_PEDIDO (NUMERO, CLIENTE) VALUES (5, 1)"));
 
+    // The key and reference errors are said in Portuguese, naming the table and the constraint
+    // (empty: the engine's own text stays; the primary key's name is the engine's).
     struct Case
     {
         const char* what;
         const char* sql;
         ErrorKind kind;
+        const char* message;
     };
     const Case cases[] = {
-        {"primary key", "INSERT INTO CAD_CLIENTE (CODIGO, NOME) VALUES (1, 'B')", ErrorKind::KeyViolation},
-        {"unique index", "INSERT INTO CAD_CLIENTE (CODIGO, NOME) VALUES (2, 'A')", ErrorKind::KeyViolation},
-        {"foreign key", "INSERT INTO VEN_PEDIDO (NUMERO, CLIENTE) VALUES (1, 99)", ErrorKind::LookupError},
-        {"missing table", "SELECT * FROM NAO_EXISTE", ErrorKind::NotFound},
-        {"syntax", "SELEC 1 FROM RDB$DATABASE", ErrorKind::Other},
+        {"primary key", "INSERT INTO CAD_CLIENTE (CODIGO, NOME) VALUES (1, 'B')", ErrorKind::KeyViolation,
+         "Já existe um registro com a mesma chave na tabela CAD_CLIENTE (restrição "},
+        {"named primary key", "INSERT INTO VEN_PEDIDO (NUMERO, CLIENTE) VALUES (5, 1)", ErrorKind::KeyViolation,
+         "Já existe um registro com a mesma chave na tabela VEN_PEDIDO (restrição PK_VEN_PEDIDO)."},
+        {"unique index", "INSERT INTO CAD_CLIENTE (CODIGO, NOME) VALUES (2, 'A')", ErrorKind::KeyViolation,
+         "Já existe um registro com o mesmo valor no índice único UK_CLIENTE_NOME."},
+        {"foreign key", "INSERT INTO VEN_PEDIDO (NUMERO, CLIENTE) VALUES (1, 99)", ErrorKind::LookupError,
+         "O valor informado não existe na tabela de onde deve vir (restrição FK_PEDIDO_CLIENTE da tabela VEN_PEDIDO)."},
+        {"referenced row", "DELETE FROM CAD_CLIENTE WHERE CODIGO = 1", ErrorKind::LookupError,
+         "O registro não pode ser apagado nem alterado: outros registros se referem a ele (restrição "
+         "FK_PEDIDO_CLIENTE da tabela VEN_PEDIDO)."},
+        {"missing table", "SELECT * FROM NAO_EXISTE", ErrorKind::NotFound, ""},
+        {"syntax", "SELEC 1 FROM RDB$DATABASE", ErrorKind::Other, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QString message;
         EXPECT_EQ(errorKindOf([&] { m_conn->execute(QString::fromLatin1(c.sql)); }, &message), c.kind);
         EXPECT_FALSE(message.isEmpty());
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.message))) << message.toStdString();
     }
     EXPECT_EQ(errorKindOf([&] { m_conn->select(QStringLiteral("SELECT * FROM NAO_EXISTE")); }), ErrorKind::NotFound);
     EXPECT_EQ(scalar(*m_conn, QStringLiteral("SELECT COUNT(*) FROM CAD_CLIENTE")).toInt(), 1) << "nothing half-written";
@@ -483,3 +496,4 @@ TEST(FbConnectionSetup, UnreachableServerSaysSoInPortuguese)
 }
 
 } // namespace
+
