@@ -1738,7 +1738,8 @@ QString FbConnection::createDatabaseStatement(const CreateOptions& options)
                                                     : options.server + QLatin1Char(':') + options.database;
     QString sql = QStringLiteral("CREATE DATABASE ") + quoted(target);
     for (const QString& rawLine : options.lines) {
-        const QString line = rawLine.simplified();
+        // Trimmed, not simplified: a password keeps the spaces it was typed with.
+        const QString line = rawLine.trimmed();
         if (line.isEmpty()) {
             continue;
         }

@@ -295,7 +295,9 @@ void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool de
             db::FbConnection::CreateOptions opcoes;
             opcoes.database = servidor.database;
             opcoes.server = servidor.server;
-            opcoes.lines = {u"USER '%1'"_s.arg(servidor.user), u"PASSWORD '%1'"_s.arg(servidor.password),
+            // Quotes doubled: the user and the password reach the server as typed.
+            const auto literal = [](QString valor) { return valor.replace(u'\'', u"''"_s); };
+            opcoes.lines = {u"USER '%1'"_s.arg(literal(servidor.user)), u"PASSWORD '%1'"_s.arg(literal(servidor.password)),
                             u"PAGE_SIZE 8192"_s, u"DEFAULT CHARACTER SET WIN1252"_s};
             db::FbConnection::createDatabase(opcoes);
         }

@@ -406,6 +406,10 @@ TEST(FbConnectionSetup, CreateDatabaseStatementQuotesEveryValue)
     EXPECT_EQ(FbConnection::createDatabaseStatement(options),
               QStringLiteral("CREATE DATABASE '/dados/d''Ávila/DBTOLM.FDB' USER 'SYSDBA' PASSWORD 'a''b' PAGE_SIZE 8192 "
                              "DEFAULT CHARACTER SET WIN1252"));
+    // A value keeps its spaces as typed; only the line around it is trimmed.
+    options.lines = {QStringLiteral("  PASSWORD  'a  b '  ")};
+    EXPECT_EQ(FbConnection::createDatabaseStatement(options),
+              QStringLiteral("CREATE DATABASE '/dados/d''Ávila/DBTOLM.FDB' PASSWORD 'a  b '"));
     options.server = QStringLiteral("servidor");
     EXPECT_TRUE(FbConnection::createDatabaseStatement(options).startsWith(
         QStringLiteral("CREATE DATABASE 'servidor:/dados/d''Ávila/DBTOLM.FDB'")));

@@ -67,6 +67,28 @@ TEST_P(DataModuleTest, ArvoreDeDemonstracaoAbreTodasAsTabelas)
     EXPECT_GE(conta(*m_dm, u"SELECT COUNT(*) FROM N_ESTOQUE.ITENS"_s), 200);
 }
 
+TEST(ArvoreDados, SenhaComAspaNoServidorChegaAoServidorComoFoiDigitada)
+{
+    // A password holding a quote reaches the server as typed: a wrong one is refused by the
+    // server (the login message), not by the building of the creation statement.
+    if (testsupport::fbServer().isEmpty()) {
+        GTEST_SKIP() << "TOLM_FB_SERVER not set: no Firebird server for this run";
+    }
+    testsupport::TempDir dir;
+    db::FbConnection::Settings servidor;
+    servidor.server = testsupport::fbServer();
+    servidor.database = dir.file(u"NAO_CRIADO.FDB"_s);
+    servidor.user = testsupport::fbUser();
+    servidor.password = u"d'Ávila errada"_s;
+    try {
+        CriaArvoreDadosServidor(servidor, true, true);
+        FAIL() << "a wrong password was accepted";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.message(), u"O servidor do banco de dados recusou o usuário ou a senha. Confira o usuário e a "
+                               "senha do banco de dados nas configurações."_s);
+    }
+}
+
 TEST(ArvoreDados, SemDemonstracaoFicaVazia)
 {
     testsupport::TempDir dir;
