@@ -716,7 +716,11 @@ QWidget* TFTotalizaCupom::saiDoCampo(QWidget* deixado, QWidget* agora)
             m_campoAoEntrar = nullptr;
             RecalculaNota();
             foca(cxDBcbFormaPagto);
-            return nullptr;
+            // A refusal: F4 or F12 pressed from the field stops here too.
+            if (podeFocar(cxDBcbFormaPagto)) {
+                return cxDBcbFormaPagto;
+            }
+            return agora == editor ? editor : nullptr;
         }
     }
     m_campoAoEntrar = nullptr;

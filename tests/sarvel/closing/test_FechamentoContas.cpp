@@ -3,6 +3,7 @@
 #include "sarvel/closing/CalculaVenctos.h"
 #include "sarvel/closing/U_CPP010.h"
 #include "sarvel/core/DialogosVendaSarvel.h"
+#include "sarvel/core/TChecaUsuario.h"
 #include "sarvel/sale/RegrasCupom.h"
 #include "sarvel/sale/TfrmConsultaCondPgto.h"
 
@@ -814,6 +815,131 @@ TEST_F(Fechamento, EntradaComTitulo)
         EXPECT_EQ(caption, titulo);
         EXPECT_EQ(rotulo, titulo);
     }
+}
+
+
+// A services discount reaches at most the services: 96,09 of goods and 50,00 of services; 150 %
+// or 50,01 typed and F12 or F4 pressed from the field are refused, nothing kept or made.
+TEST_P(FechamentoMotor, DescontoDeServicosNaoPassaDosServicos)
+{
+    QVariantMap c = venda();
+    c[u"Valor Nota Fiscal"_s] = 146.09;
+    criaVenda(c, {LinhaVenda{.item = 1, .total = 96.09}, LinhaVenda{.item = 2, .tipo = u"C"_s, .total = 50.0}});
+    m_dm->FaturaV->open();
+    m_form = std::make_unique<sarvel::TFTotalizaCupom>();
+    m_form->show();
+    QApplication::setActiveWindow(m_form.get());
+    const QString recusa = u"Desconto maior que o valor dos Serviços!\nO desconto pode ser no máximo de 100,00% "
+                           "(50,00); o total da venda não pode ficar negativo."_s;
+    db::Table& cab = *m_dm->FaturaC;
+    auto* taxa = m_form->findChild<QLineEdit*>(u"cxDBCalcTxDesctoServ"_s);
+    taxa->setFocus();
+    taxa->selectAll();
+    QTest::keyClicks(taxa, u"150"_s);
+    m_script.expect(u"Mensagens"_s, recusa).press(u"&Ok"_s);
+    tecla("actFechar");
+    EXPECT_NE(m_form->result(), QDialog::Accepted);
+    EXPECT_EQ(cab.fieldByName(u"Taxa de Desconto Servico"_s).asFloat(), 0.0);
+    EXPECT_EQ(cab.fieldByName(u"Valor Desconto Servico"_s).asCurrency(), Currency());
+    EXPECT_EQ(QApplication::focusWidget(), taxa);
+
+    auto* valorServ = m_form->findChild<QLineEdit*>(u"cxDBCalcVrDesctoServ"_s);
+    valorServ->setFocus();
+    valorServ->selectAll();
+    QTest::keyClicks(valorServ, u"50,01"_s);
+    m_script.expect(u"Mensagens"_s, recusa).press(u"&Ok"_s);
+    tecla("actCalculaVencimentos");
+    EXPECT_TRUE(vencimentosGravados().isEmpty());
+    EXPECT_EQ(cab.fieldByName(u"Valor Desconto Servico"_s).asCurrency(), Currency());
+    EXPECT_EQ(cab.fieldByName(u"Valor Nota Fiscal"_s).asCurrency(), R("146.09"));
+    EXPECT_EQ(m_impressoes, 0);
+}
+
+// A credit-sale discount the supervisor refuses stops F4 and F12 pressed from the field: the
+// value goes back, the cursor goes to the payment form, nothing is made, stored or printed. A value
+// beyond the goods is refused first, without asking the supervisor.
+TEST_P(FechamentoMotor, DescontoAPrazoRecusadoPeloSupervisorParaF4eF12)
+{
+    sarvel::Param.Utiliza_Desconto_APrazo = u"P"_s;
+    sarvel::RegistraChecaUsuario();
+    abre(venda(), "96.09");
+    QApplication::setActiveWindow(m_form.get());
+    db::Table& cab = *m_dm->FaturaC;
+    auto* valorDesc = m_form->findChild<QLineEdit*>(u"cxDBCalcVrDescto"_s);
+    valorDesc->setFocus();
+    valorDesc->selectAll();
+    QTest::keyClicks(valorDesc, u"3000"_s);
+    m_script.expect(u"Mensagens"_s, u"Desconto maior que o valor das Mercadorias!\nO desconto pode ser no máximo de "
+                                    "100,00% (96,09); o total da venda não pode ficar negativo."_s)
+        .press(u"&Ok"_s);
+    QTest::keyClick(valorDesc, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), valorDesc);
+    EXPECT_EQ(cab.fieldByName(u"Valor Desconto"_s).asCurrency(), Currency());
+
+    for (const char* acao : {"actCalculaVencimentos", "actFechar"}) {
+        SCOPED_TRACE(acao);
+        valorDesc->setFocus();
+        valorDesc->selectAll();
+        QTest::keyClicks(valorDesc, u"10"_s);
+        m_script.expect(u"Mensagens"_s, u"Para conceder desconto a prazo é preciso autorização do supervisor!"_s)
+            .press(u"&Ok"_s);
+        m_script.expect(u"FUsuarios"_s).key(Qt::Key_Escape);
+        tecla(acao);
+        EXPECT_NE(m_form->result(), QDialog::Accepted);
+        EXPECT_EQ(QApplication::focusWidget(), m_form->findChild<QWidget*>(u"cxDBcbFormaPagto"_s));
+        EXPECT_EQ(cab.fieldByName(u"Valor Desconto"_s).asCurrency(), Currency());
+        EXPECT_EQ(cab.fieldByName(u"Valor Nota Fiscal"_s).asCurrency(), R("96.09"));
+        EXPECT_TRUE(vencimentosGravados().isEmpty());
+        EXPECT_EQ(m_impressoes, 0);
+    }
+}
+
+// A refused discount goes back to the one accepted before, and that one is what the close stores:
+// 50,00 accepted; 97,00 refused at F4; 150 % refused when the focus moves; Esc; F12 → 46,09.
+TEST_P(FechamentoMotor, DescontoRecusadoVoltaAoAceitoAntes)
+{
+    abre(venda(), "96.09");
+    QApplication::setActiveWindow(m_form.get());
+    db::Table& cab = *m_dm->FaturaC;
+    const QString recusa = u"Desconto maior que o valor das Mercadorias!\nO desconto pode ser no máximo de 100,00% "
+                           "(96,09); o total da venda não pode ficar negativo."_s;
+    auto* valorDesc = m_form->findChild<QLineEdit*>(u"cxDBCalcVrDescto"_s);
+    valorDesc->setFocus();
+    valorDesc->selectAll();
+    QTest::keyClicks(valorDesc, u"50"_s);
+    QTest::keyClick(valorDesc, Qt::Key_Tab);
+    EXPECT_EQ(cab.fieldByName(u"Valor Desconto"_s).asCurrency(), R("50"));
+    valorDesc->setFocus();
+    valorDesc->selectAll();
+    QTest::keyClicks(valorDesc, u"97"_s);
+    m_script.expect(u"Mensagens"_s, recusa).press(u"&Ok"_s);
+    tecla("actCalculaVencimentos");
+    EXPECT_EQ(cab.fieldByName(u"Valor Desconto"_s).asCurrency(), R("50"));
+    EXPECT_EQ(valorDesc->text(), u"50,00"_s);
+    EXPECT_TRUE(vencimentosGravados().isEmpty());
+
+    auto* taxa = m_form->findChild<QLineEdit*>(u"cxDBCalcTxDescto"_s);
+    taxa->setFocus();
+    taxa->selectAll();
+    QTest::keyClicks(taxa, u"150"_s);
+    m_script.expect(u"Mensagens"_s, recusa).press(u"&Ok"_s);
+    m_form->findChild<QWidget*>(u"cxDBcbFormaPagto"_s)->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), taxa);
+    EXPECT_EQ(cab.fieldByName(u"Taxa de Desconto"_s).asFloat(), 0.0);
+    EXPECT_EQ(cab.fieldByName(u"Valor Desconto"_s).asCurrency(), R("50"));
+    QTest::keyClick(taxa, Qt::Key_Escape);
+    EXPECT_EQ(cab.fieldByName(u"Valor Desconto"_s).asCurrency(), R("50"));
+
+    esperaDocumento();
+    tecla("actFechar");
+    ASSERT_EQ(m_form->result(), QDialog::Accepted);
+    EXPECT_EQ(dinheiroGravado(u"Valor Desconto"_s), R("50"));
+    EXPECT_EQ(dinheiroGravado(u"Valor Nota Fiscal"_s), R("46.09"));
+    Currency soma;
+    for (const Currency& v : vencimentosGravados()) {
+        soma = soma + v;
+    }
+    EXPECT_EQ(soma, R("46.09"));
 }
 
 } // namespace
