@@ -41,6 +41,17 @@ void ligaChamadasFechamento(TFComplemento& complemento)
             };
             m.ImprimirRomaneio = [] {
                 if (DmReport() != nullptr) {
+                    // A failure comes back to the closing, which says the sale is registered.
+                    struct Repassa
+                    {
+                        Repassa() { DmReport()->setRepassaFalhas(true); }
+                        ~Repassa()
+                        {
+                            if (DmReport() != nullptr) {
+                                DmReport()->setRepassaFalhas(false);
+                            }
+                        }
+                    } repassa;
                     DmReport()->ImprimirRomaneio();
                 }
             };

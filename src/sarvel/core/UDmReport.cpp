@@ -394,6 +394,9 @@ bool TDmReport::Imprimir(const QString& romaneio, const QString& promissoria)
         const QString texto = textoErro(e);
         estadoCliente.restaura();
         estadoFatura.restaura();
+        if (m_repassaFalhas) {
+            throw report::ReportError(texto);
+        }
         kit::TMensagens::MSG_Erro(texto);
         return false;
     }
@@ -427,6 +430,9 @@ bool TDmReport::Imprimir(const QString& romaneio, const QString& promissoria)
         const QString texto = textoErro(e);
         estadoCliente.restaura();
         estadoFatura.restaura();
+        if (m_repassaFalhas) {
+            throw report::ReportError(texto);
+        }
         kit::TMensagens::MSG_Erro(texto);
         return false;
     }

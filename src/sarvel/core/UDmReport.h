@@ -86,6 +86,10 @@ public:
 
     bool ImprimirRomaneio();
     bool Imprimir(const QString& romaneio, const QString& promissoria);
+    // When set, a print that fails (template, data, printer) throws its report::ReportError to
+    // the caller, after the tables are put back, instead of showing it and returning false: the
+    // closing tells the clerk that the sale was registered and how to print it again.
+    void setRepassaFalhas(bool repassa) { m_repassaFalhas = repassa; }
     void EnviaDocumentoEmail(const QString& nome);
 
     // The template file of a name: <program folder>/Relatorios/<name>.fr3.
@@ -112,6 +116,7 @@ private:
     std::unique_ptr<db::Query> m_qryFatI;
     SaidasDocumento m_saidas;
     report::PreparedReport m_romaneio;
+    bool m_repassaFalhas = false;
 };
 
 // The module created at start-up (null before and after).

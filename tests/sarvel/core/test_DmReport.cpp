@@ -478,6 +478,32 @@ TEST_F(DmReportTest, ImpressoraQueFalhaMostraOErro)
     EXPECT_FALSE(m_dm->FaturaC->isFiltered());
 }
 
+// Called from the closing, a printer that fails is handed back (the closing says that the sale is
+// registered and how to print it again): no box of its own, the tables put back.
+TEST_F(DmReportTest, ImpressoraQueFalhaRepassadaAoFechamento)
+{
+    m_modulo->saidas().impressoraMatricial = [](const report::PreparedReport&, const QString&) {
+        throw report::ReportError(u"Não foi possível enviar o relatório para a impressora matricial \"\"."_s);
+    };
+    m_dm->Destinat->open();
+    ASSERT_TRUE(m_dm->Destinat->locate(u"Codigo"_s, u"C902"_s));
+    m_modulo->setRepassaFalhas(true);
+    opcoes(1, 0);
+    try {
+        m_modulo->ImprimirRomaneio();
+        ADD_FAILURE() << "a falha da impressora não chegou a quem chamou";
+    } catch (const report::ReportError& e) {
+        EXPECT_EQ(e.message(), u"Não foi possível enviar o relatório para a impressora matricial \"\"."_s);
+    }
+    m_modulo->setRepassaFalhas(false);
+    EXPECT_TRUE(m_saidas.empty());
+    EXPECT_FALSE(m_dm->FaturaC->isFiltered());
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Numero da OF"_s).asString(), u"900001"_s);
+    EXPECT_FALSE(m_dm->Destinat->isFiltered());
+    EXPECT_EQ(m_dm->Destinat->fieldByName(u"Codigo"_s).asString(), u"C902"_s);
+    EXPECT_FALSE(m_modulo->MyReportVariables().contains(u"P_NOME_USUARIO"_s));
+}
+
 TEST_F(DmReportTest, EtapaDeEmailRecusasEDesistencias)
 {
     ASSERT_TRUE(m_dm->FaturaC->locate(u"Numero da OF"_s, u"900002"_s));
