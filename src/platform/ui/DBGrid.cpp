@@ -396,7 +396,8 @@ void DBGrid::setColumnWidth(const QString& fieldName, int width)
 {
     const int column = columnOf(fieldName);
     if (column >= 0) {
-        m_view->setColumnWidth(column, width);
+        // Never narrower than the column's caption: a title cut short names nothing.
+        m_view->setColumnWidth(column, std::max(width, m_view->horizontalHeader()->sectionSizeHint(column)));
     }
 }
 
@@ -685,8 +686,13 @@ void DBGrid::rebuildFooter()
             it.value()->hide();
             continue;
         }
-        it.value()->setGeometry(left + header->sectionViewportPosition(column), 1, header->sectionSize(column), 22);
-        it.value()->show();
+        QLineEdit* edit = it.value();
+        edit->setGeometry(left + header->sectionViewportPosition(column), 1, header->sectionSize(column), 22);
+        // The hint is shown whole or not at all (a narrow column keeps it in its tool tip).
+        const QString hint = PackTexts::text(packkey::FilterRowInfo);
+        const bool fits = edit->fontMetrics().horizontalAdvance(hint) + 12 <= header->sectionSize(column);
+        edit->setPlaceholderText(fits ? hint : QString());
+        edit->show();
     }
 }
 
@@ -703,6 +709,7 @@ void DBGrid::setFilterRowVisible(bool visible)
         }
         auto* edit = new QLineEdit(m_filterRow);
         edit->setPlaceholderText(PackTexts::text(packkey::FilterRowInfo));
+        edit->setToolTip(PackTexts::text(packkey::FilterRowInfo));
         const QString key = field->fieldName().toLower();
         m_filterEdits.insert(key, edit);
         connect(edit, &QLineEdit::textEdited, this, [this, key](const QString& text) {

@@ -40,6 +40,9 @@ public:
     virtual void setTipoDestinacao(TTipoDestinacao tipo) = 0;
     virtual double QUANT() const { return 0; }
     virtual double CTTOTAL() const { return 0; }
+    // False when the line being altered kept no unit cost (written before the cost was kept, or
+    // by another program): the ledger then takes back what its quantity costs at today's average.
+    virtual bool CTTOTALGuardado() const { return true; }
 };
 
 // What the data module needs of the closing screen while it exists: whether its payment-form box
@@ -134,7 +137,14 @@ public:
     TelaFechamento* FTotalizaCupom = nullptr;
     // Stock ledger. Atualiza_Estoque moves the month balance of the current line of TabelaItens
     // (FATURAI or FATURAID) under the sale header FaturaC; raises EEstoque when it cannot.
+    // Every movement of a line is what its own "Custo Medio Unitario" (four places) times its
+    // quantity, cut to cents, gives: a new or altered line records that cost, and cancelling it
+    // (or aborting, or a destination change) gives exactly that back. A line without a cost
+    // moves at the month's average.
     void Atualiza_Estoque(db::DataSet& TabelaItens, TTipoOperacao TipoOperacao, const QString& TipoMovimento);
+    // The four-place unit cost of a line of quantity q whose movement was `movido` (cut to cents):
+    // T2(q × cost) = movido, the nearest such to `custoMedio`; none when no four-place cost gives it.
+    static std::optional<double> CustoUnitarioDaLinha(double q, double custoMedio, double movido);
     // Makes sure the item has its ESTQPRM row and its SDESTQ row of the sale's month; true when
     // both exist afterwards. With Mensagem, a notice (ESTQ_CONFIRMA: a question) comes before
     // any write; a no answers false.

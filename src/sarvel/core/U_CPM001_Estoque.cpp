@@ -131,29 +131,26 @@ bool TDM_Cupom::localizaFicha(const QString& empresa, const QString& item, const
     return Sdestq->locate(ChaveFicha, {empresa, item, ano, mes});
 }
 
-namespace {
-
 // The unit cost a line keeps: its column holds four places, and the stock's unit cost five, so
 // the value written is the four-place cost nearest the stock's whose cut product with the
-// quantity is exactly the amount this movement moved (what an alteration gives back). A quantity
-// too large for any four-place cost to do that keeps the cost rounded.
-double custoDaLinha(double q, double c, double movido)
+// quantity is exactly the amount this movement moved (what an undo gives back).
+std::optional<double> TDM_Cupom::CustoUnitarioDaLinha(double q, double custoMedio, double movido)
 {
-    const double arredondado = text::roundHalfAwayFromZero(c, 4);
+    const double arredondado = text::roundHalfAwayFromZero(custoMedio, 4);
     if (q <= 0) {
         return arredondado;
     }
-    const double candidatos[] = {arredondado, text::truncate(c, 4),
-                                 std::ceil(movido / q * 10000.0 - 1e-7) / 10000.0};
-    for (double x : candidatos) {
-        if (std::fabs(T2(q * x) - movido) < 1e-9) {
+    const double candidatos[] = {arredondado, text::truncate(custoMedio, 4),
+                                 std::ceil(movido / q * 10000.0 - 1e-7) / 10000.0,
+                                 std::floor(movido / q * 10000.0 + 1e-7) / 10000.0};
+    for (double candidato : candidatos) {
+        const double x = text::roundHalfAwayFromZero(candidato, 4);
+        if (x >= 0 && std::fabs(T2(q * x) - movido) < 1e-9) {
             return x;
         }
     }
-    return arredondado;
+    return std::nullopt;
 }
-
-} // namespace
 
 void TDM_Cupom::Atualiza_Estoque(db::DataSet& TabelaItens, TTipoOperacao TipoOperacao, const QString& TipoMovimento)
 {
@@ -194,7 +191,24 @@ void TDM_Cupom::Atualiza_Estoque(db::DataSet& TabelaItens, TTipoOperacao TipoOpe
         text::Currency ct = ficha.fieldByName(u"Custo Total Atual"_s).asCurrency();
         const double c = (sa > 0 && ct > text::Currency()) ? T5(ct.toDouble() / sa)
                                                            : ficha.fieldByName(u"Ultimo Custo Atual"_s).asFloat();
-        const text::Currency custoLinha(T2(q * c));
+        // What this line moves: a line being removed gives back what it took (its own unit cost
+        // times its quantity); otherwise the month's average, cut to cents, unless no four-place
+        // cost reproduces that amount: then the line's rounded cost decides, so that an undo
+        // always gives back exactly what was taken.
+        db::Field* custoDaLinha = TabelaItens.findField(u"Custo Medio Unitario"_s);
+        double custoUnitario = c;
+        text::Currency custoLinha;
+        if (TipoOperacao == TTipoOperacao::toExcluir) {
+            if (custoDaLinha != nullptr && !custoDaLinha->isNull()) {
+                custoUnitario = custoDaLinha->asFloat();
+            }
+            custoLinha = text::Currency(T2(q * custoUnitario));
+        } else {
+            const double movido = T2(q * c);
+            const std::optional<double> exato = CustoUnitarioDaLinha(q, c, movido);
+            custoUnitario = exato ? *exato : text::roundHalfAwayFromZero(c, 4);
+            custoLinha = text::Currency(exato ? movido : T2(q * custoUnitario));
+        }
         switch (TipoOperacao) {
         case TTipoOperacao::toInserir:
             sa = entrada ? T3(sa + q) : T3(sa - q);
@@ -209,18 +223,19 @@ void TDM_Cupom::Atualiza_Estoque(db::DataSet& TabelaItens, TTipoOperacao TipoOpe
             break;
         case TTipoOperacao::toAlterar: {
             const double quantAnterior = FCupom != nullptr ? FCupom->QUANT() : 0.0;
-            const text::Currency custoAnterior(FCupom != nullptr ? FCupom->CTTOTAL() : 0.0);
+            // A line that kept no cost gives back what its old quantity costs at the average.
+            const text::Currency custoAnterior(FCupom == nullptr         ? 0.0
+                                               : FCupom->CTTOTALGuardado() ? FCupom->CTTOTAL()
+                                                                           : T2(quantAnterior * c));
             sa = entrada ? T3(q + (sa - quantAnterior)) : T3((sa + quantAnterior) - q);
             ct = entrada ? T2(ct - custoAnterior + custoLinha) : T2(ct + custoAnterior - custoLinha);
             break;
         }
         }
         // The line keeps the unit cost its quantity left (or entered) the stock at, so that an
-        // alteration gives back exactly what this movement took.
-        if (TipoOperacao != TTipoOperacao::toExcluir && TabelaItens.isEditing()) {
-            if (db::Field* custo = TabelaItens.findField(u"Custo Medio Unitario"_s)) {
-                custo->setAsFloat(custoDaLinha(q, c, custoLinha.toDouble()));
-            }
+        // alteration or a cancellation gives back exactly what this movement took.
+        if (TipoOperacao != TTipoOperacao::toExcluir && TabelaItens.isEditing() && custoDaLinha != nullptr) {
+            custoDaLinha->setAsFloat(custoUnitario);
         }
         ficha.fieldByName(u"Saldo Atual"_s).setAsFloat(sa);
         ficha.fieldByName(u"Custo Total Atual"_s).setAsCurrency(ct);

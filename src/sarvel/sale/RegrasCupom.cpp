@@ -1,6 +1,7 @@
 #include "sarvel/sale/RegrasCupom.h"
 
 #include "sarvel/sale/PegaPreco.h"
+#include "sarvel/sale/U_CPP005_Regras.h"
 
 #include "sarvel/core/EEstoque.h"
 #include "sarvel/core/ParametrosBalcao.h"
@@ -366,8 +367,11 @@ bool TRegrasCupom::LeLeitura(const QString& texto, double& quantidade, QString& 
     codigo = texto.mid(asterisco + 1).trimmed();
     bool ok = false;
     const double lida = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(texto.left(asterisco).trimmed(), &ok);
-    // A negative quantity would add stock on a sale; above the column's range it cannot be kept.
-    if (!ok || !std::isfinite(lida) || lida <= 0 || lida > QuantidadeMaxima) {
+    // A negative quantity would add stock on a sale; above the column's range it cannot be kept;
+    // the stock ledger keeps three places, so a fourth would move it by another amount than the
+    // line holds.
+    if (!ok || !std::isfinite(lida) || lida <= 0 || lida > QuantidadeMaxima
+        || text::roundHalfEven(lida, 3) != lida) {
         return false;
     }
     quantidade = lida;
@@ -488,6 +492,10 @@ void TRegrasCupom::adicionaItem(const QString& leitura, bool totaisConhecidos)
             throw ERecusaVenda(u"Item sem Tabela de Preço !"_s);
         }
         linhas.fieldByName(u"Preco Total"_s).setAsFloat(PrecoTotal(quantidade, num(linhas, u"Preco Unitario"_s)));
+        // A quantity too small to cost a cent makes a line of nothing, refused like a quantity of 0.
+        if (!(num(linhas, u"Preco Total"_s) > 0)) {
+            throw ERecusaVenda(u"Quantidade informada com erros."_s);
+        }
 
         const QString empresa = str(cab, u"Codigo da Empresa"_s);
         if (!entrada && str(cab, u"Tipo Movimento Estoque"_s) == u"S"_s
@@ -545,8 +553,11 @@ void TRegrasCupom::adicionaItem(const QString& leitura, bool totaisConhecidos)
         // commission split is asked for that line.
         const auto daLeitura = [&] {
             const db::Field* pedido = linhas.findField(u"Numero Pedido_Orcamento"_s);
+            const db::Field* taxa = linhas.findField(u"Taxa Desconto Unitario"_s);
+            const db::Field* valor = linhas.findField(u"Valor Desconto Unitario"_s);
             return str(linhas, u"Codigo do Item"_s) == item && str(linhas, u"Preco Unitario"_s) == preco
-                   && (pedido == nullptr || pedido->asString().trimmed().isEmpty());
+                   && (pedido == nullptr || pedido->asString().trimmed().isEmpty())
+                   && (taxa == nullptr || taxa->asFloat() == 0) && (valor == nullptr || valor->asFloat() == 0);
         };
         if (daLeitura()) {
             return;
@@ -566,13 +577,15 @@ void TRegrasCupom::IniciaAlteracao(db::Table& linhas)
 {
     FQUANT = num(linhas, u"Quantidade"_s);
     db::Field* custo = linhas.findField(u"Custo Medio Unitario"_s);
-    FCTTOTAL = TruncaDecimais(2, (custo != nullptr ? custo->asFloat() : 0.0) * FQUANT);
+    FCustoGuardado = custo != nullptr && !custo->isNull();
+    FCTTOTAL = TruncaDecimais(2, (FCustoGuardado ? custo->asFloat() : 0.0) * FQUANT);
 }
 
 void TRegrasCupom::FimAlteracao()
 {
     FQUANT = 0;
     FCTTOTAL = 0;
+    FCustoGuardado = true;
 }
 
 void TRegrasCupom::GravaLinha(db::Table& linhas)
@@ -608,6 +621,7 @@ void TRegrasCupom::RepriceLinhas()
         for (linhas.first(); !linhas.eof(); linhas.next()) {
             linhas.edit();
             PegaPreco(u"Altera"_s, linhas);
+            DescontoNoNovoPreco(linhas);
             linhas.post();
         }
         escrita.commit();
@@ -616,6 +630,42 @@ void TRegrasCupom::RepriceLinhas()
         throw ERecusaVenda(textoDe(erro));
     }
     SomaTotais();
+}
+
+void TRegrasCupom::DescontoNoNovoPreco(db::DataSet& linha)
+{
+    db::Field* taxaF = linha.findField(u"Taxa Desconto Unitario"_s);
+    db::Field* valorF = linha.findField(u"Valor Desconto Unitario"_s);
+    if (taxaF == nullptr || valorF == nullptr) {
+        return;
+    }
+    const double taxa = taxaF->asFloat();
+    if (taxa <= 0 && valorF->asFloat() <= 0) {
+        return;
+    }
+    const double q = num(linha, u"Quantidade"_s);
+    const double p = num(linha, u"Preco Unitario"_s);
+    db::Field* tipoF = linha.findField(u"Tipo Desconto Item"_s);
+    db::Field* valorItem = linha.findField(u"Valor Desconto Item"_s);
+    const QString tipo = tipoF != nullptr ? tipoF->asString() : QString();
+    // As the item dialog writes a discount: the rate's value to the cent on the new price (on the
+    // gross value for a discount of the total), and the line's discount from it.
+    if (tipo == u"T"_s) {
+        if (taxa > 0) {
+            valorF->setAsFloat(ArredondaPar(PrecoBruto(q, p) * taxa / 100));
+        }
+        if (valorItem != nullptr) {
+            valorItem->setAsFloat(ArredondaPar(valorF->asFloat()));
+        }
+    } else {
+        if (taxa > 0) {
+            valorF->setAsFloat(ArredondaPar(p * taxa / 100));
+        }
+        if (valorItem != nullptr) {
+            valorItem->setAsFloat(q > 0 && p > 0 ? ArredondaPar(valorF->asFloat() * q) : valorF->asFloat());
+        }
+    }
+    linha.fieldByName(u"Preco Total"_s).setAsFloat(TotalLinha(Param.Forma_Calcular, p, taxa, valorF->asFloat(), q));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -677,8 +727,15 @@ bool TRegrasCupom::AgrupaItens()
         // The order line a billed line came from ("" for any other line): lines of different
         // order lines never merge, or cancelling one would give the other's quantity back.
         QString pedido;
+        // The unit discount ("Tipo Desconto Item", rate, value): lines that differ in it never
+        // merge, or the merged line would extend one line's discount over the other's units.
+        QString desconto;
         double quantidade;
         double total;
+        double descontoItem;
+        // The unit cost the line's stock moved at (none when it kept none).
+        std::optional<double> custo;
+        bool moveEstoque;
     };
     std::vector<Linha> foto;
     if (linhas.isEditing()) {
@@ -709,15 +766,38 @@ bool TRegrasCupom::AgrupaItens()
         };
         const int cPedido = colunaOpcional(u"Numero Pedido_Orcamento"_s);
         const int cItemPedido = colunaOpcional(u"Item Pedido_Orcamento"_s);
+        const int cTipoDesconto = colunaOpcional(u"Tipo Desconto Item"_s);
+        const int cTaxa = colunaOpcional(u"Taxa Desconto Unitario"_s);
+        const int cValor = colunaOpcional(u"Valor Desconto Unitario"_s);
+        const int cDescontoItem = colunaOpcional(u"Valor Desconto Item"_s);
+        const int cCusto = colunaOpcional(u"Custo Medio Unitario"_s);
+        const int cTipoItem = colunaOpcional(u"Tipo do Item"_s);
         const db::FieldType tipoPreco = linhas.fieldByName(u"Preco Unitario"_s).dataType();
+        const bool atualiza = str(*m_dm.FaturaC, u"Atualiza Estoque"_s) == u"S"_s;
+        const auto numero = [](const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); };
         auto leitor = linhas.openReader();
         while (leitor->next()) {
             const QVariantList& v = leitor->values();
             const QString pedido = cPedido < 0 ? QString() : v.value(cPedido).toString().trimmed();
+            const double taxa = cTaxa < 0 ? 0.0 : numero(v.value(cTaxa));
+            const double valor = cValor < 0 ? 0.0 : numero(v.value(cValor));
+            QString desconto;
+            if (taxa != 0 || valor != 0) {
+                const QString tipo = cTipoDesconto < 0 ? QString() : v.value(cTipoDesconto).toString().trimmed();
+                // A discount on the line's total belongs to that line alone.
+                desconto = tipo == u"T"_s ? u"T#"_s + QString::number(v.value(cItem).toInt())
+                                          : tipo + u'|' + text::formatFloat(u"0.0000"_s, taxa) + u'|'
+                                                + text::formatFloat(u"0.0000"_s, valor);
+            }
+            const QString tipoItem = cTipoItem < 0 ? QString() : v.value(cTipoItem).toString();
+            const QVariant custo = cCusto < 0 ? QVariant() : v.value(cCusto);
             foto.push_back({v.value(cItem).toInt(), v.value(cCodigo).toString(),
                             db::valueToText(v.value(cPreco), tipoPreco),
                             pedido.isEmpty() ? QString() : pedido + u'/' + QString::number(v.value(cItemPedido).toInt()),
-                            v.value(cQuantidade).toDouble(), v.value(cTotal).toDouble()});
+                            desconto, v.value(cQuantidade).toDouble(), v.value(cTotal).toDouble(),
+                            cDescontoItem < 0 ? 0.0 : numero(v.value(cDescontoItem)),
+                            custo.isNull() ? std::nullopt : std::optional<double>(custo.toDouble()),
+                            atualiza && !tipoItem.isEmpty() && !u"CDFGHI"_s.contains(tipoItem.at(0))});
         }
     }
     bool agrupou = false;
@@ -731,12 +811,21 @@ bool TRegrasCupom::AgrupaItens()
             }
             double quantidade = 0;
             double total = 0;
+            double descontoItem = 0;
+            double custoMovido = 0;
+            int comCusto = 0;
             std::vector<int> iguais;
             for (size_t j = 0; j < foto.size(); ++j) {
                 if (!removidas.contains(foto[j].item) && foto[j].codigo == foto[i].codigo
-                    && foto[j].preco == foto[i].preco && foto[j].pedido == foto[i].pedido) {
+                    && foto[j].preco == foto[i].preco && foto[j].pedido == foto[i].pedido
+                    && foto[j].desconto == foto[i].desconto) {
                     quantidade += foto[j].quantidade;
                     total += foto[j].total;
+                    descontoItem += foto[j].descontoItem;
+                    if (foto[j].custo) {
+                        ++comCusto;
+                        custoMovido += TruncaDecimais(2, foto[j].quantidade * *foto[j].custo);
+                    }
                     if (j != i) {
                         iguais.push_back(foto[j].item);
                     }
@@ -745,12 +834,37 @@ bool TRegrasCupom::AgrupaItens()
             if (iguais.empty()) {
                 continue;
             }
+            // The merged line carries the cost of what every merged line took from the stock, so
+            // that altering or cancelling it gives exactly that back. Lines whose stock moves stay
+            // apart when that cannot be said in one four-place unit cost, or when only some of
+            // them kept their cost.
+            std::optional<double> custo;
+            if (foto[i].moveEstoque) {
+                const int juntas = int(iguais.size()) + 1;
+                if (comCusto == juntas) {
+                    custoMovido = text::roundHalfAwayFromZero(custoMovido, 2);
+                    custo = TDM_Cupom::CustoUnitarioDaLinha(quantidade, custoMovido / quantidade, custoMovido);
+                    if (!custo) {
+                        continue;
+                    }
+                } else if (comCusto != 0) {
+                    continue;
+                }
+            }
             if (!linhas.locate(u"Item da OF"_s, foto[i].item)) {
                 continue;
             }
             linhas.edit();
             linhas.fieldByName(u"Quantidade"_s).setAsFloat(quantidade);
             linhas.fieldByName(u"Preco Total"_s).setAsFloat(text::roundHalfAwayFromZero(total, 2));
+            if (!foto[i].desconto.isEmpty()) {
+                if (db::Field* f = linhas.findField(u"Valor Desconto Item"_s)) {
+                    f->setAsFloat(text::roundHalfAwayFromZero(descontoItem, 2));
+                }
+            }
+            if (custo) {
+                linhas.fieldByName(u"Custo Medio Unitario"_s).setAsFloat(*custo);
+            }
             linhas.post();
             for (int outro : iguais) {
                 if (linhas.locate(u"Item da OF"_s, outro)) {

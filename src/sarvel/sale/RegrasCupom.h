@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 namespace db {
+class DataSet;
 class Table;
 }
 
@@ -69,6 +70,7 @@ public:
     void setTipoDestinacao(TTipoDestinacao tipo) override;
     double QUANT() const override { return FQUANT; }
     double CTTOTAL() const override { return FCTTOTAL; }
+    bool CTTOTALGuardado() const override { return FCustoGuardado; }
 
     // The line table in use: the incoming lines while an exchange shows its incoming page.
     db::Table& TabelaItensFatura() const;
@@ -78,6 +80,8 @@ public:
 
     double FQUANT = 0;
     double FCTTOTAL = 0;
+    // The line being altered kept its unit cost (FCTTOTAL is what it took).
+    bool FCustoGuardado = true;
     QString PedidoFaturado;
     TDirecaoPedido DirecaoPedido = TDirecaoPedido::dpFaturar;
     QString NLancto;
@@ -133,6 +137,9 @@ public:
     // Re-prices every line of the line table from the header's current price table and payment
     // condition ("Altera"), in one write.
     void RepriceLinhas();
+    // A re-priced line keeps its discount rate: its value, the line's discount and its total
+    // follow the new price (quantity × (price − the rate's value)).
+    static void DescontoNoNovoPreco(db::DataSet& linha);
     // Merges equal lines (same code and unit price); true when lines were merged.
     bool AgrupaItens();
     void RenumeraItens();

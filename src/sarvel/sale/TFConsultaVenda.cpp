@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include <QTableView>
 #include <QValidator>
 
+#include <algorithm>
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -174,6 +176,21 @@ TFConsultaVenda::TFConsultaVenda(QWidget* parent)
     // Every column fits in the window: the client's name takes the width the others leave.
     tvConsVendas->view()->horizontalHeader()->setSectionResizeMode(tvConsVendas->columnOf(u"Razao Social"_s),
                                                                    QHeaderView::Stretch);
+    // The window widens (within the screen) so that the client's name keeps a readable width
+    // beside the other columns, the plate's among them when it is shown.
+    int fixas = 0;
+    for (const ColunaVenda& col : COLUNAS) {
+        const int coluna = tvConsVendas->columnOf(QString::fromUtf8(col.campo));
+        if (col.largura > 0 && coluna >= 0 && !tvConsVendas->view()->isColumnHidden(coluna)) {
+            fixas += tvConsVendas->view()->columnWidth(coluna);
+        }
+    }
+    const int desejada = fixas + 300 + 80;
+    if (width() < desejada) {
+        const QScreen* tela = screen();
+        const int disponivel = tela != nullptr ? tela->availableGeometry().width() : desejada;
+        resize(std::max(width(), std::min(desejada, disponivel)), height());
+    }
     tvConsVendas->setFilterRowVisible(true);
     // The list shows its texts in upper case: the filter row reads what is typed the same way.
     for (QLineEdit* filtro : tvConsVendas->findChildren<QLineEdit*>()) {

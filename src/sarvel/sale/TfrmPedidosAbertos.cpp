@@ -163,6 +163,7 @@ bool TfrmPedidosAbertos::Seleciona()
     m_gradeItens->setColumnCaption(u"Quantidade Pendente"_s, u"Qtd. Pendente"_s);
     m_gradeItens->setColumnHidden(u"Numero do Pedido"_s, true);
     m_gradePedidos->setFooterSummary(u"Sequencia"_s, ui::DBGrid::Summary::Count);
+    m_gradeItens->setFooterSummary(u"Item do Pedido"_s, ui::DBGrid::Summary::Count);
     m_gradeItens->setFooterSummary(u"Quantidade"_s, ui::DBGrid::Summary::Sum, u"###,##0.000"_s);
     m_gradeItens->setFooterSummary(u"Quantidade Pendente"_s, ui::DBGrid::Summary::Sum, u"###,##0.000"_s);
     // Widths that show the destination and the item whole.

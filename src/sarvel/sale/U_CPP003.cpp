@@ -19,17 +19,22 @@
 #include "platform/text/Format.h"
 #include "platform/text/Parse.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/RibbonBar.h"
 #include "platform/ui/StatusPanelBar.h"
 #include "platform/ui/WaitCursor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -270,7 +275,37 @@ void TFConsulta::setLinhaAtual(int linha)
 void TFConsulta::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    AbaixoDaFaixa();
     FormShow();
+}
+
+void TFConsulta::AbaixoDaFaixa()
+{
+    // The query opens below the main window's ribbon, so that its captions stay readable; it
+    // gets shorter when the screen leaves it less room.
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela == this || !janela->isVisible()) {
+            continue;
+        }
+        const auto* faixa = janela->findChild<ui::RibbonBar*>();
+        if (faixa == nullptr || !faixa->isVisible()) {
+            continue;
+        }
+        const int baixo = faixa->mapToGlobal(QPoint(0, faixa->height())).y();
+        const QRect moldura = frameGeometry();
+        if (moldura.top() >= baixo) {
+            return;
+        }
+        const int bordas = moldura.height() - height();
+        if (const QScreen* tela = screen()) {
+            const int livre = tela->availableGeometry().bottom() - baixo - bordas;
+            if (livre < height()) {
+                resize(width(), std::max(livre, minimumSizeHint().height()));
+            }
+        }
+        move(moldura.left(), baixo);
+        return;
+    }
 }
 
 void TFConsulta::FormShow()

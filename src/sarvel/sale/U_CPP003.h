@@ -92,6 +92,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void AbaixoDaFaixa();
     void done(int r) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -698,7 +698,8 @@ TCampoItem TRegrasItem::Aceita()
         return TCampoItem::Codigo;
     }
     // 4. Quantity and total.
-    if (q <= 0 || f(u"Preco Total"_s) <= 0) {
+    // The stock ledger keeps three places of a quantity.
+    if (q <= 0 || f(u"Preco Total"_s) <= 0 || text::roundHalfEven(q, 3) != q) {
         kit::TMensagens::MSG_Atencao(u"Quantidade ou Preço c/ valor inválido!"_s);
         return TCampoItem::Quantidade;
     }

@@ -497,7 +497,7 @@ TEST_F(ConsultaVendaTest, FiltroDigitadoEmMinusculasAchaOCliente)
         // visible columns.
         QList<QLineEdit*> celulas;
         for (QLineEdit* e : f.tvConsVendas->findChildren<QLineEdit*>()) {
-            if (e->placeholderText() == u"Clique aqui para definir um filtro"_s && e->isVisible()) {
+            if (e->toolTip() == u"Clique aqui para definir um filtro"_s && e->isVisible()) {
                 celulas << e;
             }
         }

@@ -165,6 +165,8 @@ TEST_P(RegrasCupomTest, LeituraDoCodigoDeBarras)
         {"3*789", true, 3, "789"},       {"789", true, 1, "789"},         {"0*789", false, 0, ""},
         {"x*789", false, 0, ""},         {"-2*789", false, 0, ""},        {"1e12*789", false, 0, ""},
         {"1,5*789", true, 1.5, "789"},   {"*789", false, 0, ""},
+        // The stock keeps three places of a quantity: a fourth is refused.
+        {"1,005*789", true, 1.005, "789"}, {"1,0005*789", false, 0, ""}, {"0,0004*789", false, 0, ""},
     };
     for (const Caso& c : casos) {
         double q = 0;
@@ -193,6 +195,9 @@ TEST_P(RegrasCupomTest, LinhaPorCodigoDeBarras)
         {"x*7890000000066", u"Quantidade informada com erros."_s, 2},
         {"-2*7890000000066", u"Quantidade informada com erros."_s, 2},
         {"1e12*7890000000066", u"Quantidade informada com erros."_s, 2},
+        {"1,0005*7890000000066", u"Quantidade informada com erros."_s, 2},
+        // 0,001 × 0,3351 is a line of 0,00: refused like a quantity of 0.
+        {"0,001*7890000000028", u"Quantidade informada com erros."_s, 2},
         {"7890000000035", u"Item Inativo!\rTente novamente a leitura !"_s, 2},
         {"7890000000042", u"Item sem Tabela de Preço !"_s, 2},
         {"7899999999999", u"Item não Encontrado!\rTente novamente a leitura !"_s, 2},
@@ -941,6 +946,232 @@ TEST_P(RegrasCupomTest, AlteracaoDevolveOCustoComCustoDeCincoCasas)
         EXPECT_NEAR(ficha(u"9000000006"_s).custoTotal, caso.custoAlterado, 0.001) << caso.nome;
         m_regras->AbortaVenda();
     }
+}
+
+// Undo gives back exactly what the line took, on every path, worked out by hand. Item 9000000006
+// at 7,00; each case sets its month row, runs its steps, and ends by an undo (cancel, abort or a
+// destination moved back) that must land exactly on the figures it names. c is the month's unit
+// cost T5(cost total / balance); a movement takes T2(q × c) and the line keeps a four-place unit
+// cost x with T2(q × x) equal to what was taken.
+TEST_P(RegrasCupomTest, DesfazerDevolveOQueALinhaTomou)
+{
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Situacao do Pedido\", "
+            u"\"Codigo da Destinacao\") VALUES ('009001', '0004', 'ABERTO', '001')"_s);
+    executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
+            u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
+            u"\"Preco Total\") VALUES ('009001', 1, '9000000006', 'P', 'ITEM 6', 10, 7, 7, 70)"_s);
+    db::Table& i = *m_dm->FaturaI;
+    const auto poeFicha = [&](double saldo, double custo) {
+        executa(u"UPDATE N_ESTOQUE.SDESTQ SET \"Saldo Atual\" = :s, \"Custo Total Atual\" = :c "
+                u"WHERE \"Codigo do Item\" = '9000000006'"_s,
+                {{u"s"_s, saldo}, {u"c"_s, custo}});
+        m_dm->Sdestq->close();
+    };
+    const auto le7 = [&](const QString& leitura) { EXPECT_EQ(le(leitura), QString()) << leitura.toStdString(); };
+    const auto altera = [&](int item, double quantidade) {
+        ASSERT_TRUE(i.locate(u"Item da OF"_s, item));
+        m_regras->IniciaAlteracao(i);
+        i.edit();
+        i.fieldByName(u"Quantidade"_s).setAsFloat(quantidade);
+        i.fieldByName(u"Preco Total"_s).setAsFloat(quantidade * 7);
+        m_regras->GravaLinha(i);
+        m_regras->FimAlteracao();
+    };
+    const auto cancela = [&](int item) {
+        ASSERT_TRUE(m_regras->TabelaItensFatura().locate(u"Item da OF"_s, item));
+        m_regras->CancelaItem();
+    };
+    const auto semCusto = [&] {
+        executa(u"UPDATE N_VENDAS.FATURAI SET \"Custo Medio Unitario\" = NULL"_s);
+        i.refresh();
+    };
+    struct Passo
+    {
+        const char* nome;
+        std::function<void()> faz;
+        double saldo;
+        double custo;
+    };
+    struct Caso
+    {
+        const char* nome;
+        const char* destino;
+        bool agrupa;
+        double saldo, custo; // the month row the case starts from
+        std::vector<Passo> passos;
+    };
+    const std::vector<Caso> casos = {
+        // c = T5(80,00 / 30) = 2,66666; the reading takes T2(2,66666) = 2,66 (x = 2,6667).
+        {"leitura, cancelada", "001", false, 30, 80.00,
+         {{"lê 1", [&] { le7(u"7890000000066"_s); }, 29, 77.34}, {"cancela", [&] { cancela(1); }, 30, 80.00}}},
+        // 3 × 2,66666 = 7,99998 -> 7,99 (x = 2,6666); gives back T2(3 × 2,6666) = 7,99, not
+        // T2(3 × 2,66703) = 8,00 at the new average.
+        {"3* cancelada", "001", false, 30, 80.00,
+         {{"lê 3", [&] { le7(u"3*7890000000066"_s); }, 27, 72.01}, {"cancela", [&] { cancela(1); }, 30, 80.00}}},
+        {"3* abortada", "001", false, 30, 80.00,
+         {{"lê 3", [&] { le7(u"3*7890000000066"_s); }, 27, 72.01},
+          {"aborta", [&] { m_regras->AbortaVenda(); }, 30, 80.00}}},
+        // c = T5(10 / 3) = 3,33333; 2 × c = 6,66666 -> 6,66; back 6,66, not T2(2 × 3,34) = 6,68.
+        {"2* de 3, cancelada", "001", false, 3, 10.00,
+         {{"lê 2", [&] { le7(u"2*7890000000066"_s); }, 1, 3.34}, {"cancela", [&] { cancela(1); }, 3, 10.00}}},
+        // Up: back 7,99 and takes T2(5 × 2,66703) = 13,33 (x = 2,667): 72,01 + 7,99 - 13,33.
+        {"alterada para mais", "001", false, 30, 80.00,
+         {{"lê 3", [&] { le7(u"3*7890000000066"_s); }, 27, 72.01},
+          {"altera para 5", [&] { altera(1, 5); }, 25, 66.67},
+          {"cancela", [&] { cancela(1); }, 30, 80.00}}},
+        // Down: back 7,99 and takes T2(2,66703) = 2,66: 72,01 + 7,99 - 2,66.
+        {"alterada para menos", "001", false, 30, 80.00,
+         {{"lê 3", [&] { le7(u"3*7890000000066"_s); }, 27, 72.01},
+          {"altera para 1", [&] { altera(1, 1); }, 29, 77.34},
+          {"aborta", [&] { m_regras->AbortaVenda(); }, 30, 80.00}}},
+        // The order line has 3 pending units.
+        {"linha faturada, cancelada", "001", false, 30, 80.00,
+         {{"fatura 3",
+           [&] {
+               m_regras->PedidoFaturado = u"009001"_s;
+               m_regras->FaturaItensPedido();
+               m_regras->Avisos.clear();
+           },
+           27, 72.01},
+          {"cancela", [&] { cancela(1); }, 30, 80.00}}},
+        // 2 / 10,00: one reading takes 5,00; a purchase of 9 at 1,00 (10 / 14,00); the next takes
+        // T2(1,4) = 1,40; merged: 2 units that took 6,40 (x = 3,20). Altered to 1: back 6,40,
+        // takes 1,40: 12,60 + 6,40 - 1,40 = 17,60; cancelled: back 1,40 = 11 / 19,00, the start
+        // plus the purchase.
+        {"linhas agrupadas", "001", true, 2, 10.00,
+         {{"lê 1", [&] { le7(u"7890000000066"_s); }, 1, 5.00},
+          {"compra 9 a 1,00", [&] { poeFicha(10, 14.00); }, 10, 14.00},
+          {"lê 1 e agrupa",
+           [&] {
+               le7(u"7890000000066"_s);
+               EXPECT_EQ(linhas(), 1);
+           },
+           9, 12.60},
+          {"altera para 1", [&] { altera(1, 1); }, 10, 17.60},
+          {"cancela", [&] { cancela(1); }, 11, 19.00}}},
+        // 30 / 90,00, 3 read (27 / 81,00), the line's cost lost: altered to 1 it gives back what 3
+        // units cost at the average 3,00 (9,00) and takes 3,00: 81 + 9 - 3 = 87,00.
+        {"linha sem custo alterada", "001", false, 30, 90.00,
+         {{"lê 3", [&] { le7(u"3*7890000000066"_s); }, 27, 81.00},
+          {"apaga o custo", semCusto, 27, 81.00},
+          {"altera para 1", [&] { altera(1, 1); }, 29, 87.00},
+          {"cancela", [&] { cancela(1); }, 30, 90.00}}},
+        {"linha sem custo cancelada", "001", false, 30, 90.00,
+         {{"lê 3", [&] { le7(u"3*7890000000066"_s); }, 27, 81.00},
+          {"apaga o custo", semCusto, 27, 81.00},
+          {"cancela", [&] { cancela(1); }, 30, 90.00}}},
+        // To the return (entry): back 7,99 (30 / 80,00) and in at T2(3 × 2,66666) = 7,99; back to
+        // the sale: out 7,99, in again 7,99; the abort gives the last 7,99 back.
+        {"troca de destinação", "001", false, 30, 80.00,
+         {{"lê 3", [&] { le7(u"3*7890000000066"_s); }, 27, 72.01},
+          {"destinação 004",
+           [&] { m_dm->FaturaC->fieldByName(u"Codigo da Destinacao"_s).setAsString(u"004"_s); }, 33, 87.99},
+          {"destinação 001",
+           [&] { m_dm->FaturaC->fieldByName(u"Codigo da Destinacao"_s).setAsString(u"001"_s); }, 27, 72.01},
+          {"aborta", [&] { m_regras->AbortaVenda(); }, 30, 80.00}}},
+        // An exchange's incoming line enters at c = 3,33333: 2 units add 6,66 and give 6,66 back.
+        {"linha de entrada da troca", "002", false, 3, 10.00,
+         {{"lê 2 na entrada",
+           [&] {
+               m_regras->PaginaEntrada = true;
+               le7(u"2*7890000000066"_s);
+           },
+           5, 16.66},
+          {"cancela", [&] { cancela(1); }, 3, 10.00}}},
+    };
+    for (const Caso& caso : casos) {
+        Param.Agrupa_Itens = caso.agrupa ? u"S"_s : u"N"_s;
+        poeFicha(caso.saldo, caso.custo);
+        novaVenda(s(caso.destino));
+        for (const Passo& p : caso.passos) {
+            p.faz();
+            const Ficha f = ficha(u"9000000006"_s);
+            EXPECT_DOUBLE_EQ(f.saldo, p.saldo) << caso.nome << " / " << p.nome;
+            EXPECT_NEAR(f.custoTotal, p.custo, 0.001) << caso.nome << " / " << p.nome;
+        }
+        m_regras->PaginaEntrada = false;
+        if (!m_regras->NLancto.isEmpty()) {
+            m_regras->AbortaVenda();
+        }
+        executa(u"UPDATE N_VENDAS.PEDIDOI SET \"Quantidade Faturada\" = 7"_s);
+        m_dm->PedidoI->close();
+        m_dm->PedidoC->close();
+    }
+}
+
+// "Agrupa Itens": a plain reading does not join a line with a discount (the discount would cover
+// its units too), and two lines of the same discount merge with their discounts summed.
+TEST_P(RegrasCupomTest, AgrupaSoLinhasDoMesmoDesconto)
+{
+    Param.Agrupa_Itens = u"S"_s;
+    novaVenda();
+    db::Table& i = *m_dm->FaturaI;
+    const auto daDesconto = [&](int item) {
+        // 2 × 7,00 at 10 % a unit: 0,70 a unit, 1,40 on the line, total 12,60.
+        ASSERT_TRUE(i.locate(u"Item da OF"_s, item));
+        i.edit();
+        i.fieldByName(u"Tipo Desconto Item"_s).setAsString(u"U"_s);
+        i.fieldByName(u"Taxa Desconto Unitario"_s).setAsFloat(10);
+        i.fieldByName(u"Valor Desconto Unitario"_s).setAsFloat(0.70);
+        i.fieldByName(u"Valor Desconto Item"_s).setAsFloat(1.40);
+        i.fieldByName(u"Preco Total"_s).setAsFloat(12.60);
+        i.post();
+    };
+    EXPECT_EQ(le(u"2*7890000000066"_s), QString());
+    daDesconto(1);
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    ASSERT_EQ(linhas(), 2);
+    // The reading is the current line, on its own at 7,00.
+    EXPECT_EQ(i.fieldByName(u"Item da OF"_s).asInteger(), 2);
+    EXPECT_DOUBLE_EQ(i.fieldByName(u"Preco Total"_s).asFloat(), 7.00);
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+    EXPECT_DOUBLE_EQ(i.fieldByName(u"Quantidade"_s).asFloat(), 2);
+    EXPECT_NEAR(i.fieldByName(u"Valor Desconto Item"_s).asFloat(), 1.40, 0.001);
+    EXPECT_NEAR(i.fieldByName(u"Preco Total"_s).asFloat(), 12.60, 0.001);
+    // A second reading joins the plain line.
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    ASSERT_EQ(linhas(), 2);
+    // Two lines of 2 at the same 10 %: 4 units, 2,80 of discount, total 25,20.
+    m_regras->CancelaItem();
+    ASSERT_EQ(linhas(), 1);
+    EXPECT_EQ(le(u"2*7890000000066"_s), QString());
+    daDesconto(2);
+    EXPECT_TRUE(m_regras->AgrupaItens());
+    ASSERT_EQ(linhas(), 1);
+    i.first();
+    EXPECT_DOUBLE_EQ(i.fieldByName(u"Quantidade"_s).asFloat(), 4);
+    EXPECT_NEAR(i.fieldByName(u"Valor Desconto Item"_s).asFloat(), 2.80, 0.001);
+    EXPECT_NEAR(i.fieldByName(u"Preco Total"_s).asFloat(), 25.20, 0.001);
+    m_regras->AbortaVenda();
+}
+
+// "Altera Preços" on a quote: a line keeps its discount rate and agrees with itself. 3 × 7,00 at
+// 10 % (0,70 a unit, 2,10, total 18,90); the table price becomes 8,00: 0,80 a unit, 2,40 on the
+// line, total 3 × (8,00 - 0,80) = 21,60.
+TEST_P(RegrasCupomTest, RepriceMantemATaxaDeDesconto)
+{
+    novaVenda(u"003"_s);
+    db::Table& i = *m_dm->FaturaI;
+    EXPECT_EQ(le(u"3*7890000000066"_s), QString());
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+    i.edit();
+    i.fieldByName(u"Tipo Desconto Item"_s).setAsString(u"U"_s);
+    i.fieldByName(u"Taxa Desconto Unitario"_s).setAsFloat(10);
+    i.fieldByName(u"Valor Desconto Unitario"_s).setAsFloat(0.70);
+    i.fieldByName(u"Valor Desconto Item"_s).setAsFloat(2.10);
+    i.fieldByName(u"Preco Total"_s).setAsFloat(18.90);
+    i.post();
+    executa(u"UPDATE N_VENDAS.TBPRITE SET \"Preco Unitario\" = 8 WHERE \"Codigo do Item\" = '9000000006'"_s);
+    m_regras->RepriceLinhas();
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+    EXPECT_NEAR(i.fieldByName(u"Preco Unitario"_s).asFloat(), 8.00, 0.0001);
+    EXPECT_NEAR(i.fieldByName(u"Taxa Desconto Unitario"_s).asFloat(), 10, 0.0001);
+    EXPECT_NEAR(i.fieldByName(u"Valor Desconto Unitario"_s).asFloat(), 0.80, 0.0001);
+    EXPECT_NEAR(i.fieldByName(u"Valor Desconto Item"_s).asFloat(), 2.40, 0.001);
+    EXPECT_NEAR(i.fieldByName(u"Preco Total"_s).asFloat(), 21.60, 0.001);
+    EXPECT_NEAR(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), 21.60, 0.001);
+    m_regras->AbortaVenda();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, RegrasCupomTest, sarveltest::motores(), sarveltest::nomeMotor);

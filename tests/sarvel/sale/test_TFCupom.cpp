@@ -213,6 +213,16 @@ TEST_F(TFCupomTest, PedidosAbertosDoCliente)
     // Only the pending line, with its pending quantity.
     EXPECT_EQ(dialogo.cdsItensPedido().recordCount(), 1);
     EXPECT_DOUBLE_EQ(dialogo.cdsItensPedido().fieldByName(u"Quantidade Pendente"_s).asFloat(), 6);
+    // The lines' footer counts them and sums both quantities; every caption shows whole.
+    auto* itens = dialogo.findChild<ui::DBGrid*>(u"cxGrid1Itens"_s);
+    ASSERT_NE(itens, nullptr);
+    EXPECT_EQ(itens->footerText(u"Item do Pedido"_s), u"1"_s);
+    EXPECT_EQ(itens->footerText(u"Quantidade Pendente"_s), u"6,000"_s);
+    for (const QString& campo : {u"Item do Pedido"_s, u"Quantidade"_s, u"Quantidade Pendente"_s}) {
+        const int coluna = itens->columnOf(campo);
+        EXPECT_GE(itens->view()->columnWidth(coluna), itens->view()->horizontalHeader()->sectionSizeHint(coluna))
+            << campo.toStdString();
+    }
     dialogo.cxOKClick();
     EXPECT_EQ(dialogo.Pedido_Selecionado, u"009001"_s);
 }
