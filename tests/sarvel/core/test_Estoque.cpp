@@ -44,10 +44,12 @@ public:
     }
     double QUANT() const override { return quant; }
     double CTTOTAL() const override { return ctTotal; }
+    bool CTTOTALGuardado() const override { return guardado; }
 
     TTipoDestinacao tipo = TTipoDestinacao::tdVenda;
     double quant = 0;
     double ctTotal = 0;
+    bool guardado = true;
     std::function<void()> aoMudar;
 };
 
@@ -90,7 +92,8 @@ protected:
         m_dm->FaturaI->open();
     }
 
-    void linha(int itemDaOf, const QString& item, double quantidade, const QString& tipo = u"P"_s)
+    void linha(int itemDaOf, const QString& item, double quantidade, const QString& tipo = u"P"_s,
+               std::optional<double> custo = std::nullopt)
     {
         db::Table& i = *m_dm->FaturaI;
         i.append();
@@ -99,6 +102,9 @@ protected:
         i.fieldByName(u"Descricao do Item"_s).setAsString(u"PARAFUSO SEXTAVADO 1/4"_s);
         i.fieldByName(u"Tipo do Item"_s).setAsString(tipo);
         i.fieldByName(u"Quantidade"_s).setAsFloat(quantidade);
+        if (custo) {
+            i.fieldByName(u"Custo Medio Unitario"_s).setAsFloat(*custo);
+        }
         i.post();
     }
 
@@ -149,6 +155,8 @@ TEST_P(EstoqueTest, MovimentosDaFichaDoMes)
         double saldo, custoTotal, ultimoCusto;   // before
         double quantidade, quantAnterior, ctTotalAnterior;
         Ficha esperado;
+        std::optional<double> custoDaLinha = std::nullopt; // the line's "Custo Medio Unitario"
+        bool custoGuardado = true;                         // the altered line kept its cost
     };
     const Caso casos[] = {
         {"saida de 2 de 10 / 55,00", TTipoOperacao::toInserir, "S", 10, 55.00, 5.0, 2, 0, 0, {8, 44.00, 5.5}},
@@ -159,6 +167,16 @@ TEST_P(EstoqueTest, MovimentosDaFichaDoMes)
         {"exclusao de entrada retira", TTipoOperacao::toExcluir, "E", 10, 55.00, 5.5, 2, 0, 0, {8, 44.00, 5.5}},
         {"alteracao de saida de 5 para 3", TTipoOperacao::toAlterar, "S", 10, 50.00, 5.0, 3, 5, 25.00, {12, 60.00, 5.0}},
         {"alteracao de entrada de 5 para 3", TTipoOperacao::toAlterar, "E", 10, 50.00, 5.0, 3, 5, 25.00, {8, 40.00, 5.0}},
+        // The line took T2(3 × 2,6666) = 7,99 from 30 / 80,00; removed, it gives back 7,99, not
+        // T2(3 × T5(72,01 / 27) = 2,66703) = 8,00.
+        {"exclusao devolve o que a linha tomou", TTipoOperacao::toExcluir, "S", 27, 72.01, 2.66703, 3, 0, 0,
+         {30, 80.00, 2.66666}, 2.6666},
+        {"exclusao de entrada retira o que a linha trouxe", TTipoOperacao::toExcluir, "E", 33, 87.99, 2.66636, 3, 0, 0,
+         {30, 80.00, 2.66666}, 2.6666},
+        // A line without its cost gives back its old quantity at the average: 3 × T5(81 / 27) =
+        // 9,00, never 0,00; then takes 1 × 3,00: 81 + 9 - 3.
+        {"alteracao de linha sem custo", TTipoOperacao::toAlterar, "S", 27, 81.00, 3.0, 1, 3, 0, {29, 87.00, 3.0},
+         std::nullopt, false},
     };
     TelaComAlteracao tela;
     m_dm->FCupom = &tela;
@@ -167,9 +185,10 @@ TEST_P(EstoqueTest, MovimentosDaFichaDoMes)
     for (const Caso& caso : casos) {
         const QString item = u"00009%1"_s.arg(++n, 5, 10, QChar(u'0'));
         ficha(item, caso.saldo, caso.custoTotal, caso.ultimoCusto);
-        linha(n, item, caso.quantidade);
+        linha(n, item, caso.quantidade, u"P"_s, caso.custoDaLinha);
         tela.quant = caso.quantAnterior;
         tela.ctTotal = caso.ctTotalAnterior;
+        tela.guardado = caso.custoGuardado;
         m_dm->Atualiza_Estoque(*m_dm->FaturaI, caso.operacao, QString::fromLatin1(caso.movimento));
         const std::optional<Ficha> f = leFicha(item);
         ASSERT_TRUE(f) << caso.nome;
