@@ -168,11 +168,12 @@ TEST_P(EstoqueTest, MovimentosDaFichaDoMes)
         {"alteracao de saida de 5 para 3", TTipoOperacao::toAlterar, "S", 10, 50.00, 5.0, 3, 5, 25.00, {12, 60.00, 5.0}},
         {"alteracao de entrada de 5 para 3", TTipoOperacao::toAlterar, "E", 10, 50.00, 5.0, 3, 5, 25.00, {8, 40.00, 5.0}},
         // The line took T2(3 × 2,6666) = 7,99 from 30 / 80,00; removed, it gives back 7,99, not
-        // T2(3 × T5(72,01 / 27) = 2,66703) = 8,00.
+        // T2(3 × T5(72,01 / 27) = 2,66703) = 8,00. "Ultimo Custo Atual" T5(80 / 30) = 2,66666 is
+        // kept in the column's four places.
         {"exclusao devolve o que a linha tomou", TTipoOperacao::toExcluir, "S", 27, 72.01, 2.66703, 3, 0, 0,
-         {30, 80.00, 2.66666}, 2.6666},
+         {30, 80.00, 2.6667}, 2.6666},
         {"exclusao de entrada retira o que a linha trouxe", TTipoOperacao::toExcluir, "E", 33, 87.99, 2.66636, 3, 0, 0,
-         {30, 80.00, 2.66666}, 2.6666},
+         {30, 80.00, 2.6667}, 2.6666},
         // A line without its cost gives back its old quantity at the average: 3 × T5(81 / 27) =
         // 9,00, never 0,00; then takes 1 × 3,00: 81 + 9 - 3.
         {"alteracao de linha sem custo", TTipoOperacao::toAlterar, "S", 27, 81.00, 3.0, 1, 3, 0, {29, 87.00, 3.0},

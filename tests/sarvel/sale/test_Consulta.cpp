@@ -451,9 +451,15 @@ TEST_F(ConsultaVendaTest, FiltroRodapeMenuEPlaca)
             EXPECT_EQ(f.tvConsVendas->footerText(u"Razao Social"_s), u"2"_s);
             EXPECT_EQ(f.tvConsVendas->footerText(u"Valor Nota Fiscal"_s), s(c.soma));
             EXPECT_EQ(f.StatusBar->panelText(0), u"Registro 1 de 2"_s);
+            // The filter row's hint in Portuguese: in every cell's tool tip, and shown whole where
+            // the column is wide enough (never cut).
             bool emPortugues = false;
             for (QLineEdit* e : f.tvConsVendas->findChildren<QLineEdit*>()) {
-                emPortugues = emPortugues || e->placeholderText() == u"Clique aqui para definir um filtro"_s;
+                emPortugues = emPortugues || e->toolTip() == u"Clique aqui para definir um filtro"_s;
+                if (!e->placeholderText().isEmpty() && e->isVisible()) {
+                    EXPECT_EQ(e->placeholderText(), u"Clique aqui para definir um filtro"_s);
+                    EXPECT_LE(e->fontMetrics().horizontalAdvance(e->placeholderText()), e->width());
+                }
             }
             EXPECT_TRUE(emPortugues) << "filter row in Portuguese";
             const int placa = f.tvConsVendas->columnOf(u"Placa do Veiculo"_s);
