@@ -168,6 +168,23 @@ Totais CalculaTotaisPedido(db::DataSet& cab, const Baldes& baldes)
 
 // --- finishing -----------------------------------------------------------------------------------
 
+ValoresTotais ValoresDoCabecalho(const db::DataSet& cab)
+{
+    ValoresTotais v;
+    v.taxaDesconto = dbl(cab, "TAXA_DE_DESCONTO");
+    v.valorDesconto = cur(cab, "VALOR_DESCONTO");
+    v.valorDoDesconto = cur(cab, "VALOR_DO_DESCONTO");
+    v.despesas = cur(cab, "VALOR_DESPESAS_ACESSORIAS");
+    v.seguro = cur(cab, "VALOR_DO_SEGURO");
+    v.mercadoria = cur(cab, "VALOR_MERCADORIA");
+    return v;
+}
+
+QString EditorDoCampo(const QString& campo)
+{
+    return QStringLiteral("cxDBedt") + campo;
+}
+
 std::optional<RecusaFechamento> ValidaFechamento(const db::DataSet& cab, TTipoDestinacao tipo, const QString& instalacao)
 {
     const bool comTotal = tipo == TTipoDestinacao::tdVenda || tipo == TTipoDestinacao::tdDevolucao
@@ -187,6 +204,11 @@ std::optional<RecusaFechamento> ValidaFechamento(const db::DataSet& cab, TTipoDe
     }
     if (cur(cab, "VALOR_DO_DESCONTO") < Currency()) {
         return RecusaFechamento{s("Valor Desconto inválido!"), L("cxDBedtVALOR_DESCONTO")};
+    }
+    // The typed discount, "Acréscimo" and "Seguro" as the dialog's editors take them: a value
+    // that reached the header by another way (the items changed after the discount) stops here.
+    if (const auto recusa = RecusaValoresTotais(ValoresDoCabecalho(cab))) {
+        return RecusaFechamento{recusa->mensagem, EditorDoCampo(recusa->campo)};
     }
     if (!(cur(cab, "VALOR_BCSUBSTITUICAO_ICMS") > Currency()) && comTotal) {
         return RecusaFechamento{s("Valor Recebido inválido!"), {}};
@@ -245,13 +267,17 @@ void RateiaDescontoPedido(db::Table& cab, db::Table& itens)
     guarda.commit();
 }
 
-QString GravaTotaisAlteracao(db::Table& cab, db::Table& itens)
+QString GravaTotaisAlteracao(db::Table& cab, db::Table& itens, TTipoDestinacao tipo, const QString& instalacao)
 {
     const QString numero = str(cab, "NUMERO_DO_PEDIDO");
     emEdicao(cab);
     const Baldes baldes = SomaImpostos(LinhasImposto(itens));
     poe(cab, "VALOR_MERCADORIA", baldes.mercadoria);
     CalculaDescontoPedido(cab, baldes);
+    // What F12 refuses is not stored by ending the alteration either.
+    if (const auto recusa = ValidaFechamento(cab, tipo, instalacao)) {
+        return recusa->mensagem + s("\r\nVolte a Totalizar (F7) e corrija antes de finalizar.");
+    }
     const Currency novo = cur(cab, "VALOR_NOTA_FISCAL");
     auto guardado = consulta(L("SELECT VEN_PEDIDOC.VALOR_NOTA_FISCAL FROM VEN_PEDIDOC WHERE VEN_PEDIDOC.NUMERO_DO_PEDIDO = :pNumero"),
                              {{L("pNumero"), numero}});
