@@ -187,8 +187,6 @@ QString EditorDoCampo(const QString& campo)
 
 std::optional<RecusaFechamento> ValidaFechamento(const db::DataSet& cab, TTipoDestinacao tipo, const QString& instalacao)
 {
-    const bool comTotal = tipo == TTipoDestinacao::tdVenda || tipo == TTipoDestinacao::tdDevolucao
-                          || tipo == TTipoDestinacao::tdOrcamento;
     if (str(cab, "CONDICAO_DE_PAGAMENTO").isEmpty() && instalacao != QLatin1String("7323")) {
         return RecusaFechamento{s("Informe a condição de pagamento !"), L("cxDBcbCondPagto")};
     }
@@ -199,6 +197,13 @@ std::optional<RecusaFechamento> ValidaFechamento(const db::DataSet& cab, TTipoDe
         && str(cab, "TIPO_DE_PAGAMENTO").toUpper() == QLatin1String("P")) {
         return RecusaFechamento{s("Para o cliente Diversos só pode ser realizada venda \"A Vista\" !"), L("cxDBcbCondPagto")};
     }
+    return ValidaValoresFechamento(cab, tipo);
+}
+
+std::optional<RecusaFechamento> ValidaValoresFechamento(const db::DataSet& cab, TTipoDestinacao tipo)
+{
+    const bool comTotal = tipo == TTipoDestinacao::tdVenda || tipo == TTipoDestinacao::tdDevolucao
+                          || tipo == TTipoDestinacao::tdOrcamento;
     if (!(cur(cab, "VALOR_NOTA_FISCAL") > Currency()) && comTotal) {
         return RecusaFechamento{s("Esta Venda não poderá ser Finalizada !\r\nTotal das Mercadorias = 0,00 !"), {}};
     }
@@ -267,7 +272,7 @@ void RateiaDescontoPedido(db::Table& cab, db::Table& itens)
     guarda.commit();
 }
 
-QString GravaTotaisAlteracao(db::Table& cab, db::Table& itens, TTipoDestinacao tipo, const QString& instalacao)
+QString GravaTotaisAlteracao(db::Table& cab, db::Table& itens, TTipoDestinacao tipo)
 {
     const QString numero = str(cab, "NUMERO_DO_PEDIDO");
     emEdicao(cab);
@@ -275,7 +280,7 @@ QString GravaTotaisAlteracao(db::Table& cab, db::Table& itens, TTipoDestinacao t
     poe(cab, "VALOR_MERCADORIA", baldes.mercadoria);
     CalculaDescontoPedido(cab, baldes);
     // What F12 refuses is not stored by ending the alteration either.
-    if (const auto recusa = ValidaFechamento(cab, tipo, instalacao)) {
+    if (const auto recusa = ValidaValoresFechamento(cab, tipo)) {
         return recusa->mensagem + s("\r\nVolte a Totalizar (F7) e corrija antes de finalizar.");
     }
     const Currency novo = cur(cab, "VALOR_NOTA_FISCAL");

@@ -345,7 +345,7 @@ TEST_F(DescontosPedidoTest, RecusaDoF9ApontaOTotaliza)
     pedido("001", "VENDA", u("VALOR_DO_SEGURO = -5"));
     TfrmPedidoG tela;
     altera(tela);
-    const QString recusa = GravaTotaisAlteracao(m_dm->ibctbVEN_PedidoC(), m_dm->ibctbVEN_PedidoG(), TTipoDestinacao::tdVenda, {});
+    const QString recusa = GravaTotaisAlteracao(m_dm->ibctbVEN_PedidoC(), m_dm->ibctbVEN_PedidoG(), TTipoDestinacao::tdVenda);
     EXPECT_TRUE(recusa.startsWith(u("Valor do Seguro inválido!"))) << recusa.toStdString();
     EXPECT_TRUE(recusa.contains(u("Totalizar (F7)"))) << recusa.toStdString();
     // Nothing posted: the stored row holds what it held.
