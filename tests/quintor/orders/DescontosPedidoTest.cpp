@@ -194,7 +194,7 @@ TEST_F(DescontosPedidoTest, CamposDoTotalizaPorTecla)
         const char* total;          // stored VALOR_NOTA_FISCAL
         const char* linhas;         // stored sum of the lines' VALOR_DESCONTO_TOTAL
     } casos[] = {
-        // The order: 159,45 with a discount value of -10,00 stored -10,00 and split it.
+        // 159,45 with a discount value of -10,00 used to store -10,00 and split it over the lines.
         {"valor -10 Tab", "001", "VENDA", "cxDBedtVALOR_DESCONTO", "-10,00", Tecla::Tab, "Valor Desconto inválido!", true, "0.00", "159.45", "0.00"},
         {"valor -10 Enter", "001", "VENDA", "cxDBedtVALOR_DESCONTO", "-10,00", Tecla::Enter, "Valor Desconto inválido!", true, "0.00", "159.45", "0.00"},
         {"valor -10 F12", "001", "VENDA", "cxDBedtVALOR_DESCONTO", "-10,00", Tecla::F12, "Valor Desconto inválido!", false, "0.00", "159.45", "0.00"},
@@ -284,7 +284,7 @@ TEST_F(DescontosPedidoTest, F9EFecharComSimChecamComoF12)
         const char* total;          // VALOR_NOTA_FISCAL stored afterwards
         const char* linhas;         // sum of the lines' VALOR_DESCONTO_TOTAL afterwards
     } casos[] = {
-        // The order: value 200,00 on 159,45 (a sale) gave a total of -40,55.
+        // Value 200,00 on 159,45 (a sale) used to store a total of -40,55.
         {"venda 200 F9", "VALOR_DESCONTO = 200, VALOR_DO_DESCONTO = 200", Tecla::F9,
          "Esta Venda não poderá ser Finalizada !", "159.45", "0.00"},
         {"venda 200 fechar", "VALOR_DESCONTO = 200, VALOR_DO_DESCONTO = 200", Tecla::FechaSim,
