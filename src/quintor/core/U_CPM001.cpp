@@ -444,6 +444,14 @@ void TDM_Cupom::criaComponentes()
             ibctbItens().open();
         }
     };
+    // The order lines show what they hold: quantities with three places, the unit discount and
+    // its rate with the places they were stored with (at least two, at most four).
+    pedidoG.afterOpen += [](db::DataSet& g) {
+        g.fieldByName(QStringLiteral("QUANTIDADE")).setDisplayFormat(QStringLiteral(",0.000"));
+        for (const char* col : {"VALOR_DESCONTO_UNITARIO", "TAXA_DESCONTO_UNITARIO"}) {
+            g.fieldByName(QString::fromLatin1(col)).setDisplayFormat(QStringLiteral(",0.00##"));
+        }
+    };
     ibctbRepresen().beforeOpen += [this](db::DataSet&) {
         if (!ibctbEmpresas().isActive()) {
             ibctbEmpresas().open();

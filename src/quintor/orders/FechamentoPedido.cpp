@@ -168,10 +168,25 @@ Totais CalculaTotaisPedido(db::DataSet& cab, const Baldes& baldes)
 
 // --- finishing -----------------------------------------------------------------------------------
 
+ValoresTotais ValoresDoCabecalho(const db::DataSet& cab)
+{
+    ValoresTotais v;
+    v.taxaDesconto = dbl(cab, "TAXA_DE_DESCONTO");
+    v.valorDesconto = cur(cab, "VALOR_DESCONTO");
+    v.valorDoDesconto = cur(cab, "VALOR_DO_DESCONTO");
+    v.despesas = cur(cab, "VALOR_DESPESAS_ACESSORIAS");
+    v.seguro = cur(cab, "VALOR_DO_SEGURO");
+    v.mercadoria = cur(cab, "VALOR_MERCADORIA");
+    return v;
+}
+
+QString EditorDoCampo(const QString& campo)
+{
+    return QStringLiteral("cxDBedt") + campo;
+}
+
 std::optional<RecusaFechamento> ValidaFechamento(const db::DataSet& cab, TTipoDestinacao tipo, const QString& instalacao)
 {
-    const bool comTotal = tipo == TTipoDestinacao::tdVenda || tipo == TTipoDestinacao::tdDevolucao
-                          || tipo == TTipoDestinacao::tdOrcamento;
     if (str(cab, "CONDICAO_DE_PAGAMENTO").isEmpty() && instalacao != QLatin1String("7323")) {
         return RecusaFechamento{s("Informe a condição de pagamento !"), L("cxDBcbCondPagto")};
     }
@@ -182,11 +197,23 @@ std::optional<RecusaFechamento> ValidaFechamento(const db::DataSet& cab, TTipoDe
         && str(cab, "TIPO_DE_PAGAMENTO").toUpper() == QLatin1String("P")) {
         return RecusaFechamento{s("Para o cliente Diversos só pode ser realizada venda \"A Vista\" !"), L("cxDBcbCondPagto")};
     }
+    return ValidaValoresFechamento(cab, tipo);
+}
+
+std::optional<RecusaFechamento> ValidaValoresFechamento(const db::DataSet& cab, TTipoDestinacao tipo)
+{
+    const bool comTotal = tipo == TTipoDestinacao::tdVenda || tipo == TTipoDestinacao::tdDevolucao
+                          || tipo == TTipoDestinacao::tdOrcamento;
     if (!(cur(cab, "VALOR_NOTA_FISCAL") > Currency()) && comTotal) {
         return RecusaFechamento{s("Esta Venda não poderá ser Finalizada !\r\nTotal das Mercadorias = 0,00 !"), {}};
     }
     if (cur(cab, "VALOR_DO_DESCONTO") < Currency()) {
         return RecusaFechamento{s("Valor Desconto inválido!"), L("cxDBedtVALOR_DESCONTO")};
+    }
+    // The typed discount, "Acréscimo" and "Seguro" as the dialog's editors take them: a value
+    // that reached the header by another way (the items changed after the discount) stops here.
+    if (const auto recusa = RecusaValoresTotais(ValoresDoCabecalho(cab))) {
+        return RecusaFechamento{recusa->mensagem, EditorDoCampo(recusa->campo)};
     }
     if (!(cur(cab, "VALOR_BCSUBSTITUICAO_ICMS") > Currency()) && comTotal) {
         return RecusaFechamento{s("Valor Recebido inválido!"), {}};
@@ -245,13 +272,17 @@ void RateiaDescontoPedido(db::Table& cab, db::Table& itens)
     guarda.commit();
 }
 
-QString GravaTotaisAlteracao(db::Table& cab, db::Table& itens)
+QString GravaTotaisAlteracao(db::Table& cab, db::Table& itens, TTipoDestinacao tipo)
 {
     const QString numero = str(cab, "NUMERO_DO_PEDIDO");
     emEdicao(cab);
     const Baldes baldes = SomaImpostos(LinhasImposto(itens));
     poe(cab, "VALOR_MERCADORIA", baldes.mercadoria);
     CalculaDescontoPedido(cab, baldes);
+    // What F12 refuses is not stored by ending the alteration either.
+    if (const auto recusa = ValidaValoresFechamento(cab, tipo)) {
+        return recusa->mensagem + s("\r\nVolte a Totalizar (F7) e corrija antes de finalizar.");
+    }
     const Currency novo = cur(cab, "VALOR_NOTA_FISCAL");
     auto guardado = consulta(L("SELECT VEN_PEDIDOC.VALOR_NOTA_FISCAL FROM VEN_PEDIDOC WHERE VEN_PEDIDOC.NUMERO_DO_PEDIDO = :pNumero"),
                              {{L("pNumero"), numero}});

@@ -55,9 +55,18 @@ struct RecusaFechamento
     QString mensagem;
     QString foco;   // object name of the control to focus, or empty
 };
-// The finish checks in their order; nullopt when all pass.
+// The discount, "Acréscimo" and "Seguro" of the header as RecusaValoresTotais reads them.
+ValoresTotais ValoresDoCabecalho(const db::DataSet& cab);
+// The totals dialog's editor of a header column ("cxDBedt" + the column).
+QString EditorDoCampo(const QString& campo);
+
+// The finish checks in their order (the negative, above-100 % and above-merchandise discounts,
+// "Acréscimo" and "Seguro" after the applied discount's own check); nullopt when all pass.
 std::optional<RecusaFechamento> ValidaFechamento(const db::DataSet& cab, TTipoDestinacao tipo,
                                                  const QString& instalacao);
+// The checks of the values (from the total on: total, discounts, "Acréscimo", "Seguro",
+// received, change), which ending an alteration runs as well.
+std::optional<RecusaFechamento> ValidaValoresFechamento(const db::DataSet& cab, TTipoDestinacao tipo);
 // The note observation of the order's destination (VEN_DESTIN by CODIGO_DA_DESTINACAO).
 QString ObservacaoDestinacao(const QString& codigoDestinacao);
 
@@ -68,11 +77,13 @@ void RateiaDescontoPedido(db::Table& cab, db::Table& itens);
 // Ending an alteration of a stored order (F9, or "Finalizar Alterações ?" when the window
 // closes): the header's totals recomputed from the order's lines as the totals dialog computes
 // them (merchandise, discount, taxes, total) and the discount split over the lines with their
-// ICMS, as F12 stores them; the header is posted. When the total changes and instalments or
+// ICMS, as F12 stores them; the header is posted. F12's checks of the values
+// (ValidaValoresFechamento for the kind) run first: a refusal stores nothing and answers F12's message with the hint
+// to go back to the totals (F7). When the total changes and instalments or
 // monthly lots that added up to the stored total would no longer add up to the new one, nothing
 // is stored and the answer is the refusal's text (the user remakes them through F7); empty
 // when stored.
-QString GravaTotaisAlteracao(db::Table& cab, db::Table& itens);
+QString GravaTotaisAlteracao(db::Table& cab, db::Table& itens, TTipoDestinacao tipo = TTipoDestinacao::tdVenda);
 
 // AtualizaFichaCliente through the data module's CAD_FICHACLI table. Answers false (after
 // "Ficha do Cliente não atualizada !") when the customer's row cannot be taken into edit.

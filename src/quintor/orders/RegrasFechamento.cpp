@@ -75,6 +75,33 @@ Desconto CalculaDesconto(double taxa, Currency valorDesconto, Currency mercadori
     return d;
 }
 
+std::optional<RecusaValor> RecusaValoresTotais(const ValoresTotais& v)
+{
+    const Currency zero;
+    if (v.taxaDesconto < 0) {
+        return RecusaValor{s("Taxa de Desconto inválida!\r\nDesconto negativo não é permitido."), QStringLiteral("TAXA_DE_DESCONTO")};
+    }
+    if (v.valorDesconto < zero || v.valorDoDesconto < zero) {
+        return RecusaValor{s("Valor Desconto inválido!\r\nDesconto negativo não é permitido."), QStringLiteral("VALOR_DESCONTO")};
+    }
+    if (v.despesas < zero) {
+        return RecusaValor{s("Valor do Acréscimo inválido!\r\nAcréscimo negativo não é permitido."),
+                           QStringLiteral("VALOR_DESPESAS_ACESSORIAS")};
+    }
+    if (v.seguro < zero) {
+        return RecusaValor{s("Valor do Seguro inválido!\r\nSeguro negativo não é permitido."), QStringLiteral("VALOR_DO_SEGURO")};
+    }
+    if (v.taxaDesconto > 100) {
+        return RecusaValor{s("Taxa de Desconto inválida!\r\nA taxa não pode passar de 100 %."), QStringLiteral("TAXA_DE_DESCONTO")};
+    }
+    if (v.valorDesconto > v.mercadoria || v.valorDoDesconto > v.mercadoria) {
+        return RecusaValor{s("Valor Desconto inválido!\r\nO desconto não pode passar do valor das mercadorias (%1).")
+                               .arg(FormataMoeda(v.mercadoria)),
+                           QStringLiteral("VALOR_DESCONTO")};
+    }
+    return std::nullopt;
+}
+
 Totais CalculaTotais(const Baldes& baldes, const EntradaTotais& e)
 {
     Totais t;
@@ -93,6 +120,11 @@ Totais CalculaTotais(const Baldes& baldes, const EntradaTotais& e)
     t.taxaExibida = text::roundHalfAwayFromZero(taxa, 2);
     t.liquido = t.mercadoria - t.valorDoDesconto;
 
+    // The buckets add up unrounded and each header value is rounded once, at the end: two
+    // IPI groups of 14,985 and 11,091 make 26,08, not 14,98 + 11,09.
+    double bc = 0;
+    double icms = 0;
+    Currency icmsLateral;
     for (const BaldeIcms& b : baldes.icms) {
         if (b.aliquota == 0) {
             continue;
@@ -100,23 +132,27 @@ Totais CalculaTotais(const Baldes& baldes, const EntradaTotais& e)
         if (b.base > Currency()) {
             double v = b.base.toDouble() - b.base.toDouble() * taxa / 100.0;
             v = v - v * b.reducao / 100.0;
-            const Currency base = cents(v);
-            t.bcIcms += base;
-            t.icms += cents(base.toDouble() * b.aliquota / 100.0);
+            bc += v;
+            icms += v * b.aliquota / 100.0;
         } else {
-            t.icms += b.lateral;
+            icmsLateral += b.lateral;
         }
     }
+    t.bcIcms = cents(bc);
+    t.icms = cents(icms) + icmsLateral;
+    double ipi = 0;
+    Currency ipiLateral;
     for (const BaldeIpi& b : baldes.ipi) {
         if (b.aliquota == 0) {
             continue;
         }
         if (b.base > Currency()) {
-            t.ipi += cents(b.base.toDouble() * b.aliquota / 100.0);
+            ipi += b.base.toDouble() * b.aliquota / 100.0;
         } else {
-            t.ipi += b.lateral;
+            ipiLateral += b.lateral;
         }
     }
+    t.ipi = cents(ipi) + ipiLateral;
     t.notaFiscal = t.liquido + t.ipi + e.despesas + e.trocoAnterior + e.seguro;
     t.recebido = t.liquido + e.despesas;
     t.troco = Currency();

@@ -18,9 +18,9 @@ namespace quintor {
 //
 // Rounding, once per value:
 // - the discount of a rate is cut to the cent (99,99 at 10 % gives 9,99);
-// - a bucket's ICMS base is rounded to the cent after the discount and the base reduction, its
-//   tax is rounded from that base; IPI, freight and the final consumer's ICMS likewise; a half
-//   goes to the even cent;
+// - the buckets' ICMS base, ICMS and IPI are summed unrounded and each sum is rounded to the
+//   cent once; the freight, its ICMS and the final consumer's ICMS are rounded to the cent; a
+//   half goes to the even cent;
 // - instalments and the lines' discounts are cut to the cent, the last one takes the rest;
 // - the lines' ICMS at closing is cut to the cent (base reduction and tax each cut);
 // - a delivery month's value and its slip value round to the cent, a half to the even cent.
@@ -80,6 +80,26 @@ struct Desconto
     Currency valorDoDesconto;   // VALOR_DO_DESCONTO (applied)
 };
 Desconto CalculaDesconto(double taxa, Currency valorDesconto, Currency mercadoria);
+
+// The values typed in the totals dialog that a closing may take: no negative discount rate or
+// value, "Acréscimo" or "Seguro", no rate above 100 % and no discount above the merchandise,
+// whatever the order's kind (an exchange or a consignment still closes at zero with a discount
+// equal to its merchandise). `campo` names the header column at fault.
+struct ValoresTotais
+{
+    double taxaDesconto = 0;        // TAXA_DE_DESCONTO
+    Currency valorDesconto;         // VALOR_DESCONTO (typed, or the cut value of the rate)
+    Currency valorDoDesconto;       // VALOR_DO_DESCONTO (applied)
+    Currency despesas;              // VALOR_DESPESAS_ACESSORIAS ("Acréscimo")
+    Currency seguro;                // VALOR_DO_SEGURO
+    Currency mercadoria;            // VALOR_MERCADORIA
+};
+struct RecusaValor
+{
+    QString mensagem;
+    QString campo;
+};
+std::optional<RecusaValor> RecusaValoresTotais(const ValoresTotais& v);
 
 // What the totals take from the header besides the buckets.
 struct EntradaTotais

@@ -278,6 +278,20 @@ QString ChecaMarcaConsignado(const QString& cliente, const QString& codigoItem)
     return {};
 }
 
+QString RecusaDescontoNegativo(db::DataSet& linha, bool* taxa)
+{
+    const bool taxaNegativa = numero(linha, "TAXA_DESCONTO_UNITARIO") < 0;
+    const bool valorNegativo = dinheiro(linha, "VALOR_DESCONTO_UNITARIO") < Currency();
+    if (taxa) {
+        *taxa = taxaNegativa;
+    }
+    if (!taxaNegativa && !valorNegativo) {
+        return QString();
+    }
+    return QString::fromUtf8("Desconto negativo não é permitido!\r\n"
+                             "Informe uma taxa ou um valor de desconto maior ou igual a zero.");
+}
+
 ResultadoOk ConfirmaItem(db::DataSet& linha, const ContextoOk& contexto)
 {
     ResultadoOk r;
@@ -293,6 +307,10 @@ ResultadoOk ConfirmaItem(db::DataSet& linha, const ContextoOk& contexto)
         if (!m.isEmpty()) {
             return recusa(m, true, FocoOk::Referencia);
         }
+    }
+    bool taxaNegativa = false;
+    if (const QString m = RecusaDescontoNegativo(linha, &taxaNegativa); !m.isEmpty()) {
+        return recusa(m, false, taxaNegativa ? FocoOk::TaxaDesconto : FocoOk::ValorDesconto);
     }
     // The total of the line as it stands now (a price typed or a rate changed since).
     RecalculaLinha(linha, OrigemRecalculo::Ok);

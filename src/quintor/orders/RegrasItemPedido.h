@@ -92,8 +92,12 @@ QList<CorItem> CoresDoItem(const QString& codigoItem);
 
 // --- OK ---------------------------------------------------------------------------------------------------
 
+// A negative unit discount (rate or value) is refused wherever it is typed, as the counter sale's
+// item dialog refuses it: the message, or "" when both are zero or more. `taxa` tells which.
+QString RecusaDescontoNegativo(db::DataSet& linha, bool* taxa = nullptr);
+
 // Where a refused OK puts the focus.
-enum class FocoOk { Nenhum, Referencia, Cor };
+enum class FocoOk { Nenhum, Referencia, Cor, TaxaDesconto, ValorDesconto };
 struct ResultadoOk
 {
     bool aceito = true;
@@ -111,7 +115,8 @@ struct ContextoOk
 // The brand check of a consignment order to a supplier customer: the message when the item's
 // brand is registered for another supplier, else "".
 QString ChecaMarcaConsignado(const QString& cliente, const QString& codigoItem);
-// The checks of OK in order (brand of a consignment, whole-unit quantity, description, quantity and
+// The checks of OK in order (brand of a consignment, negative unit discount, whole-unit quantity,
+// description, quantity and
 // total, colour in size mode), after recomputing the line; when all pass, the unit discount of a
 // rate is completed and the taxes are written. A refusal changes nothing in the row.
 ResultadoOk ConfirmaItem(db::DataSet& linha, const ContextoOk& contexto);

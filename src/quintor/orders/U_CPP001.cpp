@@ -1045,7 +1045,7 @@ bool TfrmPedidoG::finalizaAlteracao()
 {
     if (!ui::updateRecord(this))
         return false;
-    const QString recusa = GravaTotaisAlteracao(cab(), itens());
+    const QString recusa = GravaTotaisAlteracao(cab(), itens(), m_tipoDestinacao);
     if (!recusa.isEmpty()) {
         kit::TMensagens::MSG_Erro(recusa);
         return false;

@@ -490,10 +490,12 @@ QWidget* TfrmItemG::aoSair(QWidget* deixado, QWidget* agora)
     }
     if (deixado == m_descricao) {
         ConfiguraPreco();
-    } else if (deixado == m_taxaDesconto) {
-        recalcula(Taxa);
-    } else if (deixado == m_valorDesconto) {
-        recalcula(Valor);
+    } else if (deixado == m_taxaDesconto || deixado == m_valorDesconto) {
+        if (descontoRecusado(deixado == m_taxaDesconto ? QStringLiteral("TAXA_DESCONTO_UNITARIO")
+                                                       : QStringLiteral("VALOR_DESCONTO_UNITARIO"))) {
+            return deixado;
+        }
+        recalcula(deixado == m_taxaDesconto ? Taxa : Valor);
     } else if (deixado == m_preco) {
         recalcula(Preco);
     } else if (deixado == m_quantidade) {
@@ -502,6 +504,28 @@ QWidget* TfrmItemG::aoSair(QWidget* deixado, QWidget* agora)
         AplicaQuantidadeDoTotal(linha());
     }
     return nullptr;
+}
+
+bool TfrmItemG::descontoRecusado(const QString& coluna)
+{
+    db::Table& g = linha();
+    if (!g.isEditing()) {
+        return false;
+    }
+    const QString mensagem = RecusaDescontoNegativo(g);
+    if (mensagem.isEmpty()) {
+        return false;
+    }
+    kit::TMensagens::MSG_Atencao(mensagem);
+    // The column goes back to what it held when its editor was entered; what is still negative
+    // after that (set by no editor) becomes 0.
+    g.fieldByName(coluna).setValue(m_descontoAntes.value(coluna, 0));
+    for (const QString& col : {QStringLiteral("TAXA_DESCONTO_UNITARIO"), QStringLiteral("VALOR_DESCONTO_UNITARIO")}) {
+        if (g.fieldByName(col).asFloat() < 0) {
+            g.fieldByName(col).setAsFloat(0);
+        }
+    }
+    return true;
 }
 
 void TfrmItemG::recalcula(int origem)
@@ -597,6 +621,10 @@ void TfrmItemG::Btn_OkClick()
             m_referencia->setFocus();
         } else if (r.foco == FocoOk::Cor && m_cor->isEnabled()) {
             m_cor->setFocus();
+        } else if (r.foco == FocoOk::TaxaDesconto && m_taxaDesconto->isVisible()) {
+            m_taxaDesconto->setFocus();
+        } else if (r.foco == FocoOk::ValorDesconto && m_valorDesconto->isVisible()) {
+            m_valorDesconto->setFocus();
         }
         return;
     }
@@ -608,6 +636,12 @@ bool TfrmItemG::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         // The hint of the entered control (Edt_ReferenciaEnter) and the description's rule
         // (DBEdt_DescricaoEnter).
+        if ((watched == m_taxaDesconto || watched == m_valorDesconto) && DM_Cupom() && linha().isActive()) {
+            const QString col = watched == m_taxaDesconto ? QStringLiteral("TAXA_DESCONTO_UNITARIO")
+                                                          : QStringLiteral("VALOR_DESCONTO_UNITARIO");
+            const QVariant v = linha().fieldByName(col).value();
+            m_descontoAntes.insert(col, v.isNull() || v.toDouble() < 0 ? QVariant(0) : v);
+        }
         if (watched == m_referencia) {
             m_status->setPanelText(0, QStringLiteral("Código do Item   Consulta[F1]"));
         } else if (auto* botao = qobject_cast<QPushButton*>(watched)) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
+#include <QVariant>
 
 #include <memory>
 
@@ -87,6 +89,9 @@ private:
     void abreCores();
     QWidget* aoSair(QWidget* deixado, QWidget* agora);
     void recalcula(int origem);
+    // A negative unit discount left in its editor (`coluna`): the message, the column put back to
+    // what it held when the editor was entered; true when refused.
+    bool descontoRecusado(const QString& coluna);
     void somaGrade();
     void ligaGanchos(bool ligar);
 
@@ -118,6 +123,7 @@ private:
     ui::StatusPanelBar* m_status;
     ui::FieldExitHandler* m_saida;
     bool m_alteraPrecoBloqueado = false;
+    QHash<QString, QVariant> m_descontoAntes;
 };
 
 } // namespace quintor

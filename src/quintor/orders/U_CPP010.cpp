@@ -44,6 +44,10 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 QString L(const char* t) { return QString::fromLatin1(t); }
 
+// The header columns that the dialog's editors write and that a refusal puts back.
+const char* const kColunasDigitadas[] = {"TAXA_DE_DESCONTO", "VALOR_DESCONTO", "VALOR_DO_DESCONTO",
+                                         "VALOR_DESPESAS_ACESSORIAS", "VALOR_DO_SEGURO"};
+
 const char* const kColunasValores[] = {"VALOR_MERCADORIA",  "VALOR_MERCADORIA_LIQUIDO", "VALOR_BCICMS",
                                        "VALOR_ICMS",        "VALOR_IPI",                "VALOR_DO_FRETE",
                                        "VALOR_BCSUBSTITUICAO_ICMS", "VALOR_SUBSTITUICAO_ICMS", "VALOR_NOTA_FISCAL"};
@@ -186,6 +190,7 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
         }
         m_calculando = false;
         CalculaDesconto();
+        guardaAceitos();
     });
     rotuloValor("VALOR_MERCADORIA_LIQUIDO", "Merc. Líq.", 3, 0);
     fv->addWidget(new QLabel(s("Acréscimo"), valores), 4, 0);
@@ -274,7 +279,7 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     for (const char* col : {"TAXA_DE_DESCONTO", "VALOR_DESCONTO", "VALOR_DESPESAS_ACESSORIAS", "VALOR_DO_SEGURO"}) {
         m_assinaturas << c.onFieldChange(L(col), [this](db::Field&) {
             if (!m_calculando) {
-                CalculaDesconto();
+                valorDigitado();
             }
         });
     }
@@ -353,6 +358,7 @@ void TFTotalizaCupom::showEvent(QShowEvent* event)
         }
         habilitaParcelas();
         SomaImpostosItens();
+        guardaAceitos();
         setWindowTitle(s("Totalizar: ") + c.fieldByName(L("DESCRICAO_DA_DESTINACAO")).asString());
         const bool lote = Parametros().UTILIZA_OBS_LOTE == QLatin1String("S");
         m_acoes->action(L("actInfLote"))->setVisible(lote);
@@ -409,6 +415,37 @@ void TFTotalizaCupom::CalculaDesconto()
     }
     m_calculando = false;
     mostraValores();
+}
+
+void TFTotalizaCupom::guardaAceitos()
+{
+    const db::Table& c = cab();
+    for (const char* col : kColunasDigitadas) {
+        m_aceitos.insert(L(col), c.fieldByName(L(col)).value());
+    }
+}
+
+void TFTotalizaCupom::valorDigitado()
+{
+    db::Table& c = cab();
+    const auto recusa = RecusaValoresTotais(ValoresDoCabecalho(c));
+    if (!recusa) {
+        CalculaDesconto();
+        guardaAceitos();
+        return;
+    }
+    // The typed value goes back to what the dialog last accepted; nothing moves.
+    m_recusado = true;
+    m_calculando = true;
+    for (const char* col : kColunasDigitadas) {
+        if (m_aceitos.contains(L(col))) {
+            c.fieldByName(L(col)).setValue(m_aceitos.value(L(col)));
+        }
+    }
+    m_calculando = false;
+    CalculaDesconto();
+    kit::TMensagens::MSG_Erro(recusa->mensagem);
+    focaControle(EditorDoCampo(recusa->campo));
 }
 
 void TFTotalizaCupom::CalculaTotais()
@@ -641,8 +678,12 @@ bool TFTotalizaCupom::rotaDeTecla(const QKeyEvent& k)
     if (em(m_taxa)) {
         if (enter) {
             // The typed rate is written before the route is chosen.
+            m_recusado = false;
             if (auto* e = dynamic_cast<ui::DataEditor*>(m_taxa)) {
                 e->updateRecord();
+            }
+            if (m_recusado) {
+                return true;
             }
             return vai(cab().fieldByName(L("TAXA_DE_DESCONTO")).asFloat() > 0 ? m_seguro : m_valorDesconto);
         }
@@ -721,8 +762,12 @@ void TFTotalizaCupom::ImprimePedido()
 
 void TFTotalizaCupom::actFecharExecute()
 {
+    m_recusado = false;
     if (auto* e = dynamic_cast<ui::DataEditor*>(focusWidget())) {
         e->updateRecord();
+    }
+    if (m_recusado) {
+        return;
     }
     ui::WaitCursor cursor;
     db::Table& c = cab();

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -104,6 +105,10 @@ private:
     // The form combo of a "DIVERSOS" customer on a "P" condition: the message, the condition
     // undone; true when refused.
     bool formaRecusada();
+    // A discount, "Acréscimo" or "Seguro" written by its editor: refused (message, every typed
+    // column put back to what was last accepted, the editor refocused) or the totals recomputed.
+    void valorDigitado();
+    void guardaAceitos();
 
     TTipoDestinacao m_tipo;
     Baldes m_baldes;
@@ -111,6 +116,8 @@ private:
     QString m_nomeCartao;
     QString m_numeroCartao;
     bool m_calculando = false;
+    bool m_recusado = false;
+    QHash<QString, QVariant> m_aceitos;
     QList<int> m_assinaturas;
     ui::ActionList* m_acoes;
     ui::DBGrid* m_grade;

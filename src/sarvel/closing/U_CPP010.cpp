@@ -692,6 +692,17 @@ QWidget* TFTotalizaCupom::saiDoCampo(QWidget* deixado, QWidget* agora)
         }
     };
     editor->updateRecord();
+    // No discount and no "Acréscimo" below zero: they would move the total outside the
+    // discount's split.
+    if (campo != nullptr && c.isEditing() && campo->asFloat() < 0) {
+        desfaz();
+        m_campoAoEntrar = editor;
+        m_valorAoEntrar = antes;
+        kit::TMensagens::MSG_Erro(editor == cxDBCalcEdit2
+                                      ? u"Valor do Acréscimo inválido!\r\nAcréscimo negativo não é permitido."_s
+                                      : u"Valor Desconto inválido!\r\nDesconto negativo não é permitido."_s);
+        return editor;
+    }
     // A discount may take the goods (or the services) down to 0, never below.
     const bool descontoServico = editor == cxDBCalcTxDesctoServ || editor == cxDBCalcVrDesctoServ;
     if (editor != cxDBCalcEdit2) {

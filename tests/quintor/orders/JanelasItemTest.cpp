@@ -3,6 +3,8 @@
 
 #include "ItemPedidoFixture.h"
 
+#include "platform/db/DataSetModel.h"
+#include "platform/db/Field.h"
 #include "platform/db/MemTable.h"
 #include "platform/text/Currency.h"
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include "quintor/core/TSys.h"
 #include "quintor/core/PesquisaProdutos.h"
 #include "quintor/core/U_CPR001.h"
+#include "quintor/orders/RegrasItemPedido.h"
 #include "quintor/orders/U_CPP005.h"
 #include "quintor/orders/UConsulta.h"
 #include "quintor/orders/UGradeItens.h"
@@ -515,6 +518,120 @@ TEST_F(JanelasItemTest, EnterNaGradePulaTamanhosBloqueados)
     ui::ScriptScope scope(s);
     ui::ModalRunner::exec(grade);
     EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A negative unit discount is refused where it is typed and at OK, as the counter sale's item
+// dialog refuses it: "UTILIZA_ALTERACAO_PRECO" "N", item 0000000002 (79,50), quantity 2. A value of
+// -20,00 made 2 x 99,50 = 199,00 with taxes on it; a rate of -10 was stored as -10. After the
+// refusal the editor holds what it held before (0) and OK stores 2 x 79,50 = 159,00.
+TEST_F(JanelasItemTest, DescontoUnitarioNegativoRecusadoNoCampoENoOk)
+{
+    Parametros().UTILIZA_ALTERACAO_PRECO = u("N");
+    struct Caso
+    {
+        const char* nome;
+        bool taxa;            // the rate editor, else the value editor
+        const char* texto;
+        bool pelaSaida;       // left towards the next editor; else OK pressed from the editor
+    } casos[] = {
+        {"valor -20 saindo", false, "-20,00", true},
+        {"valor -20 OK", false, "-20,00", false},
+        {"taxa -10 saindo", true, "-10", true},
+        {"taxa -10 OK", true, "-10", false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        TfrmItemG dialogo;
+        db::Table& g = novaLinha();
+        ui::ModalScript s;
+        s.expect(u("frmItemG")).run([&](QDialog&) {
+            digita(dialogo.Edt_Referencia(), u("0000000002"), dialogo.DBEdt_Descricao());
+            digita(dialogo.cxEdt(), u("2"), dialogo.DBEdt_Descricao());
+            ui::DBCalcEdit* editor = k.taxa ? dialogo.cxDBCalcTxDescto() : dialogo.cxDBCalcVrDescto();
+            editor->window()->activateWindow();
+            QApplication::processEvents();
+            editor->setFocus();
+            editor->selectAll();
+            editor->insert(u(k.texto));
+            if (k.pelaSaida) {
+                dialogo.cxDBCalcVrTotal()->setFocus();
+                QApplication::processEvents();
+            } else {
+                dialogo.Btn_OkClick();
+            }
+            EXPECT_TRUE(dialogo.isVisible());
+            EXPECT_EQ(dialogo.focusWidget(), editor);
+            EXPECT_EQ(g.fieldByName(u("VALOR_DESCONTO_UNITARIO")).asFloat(), 0.0);
+            EXPECT_EQ(g.fieldByName(u("TAXA_DESCONTO_UNITARIO")).asFloat(), 0.0);
+            EXPECT_EQ(g.fieldByName(u("PRECO_TOTAL")).asCurrency(), c("159.00"));
+            dialogo.Btn_OkClick();
+        });
+        s.expect(u("Mensagens"), u("Desconto negativo não é permitido!")).press(u("&Ok"));
+        {
+            ui::ScriptScope scope(s);
+            EXPECT_EQ(ui::ModalRunner::exec(dialogo), QDialog::Accepted);
+        }
+        EXPECT_FALSE(s.hasSteps()) << s.remainingSteps();
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+        EXPECT_EQ(g.fieldByName(u("PRECO_TOTAL")).asCurrency(), c("159.00"));
+        EXPECT_EQ(g.fieldByName(u("VALOR_DO_ICMS")).asCurrency(), c("27.03"));   // 17 % of 159,00
+        g.cancel();
+    }
+}
+
+// A negative discount that reached the line by no editor is refused by OK's rule, the row
+// untouched.
+TEST_F(JanelasItemTest, OkRecusaDescontoNegativoSemMudarALinha)
+{
+    db::Table& g = novaLinha();
+    g.fieldByName(u("CODIGO_DO_ITEM")).setAsString(u("0000000002"));
+    g.fieldByName(u("DESCRICAO_DO_ITEM")).setAsString(u("CALCA MOLETOM"));
+    g.fieldByName(u("QUANTIDADE")).setAsFloat(2);
+    g.fieldByName(u("PRECO_UNITARIO")).setAsCurrency(c("79.50"));
+    g.fieldByName(u("VALOR_DESCONTO_UNITARIO")).setAsCurrency(c("-20.00"));
+    g.fieldByName(u("PRECO_TOTAL")).setAsCurrency(c("159.00"));
+    const ResultadoOk r = ConfirmaItem(g, ContextoOk{});
+    EXPECT_FALSE(r.aceito);
+    EXPECT_TRUE(r.mensagem.startsWith(u("Desconto negativo não é permitido!")));
+    EXPECT_EQ(r.foco, FocoOk::ValorDesconto);
+    EXPECT_EQ(g.fieldByName(u("PRECO_TOTAL")).asCurrency(), c("159.00"));
+    g.cancel();
+}
+
+// The dialog and the order's grid show what the line holds: a rate of 7 on 79,50 is a unit
+// discount of 5,565 (the line takes 5,56 off each unit); a quantity of 2,345 shows three places.
+TEST_F(JanelasItemTest, DescontoUnitarioEQuantidadeComAsCasasGuardadas)
+{
+    TfrmItemG dialogo;
+    db::Table& g = novaLinha();
+    ui::ModalScript s;
+    s.expect(u("frmItemG")).run([&](QDialog&) {
+        digita(dialogo.Edt_Referencia(), u("0000000002"), dialogo.DBEdt_Descricao());
+        digita(dialogo.cxEdt(), u("2"), dialogo.DBEdt_Descricao());
+        digita(dialogo.cxDBCalcTxDescto(), u("7"), dialogo.Btn_Ok());
+        EXPECT_EQ(g.fieldByName(u("VALOR_DESCONTO_UNITARIO")).asFloat(), 5.565);
+        EXPECT_EQ(dialogo.cxDBCalcVrDescto()->text(), u("5,565"));
+        EXPECT_EQ(dialogo.cxDBCalcTxDescto()->text(), u("7,00"));
+        EXPECT_EQ(g.fieldByName(u("PRECO_TOTAL")).asCurrency(), c("147.88"));   // (79,50 - 5,56) x 2
+        dialogo.reject();
+    });
+    ui::ScriptScope scope(s);
+    ui::ModalRunner::exec(dialogo);
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    const db::Field& q = g.fieldByName(u("QUANTIDADE"));
+    EXPECT_EQ(db::DataSetModel::displayText(q, 2.345), u("2,345"));
+    EXPECT_EQ(db::DataSetModel::displayText(q, 2.0), u("2,000"));
+    const db::Field& d = g.fieldByName(u("VALOR_DESCONTO_UNITARIO"));
+    EXPECT_EQ(db::DataSetModel::displayText(d, 5.565), u("5,565"));
+    EXPECT_EQ(db::DataSetModel::displayText(d, 8.05), u("8,05"));
+    EXPECT_EQ(db::DataSetModel::displayText(d, 1.2345), u("1,2345"));
+    if (g.isEditing()) {
+        g.cancel();
+    }
 }
 
 } // namespace

@@ -369,11 +369,14 @@ TEST_F(PedidoGTest, AlterarPedidoPresoEmOutraConexao)
         pressiona(tela, Qt::Key_Delete, Qt::ControlModifier);
         EXPECT_FALSE(s.hasSteps());
     }
+    // F9 checks the values as F12 does: a sale without lines has no total to store.
     ui::ModalScript s;
     s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+    s.expect(u("Mensagens"), u("Esta Venda não poderá ser Finalizada !")).press(u("&Ok"));
     ui::ScriptScope scope(s);
     pressiona(tela, Qt::Key_F9);
-    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_FALSE(s.hasSteps());
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
     EXPECT_EQ(linhas(u("000002")), 1);
 }
 
@@ -405,6 +408,9 @@ TEST_F(PedidoGTest, ProcessoQueSeguraPedidoMorreEF8Funciona)
         GTEST_SKIP() << "a process of its own holds the row only on the Firebird server";
     exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, "
            "CODIGO_DO_REPRESENTANTE) VALUES (1, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001')"));
+    // A line, so that F9 has a total to store at the end.
+    exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
+           "PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (1, '000002', 1, '0000010000', 1, 39.90, 39.90, 39.90)"));
     QProcess filho;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(u("TOLM_PEDIDO_FILHO_BASE"), m_dm->IBCConnection().settings().database);

@@ -48,7 +48,7 @@ TEST(TotaisPedido, ExemploComTaxaDeDez)
     EXPECT_EQ(t.valorDoDesconto, c("25.00"));
     EXPECT_EQ(t.liquido, c("225.05"));
     EXPECT_EQ(t.bcIcms, c("216.05"));   // 180,09 + 35,96
-    EXPECT_EQ(t.icms, c("36.74"));      // 32,42 + 4,32
+    EXPECT_EQ(t.icms, c("36.73"));      // 32,4162 + 4,31568 = 36,73188, rounded once
     EXPECT_EQ(t.ipi, c("10.00"));       // 5,00 + 5,00
     EXPECT_EQ(t.notaFiscal, c("235.05"));
     EXPECT_EQ(t.recebido, c("225.05"));
@@ -70,7 +70,7 @@ TEST(TotaisPedido, FreteNaFaixaEConsumidorFinal)
     EXPECT_EQ(t.valorFrete, c("50.00"));   // 4,70 raised to the band's minimum
     EXPECT_EQ(t.notaFiscal, c("285.05"));
     EXPECT_EQ(t.bcIcms, c("266.05"));
-    EXPECT_EQ(t.icms, c("42.74"));
+    EXPECT_EQ(t.icms, c("42.73"));      // 36,73 + 6,00 of the freight
     e.consumidorFinal = true;
     e.aliquotaEstado = 17;
     t = CalculaTotais(b, e);
@@ -84,7 +84,7 @@ TEST(TotaisPedido, FreteNaFaixaEConsumidorFinal)
     EXPECT_EQ(t.valorFrete, c("4.70"));
     EXPECT_EQ(t.notaFiscal, c("239.75"));
     EXPECT_EQ(t.bcIcms, c("218.40"));      // 216,05 + 2,35
-    EXPECT_EQ(t.icms, c("37.02"));         // 36,74 + 0,28 (0,282)
+    EXPECT_EQ(t.icms, c("37.01"));         // 36,73 + 0,28 (0,282)
     // Not in the note: the total keeps out the freight.
     e.freteIncluso = false;
     t = CalculaTotais(b, e);
@@ -340,6 +340,74 @@ TEST(Frete, PercentualComMinimoDaFaixa)
     EXPECT_EQ(FretePorPercentual(2, c("1000.00"), c("50.00")), c("50.00"));
     EXPECT_EQ(FretePorPercentual(3, c("2000.00"), c("30.00")), c("60.00"));
     EXPECT_EQ(FretePorPercentual(2, c("235.05"), Currency()), c("4.70"));
+}
+
+} // namespace
+
+namespace {
+
+// The IPI groups add up before the one rounding: 149,85 at 10 % (14,985) and 221,82 at 5 %
+// (11,091) make 26,076, that is 26,08 (not 14,98 + 11,09 = 26,07); with 30,46 of merchandise
+// without IPI the total is 402,13 + 26,076 = 428,206, that is 428,21.
+TEST(TotaisPedido, IpiDosGruposSomadoEArredondadoUmaVez)
+{
+    const Baldes b = SomaImpostos({linha("149.85", 0, 0, 10), linha("221.82", 0, 0, 5), linha("30.46", 0, 0, 0)});
+    ASSERT_EQ(b.ipi.size(), 2u);
+    EXPECT_EQ(b.mercadoria, c("402.13"));
+    const Totais t = CalculaTotais(b, {});
+    EXPECT_EQ(t.ipi, c("26.08"));
+    EXPECT_EQ(t.notaFiscal, c("428.21"));
+    // The ICMS groups alike: 100,20 at 12 % (12,024) and 100,20 at 7 % (7,014) make 19,038,
+    // that is 19,04 (not 12,02 + 7,01 = 19,03).
+    const Totais i = CalculaTotais(SomaImpostos({linha("100.20", 12, 0, 0), linha("100.20", 7, 0, 0)}), {});
+    EXPECT_EQ(i.icms, c("19.04"));
+    EXPECT_EQ(i.bcIcms, c("200.40"));
+}
+
+// What the totals dialog refuses of the typed discount, "Acréscimo" and "Seguro".
+TEST(TotaisPedido, ValoresDigitadosRecusados)
+{
+    struct Caso
+    {
+        const char* nome;
+        double taxa;
+        const char* valor;
+        const char* aplicado;
+        const char* despesas;
+        const char* seguro;
+        const char* campo;    // empty: accepted
+    } casos[] = {
+        {"nada", 0, "0.00", "0.00", "0.00", "0.00", ""},
+        {"valor -10", 0, "-10.00", "0.00", "0.00", "0.00", "VALOR_DESCONTO"},
+        {"aplicado -10", 0, "0.00", "-10.00", "0.00", "0.00", "VALOR_DESCONTO"},
+        {"taxa -0,01", -0.01, "0.00", "0.00", "0.00", "0.00", "TAXA_DE_DESCONTO"},
+        {"acréscimo -50", 0, "0.00", "0.00", "-50.00", "0.00", "VALOR_DESPESAS_ACESSORIAS"},
+        {"seguro -0,01", 0, "0.00", "0.00", "0.00", "-0.01", "VALOR_DO_SEGURO"},
+        {"taxa 100", 100, "124.99", "124.99", "0.00", "0.00", ""},
+        {"taxa 100,01", 100.01, "124.99", "124.99", "0.00", "0.00", "TAXA_DE_DESCONTO"},
+        {"taxa 150", 150, "187.48", "187.48", "0.00", "0.00", "TAXA_DE_DESCONTO"},
+        {"valor igual", 0, "124.99", "124.99", "0.00", "0.00", ""},
+        {"valor 200", 0, "200.00", "200.00", "0.00", "0.00", "VALOR_DESCONTO"},
+        {"valor 125,00", 0, "125.00", "0.00", "0.00", "0.00", "VALOR_DESCONTO"},
+        {"acréscimo e seguro", 0, "10.00", "10.00", "50.00", "5.00", ""},
+    };
+    for (const Caso& k : casos) {
+        ValoresTotais v;
+        v.taxaDesconto = k.taxa;
+        v.valorDesconto = c(k.valor);
+        v.valorDoDesconto = c(k.aplicado);
+        v.despesas = c(k.despesas);
+        v.seguro = c(k.seguro);
+        v.mercadoria = c("124.99");
+        const auto r = RecusaValoresTotais(v);
+        if (QByteArray(k.campo).isEmpty()) {
+            EXPECT_FALSE(r.has_value()) << k.nome;
+        } else {
+            ASSERT_TRUE(r.has_value()) << k.nome;
+            EXPECT_EQ(r->campo, u(k.campo)) << k.nome;
+            EXPECT_FALSE(r->mensagem.isEmpty());
+        }
+    }
 }
 
 } // namespace

@@ -191,7 +191,7 @@ TEST_F(TotalizaTest, ExemploA_TotaisFreteEFinalizacaoGuardamCentavos)
         EXPECT_EQ(t.valorMostrado(u("VALOR_MERCADORIA")), u("250,05"));
         EXPECT_EQ(t.valorMostrado(u("VALOR_MERCADORIA_LIQUIDO")), u("225,05"));
         EXPECT_EQ(t.valorMostrado(u("VALOR_BCICMS")), u("216,05"));
-        EXPECT_EQ(t.valorMostrado(u("VALOR_ICMS")), u("36,74"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_ICMS")), u("36,73"));   // 32,4162 + 4,31568, rounded once
         EXPECT_EQ(t.valorMostrado(u("VALOR_IPI")), u("10,00"));
         EXPECT_EQ(t.valorMostrado(u("VALOR_NOTA_FISCAL")), u("235,05"));
         EXPECT_EQ(t.valorMostrado(u("VALOR_BCSUBSTITUICAO_ICMS")), u("225,05"));
@@ -203,7 +203,7 @@ TEST_F(TotalizaTest, ExemploA_TotaisFreteEFinalizacaoGuardamCentavos)
         EXPECT_EQ(t.valorMostrado(u("VALOR_DO_FRETE")), u("50,00"));
         EXPECT_EQ(t.valorMostrado(u("VALOR_NOTA_FISCAL")), u("285,05"));
         EXPECT_EQ(t.valorMostrado(u("VALOR_BCICMS")), u("266,05"));
-        EXPECT_EQ(t.valorMostrado(u("VALOR_ICMS")), u("42,74"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_ICMS")), u("42,73"));
         cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("02"));
         EXPECT_EQ(cab().fieldByName(u("NUMERO_DE_PARCELAS")).asInteger(), 3);
         t.actCalculaVencimentosExecute();
@@ -944,6 +944,31 @@ TEST_F(TotalizaTest, ComplementoCidadePelaPesquisaDeCidades)
     EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
     v.post();
     EXPECT_EQ(escalar(u("SELECT CIDADE || '/' || UF FROM VEN_PEDIDOV")).toString(), u("CURITIBA/PR"));
+}
+
+} // namespace
+
+namespace {
+
+// The dialog adds the IPI groups before rounding: 149,85 at 10 % (14,985) and 221,82 at 5 %
+// (11,091) show 26,08 and the total 402,13 + 26,076 = 428,21 (not 26,07 and 428,20); F12 stores
+// them so.
+TEST_F(TotalizaTest, IpiDosGruposArredondadoUmaVez)
+{
+    pedido({{"149.85", 0, 0, 10}, {"221.82", 0, 0, 5}, {"30.46", 0, 0, 0}});
+    cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("01"));
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) {
+        TFTotalizaCupom& t = T(d);
+        EXPECT_EQ(t.valorMostrado(u("VALOR_MERCADORIA")), u("402,13"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_IPI")), u("26,08"));
+        EXPECT_EQ(t.valorMostrado(u("VALOR_NOTA_FISCAL")), u("428,21"));
+        t.actFecharExecute();
+    });
+    EXPECT_EQ(totaliza(s), int(QDialog::Accepted));
+    EXPECT_EQ(guardado("VALOR_IPI"), c("26.08"));
+    EXPECT_EQ(guardado("VALOR_NOTA_FISCAL"), c("428.21"));
+    EXPECT_EQ(dinheiro(escalar(u("SELECT SUM(VALOR) FROM VEN_PEDIDOV"))), c("428.21"));
 }
 
 } // namespace

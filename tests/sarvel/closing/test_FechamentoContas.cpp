@@ -669,6 +669,7 @@ struct CasoLimite
     // Expected after an accepted discount (a refused one leaves 0 and 96,09).
     const char* desconto;
     const char* nota;
+    const char* mensagem = nullptr;   // the refusal's text when not the discount above the goods
 };
 
 // 96,09 × 3.060 % = 2.940,354 (the walk's figure); 96,09 × 100,01 % = 96,099609 → 96,10: one cent
@@ -683,6 +684,11 @@ std::vector<CasoLimite> casosLimite()
         {"Taxa100", "cxDBCalcTxDescto", "100", true, "96.09", "0"},
         {"Valor96e09", "cxDBCalcVrDescto", "96,09", true, "96.09", "0"},
         {"Taxa10", "cxDBCalcTxDescto", "10", true, "9.61", "86.48"},
+        // Below zero, refused as well: a negative discount or "Acréscimo" would raise or lower the
+        // total outside the discount's split.
+        {"TaxaNegativa", "cxDBCalcTxDescto", "-5", false, "0", "96.09", "Desconto negativo não é permitido."},
+        {"ValorNegativo", "cxDBCalcVrDescto", "-10,00", false, "0", "96.09", "Desconto negativo não é permitido."},
+        {"AcrescimoNegativo", "cxDBCalcEdit2", "-50,00", false, "0", "96.09", "Acréscimo negativo não é permitido."},
     };
 }
 
@@ -726,7 +732,7 @@ TEST_P(LimiteDoDesconto, NaoPassaDasMercadorias)
     const QString recusa = u"Desconto maior que o valor das Mercadorias!\nO desconto pode ser no máximo de 100,00% "
                            "(96,09); o total da venda não pode ficar negativo."_s;
     if (!k.aceito) {
-        m_script.expect(u"Mensagens"_s, recusa).press(u"&Ok"_s);
+        m_script.expect(u"Mensagens"_s, k.mensagem ? QString::fromUtf8(k.mensagem) : recusa).press(u"&Ok"_s);
     }
     switch (saida) {
     case Saida::Tab: QTest::keyClick(editor, Qt::Key_Tab); break;
