@@ -47,7 +47,8 @@ bool TEmissaoDocumento::RegistraCheques()
     const QString referencia = u"REF. "_s + empresa + u"/"_s + tipo + u"/"_s + numero;
 
     // The earlier launch of the note: by its generator columns, else by its reference text; only
-    // a launch of this system ("SL"): the cheque program's own launches are not ours to delete.
+    // a launch of this system ("SL"; by the reference text, which is this system's own, also one
+    // without any mark): the cheque program's own launches are not ours to delete.
     const QStringList camposLancamento{u"Numero do Lancamento"_s, u"Observacao do Lancamento"_s};
     Linha anterior = LeLinha(TPathDirBDE::N_CHEQREC,
                              u"SELECT \"Numero do Lancamento\", \"Observacao do Lancamento\" FROM CHEQUEC "
@@ -60,7 +61,8 @@ bool TEmissaoDocumento::RegistraCheques()
     if (!anterior.achou) {
         anterior = LeLinha(TPathDirBDE::N_CHEQREC,
                            u"SELECT \"Numero do Lancamento\", \"Observacao do Lancamento\" FROM CHEQUEC "
-                           u"WHERE \"Observacao do Lancamento\" = :p AND \"Sistema Gerador\" = :pSistema "
+                           u"WHERE \"Observacao do Lancamento\" = :p "
+                           u"AND COALESCE(\"Sistema Gerador\", '') IN (:pSistema, '') "
                            u"ORDER BY \"Numero do Lancamento\""_s,
                            {{u"p"_s, referencia}, {u"pSistema"_s, u"SL"_s}}, camposLancamento);
     }
