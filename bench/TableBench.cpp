@@ -3,7 +3,8 @@
 // 10 thousand and 2 million rows on both engines and prints one line per operation:
 // microseconds per operation through Table, through the raw engine, and their ratio.
 //
-// Usage: tolm_bench [--small-only] [--only=SQLite|Firebird]
+// Usage: tolm_bench [--small-only] [--only=SQLite|Firebird] [ROWS...]
+// ROWS: the table sizes to run instead of 10 thousand and 2 million (e.g. `tolm_bench 10000`).
 
 #include "platform/db/FbConnection.h"
 #include "platform/db/SqliteSession.h"
@@ -157,12 +158,8 @@ public:
     }
     void prepare(const char* name, const QString& sql) override
     {
-        auto query = std::make_shared<QSqlQuery>(m_db);
-        query->setForwardOnly(true);
-        if (!query->prepare(sql)) {
-            throw std::runtime_error(query->lastError().text().toStdString());
-        }
-        m_queries.insert(QString::fromLatin1(name), query);
+        m_sql.insert(QString::fromLatin1(name), sql);
+        prepareOne(QString::fromLatin1(name), sql);
     }
     int run(const char* name, const QVariantList& values, int rows) override
     {
@@ -183,11 +180,46 @@ public:
         query.finish();
         return read;
     }
-    void begin() override { m_db.transaction(); }
-    void commit() override { m_db.commit(); }
+    // The driver ties a statement to the transaction in force when it was prepared (the
+    // connection's explicit one, or a transaction of its own): a statement prepared outside a
+    // transaction, run inside it, or one prepared inside it, run after its commit, meets a dead
+    // transaction handle. Each side of a transaction boundary prepares the statements again.
+    void begin() override
+    {
+        m_queries.clear();
+        if (!m_db.transaction()) {
+            throw std::runtime_error(m_db.lastError().text().toStdString());
+        }
+        prepareAll();
+    }
+    void commit() override
+    {
+        m_queries.clear();
+        if (!m_db.commit()) {
+            throw std::runtime_error(m_db.lastError().text().toStdString());
+        }
+        prepareAll();
+    }
 
 private:
+    void prepareOne(const QString& name, const QString& sql)
+    {
+        auto query = std::make_shared<QSqlQuery>(m_db);
+        query->setForwardOnly(true);
+        if (!query->prepare(sql)) {
+            throw std::runtime_error(query->lastError().text().toStdString());
+        }
+        m_queries.insert(name, query);
+    }
+    void prepareAll()
+    {
+        for (auto it = m_sql.constBegin(); it != m_sql.constEnd(); ++it) {
+            prepareOne(it.key(), it.value());
+        }
+    }
+
     QSqlDatabase m_db;
+    QHash<QString, QString> m_sql;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_queries;
 };
 
@@ -332,9 +364,18 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const bool smallOnly = app.arguments().contains(QStringLiteral("--small-only"));
     QString only;
-    for (const QString& argument : app.arguments()) {
+    QList<int> askedSizes;
+    for (const QString& argument : app.arguments().mid(1)) {
+        bool number = false;
+        const int rows = argument.toInt(&number);
         if (argument.startsWith(QStringLiteral("--only="))) {
             only = argument.mid(7);
+        } else if (number && rows >= 100) {
+            askedSizes.append(rows);
+        } else if (argument != QStringLiteral("--small-only")) {
+            std::fprintf(stderr, "tolm_bench: unknown argument %s (a size of at least 100 rows, --small-only, --only=)\n",
+                         qPrintable(argument));
+            return 2;
         }
     }
     QTemporaryDir dir;
@@ -385,6 +426,9 @@ int main(int argc, char** argv)
         QList<int> sizes{10000};
         if (!smallOnly) {
             sizes.append(2000000);
+        }
+        if (!askedSizes.isEmpty()) {
+            sizes = askedSizes;
         }
         for (int rows : sizes) {
             for (Engine& engine : engines) {

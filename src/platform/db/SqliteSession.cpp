@@ -111,6 +111,50 @@ DbError busyError(Doing doing, const QString& sql, int engineCode)
     return DbError(ErrorKind::Busy, message, sql, engineCode);
 }
 
+// The constraint errors the clerk meets (a repeated key, a missing reference, an empty required
+// column, a failed check), in Portuguese with the table and the key the engine named; the
+// engine's own (English) text goes to the log. Empty for any other error.
+QString constraintText(int extended, const QString& engineText)
+{
+    const qsizetype colon = engineText.indexOf(u':');
+    const QString detail = colon >= 0 ? engineText.mid(colon + 1).trimmed() : QString();
+    // "TABLE.Column one, TABLE.Column two" → the table and its columns.
+    QString table;
+    QStringList columns;
+    if (!detail.startsWith(QLatin1StringView("index "))) {
+        for (const QString& part : detail.split(QLatin1StringView(", "), Qt::SkipEmptyParts)) {
+            const qsizetype dot = part.indexOf(u'.');
+            if (dot > 0) {
+                table = part.left(dot);
+                columns << part.mid(dot + 1);
+            } else {
+                columns << part;
+            }
+        }
+    }
+    switch (extended) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_ROWID:
+        if (table.isEmpty()) {
+            return QStringLiteral("Já existe um registro com o mesmo valor no índice único %1.")
+                .arg(detail.startsWith(QLatin1StringView("index ")) ? detail.mid(6) : detail);
+        }
+        return QStringLiteral("Já existe um registro com a mesma chave na tabela %1 (chave: %2).")
+            .arg(table, columns.join(QLatin1StringView(", ")));
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        return QStringLiteral("O valor informado não existe na tabela de onde deve vir, ou outros registros se "
+                              "referem a este (restrição de referência).");
+    case SQLITE_CONSTRAINT_NOTNULL:
+        return QStringLiteral("O campo %1 da tabela %2 precisa ser preenchido.")
+            .arg(columns.join(QLatin1StringView(", ")), table);
+    case SQLITE_CONSTRAINT_CHECK:
+        return QStringLiteral("Um valor foi recusado pela verificação %1 da tabela.").arg(detail);
+    default:
+        return {};
+    }
+}
+
 DbError engineError(sqlite3* db, int rc, const QString& sql, Doing doing = Doing::Reading)
 {
     const int extended = db ? sqlite3_extended_errcode(db) : rc;
@@ -133,6 +177,11 @@ DbError engineError(sqlite3* db, int rc, const QString& sql, Doing doing = Doing
             kind = ErrorKind::NotFound;
         }
         break;
+    }
+    const QString constraint = constraintText(extended, message);
+    if (!constraint.isEmpty()) {
+        qWarning("SQLite: %s", qPrintable(message));
+        return DbError(kind, constraint, sql, extended);
     }
     return DbError(kind, message, sql, extended);
 }

@@ -3,6 +3,7 @@
 #include "platform/text/DecimalText.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace text {
@@ -43,6 +44,25 @@ Currency onUnits(Currency value, int places, Step step)
     return Currency::fromUnits(*units);
 }
 
+// 10^(4 - places): the count of units that one step at `places` holds.
+qint64 unitsPerStep(int places)
+{
+    checkPlaces(places);
+    qint64 step = 1;
+    for (int p = places; p < 4; ++p) {
+        step *= 10;
+    }
+    return step;
+}
+
+Currency fromWide(__int128 units)
+{
+    if (units > std::numeric_limits<qint64>::max() || units < std::numeric_limits<qint64>::min()) {
+        throw std::overflow_error("Currency: amount out of range");
+    }
+    return Currency::fromUnits(qint64(units));
+}
+
 } // namespace
 
 double truncate(double value, int places)
@@ -73,6 +93,26 @@ Currency roundHalfEven(Currency value, int places)
 Currency roundHalfAwayFromZero(Currency value, int places)
 {
     return onUnits(value, places, [](DecimalText& d, int p) { d.roundHalfAwayFromZero(p); });
+}
+
+Currency truncatePercentage(Currency value, double rate, int places)
+{
+    const qint64 step = unitsPerStep(places);
+    const Currency rateFour(rate);
+    // units × rate units is the product in 10^-8; / 100 for the percentage; / 10^4 back to units.
+    const __int128 divisor = __int128(100) * Currency::kScale * step;
+    const __int128 steps = __int128(value.units()) * rateFour.units() / divisor;   // toward zero
+    return fromWide(steps * step);
+}
+
+Currency truncateQuotient(Currency value, qint64 divisor, int places)
+{
+    const qint64 step = unitsPerStep(places);
+    if (divisor == 0) {
+        throw std::domain_error("Currency: division by zero");
+    }
+    const __int128 steps = __int128(value.units()) / (__int128(divisor) * step);   // toward zero
+    return fromWide(steps * step);
 }
 
 } // namespace text

@@ -26,4 +26,16 @@ Currency truncate(Currency value, int places);
 Currency roundHalfEven(Currency value, int places);
 Currency roundHalfAwayFromZero(Currency value, int places);
 
+// A money product or quotient cut once, computed exactly (no intermediate rounding to four
+// places): truncatePercentage(30,03, 3,33, 2) is 0,99 (the product is 0,999999), where cutting
+// Currency arithmetic (30,03 × 3,33 → 100,0000 after its own rounding) would give 1,00.
+// truncatePercentage: value × rate / 100, the rate read to four places as rates are kept.
+// truncateQuotient:   value / divisor.
+// Both cut toward zero to `places` (0 to 4; more leaves four).
+// Errors: places < 0 throws std::invalid_argument; a zero divisor std::domain_error; a NaN or
+// infinite rate std::invalid_argument / std::overflow_error (as Currency(double)); a result out of
+// range std::overflow_error.
+Currency truncatePercentage(Currency value, double rate, int places);
+Currency truncateQuotient(Currency value, qint64 divisor, int places);
+
 } // namespace text

@@ -275,12 +275,13 @@ std::optional<std::vector<Vencimento>> GeraVencimentos(const EntradaVencimentos&
     const bool passo2 = np == 2 && parcelas >= 3;
     const int n = (passo1 || passo2) ? parcelas : np;
 
-    const Currency v = cut(e.valorNota.toDouble() / n);
+    // Each value and commission computed exactly and cut once.
+    const Currency v = text::truncateQuotient(e.valorNota, n, 2);
     const Currency resto = e.valorNota - v * n;
     Currency c, cresto;
     if (e.calculaComissao) {
-        const Currency total = cut(e.comissao * e.valorNota.toDouble() / 100.0);
-        c = cut(total.toDouble() / n);
+        const Currency total = text::truncatePercentage(e.valorNota, e.comissao, 2);
+        c = text::truncateQuotient(total, n, 2);
         cresto = total - c * n;
     }
     std::vector<Vencimento> r;

@@ -19,9 +19,15 @@ namespace {
 // "Numero de Dias" is a small integer column.
 constexpr int kMaiorDia = 32767;
 
-Currency corta(Currency valor)
+// cut(x / n) and cut(x × c / 100), each computed exactly and cut once.
+Currency cortaDivisao(Currency valor, int n)
 {
-    return text::truncate(valor, 2);
+    return text::truncateQuotient(valor, n, 2);
+}
+
+Currency cortaPercentual(Currency valor, double taxa)
+{
+    return text::truncatePercentage(valor, taxa, 2);
 }
 
 bool formaCartao(const QString& forma)
@@ -130,7 +136,7 @@ TResultadoVenctos CalculaVenctos(const TEntradaVenctos& e)
     }
     const Currency E = comEntrada ? e.Entrada : Currency();
     const Currency R = T - E;
-    Currency P = comEntrada ? corta(R / (n - 1)) : corta(T / n);
+    Currency P = comEntrada ? cortaDivisao(R, n - 1) : cortaDivisao(T, n);
     if (comEntrada && P == E) {
         comEntrada = false;
     }
@@ -140,13 +146,13 @@ TResultadoVenctos CalculaVenctos(const TEntradaVenctos& e)
     if (e.Calcula_Comissao_Vencto == u"S"_s) {
         const double c = e.Comissao;
         if (comEntrada) {
-            cE = corta(E * c / 100.0);
-            const Currency cR = corta(R * c / 100.0);
-            cp = corta(cR / (n - 1));
+            cE = cortaPercentual(E, c);
+            const Currency cR = cortaPercentual(R, c);
+            cp = cortaDivisao(cR, n - 1);
             cResto = cR - cp * (n - 1);
         } else {
-            const Currency cT = corta(T * c / 100.0);
-            cp = corta(cT / n);
+            const Currency cT = cortaPercentual(T, c);
+            cp = cortaDivisao(cT, n);
             cResto = cT - cp * n;
         }
     }

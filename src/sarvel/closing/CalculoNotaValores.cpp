@@ -65,14 +65,10 @@ Desconto calculaDesconto(Currency total, double taxaDigitada, Currency valorEmVi
         valorEmVigor = Currency();
     }
     if (taxaDigitada > 0) {
-        // The client is given whole cents: the rate's value rounded to the cent, and the rate
-        // kept is the one that value gives (four places), unless that rate would not give the
-        // same cent back (then the typed one stays).
-        const Currency valor = arredonda(percentual(total, taxaDigitada));
-        double taxa = text::roundHalfEven(valor.toDouble() / total.toDouble() * 100.0, 4);
-        if (arredonda(percentual(total, taxa)) != valor) {
-            taxa = taxaDigitada;
-        }
+        // The rate stays as the clerk typed it (it is what the commission tier reads); the client
+        // is given whole cents: its value rounded to the cent.
+        const double taxa = taxaDigitada;
+        const Currency valor = arredonda(percentual(total, taxa));
         d.taxaDigitada = taxa;
         d.valorDigitado = Currency();
         d.taxa = taxa;

@@ -192,7 +192,12 @@ private:
     struct ChaveFatura
     {
         QString empresa, codigo, serie, numero;
+        // The bill counter is empty, negative or past six digits: no number can be given.
+        bool contadorInvalido = false;
     };
+    // A bill counter that cannot give a six-digit number (empty, negative, past 999999).
+    static bool contadorDuplicataInvalido(const QVariant& proximo);
+    static QString MsgContadorDuplicataInvalido(const QString& codigo);
     static ChaveFatura chaveFatura(const QString& empresa, const QString& codigoNota, const QString& serieNota,
                                    const QString& numeroNota);
     // The refusal when the invoice under `chave` belongs to another document than the note

@@ -46,18 +46,25 @@ bool TEmissaoDocumento::RegistraCheques()
     const QString numero = texto(nota, u"Numero do Documento"_s);
     const QString referencia = u"REF. "_s + empresa + u"/"_s + tipo + u"/"_s + numero;
 
-    // The earlier launch of the note: by its generator columns, else by its reference text.
+    // The earlier launch of the note: by its generator columns, else by its reference text; only
+    // a launch of this system ("SL"; by the reference text, which is this system's own, also one
+    // without any mark): the cheque program's own launches are not ours to delete.
     const QStringList camposLancamento{u"Numero do Lancamento"_s, u"Observacao do Lancamento"_s};
     Linha anterior = LeLinha(TPathDirBDE::N_CHEQREC,
                              u"SELECT \"Numero do Lancamento\", \"Observacao do Lancamento\" FROM CHEQUEC "
                              u"WHERE \"Codigo da Empresa\" = :pEmpresa AND \"Tipo Docto Gerador\" = :pTipo "
-                             u"AND \"Numero Docto Gerador\" = :pNumero ORDER BY \"Numero do Lancamento\""_s,
-                             {{u"pEmpresa"_s, empresa}, {u"pTipo"_s, tipo}, {u"pNumero"_s, numero}}, camposLancamento);
+                             u"AND \"Numero Docto Gerador\" = :pNumero AND \"Sistema Gerador\" = :pSistema "
+                             u"ORDER BY \"Numero do Lancamento\""_s,
+                             {{u"pEmpresa"_s, empresa}, {u"pTipo"_s, tipo}, {u"pNumero"_s, numero},
+                              {u"pSistema"_s, u"SL"_s}},
+                             camposLancamento);
     if (!anterior.achou) {
         anterior = LeLinha(TPathDirBDE::N_CHEQREC,
                            u"SELECT \"Numero do Lancamento\", \"Observacao do Lancamento\" FROM CHEQUEC "
-                           u"WHERE \"Observacao do Lancamento\" = :p ORDER BY \"Numero do Lancamento\""_s,
-                           {{u"p"_s, referencia}}, camposLancamento);
+                           u"WHERE \"Observacao do Lancamento\" = :p "
+                           u"AND COALESCE(\"Sistema Gerador\", '') IN (:pSistema, '') "
+                           u"ORDER BY \"Numero do Lancamento\""_s,
+                           {{u"p"_s, referencia}, {u"pSistema"_s, u"SL"_s}}, camposLancamento);
     }
     db::Table& cabecalho = Aberta(DM_Cupom->ChequeC);
     db::Table& cheques = Aberta(DM_Cupom->ChequeI);

@@ -231,8 +231,10 @@ bool TEmissaoDocumento::EstornaTitulosPagar()
         u"SELECT \"Numero do Lancamento\", \"Codigo da Empresa\", \"Codigo do Documento\", \"Numero do Documento\", "
         u"\"Valor do Documento\", \"Saldo do Documento\" FROM TITULOS WHERE \"Codigo da Empresa\" = :pEmpresa "
         u"AND \"Codigo do Documento\" = :pCodigo AND \"Lancamento Gerador\" = :pNumero "
-        u"AND \"Sequencia Gerador\" IS NOT NULL ORDER BY \"Numero do Lancamento\""_s,
-        {{u"pEmpresa"_s, empresa}, {u"pCodigo"_s, codigo}, {u"pNumero"_s, numero}},
+        u"AND \"Sequencia Gerador\" IS NOT NULL AND \"Sistema Gerador\" = :pSistema "
+        u"ORDER BY \"Numero do Lancamento\""_s,
+        // Only this system's titles: the payables program's own are not ours to delete.
+        {{u"pEmpresa"_s, empresa}, {u"pCodigo"_s, codigo}, {u"pNumero"_s, numero}, {u"pSistema"_s, u"BA"_s}},
         {u"Codigo da Empresa"_s, u"Codigo do Documento"_s, u"Numero do Documento"_s, u"Valor do Documento"_s,
          u"Saldo do Documento"_s},
         {u"Numero do Lancamento"_s}, confere, u"contas a pagar"_s);

@@ -69,6 +69,19 @@ QList<QVariantMap> TEmissaoDocumento::parcelasQueGeramTitulo() const
     return qualificadas;
 }
 
+bool TEmissaoDocumento::contadorDuplicataInvalido(const QVariant& proximo)
+{
+    bool ok = false;
+    const qlonglong n = proximo.toLongLong(&ok);
+    return proximo.isNull() || !ok || n < 0 || n > 999999;
+}
+
+QString TEmissaoDocumento::MsgContadorDuplicataInvalido(const QString& codigo)
+{
+    return u"Controle de numeração de duplicatas "_s + codigo + u" com próximo número inválido!"_s + CR
+        + u"Verificar no controle de numeração ! "_s + CR + u"Emissão não permitida !"_s;
+}
+
 TEmissaoDocumento::ChaveFatura TEmissaoDocumento::chaveFatura(const QString& empresa, const QString& codigoNota,
                                                                const QString& serieNota, const QString& numeroNota)
 {
@@ -97,6 +110,7 @@ TEmissaoDocumento::ChaveFatura TEmissaoDocumento::chaveFatura(const QString& emp
                                        u"AND \"Codigo do Documento\" = :pCodigo"_s,
                                        {{u"pEmpresa"_s, empresa}, {u"pCodigo"_s, chave.codigo}}, {u"Proximo Numero"_s});
         if (contador.achou) {
+            chave.contadorInvalido = contadorDuplicataInvalido(contador.v(u"Proximo Numero"_s));
             chave.numero = FormataTexto(QString::number(contador.v(u"Proximo Numero"_s).toLongLong()), 6, u"N"_s);
         }
     } else {
@@ -160,8 +174,13 @@ QString TEmissaoDocumento::ConfereFaturaDuplicatas() const
     if (!bilhetes) {
         return {};
     }
-    return faturaDeOutroDocumento(chaveFatura(s(u"Codigo da Empresa"_s), CODFISC, SERIEFISC, NOTAFISC), CODFISC,
-                                  NOTAFISC);
+    const ChaveFatura chave = chaveFatura(s(u"Codigo da Empresa"_s), CODFISC, SERIEFISC, NOTAFISC);
+    // A bill counter past six digits would give a number cut to six characters, that of an
+    // invoice issued long ago: refused before anything is written.
+    if (chave.contadorInvalido) {
+        return MsgContadorDuplicataInvalido(chave.codigo);
+    }
+    return faturaDeOutroDocumento(chave, CODFISC, NOTAFISC);
 }
 
 bool TEmissaoDocumento::localizaNota()
@@ -231,6 +250,10 @@ void TEmissaoDocumento::AtualizaContasReceber()
         // The counter is read and advanced under its lock, inside the registration: no other
         // station can take the same number meanwhile.
         EditaRegistro(numeroDp, u"o controle de numeração de duplicatas "_s + m_fatura.codigo);
+        // Checked again under the lock: another station may have advanced it since the check.
+        if (contadorDuplicataInvalido(numeroDp.fieldByName(u"Proximo Numero"_s).value())) {
+            FalhaRegistro(MsgContadorDuplicataInvalido(m_fatura.codigo));
+        }
         m_fatura.numero = FormataTexto(QString::number(numeroDp.fieldByName(u"Proximo Numero"_s).asLargeInt()), 6, u"N"_s);
     }
     m_fatura.planos = PlanosReceber(texto(nota, u"Codigo da Empresa"_s));
@@ -301,8 +324,11 @@ bool TEmissaoDocumento::EstornaTitulosReceber()
         u"\"Valor do Documento\", \"Saldo do Documento\", \"Codigo da Conta\", \"Tipo do Pagamento\", "
         u"\"Tipo do Lancamento\" FROM DUPLIC WHERE \"Codigo da Empresa\" = :pEmpresa "
         u"AND \"Tipo Docto Gerador\" = :pTipo AND \"Numero Docto Gerador\" = :pNumero "
-        u"AND \"Sequencia Gerador\" IS NOT NULL AND \"Sequencia Gerador\" <> '' ORDER BY \"Numero do Lancamento\""_s,
-        {{u"pEmpresa"_s, empresa}, {u"pTipo"_s, codigo}, {u"pNumero"_s, numero}},
+        u"AND \"Sequencia Gerador\" IS NOT NULL AND \"Sequencia Gerador\" <> '' "
+        u"AND \"Sistema Gerador\" = :pSistema ORDER BY \"Numero do Lancamento\""_s,
+        // Only this system's titles: the receivables program's own, under the same document
+        // key, are not ours to check or delete.
+        {{u"pEmpresa"_s, empresa}, {u"pTipo"_s, codigo}, {u"pNumero"_s, numero}, {u"pSistema"_s, u"BA"_s}},
         {u"Codigo da Empresa"_s, u"Codigo do Documento"_s, u"Numero do Documento"_s, u"Valor do Documento"_s,
          u"Saldo do Documento"_s, u"Codigo da Conta"_s, u"Tipo do Pagamento"_s, u"Tipo do Lancamento"_s},
         {u"Numero do Lancamento"_s}, confere, u"contas a receber"_s);
@@ -346,6 +372,16 @@ bool TEmissaoDocumento::EstornaDuplicatas()
                            || dono.s(u"Numero Docto Gerador"_s) != texto(nota, u"Numero do Documento"_s))) {
             return true;
         }
+    }
+    // An invoice that another program made (its own mark, e.g. one grouping several notes) is
+    // not this system's to erase, even when it lists this note.
+    const Linha marca = LeLinha(TPathDirBDE::N_VENDAS,
+                                u"SELECT \"Sistema Gerador\" FROM DUPC WHERE \"Codigo da Empresa\" = :pEmpresa "
+                                u"AND \"Numero do Documento\" = :pNumero AND \"Serie do Documento\" = :pSerie"_s,
+                                {{u"pEmpresa"_s, empresa}, {u"pNumero"_s, numero}, {u"pSerie"_s, serie}},
+                                {u"Sistema Gerador"_s});
+    if (marca.achou && marca.s(u"Sistema Gerador"_s) != u"BA"_s) {
+        return true;
     }
     const db::Params chave{{u"pEmpresa"_s, empresa}, {u"pNumero"_s, numero}, {u"pSerie"_s, serie}};
     const QString onde = u" WHERE \"Codigo da Empresa\" = :pEmpresa AND \"Numero do Documento\" = :pNumero "

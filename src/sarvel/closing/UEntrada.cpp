@@ -66,8 +66,9 @@ TFEntrada::~TFEntrada()
     }
 }
 
-Currency TFEntrada::Pergunta(const QString& titulo, Currency inicial, Currency limite)
+Currency TFEntrada::Pergunta(const QString& titulo, Currency inicial, Currency limite, const QString& deQue)
 {
+    m_deQue = deQue;
     setWindowTitle(titulo);
     lblTitulo->setText(titulo);
     // Wide enough for the whole caption in the window's frame too.
@@ -103,9 +104,11 @@ void TFEntrada::cxBtnOkClick()
     } else if (text::roundHalfEven(valor, 2) != valor) {
         recusa = u"O Valor digitado para entrada deve ter no máximo duas casas decimais !"_s;
     } else if (valor > m_limite) {
-        recusa = u"O Valor digitado para entrada é maior que o valor da Venda !"_s;
+        recusa = u"O Valor digitado para entrada é maior que o valor "_s + m_deQue + u" ("_s
+                 + text::formatCurrency(m_limite, u",0.00"_s) + u") !"_s;
     } else if (valor == m_limite) {
-        recusa = u"O Valor digitado para entrada é o mesmo valor da Venda !"_s;
+        recusa = u"O Valor digitado para entrada é o mesmo valor "_s + m_deQue + u" ("_s
+                 + text::formatCurrency(m_limite, u",0.00"_s) + u") !"_s;
     }
     if (!recusa.isEmpty()) {
         kit::TMensagens::MSG_Atencao(recusa);

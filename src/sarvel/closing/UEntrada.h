@@ -26,8 +26,11 @@ public:
     explicit TFEntrada(QWidget* parent = nullptr);
     ~TFEntrada() override;
 
-    // Shows the dialog modally; the accepted value, or 0 for a cancel.
-    text::Currency Pergunta(const QString& titulo, text::Currency inicial, text::Currency limite);
+    // Shows the dialog modally; the accepted value, or 0 for a cancel. `limite` is the amount the
+    // value must stay below, and `deQue` what that amount is ("da Venda", or "a receber do cliente"
+    // in an exchange): the refusals name it with the amount.
+    text::Currency Pergunta(const QString& titulo, text::Currency inicial, text::Currency limite,
+                            const QString& deQue = QStringLiteral("da Venda"));
     text::Currency Valor() const { return m_valor; }
 
 protected:
@@ -36,6 +39,7 @@ protected:
 
 private:
     void cxBtnOkClick();
+    QString m_deQue;
     void focaValor();
 
     QLineEdit* cxCalcEdit1;

@@ -1071,7 +1071,9 @@ void TFTotalizaCupom::actCalculaVencimentosExecute()
         TIT_ENTRADA = u"Valor Referente a Entrada"_s;
     }
     if (pergunta) {
-        m_vrEntrada = entrada().Pergunta(TIT_ENTRADA, m_vrEntrada, valorAParcelar());
+        // In an exchange the down payment is taken from what the client owes, not the note.
+        const QString deQue = tipoDestinacao() == TTipoDestinacao::tdTroca ? u"a receber do cliente"_s : u"da Venda"_s;
+        m_vrEntrada = entrada().Pergunta(TIT_ENTRADA, m_vrEntrada, valorAParcelar(), deQue);
     }
     if (formaCartao(str(c, u"Forma de Pagamento"_s)) && !PegaDadosCartao()) {
         return;
@@ -1198,8 +1200,8 @@ bool TFTotalizaCupom::checaTetoDesconto()
     const double taxa = c.fieldByName(u"Taxa de Desconto"_s).asFloat();
     bool dentro = false;
     if (taxa > 0) {
-        // The typed rate's value is taken to the cent, and the rate kept is that value's: a
-        // value no greater than the ceiling's own rounded value is within it.
+        // The typed rate is kept and its value taken to the cent: a value no greater than the
+        // ceiling's own rounded value is within it as well.
         const Currency doTeto = text::roundHalfEven(Currency(valor(c, u"Valor Mercadoria"_s).toDouble() * teto / 100.0), 2);
         dentro = taxa <= teto || valor(c, u"Valor Desconto"_s) <= doTeto;
     } else {

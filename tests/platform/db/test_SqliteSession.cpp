@@ -359,7 +359,8 @@ TEST_F(SqliteSessionTest, ErrorsCarryKindTextAndSql)
     } catch (const DbError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::KeyViolation);
         EXPECT_EQ(e.code(), DbError::KeyViolationCode);
-        EXPECT_TRUE(e.message().contains(u"UNIQUE"_s)) << e.what();
+        // In Portuguese, with the table and the key (the engine's text goes to the log).
+        EXPECT_EQ(e.message(), u"Já existe um registro com a mesma chave na tabela Usuarios (chave: Chapa)."_s);
         EXPECT_TRUE(e.sql().startsWith(u"Insert into \":N_CADASTRO:Usuarios\""_s));
     }
     EXPECT_EQ(errorKindOf([&] { m_session->select(u"select * from \":N_VENDAS:NaoExiste\""_s); }), ErrorKind::NotFound);
@@ -371,8 +372,42 @@ TEST_F(SqliteSessionTest, ErrorsCarryKindTextAndSql)
 
     m_session->execute(u"create table N_VENDAS.Pai (Id integer primary key)"_s);
     m_session->execute(u"create table N_VENDAS.Filho (Id integer primary key, Pai integer references Pai(Id))"_s);
-    EXPECT_EQ(errorKindOf([&] { m_session->execute(u"insert into N_VENDAS.Filho values (1, 99)"_s); }),
+    EXPECT_EQ(errorKindOf([&] { m_session->execute(u"insert into N_VENDAS.Filho values (1, 99)"_s); }, &message),
               ErrorKind::LookupError);
+    EXPECT_EQ(message, u"O valor informado não existe na tabela de onde deve vir, ou outros registros se referem a "
+                       "este (restrição de referência)."_s);
+}
+
+// The constraint errors of the engine reach the clerk in Portuguese, naming the table and the key
+// as the engine gave them, never the engine's English text.
+TEST_F(SqliteSessionTest, ConstraintErrorsInPortugueseWithTableAndKey)
+{
+    m_session->execute(u"create table N_VENDAS.PEDIDOI (\"Numero do Pedido\" text not null, \"Item do Pedido\" "
+                       "integer, \"Qtde\" integer check (\"Qtde\" >= 0), primary key (\"Numero do Pedido\", "
+                       "\"Item do Pedido\"))"_s);
+    m_session->execute(u"insert into N_VENDAS.PEDIDOI values ('000001', 1, 1)"_s);
+    struct Caso
+    {
+        const char* nome;
+        QString sql;
+        ErrorKind kind;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"ChaveRepetida", u"insert into N_VENDAS.PEDIDOI values ('000001', 1, 2)"_s, ErrorKind::KeyViolation,
+         u"Já existe um registro com a mesma chave na tabela PEDIDOI (chave: Numero do Pedido, Item do Pedido)."_s},
+        {"CampoVazio", u"insert into N_VENDAS.PEDIDOI values (null, 2, 2)"_s, ErrorKind::Other,
+         u"O campo Numero do Pedido da tabela PEDIDOI precisa ser preenchido."_s},
+        {"Verificacao", u"insert into N_VENDAS.PEDIDOI values ('000001', 3, -1)"_s, ErrorKind::Other,
+         u"Um valor foi recusado pela verificação "_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString message;
+        EXPECT_EQ(errorKindOf([&] { m_session->execute(c.sql); }, &message), c.kind);
+        EXPECT_TRUE(message.startsWith(c.texto)) << message.toStdString();
+        EXPECT_FALSE(message.contains(u"constraint"_s));
+    }
 }
 
 TEST_F(SqliteSessionTest, UpperLowerAndOrderForAccentedText)

@@ -161,4 +161,37 @@ TEST(Numbers, CurrencyCutAndRoundAreExact)
     EXPECT_THROW(text::roundHalfAwayFromZero(max, 0), std::overflow_error);
 }
 
+// A money product or quotient cut once: the exact value decides, never one rounded to four places
+// first (30,03 × 3,33 % is 0,999999: 0,99, not 1,00).
+TEST(Numbers, PercentageAndQuotientCutOnceExactly)
+{
+    const auto r = [](const char* t) { return *Currency::fromC(QString::fromLatin1(t)); };
+    const struct
+    {
+        const char* name;
+        Currency got;
+        const char* expected;
+    } cases[] = {
+        {"30.03 x 3.33%", text::truncatePercentage(r("30.03"), 3.33, 2), "0.99"},
+        {"105.65 x 2.3%", text::truncatePercentage(r("105.65"), 2.3, 2), "2.42"},
+        {"5.65 x 2.3%", text::truncatePercentage(r("5.65"), 2.3, 2), "0.12"},
+        {"100 x 2.3%", text::truncatePercentage(r("100"), 2.3, 2), "2.30"},
+        {"-30.03 x 3.33%", text::truncatePercentage(r("-30.03"), 3.33, 2), "-0.99"},
+        {"30.03 x 3.33% at 4", text::truncatePercentage(r("30.03"), 3.33, 4), "0.9999"},
+        {"rate read to four places", text::truncatePercentage(r("100"), 2.29999995231628, 2), "2.30"},
+        {"2.42 / 3", text::truncateQuotient(r("2.42"), 3, 2), "0.80"},
+        {"1.99 / 200", text::truncateQuotient(r("1.99"), 200, 2), "0.00"},
+        {"1.99 / 199", text::truncateQuotient(r("1.99"), 199, 2), "0.01"},
+        {"-1.00 / 3", text::truncateQuotient(r("-1.00"), 3, 2), "-0.33"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.got, r(c.expected));
+    }
+    // 1,99 / 200 is 0,00995: Currency division keeps 0,0100 and a cut of that would give 0,01.
+    EXPECT_EQ(text::truncate(r("1.99") / 200, 2), r("0.01"));
+    EXPECT_THROW(text::truncateQuotient(r("1"), 0, 2), std::domain_error);
+    EXPECT_THROW(text::truncatePercentage(r("1"), 1, -1), std::invalid_argument);
+}
+
 } // namespace

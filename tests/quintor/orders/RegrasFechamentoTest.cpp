@@ -172,6 +172,37 @@ EntradaVencimentos entrada(const char* total, int n, const char* comp, QDate bas
     return e;
 }
 
+// The commission of each instalment cut once from the exact product (cut(c × T / 100), then
+// cut(total / n), the rest on the last), as in the counter sale.
+TEST(Vencimentos, ComissaoCortadaUmaVez)
+{
+    struct Caso
+    {
+        const char* total;
+        double comissao;
+        int n;
+        const char* comp;
+        std::vector<const char*> comissoes;
+    } casos[] = {
+        {"30.03", 3.33, 1, "30", {"0.99"}},                         // 0,999999
+        {"105.65", 2.3, 1, "30", {"2.42"}},                         // 2,42995
+        {"105.65", 2.3, 3, "30/60/90", {"0.80", "0.80", "0.82"}},   // 2,42 / 3 = 0,806…
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.total);
+        auto e = entrada(k.total, k.n, k.comp, QDate(2024, 1, 31));
+        e.calculaComissao = true;
+        e.comissao = k.comissao;
+        QString erro;
+        const auto v = GeraVencimentos(e, &erro);
+        ASSERT_TRUE(v) << erro.toStdString();
+        ASSERT_EQ(v->size(), k.comissoes.size());
+        for (size_t i = 0; i < v->size(); ++i) {
+            EXPECT_EQ((*v)[i].comissao, c(k.comissoes[i])) << i;
+        }
+    }
+}
+
 TEST(Vencimentos, GeradorF4)
 {
     const QDate entrega(2024, 1, 31);

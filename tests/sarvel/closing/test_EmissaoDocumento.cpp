@@ -1110,6 +1110,109 @@ TEST_P(EmissaoTest, NumberTakenWhileTheClerkConfirmsFailsTheRegistration)
     EXPECT_EQ(um(u"SELECT \"Numero da OF\" FROM N_VENDAS.NOTAC"_s).value(u"Numero da OF"_s).toString(), u"000090"_s);
 }
 
+// The bill counter (NUMERODP 0001/RO, "Gera_Duplicatas_Numero" "D") at 999999: the first credit
+// sale's invoice takes 999999 and the counter goes to 1000000; the second sale is refused before
+// anything is written (a seventh digit cut to six would repeat invoice 100000), the note counter
+// is free for the next station, and once the counter is put right the sale registers.
+class ContadorDuplicatas : public EmissaoTest
+{
+protected:
+    void SetUp() override
+    {
+        EmissaoTest::SetUp();
+        sarvel::Param.Gera_Duplicatas_Numero = u"D"_s;
+        insere(u"N_VENDAS.NUMERODP"_s, {{u"Codigo da Empresa"_s, u"0001"_s}, {u"Codigo do Documento"_s, u"RO"_s},
+                                        {u"Tipo do Documento"_s, u"ROM"_s}, {u"Serie do Documento"_s, u"1"_s},
+                                        {u"Proximo Numero"_s, 999999}});
+    }
+
+    // A credit sale `numero` of 150,00 due in 30 days (a note, NP): one bill.
+    void vendaAPrazo(const QString& numero)
+    {
+        QVariantMap cab = cabecalho();
+        cab[u"Numero da OF"_s] = numero;
+        cab[u"Tipo de Pagamento"_s] = u"P"_s;
+        criaVenda(cab, {{{u"Sequencia"_s, u"01"_s}, {u"Numero de Dias"_s, 30}, {u"Data"_s, QDate(2021, 4, 14)},
+                         {u"Valor"_s, 150.0}, {u"Forma de Pagamento"_s, u"NP"_s}}});
+    }
+
+    qlonglong contador()
+    {
+        return um(u"SELECT \"Proximo Numero\" FROM N_VENDAS.NUMERODP WHERE \"Codigo da Empresa\" = '0001' AND "
+                  u"\"Codigo do Documento\" = 'RO'"_s)
+            .value(u"Proximo Numero"_s)
+            .toLongLong();
+    }
+
+    // Another station can take the note counter and the bill counter at once.
+    void outraEstacaoTomaOsContadores()
+    {
+        std::unique_ptr<db::Connection> outra = outraEstacao();
+        for (const char* tabela : {":N_VENDAS:NUMERONF", ":N_VENDAS:NUMERODP"}) {
+            SCOPED_TRACE(tabela);
+            db::Table t(*outra, QString::fromLatin1(tabela));
+            t.open();
+            ASSERT_TRUE(t.locate(u"Codigo da Empresa;Codigo do Documento"_s, QVariantList{u"0001"_s, u"RO"_s}));
+            EXPECT_NO_THROW(t.edit());
+            t.cancel();
+        }
+    }
+};
+
+TEST_P(ContadorDuplicatas, PassadoDe999999RecusadoAntesDeGravarEOContadorLivre)
+{
+    vendaAPrazo(Sale);
+    SetUpBruto();
+    escolheRomaneio();
+    ASSERT_TRUE(m_emissao.EmiteDocumento());
+    EXPECT_EQ(um(u"SELECT \"Numero do Documento\" FROM N_VENDAS.DUPC"_s).value(u"Numero do Documento"_s).toString(),
+              u"999999"_s);
+    EXPECT_EQ(contador(), 1000000);
+
+    vendaAPrazo(u"000102"_s);
+    const QString antes = m_bruto->retrato();
+    m_script.expect(u"Mensagens"_s).key(Qt::Key_Return);
+    m_script.expect(u"Mensagens"_s, u"Controle de numeração de duplicatas RO com próximo número inválido!"_s)
+        .press(u"&Ok"_s);
+    EXPECT_FALSE(m_emissao.EmiteDocumento());
+    EXPECT_EQ(m_bruto->retrato(), antes);
+    EXPECT_FALSE(m_dm->NumeroNF->isActive() && m_dm->NumeroNF->isEditing());
+    outraEstacaoTomaOsContadores();
+
+    executa(u"UPDATE N_VENDAS.NUMERODP SET \"Proximo Numero\" = 5 WHERE \"Codigo do Documento\" = 'RO'"_s);
+    escolheRomaneio(u"000002"_s);
+    ASSERT_TRUE(m_emissao.EmiteDocumento());
+    EXPECT_EQ(conta(u"SELECT count(*) FROM N_VENDAS.DUPC WHERE \"Numero do Documento\" = '000005'"_s), 1);
+    EXPECT_EQ(contador(), 6);
+}
+
+// The counter passes 999999 while the clerk reads the confirmation (another station's sale): the
+// registration fails whole, says why, and frees both counters.
+TEST_P(ContadorDuplicatas, PassadoDuranteAConfirmacaoFalhaORegistroInteiro)
+{
+    vendaAPrazo(Sale);
+    SetUpBruto();
+    QString antes;
+    m_script.expect(u"Mensagens"_s).key(Qt::Key_Return);
+    m_script.expect(u"Mensagens"_s, u"Confirma Geração Nº 000001 ?"_s)
+        .run([&](QDialog&) {
+            std::unique_ptr<db::Connection> outra = outraEstacao();
+            outra->execute(u"UPDATE \":N_VENDAS:NUMERODP\" SET \"Proximo Numero\" = 1000000 "
+                           u"WHERE \"Codigo do Documento\" = 'RO'"_s);
+            antes = m_bruto->retrato();
+        })
+        .press(u"&Sim"_s);
+    m_script.expect(u"Mensagens"_s, u"Controle de numeração de duplicatas RO com próximo número inválido!"_s)
+        .press(u"&Ok"_s);
+    m_script.expect(u"Mensagens"_s, TEmissaoDocumento::MensagemNaoRegistrada).press(u"&Ok"_s);
+    EXPECT_FALSE(m_emissao.EmiteDocumento());
+    EXPECT_EQ(m_bruto->retrato(), antes);
+    EXPECT_EQ(contador(), 1000000);
+    outraEstacaoTomaOsContadores();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ContadorDuplicatas, sarveltest::motores(), sarveltest::nomeMotor);
+
 TEST_P(EmissaoTest, NoteOfCompany0002UsesItsOwnCounter)
 {
     sarvel::Param = sarvel::TParametrosBalcao();

@@ -189,13 +189,13 @@ struct CasoConta
 std::vector<CasoConta> casosConta()
 {
     return {
-        // 33,33 × 7,5 % = 2,49975 → 2,50 (cut would give 2,49): note 30,83; the rate kept is
-        // 2,50 / 33,33 = 7,50075…% → 7,5008. cut(30,83 / 3) = 10,27; last 30,83 − 20,54 = 10,29.
+        // 33,33 × 7,5 % = 2,49975 → 2,50 (cut would give 2,49): note 30,83; the rate stays 7,5 as
+        // typed. cut(30,83 / 3) = 10,27; last 30,83 − 20,54 = 10,29.
         {"TaxaArredondadaDecideOCentavo", "33.33", 7.5, "0", "0", "30/60/90", 3, nullptr, nullptr, "30.83", "2.50",
-         7.5008, "30.83", "0", {"10.27", "10.27", "10.29"}},
-        // 12,25 × 10 % = 1,225, a half cent → the even 1,22: note 11,03; rate 1,22 / 12,25 =
-        // 9,95918…% → 9,9592. cut(11,03 / 3) = 3,67; last 3,69.
-        {"MeioCentavoVaiParaOPar", "12.25", 10, "0", "0", "30/60/90", 3, nullptr, nullptr, "11.03", "1.22", 9.9592,
+         7.5, "30.83", "0", {"10.27", "10.27", "10.29"}},
+        // 12,25 × 10 % = 1,225, a half cent → the even 1,22: note 11,03; the rate stays 10.
+        // cut(11,03 / 3) = 3,67; last 3,69.
+        {"MeioCentavoVaiParaOPar", "12.25", 10, "0", "0", "30/60/90", 3, nullptr, nullptr, "11.03", "1.22", 10,
          "11.03", "0", {"3.67", "3.67", "3.69"}},
         // Value 5,00 on 200,00: note 195,00 in three of 65,00.
         {"DescontoEmValor", "200.00", 0, "5.00", "0", "30/60/90", 3, nullptr, nullptr, "195.00", "5.00", 0, "195.00",
@@ -216,7 +216,7 @@ std::vector<CasoConta> casosConta()
          "0", {"300.00", "300.00", "300.00"}},
         // Exchange with a rate: 7,5 % of 33,33 = 2,49975 → 2,50, note 30,83; 10,00 returned, the
         // client owes 20,83: cut(20,83 / 3) = 6,94, last 20,83 − 13,88 = 6,95.
-        {"TrocaComTaxaDeDesconto", "33.33", 7.5, "0", "0", "30/60/90", 3, "10.00", nullptr, "30.83", "2.50", 7.5008,
+        {"TrocaComTaxaDeDesconto", "33.33", 7.5, "0", "0", "30/60/90", 3, "10.00", nullptr, "30.83", "2.50", 7.5,
          "20.83", "0", {"6.94", "6.94", "6.95"}},
         // Exchange: 80,00 new against 100,00 returned; the client is owed 20,00: nothing to
         // receive, no instalment, no change.
@@ -270,6 +270,66 @@ TEST_P(ContasDoFechamento, VencimentosRecebidoETrocoAoCentavo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ContasDoFechamento, ::testing::Combine(motores(), ::testing::ValuesIn(casosConta())),
+                         [](const auto& info) {
+                             return std::string(std::get<1>(info.param).nome)
+                                    + (std::get<0>(info.param) == Motor::Sqlite ? "_Sqlite" : "_Firebird");
+                         });
+
+// ---------------------------------------------------------------------------------------------
+// Commissions per instalment (F4, "Calcula_Comissao_Vencto" "S"): each cut once from the exact
+// product, never from one first rounded to four places.
+
+struct CasoComissao
+{
+    const char* nome;
+    const char* mercadorias;
+    double comissao;             // "Comissao do Representante", percent
+    const char* composicao;
+    int parcelas;
+    const char* entrada;         // down payment at F4 ("0": none)
+    std::vector<const char*> comissoes;
+};
+
+std::vector<CasoComissao> casosComissao()
+{
+    return {
+        // cT = cut(30,03 × 3,33 / 100) = cut(0,999999) = 0,99.
+        {"TrintaETresPorCentoDeTrinta", "30.03", 3.33, "30", 1, "0", {"0.99"}},
+        // cT = cut(105,65 × 2,3 / 100) = cut(2,42995) = 2,42.
+        {"UmaParcela", "105.65", 2.3, "30", 1, "0", {"2.42"}},
+        // cT = 2,42; cp = cut(2,42 / 3) = 0,80; the last 0,80 + (2,42 − 2,40) = 0,82.
+        {"TresParcelas", "105.65", 2.3, "30/60/90", 3, "0", {"0.80", "0.80", "0.82"}},
+        // cE = cut(5,65 × 2,3 / 100) = cut(0,12995) = 0,12; cR = cut(100,00 × 2,3 / 100) = 2,30.
+        {"ComEntrada", "105.65", 2.3, "0/30", 2, "5.65", {"0.12", "2.30"}},
+    };
+}
+
+class ComissoesDoFechamento : public Fechamento, public ::testing::WithParamInterface<std::tuple<Motor, CasoComissao>>
+{
+protected:
+    Motor motor() const override { return std::get<0>(GetParam()); }
+};
+
+TEST_P(ComissoesDoFechamento, ComissaoDeCadaVencimentoCortadaUmaVez)
+{
+    const CasoComissao& k = std::get<1>(GetParam());
+    sarvel::Param.Calcula_Comissao_Vencto = u"S"_s;
+    QVariantMap c = venda(k.composicao, k.parcelas);
+    c[u"Comissao do Representante"_s] = k.comissao;
+    abre(c, k.mercadorias);
+    if (R(k.entrada) > Currency()) {
+        sarvel::Param.Utiliza_Entrada = u"1"_s;
+        m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, text::formatCurrency(R(k.entrada), u"0.00"_s)).press(u"&Ok"_s);
+    }
+    tecla("actCalculaVencimentos");
+    ASSERT_EQ(int(k.comissoes.size()), vencimentosGravados().size());
+    for (int i = 0; i < int(k.comissoes.size()); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(Currency(parcela(i + 1, u"Valor da Comissao"_s).toDouble()), R(k.comissoes[size_t(i)]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ComissoesDoFechamento, ::testing::Combine(motores(), ::testing::ValuesIn(casosComissao())),
                          [](const auto& info) {
                              return std::string(std::get<1>(info.param).nome)
                                     + (std::get<0>(info.param) == Motor::Sqlite ? "_Sqlite" : "_Firebird");
@@ -333,6 +393,23 @@ TEST_P(FechamentoMotor, NovoF4DepoisDaTaxaRefazOsVencimentos)
     EXPECT_EQ(dinheiroGravado(u"Valor Nota Fiscal"_s), R("900.00"));
     EXPECT_EQ(dinheiroGravado(u"Valor Desconto"_s), R("100.00"));
     EXPECT_EQ(vencimentosGravados(), (QList<Currency>{R("300.00"), R("300.00"), R("300.00")}));
+}
+
+// An exchange whose balance is zero (32,03 new against 32,03 returned): the screen shows the note's
+// 32,03, but the down payment is compared with what the client owes, 0,00, and the refusal says
+// so; nothing is generated.
+TEST_P(FechamentoMotor, EntradaDeTrocaSemSaldoNomeiaOValorComparado)
+{
+    sarvel::Param.Utiliza_Entrada = u"1"_s;
+    QVariantMap c = venda("0/30", 2);
+    troca(c);
+    abre(c, "32.03", "32.03");
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"10,00"_s).press(u"&Ok"_s);
+    m_script.expect(u"Mensagens"_s, u"O Valor digitado para entrada é maior que o valor a receber do cliente (0,00) !"_s)
+        .press(u"&Ok"_s);
+    m_script.expect(u"FEntrada"_s).press(u"&Cancelar"_s);
+    tecla("actCalculaVencimentos");
+    EXPECT_TRUE(vencimentosGravados().isEmpty());
 }
 
 // 0,01 in three instalments: cut(0,01 / 3) = 0,00. F4 refuses and makes none.

@@ -776,6 +776,65 @@ TEST_P(LancamentosTest, RegisteringAgainGivesTheRowsOfOneRegistration)
                          .value(u"Valor Total"_s).toDouble(), 55.0);
 }
 
+// The firm's other programs keep records under the same document key: a title of the receivables
+// program ("CR", 77,00), one of the payables program ("CP", 55,00) and a cheque launch of the cheque
+// program (its generator columns and its "REF. " text naming the note). A registration and two
+// re-emissions reverse only this system's records ("BA" titles, "SL" launches): the others stay
+// as they were, and this system's own come out as one registration.
+TEST_P(LancamentosTest, OtherProgramsRecordsOfTheDocumentAreKept)
+{
+    criaVenda(cabecalho(), parcelasDemo());
+    insere(u"N_CTAREC.DUPLIC"_s, {{u"Numero do Lancamento"_s, u"900001"_s}, {u"Codigo da Empresa"_s, u"0001"_s},
+                                  {u"Codigo do Documento"_s, u"NF1"_s}, {u"Numero do Documento"_s, Nota},
+                                  {u"Tipo Docto Gerador"_s, u"NF1"_s}, {u"Numero Docto Gerador"_s, Nota},
+                                  {u"Sequencia Gerador"_s, u"01"_s}, {u"Sistema Gerador"_s, u"CR"_s},
+                                  {u"Tipo do Lancamento"_s, u"E"_s}, {u"Codigo da Conta"_s, u"0001"_s},
+                                  {u"Valor do Documento"_s, 77.0}, {u"Saldo do Documento"_s, 77.0}});
+    insere(u"N_CTAPAG.TITULOS"_s, {{u"Numero do Lancamento"_s, u"900001"_s}, {u"Codigo da Empresa"_s, u"0001"_s},
+                                   {u"Codigo do Documento"_s, u"NF1"_s}, {u"Numero do Documento"_s, Nota},
+                                   {u"Lancamento Gerador"_s, Nota}, {u"Sequencia Gerador"_s, 1},
+                                   {u"Sistema Gerador"_s, u"CP"_s}, {u"Valor do Documento"_s, 55.0},
+                                   {u"Saldo do Documento"_s, 55.0}});
+    const QString referencia = u"REF. 0001/NF1/"_s + Nota;
+    insere(u"N_CHEQREC.CHEQUEC"_s, {{u"Numero do Lancamento"_s, 900}, {u"Codigo da Empresa"_s, u"0001"_s},
+                                    {u"Tipo Docto Gerador"_s, u"NF1"_s}, {u"Numero Docto Gerador"_s, Nota},
+                                    {u"Sistema Gerador"_s, u"CQ"_s}, {u"Observacao do Lancamento"_s, referencia},
+                                    {u"Valor Total"_s, 12.0}});
+    insere(u"N_CHEQREC.CHEQUEI"_s, {{u"Numero do Lancamento"_s, 900}, {u"Sequencia do Cheque"_s, 1},
+                                    {u"Situacao"_s, u"EM ABERTO"_s}, {u"Sistema Origem"_s, u"CQ"_s},
+                                    {u"Valor"_s, 12.0}});
+    insere(u"N_CHEQREC.CHEQUEC"_s, {{u"Numero do Lancamento"_s, 901}, {u"Codigo da Empresa"_s, u"0001"_s},
+                                    {u"Sistema Gerador"_s, u"CQ"_s}, {u"Observacao do Lancamento"_s, referencia},
+                                    {u"Valor Total"_s, 0.0}});
+    const QString alheios = u"\"Sistema Gerador\" NOT IN ('BA', 'SL')"_s;
+    const auto conferirOutros = [&](int vez) {
+        SCOPED_TRACE(vez);
+        const QList<QVariantMap> receber = linhas(
+            u"SELECT \"Numero do Lancamento\", \"Valor do Documento\" FROM N_CTAREC.DUPLIC WHERE "_s + alheios
+            + u" AND \"Numero Docto Gerador\" = '"_s + Nota + u"'"_s);
+        ASSERT_EQ(receber.size(), 1);
+        EXPECT_EQ(receber[0].value(u"Numero do Lancamento"_s).toString(), u"900001"_s);
+        EXPECT_DOUBLE_EQ(receber[0].value(u"Valor do Documento"_s).toDouble(), 77.0);
+        const QList<QVariantMap> pagar = linhas(
+            u"SELECT \"Numero do Lancamento\", \"Valor do Documento\" FROM N_CTAPAG.TITULOS WHERE "_s + alheios
+            + u" AND \"Lancamento Gerador\" = '"_s + Nota + u"'"_s);
+        ASSERT_EQ(pagar.size(), 1);
+        EXPECT_DOUBLE_EQ(pagar[0].value(u"Valor do Documento"_s).toDouble(), 55.0);
+        EXPECT_EQ(conta(u"N_CHEQREC.CHEQUEC"_s, u"\"Numero do Lancamento\" IN (900, 901)"_s), 2);
+        EXPECT_EQ(conta(u"N_CHEQREC.CHEQUEI"_s, u"\"Numero do Lancamento\" = 900"_s), 1);
+        // This system's own: the NP title (the down payment and the cheque are paid on the spot)
+        // and one launch with its cheque.
+        EXPECT_EQ(conta(u"N_CTAREC.DUPLIC"_s, u"\"Sistema Gerador\" = 'BA'"_s), 1);
+        EXPECT_EQ(conta(u"N_CTAPAG.TITULOS"_s, u"\"Sistema Gerador\" = 'BA'"_s), 0);
+        EXPECT_EQ(conta(u"N_CHEQREC.CHEQUEC"_s, u"\"Sistema Gerador\" = 'SL'"_s), 1);
+        EXPECT_EQ(conta(u"N_CHEQREC.CHEQUEI"_s, u"\"Sistema Origem\" = 'SL'"_s), 1);
+    };
+    for (int vez = 1; vez <= 3; ++vez) {
+        ASSERT_TRUE(registra()) << vez;
+        conferirOutros(vez);
+    }
+}
+
 TEST_P(LancamentosTest, RegisteringAScrapPurchaseAgainKeepsTheMonthTotal)
 {
     criaCompraSucata();

@@ -239,6 +239,52 @@ TEST_P(ComissaoTest, Exemplo4PelaTabelaDeFaixas)
     }
 }
 
+// Goods 33,33 with tiers 0 → 3 %, 5 → 2 %, 7 → 1 %: a typed rate is stored as typed and read by
+// the tier lookup; its value is whole cents (33,33 × 7 % = 2,3331 → 2,33). A value typed directly
+// gives its own rate (2,33 / 33,33 = 6,99…%: the 5 tier).
+TEST_P(ComissaoTest, TaxaDigitadaGuardadaComoDigitadaDecideAFaixa)
+{
+    faixas(u"00000"_s, u"0000"_s, {{0, 3}, {5, 2}, {7, 1}});
+    struct Caso
+    {
+        const char* nome;
+        double taxa;        // "Taxa de Desconto" typed (0: none)
+        double valor;       // "Valor Desconto" typed
+        double taxaGravada;
+        const char* desconto;
+        double comissao;
+    };
+    const Caso casos[] = {
+        {"Sete", 7, 0, 7, "2.33", 1},
+        {"Cinco", 5, 0, 5, "1.67", 2},          // 1,6665 → 1,67
+        {"SeisEMeio", 6.5, 0, 6.5, "2.17", 2},  // 2,16645 → 2,17
+        {"QuatroVirgula9999", 4.9999, 0, 4.9999, "1.67", 3},
+        {"ValorDigitado", 0, 2.33, 0, "2.33", 2},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        executa(u"DELETE FROM N_VENDAS.FATURAI"_s);
+        executa(u"DELETE FROM N_VENDAS.FATURAC"_s);
+        QVariantMap c = cabecalho();
+        c[u"Composicao de Dias"_s] = u"45/90"_s;
+        c[u"Codigo do Representante"_s] = u"0005"_s;
+        c[u"Taxa de Desconto"_s] = caso.taxa;
+        c[u"Valor Desconto"_s] = caso.valor;
+        criaVenda(c, {{.item = 1, .total = 33.33}});
+        TCalculoNota calculo(*m_dm);
+        calculo.CalculaNota();
+        EXPECT_TRUE(calculo.avisos().isEmpty());
+        EXPECT_DOUBLE_EQ(m_dm->FaturaC->fieldByName(u"Taxa de Desconto"_s).asFloat(), caso.taxaGravada);
+        EXPECT_EQ(cab(u"Valor Desconto"_s), R(caso.desconto));
+        EXPECT_DOUBLE_EQ(comissao(), caso.comissao);
+        m_dm->FaturaC->post();
+        auto r = m_dm->sessao().select(u"SELECT \"Taxa de Desconto\", \"Comissao do Representante\" FROM N_VENDAS.FATURAC"_s);
+        ASSERT_TRUE(r->next());
+        EXPECT_NEAR(r->value(0).toDouble(), caso.taxaGravada, 1e-6);
+        EXPECT_NEAR(r->value(1).toDouble(), caso.comissao, 1e-6);
+    }
+}
+
 TEST_P(ComissaoTest, Exemplo4VendaRealPeloPrecoDeTabela)
 {
     sarvel::Param.Utiliza_Comissao_VendReal = u"S"_s;

@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/os/IniFile.h"
+#include "platform/report/FontMap.h"
 #include "platform/report/FunctionRegistry.h"
 #include "platform/report/PageRenderer.h"
 #include "platform/report/PdfExport.h"
@@ -19,6 +20,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QTest>
 #include <QKeySequence>
 #include <QPushButton>
@@ -408,10 +411,10 @@ TEST_F(DmReportTest, MatricialNaFilaDoIniETextoNaGrade)
     EXPECT_TRUE(linhas[0].endsWith(s("ROMANEIO Nº 900001")));
     EXPECT_EQ(linhas[0].size(), 80);
     EXPECT_TRUE(linhas[2].startsWith(u"-----"_s));
-    // An item row: code at column 6, total right-aligned at column 80.
+    // An item row: code at column 5, total right-aligned at column 80.
     const qsizetype i = linhas.indexOf(QRegularExpression(u"^1 +0000000101 .*"_s));
     ASSERT_GE(i, 0) << linhas.join(u'\n').toStdString();
-    EXPECT_EQ(linhas[i].mid(5, 10), u"0000000101"_s);
+    EXPECT_EQ(linhas[i].mid(4, 10), u"0000000101"_s);
     EXPECT_TRUE(linhas[i].endsWith(u"250,50"_s));
     EXPECT_EQ(linhas[i].size(), 80);
     EXPECT_TRUE(linhas.join(u'\n').contains(u"TOTAL DA VENDA.:"_s));
@@ -424,6 +427,62 @@ TEST_F(DmReportTest, MatricialNaFilaDoIniETextoNaGrade)
     }
     salvaPng(m_saidas[0].relatorio, u"RO_0001"_s);
     salvaPng(m_saidas[1].relatorio, u"NP_0001"_s);
+}
+
+// The romaneio's item columns hold what they print: the 10-digit code whole and the description
+// whole (a long one on more lines), in the dot-matrix and the laser template, on screen and in
+// the dot-matrix text.
+TEST_F(DmReportTest, ColunasDoRomaneioCabemOCodigoEADescricao)
+{
+    linha(u"900001"_s, 3, u"0000000004"_s, u"PARAFUSO SEXTAVADO 5,0X60MM"_s, 2, 32.03);
+    const QString longa = u"TINTA ACRILICA SEMIBRILHO BRANCO NEVE 3,6L - GALAO COM ALCA E TAMPA"_s;
+    linha(u"900001"_s, 4, u"0000000117"_s, longa, 1, 89.9);
+    QImage medida(8, 8, QImage::Format_RGB32);
+    medida.setDotsPerMeterX(47244);   // 1200 dpi
+    medida.setDotsPerMeterY(47244);
+    const double pxPorMm = 1200.0 / 25.4;
+    for (int modo : {1, 0}) {
+        SCOPED_TRACE(modo == 1 ? "matricial" : "laser");
+        m_saidas.clear();
+        opcoes(modo, 1);
+        semEmail();
+        cancelaOpcoes();
+        m_modulo->ImprimirRomaneio();
+        ASSERT_FALSE(m_saidas.empty());
+        const report::PreparedReport& r = m_saidas[0].relatorio;
+        int codigos = 0;
+        for (const report::PreparedPage& pagina : r.pages) {
+            for (const report::PreparedItem& item : pagina.items) {
+                if (item.kind != report::ObjectKind::Text || item.bandName != u"Itens"_s || item.text.isEmpty()) {
+                    continue;
+                }
+                SCOPED_TRACE(item.text.toStdString());
+                const QFontMetricsF fm(report::FontMap::font(item.font), &medida);
+                // Each text (each word, when it wraps) within its box less the gap on both sides.
+                const QStringList partes = item.wordWrap ? item.text.split(u' ') : QStringList{item.text};
+                for (const QString& parte : partes) {
+                    EXPECT_LE(fm.horizontalAdvance(parte) / pxPorMm, item.rect.width() - 1.0);
+                }
+                if (item.wordWrap) {
+                    EXPECT_LE(report::FontMap::textHeight(item.font, item.text, item.rect.width() - 1.0, true),
+                              item.rect.height() + 0.01);
+                }
+                codigos += item.text == u"0000000004"_s ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(codigos, 1);
+        if (modo == 1) {
+            const QString texto = report::TextExport::toText(r);
+            EXPECT_TRUE(texto.contains(u"0000000004 PARAFUSO SEXTAVADO 5,0X60MM"_s)) << texto.toStdString();
+            // The long description goes on in the next row, under its own column.
+            const QStringList linhas = report::TextExport::pageLines(r.pages.first());
+            const qsizetype i = linhas.indexOf(QRegularExpression(u"^4 +0000000117 .*"_s));
+            ASSERT_GE(i, 0) << texto.toStdString();
+            const QString juntas = (linhas[i].mid(15, 31).trimmed() + u" "_s + linhas[i + 1].mid(15, 31).trimmed() + u" "_s
+                                    + linhas[i + 2].mid(15, 31).trimmed()).trimmed();
+            EXPECT_EQ(juntas, longa) << texto.toStdString();
+        }
+    }
 }
 
 TEST_F(DmReportTest, CancelarAsOpcoesNaoImprimeEDevolveAsTabelas)
