@@ -2,10 +2,12 @@
 
 #include "kit/U_CPP013.h"
 #include "kit/UMensagensTolm.h"
+#include "platform/os/IniFile.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/ui/ModalRunner.h"
 
 #include <QDialog>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -49,6 +51,20 @@ bool AutorizaSupervisor(const QString& nivelUsuario)
     TFUsuarios dialogo;
     dialogo.setIsSupervisor(true);
     return ui::ModalRunner::exec(dialogo) == mr::Ok;
+}
+
+bool ConfereValoresIni(const QString& caminho)
+{
+    const std::optional<os::IniFile::LongValue> longo = os::IniFile(caminho).firstLongValue(MaxValorIni);
+    if (!longo) {
+        return true;
+    }
+    TMensagens::MSG_Erro(QStringLiteral("O valor da chave %1 da seção [%2] do arquivo %3 é longo demais: %4 caracteres "
+                                        "(o máximo é %5).\r\nCorrija o arquivo e abra o programa de novo.")
+                             .arg(longo->key, longo->section, QFileInfo(caminho).fileName())
+                             .arg(longo->length)
+                             .arg(MaxValorIni));
+    return false;
 }
 
 QString TextoDaExcecao(const std::exception& e)

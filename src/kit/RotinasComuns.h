@@ -32,6 +32,15 @@ QString TextoDaExcecao(const std::exception& e);
 // Shows the exception's text through TMensagens.MSG_Erro, when it is not empty.
 void MostraExcecao(const std::exception& e);
 
+// The longest value a settings file may hold for any key; far above every value the programs
+// write or read (paths, server names, commands), far below what would stall the start.
+inline constexpr int MaxValorIni = 2048;
+// The settings file at `caminho` checked at start, before anything reads it: a value longer
+// than MaxValorIni is refused with MSG_Erro naming the file, the section and the key and the
+// value's length (never the value itself), and the answer is false. A missing or unreadable file
+// passes (each reader keeps its default).
+bool ConfereValoresIni(const QString& caminho);
+
 // Creates a form (`cria`, owned here), shows it modally through the modal seam and frees it in
 // every case; answers its result. An exception raised meanwhile (also by `cria`) is shown through
 // MostraExcecao and answered as 0.

@@ -209,6 +209,60 @@ QString IniFile::readString(QStringView section, QStringView key, const QString&
     return value ? text::fromWindows1252(value) : defaultValue;
 }
 
+std::optional<IniFile::LongValue> IniFile::firstLongValue(qsizetype maxChars) const
+{
+    bool exists = false;
+    const std::optional<QByteArray> data = readAll(m_path, exists);
+    if (!exists || !data) {
+        return std::nullopt;
+    }
+    // One pass over the bytes, line by line, as the parser cuts them; a value is measured from
+    // its first non-blank character to the end of its line, NUL (where the reader stops) aside.
+    const QByteArray& bytes = *data;
+    const qsizetype nul = bytes.indexOf('\0');
+    const qsizetype n = nul < 0 ? bytes.size() : nul;
+    QByteArray section;
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && bytes[end] != '\n' && bytes[end] != '\r') {
+            ++end;
+        }
+        qsizetype first = start;
+        while (first < end && isBlank(bytes[first])) {
+            ++first;
+        }
+        if (end - start > maxChars && first < end && bytes[first] != '[') {
+            // Only a long line can hold a long value: parse its head alone (the name and "=").
+            const qsizetype equals = bytes.indexOf('=', start);
+            if (equals >= 0 && equals < end) {
+                const ParsedLine head = parseLine(bytes.mid(start, equals - start + 1));
+                if (head.kind == LineKind::Key) {
+                    qsizetype valueStart = equals + 1;
+                    while (valueStart < end && isBlank(bytes[valueStart])) {
+                        ++valueStart;
+                    }
+                    qsizetype valueEnd = end;
+                    while (valueEnd > valueStart && isBlank(bytes[valueEnd - 1])) {
+                        --valueEnd;
+                    }
+                    if (valueEnd - valueStart > maxChars) {
+                        return LongValue{text::fromWindows1252(section), text::fromWindows1252(head.name),
+                                         valueEnd - valueStart};
+                    }
+                }
+            }
+        } else {
+            const ParsedLine parsed = parseLine(bytes.mid(start, end - start));
+            if (parsed.kind == LineKind::Section) {
+                section = parsed.name;
+            }
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
 bool IniFile::writeString(QStringView section, QStringView key, QStringView value) const
 {
     if (!validSection(section) || !validKey(key) || hasLineBreak(value)) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace os {
 
 // A settings file of sections and string keys, read and written as the Windows profile functions did.
@@ -43,6 +45,18 @@ public:
     const QString& path() const { return m_path; }
 
     QString readString(QStringView section, QStringView key, const QString& defaultValue = {}) const;
+
+    // The first key of the file (in file order) whose value is longer than `maxChars` characters:
+    // its section, its name and the value's length. Nothing when every value fits, or when the
+    // file is missing or unreadable. The value itself is not kept (it may be megabytes long): a
+    // message about it names the key, never echoes the value.
+    struct LongValue
+    {
+        QString section;
+        QString key;
+        qsizetype length = 0;
+    };
+    std::optional<LongValue> firstLongValue(qsizetype maxChars) const;
     bool writeString(QStringView section, QStringView key, QStringView value) const;
 
 private:

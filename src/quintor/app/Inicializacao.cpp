@@ -16,6 +16,7 @@
 #include "quintor/orders/U_CPP001.h"
 #include "quintor/orders/U_CPP005.h"
 #include "kit/Janelas.h"
+#include "kit/RotinasComuns.h"
 
 #include "kit/U_CPP013.h"
 #include "platform/db/Query.h"
@@ -41,6 +42,11 @@ int ExecutaQuintor()
         return 0;
     }
     kit::definePerfil(PerfilQuintor());
+    // A value far beyond any sane length would stall every read of the file: refused before the
+    // first one.
+    if (!kit::ConfereValoresIni(arquivoIni())) {
+        return 1;
+    }
     QApplication::setApplicationName(QStringLiteral("Quintor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quintor"));
     kit::TFUsuarios::defineFabrica([]() { return std::make_unique<TChecaUsuario>(); });

@@ -61,6 +61,7 @@ TfrmLogin::TfrmLogin(QWidget* parent)
     m_senha->setEchoMode(QLineEdit::Password);
     m_senha->setMaxLength(6);
     m_btnApaga->setObjectName(QStringLiteral("btnApagaParametros"));
+    m_btnOk->setObjectName(QStringLiteral("btnOk"));
     m_btnApaga->setToolTip(QStringLiteral("Apagar os parâmetros para nova importação"));
     m_btnApaga->setFlat(true);
 
@@ -143,6 +144,7 @@ void TfrmLogin::showEvent(QShowEvent* event)
     (codigo.isEmpty() ? m_usuCodigo : m_senha)->setFocus();
     m_usuCodigo->setText(codigo);
     if (!codigo.isEmpty() && m_checa->ChecaUsuario(codigo)) {
+        m_codigoConferido = codigo;
         preencheEmpresas();
         m_usuario->setText(m_checa->UserNome());
         const QString empresa = LeIni(QStringLiteral("ULTIMO_LOGIN"), QStringLiteral("EMPRESA"));
@@ -203,9 +205,11 @@ void TfrmLogin::saiDoUsuario()
         return;
     }
     m_checando = true;
+    m_codigoConferido.clear();
     if (m_checa->ChecaUsuario(m_usuCodigo->text())) {
         m_usuario->setText(m_checa->UserNome());
         m_usuCodigo->setText(m_checa->UserCodigo());
+        m_codigoConferido = m_usuCodigo->text();
         const QString empresa = m_empresaCodigo->text();
         preencheEmpresas();
         if (!m_combo->Values().isEmpty()) {
@@ -226,6 +230,19 @@ void TfrmLogin::saiDoUsuario()
 void TfrmLogin::cxBtnOkClick()
 {
     try {
+        // However OK is pressed (Alt+O from the user code included), a code typed since the last
+        // check is checked first, so the session is always the user shown.
+        if (m_usuCodigo->text().trimmed().isEmpty()) {
+            m_codigoConferido.clear();
+            m_usuario->clear();
+            kit::TMensagens::MSG_Erro(QStringLiteral("Informe o Usuário !"));
+            ui::focaSelecionando(m_usuCodigo);
+            return;
+        }
+        if (m_usuCodigo->text() != m_codigoConferido)
+            saiDoUsuario();
+        if (m_codigoConferido.isEmpty() || m_usuCodigo->text() != m_codigoConferido)
+            return;
         const QString empresa = m_empresaCodigo->text();
         if (empresa.isEmpty()) {
             // The keyboard goes to the company list: the window gives it back, when the message

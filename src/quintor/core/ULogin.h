@@ -65,6 +65,9 @@ private:
     std::unique_ptr<kit::TComboBoxTolm> m_combo;
     bool m_verificado = false;
     bool m_checando = false;
+    // The user code as it stood when ChecaUsuario last accepted it (empty: none accepted): OK
+    // settles a code typed since then before checking the password.
+    QString m_codigoConferido;
 };
 
 } // namespace quintor

@@ -356,6 +356,18 @@ QString MensagemCfopUF(const db::DataSet& cabecalho)
                           cabecalho.fieldByName(QStringLiteral("UF")).asString(), UfEmpresa(empresa), cliente == empresa);
 }
 
+QString MensagemCfopUFCliente(const db::DataSet& cabecalho, const QString& codigo)
+{
+    db::Query q(TDados::conexao(), QStringLiteral("SELECT CAD_DESTINAT.UF FROM CAD_DESTINAT WHERE CAD_DESTINAT.CODIGO = :pCodigo"));
+    q.setParam(QStringLiteral("pCodigo"), codigo);
+    q.open();
+    if (q.eof())
+        return {};
+    const QString empresa = cabecalho.fieldByName(QStringLiteral("CODIGO_DA_EMPRESA")).asString();
+    return MensagemCfopUF(cabecalho.fieldByName(QStringLiteral("CFO")).asString(), q.fieldByName(QStringLiteral("UF")).asString(),
+                          UfEmpresa(empresa), codigo == empresa);
+}
+
 // --- whole orders -------------------------------------------------------------------------------------
 
 namespace {

@@ -118,6 +118,9 @@ QString MensagemCfopUF(const QString& cfo, const QString& ufCliente, const QStri
                        bool clienteEhEmpresa);
 // The same for the header of the order on screen (CFO, UF, CODIGO, CODIGO_DA_EMPRESA).
 QString MensagemCfopUF(const db::DataSet& cabecalho);
+// The same for the header with the registered customer `codigo` in place of its own (the state
+// of CAD_DESTINAT); empty for a code that is not registered (the customer check refuses it).
+QString MensagemCfopUFCliente(const db::DataSet& cabecalho, const QString& codigo);
 
 // --- whole orders -------------------------------------------------------------------------------------
 

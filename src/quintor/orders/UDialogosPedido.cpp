@@ -295,7 +295,9 @@ void TFChecaCliente::BitBtn_OkClick()
     }
     if (!falhou) {
         const QString codigo = m_codigo->text().trimmed().toUpper();
-        if (ChecaClientePedido(m_cabecalho, codigo, m_transportadora)) {
+        if (RecusaCliente)
+            erro = RecusaCliente(codigo);
+        if (erro.isEmpty() && ChecaClientePedido(m_cabecalho, codigo, m_transportadora)) {
             accept();
             return;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -50,6 +52,9 @@ public:
     void cxLkCBClientesExit();
     // Panel 0 tells what Enter does on the focused button.
     ui::StatusPanelBar* StatusBar = nullptr;
+    // A check of the owner run on the code before the customer check: a text refuses the
+    // customer as the customer check's own refusals do (shown, nothing written, dialog open).
+    std::function<QString(const QString& codigo)> RecusaCliente;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

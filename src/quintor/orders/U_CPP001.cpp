@@ -153,6 +153,18 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
         for (const Campo& cp : campos) {
             const QString nome = QString::fromLatin1(cp.campo);
             QWidget* editor = nullptr;
+            if (nome == QLatin1String("CODIGO_DA_DESTINACAO")) {
+                // The destination is chosen from the register (VEN_DESTIN, the rows offered at the
+                // counter): a code that is not there cannot be typed in, so it is never written.
+                auto* combo = new ui::DBLookupComboBox(p);
+                combo->setDataField(&c, nome);
+                combo->setListSource(&dm.ibctbDestin(), nome, nome + QStringLiteral(";DESCRICAO_DA_DESTINACAO;CFO"));
+                combo->setObjectName(QStringLiteral("cxDB") + nome);
+                auto* rotulo = new QLabel(s(cp.rotulo), p);
+                rotulo->setBuddy(combo);
+                f->addRow(rotulo, combo);
+                continue;
+            }
             if (nome == QLatin1String("CODIGO_DA_TABELA") || nome == QLatin1String("CODIGO_DA_REGRA")) {
                 auto* combo = new ui::DBLookupComboBox(p);
                 combo->setDataField(&c, nome);
@@ -186,6 +198,20 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
             editor->setObjectName(QStringLiteral("cxDB") + nome);
             auto* rotulo = new QLabel(s(cp.rotulo), p);
             rotulo->setBuddy(editor);
+            if (nome == QLatin1String("DATA_DE_ENTREGA")) {
+                // Beside the dates: the change of the order's customer (cxButton1).
+                m_trocaCliente = new QPushButton(s("Trocar Cliente (Alt+L)"), p);
+                m_trocaCliente->setObjectName(QStringLiteral("cxButton1"));
+                m_trocaCliente->setToolTip(s("Trocar o cliente do pedido"));
+                m_trocaCliente->setAutoDefault(false);
+                connect(m_trocaCliente, &QPushButton::clicked, this, [this] { cxButton1Click(); });
+                auto* linha = new QHBoxLayout;
+                linha->addWidget(editor);
+                linha->addWidget(m_trocaCliente);
+                linha->addStretch();
+                f->addRow(rotulo, linha);
+                continue;
+            }
             f->addRow(rotulo, editor);
         }
         paginas->addTab(p, titulo);
@@ -203,11 +229,18 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
     m_codBarras->setToolTip(QStringLiteral("Cod. Barras (Alt+B)"));
     auto* rotuloBarras = new QLabel(QStringLiteral("Para informar a quantidade digite qtd * Codigo Barras "), this);
     rotuloBarras->setBuddy(m_codBarras);
+    // Alt+L wherever the focus stands in the window (the button may be on the hidden page).
+    auto* altL = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_L), this);
+    connect(altL, &QShortcut::activated, this, [this] {
+        if (m_trocaCliente && m_trocaCliente->isEnabled())
+            cxButton1Click();
+    });
     auto* altB = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_B), this);
     connect(altB, &QShortcut::activated, m_codBarras, [this] { m_codBarras->setFocus(); });
     m_resumo->setObjectName(QStringLiteral("lblResumo"));
     m_tabelaPreco = findChild<ui::DBLookupComboBox*>(QStringLiteral("cxDBcbTbPrCab"));
     m_regra = findChild<ui::DBLookupComboBox*>(QStringLiteral("cxDBcbVEN_VEN_REGC"));
+    m_destinacao = findChild<ui::DBLookupComboBox*>(QStringLiteral("cxDBCODIGO_DA_DESTINACAO"));
     connect(m_tabelaPreco, &QComboBox::currentIndexChanged, this, [this] { cxDBcbTbPrCabPropertiesChange(); });
     m_ocultarPreco = new QCheckBox(QStringLiteral("Ocultar Qtd e Preço Total"), this);
     m_ocultarPreco->setObjectName(QStringLiteral("cxOcultarPreco"));
@@ -267,6 +300,13 @@ TfrmPedidoG::TfrmPedidoG(QWidget* parent)
     }
     m_tabelaPreco->reloadList();
     m_regra->reloadList();
+    try {
+        if (!dm.ibctbDestin().isActive())
+            dm.ibctbDestin().open();
+    } catch (const std::exception& e) {
+        mostraErro(e);
+    }
+    m_destinacao->reloadList();
     habilitaRegra();
     // No column titles until an order's lines are open (the view has no columns of its own yet).
     if (!itens().isActive())
@@ -321,6 +361,8 @@ void TfrmPedidoG::SetStatusBotoes(TStatusBotoes estado)
             a->setEnabled(*liga);
         }
     }
+    if (m_trocaCliente)
+        m_trocaCliente->setEnabled(estado == TStatusBotoes::tNovaVenda || estado == TStatusBotoes::tAlterar);
     atualizaRotulos();
 }
 
@@ -334,6 +376,14 @@ void TfrmPedidoG::habilitaEdicao(bool habilita)
         numero->setEditorReadOnly(true);
         numero->setFocusPolicy(Qt::NoFocus);
     }
+    // The customer changes only through the customer check (F1, and the change-customer button),
+    // which writes every customer column: a code typed here would leave the rest behind.
+    if (auto* cliente = findChild<ui::DBTextEdit*>(QStringLiteral("cxDBCODIGO"))) {
+        cliente->setEditorReadOnly(true);
+        cliente->setFocusPolicy(Qt::NoFocus);
+    }
+    if (m_trocaCliente)
+        m_trocaCliente->setEnabled(habilita && (m_status == TStatusBotoes::tNovaVenda || m_status == TStatusBotoes::tAlterar));
     for (QAction* a : m_acoes->actions()) {
         if (auto* botao = findChild<QPushButton*>(QStringLiteral("btn_") + a->objectName())) {
             botao->setVisible(a->isVisible());
@@ -783,6 +833,30 @@ void TfrmPedidoG::AtualizaValorMercadoria()
     atualizaRotulos();
 }
 
+void TfrmPedidoG::cxButton1Click()
+{
+    if (m_status != TStatusBotoes::tNovaVenda && m_status != TStatusBotoes::tAlterar)
+        return;
+    db::Table& c = cab();
+    if (!c.isActive() || !c.isEditing())
+        return;
+    try {
+        TFChecaCliente dialogo(c, Parametros().CODIGO_TRANSPORTADORA, this);
+        // Lines were entered under the CFOP check of the customer's state: a customer whose
+        // state the order's CFOP refuses is refused in the dialog, before anything is written.
+        if (temItens())
+            dialogo.RecusaCliente = [&c](const QString& codigo) { return MensagemCfopUFCliente(c, codigo); };
+        if (ui::ModalRunner::exec(dialogo) == QDialog::Accepted) {
+            db::Field& codigo = c.fieldByName(QStringLiteral("CODIGO"));
+            codigo.setValue(codigo.value());
+        }
+    } catch (const std::exception& e) {
+        mostraErro(e);
+    }
+    atualizaRotulos();
+    repaint();
+}
+
 bool TfrmPedidoG::ChecaCfopUF()
 {
     const QString mensagem = MensagemCfopUF(cab());
@@ -861,8 +935,8 @@ void TfrmPedidoG::actAlterarExecute()
             SetStatusBotoes(TStatusBotoes::tAlterar);
             habilitaEdicao(true);
             // The destination changes only while the order is open.
-            if (auto* destinacao = findChild<ui::DBTextEdit*>(QStringLiteral("cxDBCODIGO_DA_DESTINACAO")))
-                destinacao->setEditorReadOnly(cab().fieldByName(QStringLiteral("SITUACAO_DO_PEDIDO")).asString() != QLatin1String("ABERTO"));
+            if (m_destinacao)
+                m_destinacao->setEditorReadOnly(cab().fieldByName(QStringLiteral("SITUACAO_DO_PEDIDO")).asString() != QLatin1String("ABERTO"));
             m_codBarras->setReadOnly(false);
             leTodasAsLinhas();
             m_codBarras->setFocus();

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QCheckBox;
+class QPushButton;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -74,6 +75,12 @@ public:
     // supervisor's release).
     void actImprimirExecute();
     void actEditarClienteExecute();
+    // The change-customer button beside the dates ("Trocar Cliente (Alt+L)"), while an order is
+    // entered or altered: the customer check dialog writes every customer column; once the order
+    // has lines, a customer whose state the order's CFOP refuses is refused in the dialog
+    // (nothing written). The header's "Cliente" itself is read-only.
+    void cxButton1Click();
+    QPushButton* btnTrocaCliente() const { return m_trocaCliente; }
     void actVencimentosExecute();
     void actExportaNFEExecute();
     // Opens the NF-e export (a window of the exchange layer, set by the program at start-up).
@@ -132,6 +139,8 @@ private:
     ui::DBLookupComboBox* m_regra = nullptr;
     QCheckBox* m_ocultarPreco = nullptr;
     QCheckBox* m_ocultarGrade = nullptr;
+    QPushButton* m_trocaCliente = nullptr;
+    ui::DBLookupComboBox* m_destinacao = nullptr;
     QWidget* m_cartao = nullptr;
     bool m_filtrandoTabelas = false;
     TStatusBotoes m_status = TStatusBotoes::tInicial;

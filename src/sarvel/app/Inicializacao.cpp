@@ -1,5 +1,7 @@
 #include "sarvel/app/Inicializacao.h"
 
+#include "kit/RotinasComuns.h"
+
 #include "sarvel/closing/U_CPP010.h"
 #include "sarvel/core/UDmReport.h"
 #include "sarvel/core/DialogosVendaSarvel.h"
@@ -182,6 +184,11 @@ int ExecutaSarvel(const QStringList& argumentos)
         return 0;
     }
     QApplication::setApplicationName(u"Sarvel"_s);
+    // A value far beyond any sane length would stall every read of the file: refused before the
+    // first one.
+    if (!kit::ConfereValoresIni(os::programPath(u"Sarvel.ini"))) {
+        return 1;
+    }
     CarregaConfiguracaoInstalacao();
     auto dm = std::make_unique<TDM_Cupom>();
     const QString letra = EscolheDrive(argumentos.value(1));

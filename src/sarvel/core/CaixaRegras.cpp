@@ -227,8 +227,30 @@ QString ValidaLancamento(const QString& descricao, Currency valor, QString* camp
     return {};
 }
 
+int IdCaixaDoDia(const QDate& data)
+{
+    TDados dados(TPathDirBDE::N_VENDAS,
+                 u"select BalCxC.\"Id_BalCxC\" from \":N_VENDAS:BalCxC\" BalCxC where BalCxC.\"Data\" = :pData "
+                 "order by BalCxC.\"Id_BalCxC\""_s,
+                 {{u"pData"_s, data}});
+    db::Query& q = dados.Qry();
+    q.open();
+    return q.isEmpty() ? 0 : std::max(comoId(q.field(0).asString()), 1);
+}
+
 int GravaAberturaCaixa(Currency fundo)
 {
+    // Another station may have opened today's till while this one was asking: the till is read
+    // again right before the insert, and an existing one is never doubled.
+    try {
+        if (IdCaixaDoDia(os::Clock::today()) > 0) {
+            return CaixaJaAberto;
+        }
+    } catch (const std::exception& e) {
+        kit::TMensagens::MSG_Erro(u"O Caixa não pode ser aberto \r\nentre em contato com a Tolm"_s + u"\r\n"_s
+                                  + kit::TextoDaExcecao(e));
+        return 0;
+    }
     const int id = comoId(TDados::GetMax(TPathDirBDE::N_VENDAS, u"BalCxC"_s, u"Id_BalCxC"_s));
     const bool gravado = id > 0
                          && TDados::SetComando(TPathDirBDE::N_VENDAS,

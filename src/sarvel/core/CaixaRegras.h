@@ -125,9 +125,22 @@ QString ValidaLancamento(const QString& descricao, text::Currency valor, QString
 
 enum class ResultadoCaixa { Gravado, NaoEncontrado, Falhou };
 
-// Opens today's till with the float: the next Id (TDados::GetMax) and the INSERT of (Id, today,
-// float). Answers the Id, 0 after showing "O Caixa não pode ser aberto \r\nentre em contato com a
-// Tolm".
+// The Id of the till of `data` (the lowest when two stations ever stored one each), 0 without
+// one. The data layer's exceptions go through.
+int IdCaixaDoDia(const QDate& data);
+
+// What GravaAberturaCaixa answers when today's till exists already (another station opened it).
+inline constexpr int CaixaJaAberto = -1;
+// The message the till window shows then, over the till it loaded again.
+inline QString MsgCaixaJaAberto()
+{
+    return QStringLiteral("O caixa de hoje já foi aberto por outra estação.");
+}
+
+// Opens today's till with the float: reads today's till again first and inserts nothing when
+// there is one (answers CaixaJaAberto, no message); otherwise the next Id (TDados::GetMax) and
+// the INSERT of (Id, today, float). Answers the Id, 0 after showing "O Caixa não pode ser aberto
+// \r\nentre em contato com a Tolm".
 int GravaAberturaCaixa(text::Currency fundo);
 // Sets the float of till `id` through the data module's BalCxC (LockRecord). A till that is not
 // found changes nothing (NaoEncontrado, no message); a failed save shows "Não foi possível

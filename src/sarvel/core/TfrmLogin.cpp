@@ -168,6 +168,7 @@ void TfrmLogin::showEvent(QShowEvent* event)
     cxedt_Senha->setFocus();
     cxedt_UsuCodigo->setText(LeIni(u"ULTIMO_LOGIN"_s, u"USUCODIGO"_s, QString()));
     if (!cxedt_UsuCodigo->text().isEmpty() && m_checa->ChecaUsuario(cxedt_UsuCodigo->text())) {
+        m_codigoConferido = cxedt_UsuCodigo->text();
         preencheEmpresas();
         cxedt_Usuario->setText(m_checa->UserNome());
         cxedt_Empresa_Codigo->setText(LeIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, QString()));
@@ -202,11 +203,15 @@ bool TfrmLogin::eventFilter(QObject* watched, QEvent* event)
 void TfrmLogin::saiDoUsuario()
 {
     if (cxedt_UsuCodigo->text().isEmpty()) {
+        m_codigoConferido.clear();
+        cxedt_Usuario->clear();
         return;
     }
+    m_codigoConferido.clear();
     if (m_checa->ChecaUsuario(cxedt_UsuCodigo->text())) {
         cxedt_Usuario->setText(m_checa->UserNome());
         cxedt_UsuCodigo->setText(m_checa->UserCodigo());
+        m_codigoConferido = cxedt_UsuCodigo->text();
         preencheEmpresas();
         if (!m_combo->Values().isEmpty()) {
             // The company typed or remembered stays when the user may work for it.
@@ -219,6 +224,21 @@ void TfrmLogin::saiDoUsuario()
         cxedt_Usuario->clear();
         ui::focaSelecionando(cxedt_UsuCodigo);
     }
+}
+
+bool TfrmLogin::acertaUsuario()
+{
+    if (cxedt_UsuCodigo->text().isEmpty()) {
+        m_codigoConferido.clear();
+        cxedt_Usuario->clear();
+        kit::TMensagens::MSG_Erro(u"Informe o Usuário !"_s);
+        ui::focaSelecionando(cxedt_UsuCodigo);
+        return false;
+    }
+    if (cxedt_UsuCodigo->text() != m_codigoConferido) {
+        saiDoUsuario();
+    }
+    return !m_codigoConferido.isEmpty() && cxedt_UsuCodigo->text() == m_codigoConferido;
 }
 
 void TfrmLogin::escolheUnicaEmpresa()
@@ -238,6 +258,11 @@ void TfrmLogin::escolheEmpresa(int)
 void TfrmLogin::btnOkClick()
 {
     try {
+        // However OK is pressed (Alt+O from the user code included), a code typed since the last
+        // check is checked first, so the session is always the user shown.
+        if (!acertaUsuario()) {
+            return;
+        }
         const QString empresa = cxedt_Empresa_Codigo->text().trimmed();
         if (empresa.isEmpty()) {
             // The keyboard goes to the company list: the window gives it back, when the message
@@ -272,6 +297,10 @@ void TfrmLogin::btnOkClick()
             return;
         }
         accept();
+    } catch (const ESemParametrosEmpresa& e) {
+        // The company's own failure, not the connection's: its message alone.
+        kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
+        ui::focaSelecionando(cxedt_Empresa_Codigo);
     } catch (const db::DbError& e) {
         kit::TMensagens::MSG_Erro(FalhaLogin + e.message());
     } catch (const std::exception& e) {

@@ -41,6 +41,9 @@ protected:
 
 private:
     void saiDoUsuario();
+    // Checks a user code changed since the last check (as leaving the field does); false when
+    // no user stands behind the code shown.
+    bool acertaUsuario();
     void escolheEmpresa(int indice);
     // A user with one company only has it chosen.
     void escolheUnicaEmpresa();
@@ -58,6 +61,9 @@ private:
     std::unique_ptr<TChecaUsuario> m_checa;
     std::unique_ptr<kit::TComboBoxTolm> m_combo;
     bool m_mostrado = false;
+    // The user code as it stood when ChecaUsuario last accepted it (empty: none accepted): OK
+    // settles a code typed since then before checking the password.
+    QString m_codigoConferido;
 };
 
 } // namespace sarvel

@@ -505,6 +505,17 @@ void TfrmCaixa::act_AbrirCaixaExecute()
         return;
     }
     const Currency fundo = Fundo();
+    // The window may have been loaded before another station opened today's till: read it again
+    // before asking anything, and show the stored one instead of opening a second.
+    try {
+        if (IdCaixaDoDia(os::Clock::today()) > 0) {
+            MostraCaixaJaAberto();
+            return;
+        }
+    } catch (const std::exception& e) {
+        kit::MostraExcecao(e);
+        return;
+    }
     if (!LiberaSupervisor(u"Liberação de rotina"_s, false, true)) {
         return;
     }
@@ -512,10 +523,22 @@ void TfrmCaixa::act_AbrirCaixaExecute()
                                          + u" ?"_s)) {
         return;
     }
-    if (GravaAberturaCaixa(fundo) == 0) {
+    const int id = GravaAberturaCaixa(fundo);
+    if (id == CaixaJaAberto) {
+        MostraCaixaJaAberto();
+        return;
+    }
+    if (id == 0) {
         return;
     }
     CarregaCaixa();
+    m_gradeLancamentos->setFocus();
+}
+
+void TfrmCaixa::MostraCaixaJaAberto()
+{
+    CarregaCaixa();
+    kit::TMensagens::MSG_Informacao(MsgCaixaJaAberto());
     m_gradeLancamentos->setFocus();
 }
 

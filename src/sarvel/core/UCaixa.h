@@ -29,9 +29,10 @@ namespace sarvel {
 // totals the rule built.
 //
 // Commands: "Abrir caixa" (today's till with the typed float, after the supervisor release and a
-// confirmation), "Alterar fundo" (a new float, confirmed only when zero or negative), the menu
-// "Lançamentos" (Novo, Sangria, Suprimento, Alterar, Excluir: TfrmCaixaLancamentos), "Imprimir"
-// (Ctrl+P: the template CAIXA in the preview) and "Fechar" (Alt+F4). Entries of a past day are
+// confirmation; a till that another station opened meanwhile is shown and said, never doubled),
+// "Alterar fundo" (a new float, confirmed only when zero or negative), the menu "Lançamentos"
+// (Novo, Sangria, Suprimento, Alterar, Excluir: TfrmCaixaLancamentos), "Imprimir" (Ctrl+P: the
+// template CAIXA in the preview) and "Fechar" (Alt+F4). Entries of a past day are
 // read-only: only the day of a till adds, alters or deletes its entries.
 //
 // Ownership: the window owns its data sets; closing it frees it (WA_DeleteOnClose) and removes
@@ -91,6 +92,8 @@ private:
     void SetVenda(text::Currency valor);
     void AtualizaBotoes();
     bool LiberaSupervisor(const QString& texto, bool sempre, bool abertura = false);
+    // Today's till was opened by another station: load it and say so.
+    void MostraCaixaJaAberto();
 
     std::unique_ptr<db::MemTable> m_cdsBalCxC, m_cdsBalCxI, m_cdsTotalizador, m_cdsRelatorio, m_cdsFundo;
     CaixaDoDia m_caixa;

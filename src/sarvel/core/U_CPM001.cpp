@@ -537,7 +537,7 @@ void TDM_Cupom::CarregaParametrosEmpresa(const QString& empresa)
     parametros.open();
     try {
         if (!parametros.locate(u"Codigo_Empresa"_s, empresa)) {
-            throw std::runtime_error((u"Não foram encontrados parametros para essa empresa, "_s + CR + CR
+            throw ESemParametrosEmpresa((u"Não foram encontrados parametros para essa empresa, "_s + CR + CR
                                       + u"Entre em contato com o supervisor do sistema"_s + CR
                                       + u" para solucionar o problema !"_s)
                                          .toStdString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "sarvel/core/EEstoque.h"
 #include "sarvel/core/U_Tipos.h"
 
@@ -86,6 +88,13 @@ public:
 //   false; the session then has no connection row (Sys.NConexao 0) and must not go on.
 // - Exclui_Log deletes only the row this module wrote (same user, number and station): a
 //   station that gave up, or never logged in, deletes nothing.
+// The company chosen at login has no parameter row: what() is the whole message to show.
+class ESemParametrosEmpresa : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class TDM_Cupom
 {
 public:
@@ -123,8 +132,8 @@ public:
     void Atualiza_Log();
     void Exclui_Log();
     void CarregaParametros();
-    // Loads the parameter row of the company (the login's step); throws std::runtime_error with
-    // the message to show when the company has no row.
+    // Loads the parameter row of the company (the login's step); throws ESemParametrosEmpresa
+    // with the message to show when the company has no row.
     void CarregaParametrosEmpresa(const QString& empresa);
     static QString RetNomeUsuario();
     static QDate Ultimo_Dia_Data(const QDate& data);

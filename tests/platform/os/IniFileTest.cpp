@@ -237,3 +237,48 @@ TEST_F(IniFileTest, WriteDoesNotCreateAMissingFolder)
 }
 
 } // namespace
+
+namespace {
+
+// The first value longer than the limit: found by its section and key, in file order, measured
+// without the blanks around it; a long comment, a long section line and a value at the limit are
+// not one.
+TEST_F(IniFileTest, FirstLongValueNamesItsKeyAndLength)
+{
+    struct Caso
+    {
+        const char* nome;
+        QByteArray bytes;
+        bool acha;
+        QString secao;
+        QString chave;
+        qsizetype tamanho;
+    };
+    const QByteArray dez(10, 'a');
+    const QByteArray onze(11, 'b');
+    const std::vector<Caso> casos = {
+        {"all fit", "[BANCO]\r\nSERVIDOR=" + dez + "\r\nBASE=x\r\n", false, {}, {}, 0},
+        {"blanks around do not count", "[BANCO]\nSERVIDOR =   " + dez + "   \n", false, {}, {}, 0},
+        {"one above", "[MAPEAMENTO]\nCOMANDO=x\n[BANCO]\nSERVIDOR=" + onze + "\n", true, "BANCO", "SERVIDOR", 11},
+        {"first in file order", "[A]\nK1=" + onze + "x\n[B]\nK2=" + onze + "\n", true, "A", "K1", 12},
+        {"long comment is no value", "[A]\n;" + onze + onze + "\nK=1\n", false, {}, {}, 0},
+        {"long section line", "[" + onze + "]\nK=" + onze + "\n", true, QString::fromLatin1(onze), "K", 11},
+        {"lone CR ends the line", "[A]\rK=" + dez + "\rL=" + onze + "\r", true, "A", "L", 11},
+        {"after a NUL nothing is read", "[A]\nK=1\n" + QByteArray(1, '\0') + "L=" + onze + "\n", false, {}, {}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        writeBytes(c.bytes);
+        const std::optional<os::IniFile::LongValue> longo = os::IniFile(path()).firstLongValue(10);
+        ASSERT_EQ(longo.has_value(), c.acha);
+        if (longo) {
+            EXPECT_EQ(longo->section, c.secao);
+            EXPECT_EQ(longo->key, c.chave);
+            EXPECT_EQ(longo->length, c.tamanho);
+        }
+    }
+    QFile::remove(path());
+    EXPECT_FALSE(os::IniFile(path()).firstLongValue(10).has_value()) << "a missing file passes";
+}
+
+} // namespace

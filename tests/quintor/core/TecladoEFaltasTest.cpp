@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -172,6 +174,61 @@ TEST_F(QuintorTeclado, OutroUsuarioSemAEmpresaLembradaFicaComAPrimeiraDaSuaLista
     EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Accepted);
     EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Sys().Cod_Empresa, QStringLiteral("0002"));
+}
+
+// Quintor.ini remembers the supervisor 0001; the clerk types a password, goes back to the user
+// code, replaces it with 0003 and presses Alt+O at once. OK settles the changed code first: the
+// session is always the user shown. 0001's password "abc" is refused for 0003 ("Senha Inválida");
+// 0003's own "123" opens 0003's session.
+TEST_F(QuintorTeclado, AltOComCodigoTrocadoAbreOUsuarioMostrado)
+{
+    inicia();
+    dadosBasicos();
+    GravaIni(QStringLiteral("ULTIMO_LOGIN"), QStringLiteral("USUCODIGO"), QStringLiteral("0001"));
+    GravaIni(QStringLiteral("ULTIMO_LOGIN"), QStringLiteral("EMPRESA"), QStringLiteral("0002"));
+    const auto trocaUsuarioEAltO = [](ui::ModalScript& s, const QString& senha) {
+        s.expect(QStringLiteral("frmLogin"))
+            .type(senha)
+            .key(Qt::Key_Escape)   // password -> user code
+            .key(Qt::Key_A, Qt::ControlModifier)
+            .type(QStringLiteral("0003"))
+            .run([](QDialog& d) {
+                // Alt+O presses "&Ok" as the button's own shortcut does (the click comes when its
+                // animation ends, the focus staying in the user code).
+                auto* ok = d.findChild<QPushButton*>(QStringLiteral("btnOk"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+                EXPECT_TRUE(QTest::qWaitFor([ok] { return !ok->isDown(); }));
+            });
+    };
+    const QString chapaAntes = Sys().Chapa_Usuario;
+    {
+        TfrmLogin login;
+        ui::ModalScript s;
+        trocaUsuarioEAltO(s, QStringLiteral("abc"));
+        s.expect(QStringLiteral("Mensagens"), QStringLiteral("Senha Inválida")).key(Qt::Key_Return);
+        s.expect(QStringLiteral("frmLogin"))
+            .run([](QDialog& d) {
+                EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("cxedt_UsuCodigo"))->text(), QStringLiteral("0003"));
+                EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("cxedt_Usuario"))->text(), QStringLiteral("SEM EMPRESA"));
+            })
+            .press(QStringLiteral("&Sair"));
+        ui::ScriptScope scope(s);
+        EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Rejected);
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Sys().Chapa_Usuario, chapaAntes);
+    }
+    {
+        TfrmLogin login;
+        ui::ModalScript s;
+        trocaUsuarioEAltO(s, QStringLiteral("123"));
+        ui::ScriptScope scope(s);
+        EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Accepted);
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Sys().Chapa_Usuario, QStringLiteral("0003"));
+        EXPECT_EQ(LeIni(QStringLiteral("ULTIMO_LOGIN"), QStringLiteral("USUCODIGO")), QStringLiteral("0003"));
+    }
 }
 
 TEST_F(QuintorTeclado, SenhaRedigitadaDepoisDeSenhaInvalidaSubstituiARecusada)

@@ -31,6 +31,7 @@
 #include "quintor/orders/U_CPP001.h"
 #include "quintor/orders/U_CPP005.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -46,6 +47,11 @@
 #include <QTest>
 
 #include <cstdio>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 using namespace quintor;
 using quintortest::QuintorTest;
@@ -740,6 +746,177 @@ TEST_F(PedidoIntegridadeTest, StatusEmComboEDestinacaoSoEmAberto)
     ui::ScriptScope scope(s);
     pressiona(tela, Qt::Key_F9);
     EXPECT_EQ(escalar(u("SELECT SITUACAO_DO_PEDIDO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000002'")).toString(), u("SUSPENSO"));
+}
+
+// The header's customer and destination name only what exists. Regression: a customer code typed
+// into "Cliente" was stored with the previous customer's name, state and CFOP (a PR customer under
+// 5101 for an SC company); an unknown destination "999" typed into "Destinação" was stored.
+class CabecalhoSoOQueExisteTest : public PedidoIntegridadeTest
+{
+protected:
+    void SetUp() override
+    {
+        PedidoIntegridadeTest::SetUp();
+        exec(u("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, CGC, INATIVO, "
+               "CODIGO_DA_TRANSPORTADORA) VALUES (2, 'Z992', 'LOJA PARANA', 'PARANA', 'CURITIBA', 'PR', '22.333.444/0001-05', 'N', '0001')"));
+        exec(u("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, CGC, INATIVO, TELEFONE, "
+               "CODIGO_DA_TRANSPORTADORA) VALUES (3, 'Z998', 'LOJA VERDE', 'VERDE', 'BLUMENAU', 'SC', '33.444.555/0001-10', 'N', "
+               "'4733334444', '0001')"));
+        exec(u("INSERT INTO CAD_CIDADES (ID, CIDADE, UF) VALUES (2, 'BLUMENAU', 'SC')"));
+        exec(u("INSERT INTO VEN_TRANSPOR (ID, CODIGO_DA_TRANSPORTADORA, NOME_FANTASIA_TRANSPORT) VALUES (1, '0001', 'RAPIDO')"));
+        m_dm->tabela(u("ibctbTranspor")).close();
+        m_dm->tabela(u("ibctbTranspor")).open();
+        exec(u("INSERT INTO VEN_DESTIN (ID, CODIGO_DA_DESTINACAO, DESCRICAO_DA_DESTINACAO, CFO, UTILIZA_BALCAO) "
+               "VALUES (2, '002', 'BONIFICACAO', '5910', 'S')"));
+        exec(u("INSERT INTO VEN_DESTIN (ID, CODIGO_DA_DESTINACAO, DESCRICAO_DA_DESTINACAO, CFO, UTILIZA_BALCAO) "
+               "VALUES (3, '003', 'FORA DO BALCAO', '5949', 'N')"));
+        // Order 000002 carries Z999's columns and the CFOP of destination 001.
+        exec(u("UPDATE VEN_PEDIDOC SET RAZAO_SOCIAL = 'LOJA AZUL', NOME_FANTASIA_EMITDEST = 'AZUL', CIDADE = 'JOINVILLE', "
+               "UF = 'SC', CFO = '5101' WHERE NUMERO_DO_PEDIDO = '000002'"));
+        m_dm->tabela(u("ibctbDestin")).close();
+        m_dm->tabela(u("ibctbDestin")).open();
+    }
+
+    // The customer check through the change-customer button, answered with `codigo`, and then the
+    // given messages.
+    void trocaCliente(TfrmPedidoG& tela, const QString& codigo, const QStringList& mensagens = {})
+    {
+        ui::ModalScript s;
+        s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), codigo).run([](QDialog& d) {
+            static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+        });
+        for (const QString& m : mensagens)
+            s.expect(u("Mensagens"), m).press(u("&Ok"));
+        if (!mensagens.isEmpty()) {
+            // Refused: the dialog stays open with the header's customer back in the code box.
+            const QString antes = m_dm->ibctbVEN_PedidoC().fieldByName(u("CODIGO")).asString();
+            s.expect(u("FChecaCliente"))
+                .run([antes](QDialog& d) { EXPECT_EQ(static_cast<TFChecaCliente&>(d).codigo()->text(), antes); })
+                .press(u("&Cancelar"));
+        }
+        ui::ScriptScope scope(s);
+        ASSERT_TRUE(tela.btnTrocaCliente()->isEnabled());
+        tela.btnTrocaCliente()->click();
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    }
+
+    QString guardadoTexto(const char* coluna, const char* numero = "000002")
+    {
+        return escalar(u("SELECT %1 FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n").arg(u(coluna)), {{u("n"), u(numero)}}).toString();
+    }
+
+    void finalizaAlteracao(TfrmPedidoG& tela)
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F9);
+        EXPECT_FALSE(s.hasSteps());
+        ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    }
+};
+
+TEST_F(CabecalhoSoOQueExisteTest, ClienteSoLeituraETrocadoSoPeloDialogo)
+{
+    TfrmPedidoG tela;
+    auto* cliente = tela.findChild<ui::DBTextEdit*>(u("cxDBCODIGO"));
+    ASSERT_NE(cliente, nullptr);
+    EXPECT_FALSE(tela.btnTrocaCliente()->isEnabled()) << "no order open";
+    abreEAltera(tela, u("000002"));
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    // Typing into "Cliente" changes nothing: the editor is read-only and out of the Tab chain.
+    EXPECT_TRUE(cliente->isEditorReadOnly());
+    EXPECT_EQ(cliente->focusPolicy(), Qt::NoFocus);
+    QTest::keyClicks(cliente, u("Z992"));
+    EXPECT_EQ(c.fieldByName(u("CODIGO")).asString(), u("Z999"));
+
+    // Z992 is a PR customer: 5101 of an SC company refuses it (the order has lines) in the
+    // dialog; nothing of Z992 reaches the header.
+    trocaCliente(tela, u("Z992"), {u("O Estado \"PR\" de destino usado para o CFOP \"5101\" é diferente da sua Empresa \"SC\" !")});
+    EXPECT_EQ(c.fieldByName(u("CODIGO")).asString(), u("Z999"));
+    EXPECT_EQ(c.fieldByName(u("RAZAO_SOCIAL")).asString(), u("LOJA AZUL"));
+    EXPECT_EQ(c.fieldByName(u("UF")).asString(), u("SC"));
+    EXPECT_EQ(c.fieldByName(u("CIDADE")).asString(), u("JOINVILLE"));
+
+    // Z998 (SC) is taken with every customer column.
+    trocaCliente(tela, u("Z998"));
+    finalizaAlteracao(tela);
+    const QStringList esperado = {u("Z998"), u("LOJA VERDE"), u("VERDE"), u("BLUMENAU"), u("SC"), u("33.444.555/0001-10"),
+                                  u("4733334444"), u("N"), u("O MESMO"), u("O MESMO"), u("5101")};
+    QStringList guardado;
+    for (const char* coluna : {"CODIGO", "RAZAO_SOCIAL", "NOME_FANTASIA_EMITDEST", "CIDADE", "UF", "CGC", "TELEFONE",
+                               "CONSUMIDOR_FINAL", "ENDERECO_DE_ENTREGA", "ENDERECO_DE_COBRANCA", "CFO"})
+        guardado << guardadoTexto(coluna);
+    EXPECT_EQ(guardado, esperado);
+}
+
+// Alt+L reaches the change-customer button from anywhere in the window while an order is being
+// entered; a new order's customer is changed the same way.
+TEST_F(CabecalhoSoOQueExisteTest, TrocaClientePeloTecladoNoPedidoNovo)
+{
+    TfrmPedidoG tela;
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    novaVenda(tela);
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    EXPECT_TRUE(tela.btnTrocaCliente()->isEnabled());
+    EXPECT_NE(tela.btnTrocaCliente()->text().indexOf(u("(Alt+L)")), -1);
+    ui::ModalScript s;
+    s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z998")).run([](QDialog& d) {
+        static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+    });
+    {
+        ui::ScriptScope scope(s);
+        QTest::keyClick(tela.cxedtCodBarras(), Qt::Key_L, Qt::AltModifier);
+    }
+    EXPECT_FALSE(s.hasSteps()) << "Alt+L opened the customer check";
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    EXPECT_EQ(c.fieldByName(u("CODIGO")).asString(), u("Z998"));
+    EXPECT_EQ(c.fieldByName(u("RAZAO_SOCIAL")).asString(), u("LOJA VERDE"));
+    // Cancelling the dialog writes nothing.
+    ui::ModalScript cancela;
+    cancela.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z999")).press(u("&Cancelar"));
+    {
+        ui::ScriptScope scope(cancela);
+        tela.btnTrocaCliente()->click();
+    }
+    EXPECT_FALSE(cancela.hasSteps());
+    EXPECT_EQ(c.fieldByName(u("CODIGO")).asString(), u("Z998"));
+}
+
+// "Destinação" is a combo over the destinations offered at the counter: "999" typed and Tab leave
+// the destination as it was (nothing unknown can be chosen), a listed one chosen by keys is
+// stored with its description and CFOP; one not offered at the counter is not in the list.
+TEST_F(CabecalhoSoOQueExisteTest, DestinacaoSoDoCadastro)
+{
+    TfrmPedidoG tela;
+    auto* destinacao = tela.findChild<QComboBox*>(u("cxDBCODIGO_DA_DESTINACAO"));
+    ASSERT_NE(destinacao, nullptr);
+    EXPECT_FALSE(destinacao->isEditable());
+    QStringList codigos;
+    for (int i = 0; i < destinacao->count(); ++i)
+        codigos << destinacao->itemText(i).left(3);
+    EXPECT_EQ(codigos, (QStringList{u("001"), u("002")}));
+    abreEAltera(tela, u("000002"));
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    destinacao->setFocus();
+    {
+        ui::ModalScript nenhuma;   // no message either
+        ui::ScriptScope scope(nenhuma);
+        QTest::keyClicks(destinacao, u("999"));
+        QTest::keyClick(destinacao, Qt::Key_Tab);
+        EXPECT_TRUE(nenhuma.errors().isEmpty()) << nenhuma.errors().join(u("; ")).toStdString();
+    }
+    EXPECT_EQ(c.fieldByName(u("CODIGO_DA_DESTINACAO")).asString(), u("001"));
+    destinacao->setFocus();
+    destinacao->view()->keyboardSearch(QString());   // a pause: the search starts afresh
+    QTest::keyClicks(destinacao, u("002"));
+    EXPECT_EQ(c.fieldByName(u("CODIGO_DA_DESTINACAO")).asString(), u("002"));
+    finalizaAlteracao(tela);
+    EXPECT_EQ(guardadoTexto("CODIGO_DA_DESTINACAO"), u("002"));
+    EXPECT_EQ(guardadoTexto("DESCRICAO_DA_DESTINACAO"), u("BONIFICACAO"));
+    EXPECT_EQ(guardadoTexto("CFO"), u("5910"));
 }
 
 // Regression: Ins, an item, Enter to the quantity, "1,5" typed key by key showed 1,001 and

@@ -57,3 +57,25 @@ TEST_F(SarvelTest, SegundaInstanciaRecusada)
     m_script.expect({}, u"Uma instância do Sarvel já se encontra aberta!"_s).run([](QDialog& d) { d.accept(); });
     EXPECT_EQ(ExecutaSarvel({u"sarvel"_s, u"X"_s}), 0);
 }
+
+// A settings value far beyond any sane length (10 MB of server name) is refused at start with a
+// message that names the key and its length and does not echo the value; nothing else runs.
+TEST_F(SarvelTest, ValorEnormeNoSarvelIniRecusadoNaPartida)
+{
+    const QString ini = os::programPath(u"Sarvel.ini");
+    {
+        QFile arquivo(ini);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("[BANCO]\r\nSERVIDOR=");
+        arquivo.write(QByteArray(10 * 1024 * 1024, 'a'));
+        arquivo.write("\r\nBASE=tolm\r\n");
+    }
+    ui::ModalRunner::clearRecords();
+    esperaMensagem(u"O valor da chave SERVIDOR da seção [BANCO] do arquivo Sarvel.ini é longo demais: 10485760 "
+                   "caracteres (o máximo é 2048)."_s);
+    EXPECT_EQ(ExecutaSarvel({u"sarvel"_s, u"X"_s}), 1);
+    EXPECT_FALSE(m_script.hasSteps());
+    const QStringList textos = mostradas();
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_LT(textos[0].size(), 300) << "the value is not echoed";
+}

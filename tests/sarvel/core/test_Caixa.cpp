@@ -313,6 +313,46 @@ TEST_P(CaixaTest, AbrirCaixaGravaOFundoComoNumero)
     EXPECT_TRUE(sarvel::CaixaAberto());
 }
 
+// Two stations on one tree: A's window was loaded while no till existed; B opens today's till with
+// 50,00. A's "Abrir caixa" with 100,00 stores no second till: A is told and shows B's till (float
+// and balance 50,00), "Abrir caixa" off. Both when B opened before A pressed the command and while
+// A's confirmation was on screen.
+TEST_P(CaixaTest, AbrirCaixaJaAbertoPorOutraEstacaoNaoGravaOutro)
+{
+    for (const bool durante : {false, true}) {
+        SCOPED_TRACE(durante ? "aberto durante a confirmacao" : "aberto antes do comando");
+        exec(u"delete from \":N_VENDAS:BalCxC\""_s);
+        auto j = janela();
+        ASSERT_TRUE(habilitada(*j, u"act_AbrirCaixa"_s));
+        j->edtFundo()->setFocus();
+        j->edtFundo()->selectAll();
+        QTest::keyClicks(j->edtFundo(), u"100,00"_s);
+        const auto estacaoBAbre = [this] {
+            const std::unique_ptr<db::Connection> b = outraEstacao();
+            b->execute(u"insert into \":N_VENDAS:BalCxC\" (\"Id_BalCxC\", \"Data\", \"Fundo_de_Caixa\") "
+                       "values (1, :d, 50)"_s,
+                       {{u"d"_s, hoje()}});
+        };
+        if (durante) {
+            m_script.expect(u"Mensagens"_s, u"Confirma abrir Caixa com o valor de fundo igual a 100,00 ?"_s)
+                .run([&](QDialog&) { estacaoBAbre(); })
+                .press(u"&Sim"_s);
+        } else {
+            estacaoBAbre();
+        }
+        esperaMensagem(u"O caixa de hoje já foi aberto por outra estação."_s);
+        j->act_AbrirCaixaExecute();
+        EXPECT_FALSE(m_script.hasSteps());
+        EXPECT_EQ(caixas(), QStringList{u"1 15/03/2021 50.0000"_s});
+        EXPECT_TRUE(j->caixa().existe);
+        EXPECT_EQ(j->caixa().id, 1);
+        EXPECT_EQ(j->textoRotulo(u"Fundo de Caixa"_s), u"50,00"_s);
+        EXPECT_EQ(j->textoRotulo(u"Saldo"_s), u"50,00"_s);
+        EXPECT_FALSE(habilitada(*j, u"act_AbrirCaixa"_s));
+        EXPECT_TRUE(habilitada(*j, u"act_AlterarFundo"_s));
+    }
+}
+
 TEST_P(CaixaTest, AbrirCaixaRecusadoPeloUsuarioNaoGravaNada)
 {
     sarvel::Sys.IsSupervisor = false;

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using sarveltest::SarvelTest;
@@ -54,6 +56,112 @@ TEST_P(LoginTeclado, SenhaRedigitadaDepoisDeSenhaInvalidaSubstituiARecusada)
     EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Accepted);
     EXPECT_EQ(Sys.Chapa_Usuario, u"0002"_s);
     EXPECT_EQ(Sys.Cod_Empresa, u"0001"_s);
+}
+
+// Sarvel.ini remembers MARIA (0002); the clerk types a password, goes back to the user code,
+// replaces it with 0003 and presses Alt+O at once. OK settles the changed code first: the session
+// is always the user shown. MARIA's password 4321 is refused for 0003 ("Senha Inválida", nothing
+// in Sys, no connection row); 0003's own 1111 opens 0003's session (JOSE ROBERTO OLIVEIRA, company 0001).
+TEST_P(LoginTeclado, AltOComCodigoTrocadoAbreOUsuarioMostrado)
+{
+    GravaIni(u"ULTIMO_LOGIN"_s, u"USUCODIGO"_s, u"0002"_s);
+    GravaIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, u"0001"_s);
+    const qint64 conexoes = conta(u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET"_s);
+    const QString chapaAntes = Sys.Chapa_Usuario;
+    // Alt+O presses "&Ok" as the button's own shortcut does (the click comes when its animation
+    // ends, the focus staying in the user code).
+    const auto altO = [](QDialog& d) {
+        auto* ok = d.findChild<QPushButton*>(u"btnOk"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([ok] { return !ok->isDown(); }));
+    };
+    const auto trocaUsuarioEAltO = [&](const QString& senha) {
+        m_script.expect(u"frmLogin"_s)
+            .type(senha)
+            .key(Qt::Key_Escape)   // password -> user code
+            .run([](QDialog& d) {
+                EXPECT_EQ(QApplication::focusWidget(), d.findChild<QLineEdit*>(u"cxedt_UsuCodigo"_s));
+            })
+            .key(Qt::Key_A, Qt::ControlModifier)
+            .type(u"0003"_s)
+            .run(altO);
+    };
+    {
+        TfrmLogin login;
+        trocaUsuarioEAltO(u"4321"_s);
+        m_script.expect(u"Mensagens"_s, u"Senha Inválida"_s).key(Qt::Key_Return);
+        m_script.expect(u"frmLogin"_s)
+            .run([](QDialog& d) {
+                EXPECT_EQ(d.findChild<QLineEdit*>(u"cxedt_UsuCodigo"_s)->text(), u"0003"_s);
+                EXPECT_EQ(d.findChild<QLineEdit*>(u"cxedt_Usuario"_s)->text(), u"JOSE ROBERTO OLIVEIRA"_s);
+            })
+            .press(u"&Sair"_s);
+        EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Rejected);
+        EXPECT_FALSE(m_script.hasSteps());
+        EXPECT_EQ(Sys.Chapa_Usuario, chapaAntes);
+        EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_CADASTRO.LOGNET"_s), conexoes);
+    }
+    {
+        TfrmLogin login;
+        trocaUsuarioEAltO(u"1111"_s);
+        EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Accepted);
+        EXPECT_FALSE(m_script.hasSteps());
+        EXPECT_EQ(Sys.Chapa_Usuario, u"0003"_s);
+        EXPECT_EQ(Sys.Nome_Usuario, u"JOSE ROBERTO OLIVEIRA - SARVEL"_s);
+        EXPECT_EQ(Sys.Cod_Empresa, u"0001"_s);
+        EXPECT_EQ(LeIni(u"ULTIMO_LOGIN"_s, u"USUCODIGO"_s, QString()), u"0003"_s);
+    }
+}
+
+// An emptied user code is not the previous user: OK says so and nobody logs in.
+TEST_P(LoginTeclado, OkSemCodigoDeUsuarioNaoEntra)
+{
+    GravaIni(u"ULTIMO_LOGIN"_s, u"USUCODIGO"_s, u"0002"_s);
+    GravaIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, u"0001"_s);
+    const QString chapaAntes = Sys.Chapa_Usuario;
+    TfrmLogin login;
+    m_script.expect(u"frmLogin"_s)
+        .type(u"4321"_s)
+        .key(Qt::Key_Escape)
+        .key(Qt::Key_A, Qt::ControlModifier)
+        .key(Qt::Key_Delete)
+        .run([](QDialog& d) {
+            auto* ok = d.findChild<QPushButton*>(u"btnOk"_s);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([ok] { return !ok->isDown(); }));
+        });
+    m_script.expect(u"Mensagens"_s, u"Informe o Usuário !"_s).key(Qt::Key_Return);
+    m_script.expect(u"frmLogin"_s).press(u"&Sair"_s);
+    EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Rejected);
+    EXPECT_FALSE(m_script.hasSteps());
+    EXPECT_EQ(Sys.Chapa_Usuario, chapaAntes);
+}
+
+// A company without its parameter row: the login shows that message alone (not the connection's
+// failure before it) and stays open; nobody logs in.
+TEST_P(LoginTeclado, EmpresaSemParametrosMostraSoASuaMensagem)
+{
+    m_dm->sessao().execute(u"DELETE FROM N_VENDAS.P_SARWIN WHERE Codigo_Empresa = '0001'"_s);
+    GravaIni(u"ULTIMO_LOGIN"_s, u"USUCODIGO"_s, u"0002"_s);
+    GravaIni(u"ULTIMO_LOGIN"_s, u"EMPRESA"_s, u"0001"_s);
+    const QString chapaAntes = Sys.Chapa_Usuario;
+    const QString esperada = u"Não foram encontrados parametros para essa empresa, \r\r"
+                             "Entre em contato com o supervisor do sistema\r para solucionar o problema !"_s;
+    ui::ModalRunner::clearRecords();
+    TfrmLogin login;
+    m_script.expect(u"frmLogin"_s).type(u"4321"_s).key(Qt::Key_Return);
+    m_script.expect(u"Mensagens"_s, u"Não foram encontrados"_s).key(Qt::Key_Return);
+    m_script.expect(u"frmLogin"_s).press(u"&Sair"_s);
+    EXPECT_EQ(ui::ModalRunner::exec(login), QDialog::Rejected);
+    EXPECT_FALSE(m_script.hasSteps());
+    QStringList textos = mostradas();
+    // The message box shows the CRs as line breaks.
+    for (QString& t : textos) {
+        t.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    }
+    EXPECT_TRUE(textos.contains(QString(esperada).replace(u'\r', u'\n'))) << textos.join(u" | "_s).toStdString();
+    EXPECT_FALSE(textos.join(u" | "_s).contains(u"Não foi possível entrar"_s)) << textos.join(u" | "_s).toStdString();
+    EXPECT_EQ(Sys.Chapa_Usuario, chapaAntes);
 }
 
 TEST_P(LoginTeclado, EnterNoBotaoOkEntra)
