@@ -35,7 +35,7 @@ namespace quintor {
 //
 // Gravar settles the field holding the cursor first (its exit runs; a refusal, or a typed code
 // that brought another customer into edit, stops the save), then runs the save checks (ChecaGravacaoCliente), then posts the customer and its five
-// companions in one transaction under the final code; a new customer whose code another one took
+// companions (and, for a new customer, the persons the card held) in one transaction under the final code; a new customer whose code another one took
 // meanwhile gets a fresh code first (after six such tries the user decides). Any other failure is
 // shown and leaves everything in edit with the typed values. An existing customer keeps its
 // code. Excluir (only for a local customer, TELEX "N") deletes it with its six companion tables

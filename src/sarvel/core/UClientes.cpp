@@ -905,8 +905,12 @@ void TfrmClientes::mostraAutorizados(db::DataSet* conjunto)
 
 void TfrmClientes::retemAutorizados(bool reter)
 {
+    if (grAutorizados == nullptr) {
+        return;
+    }
     if (!reter) {
         if (m_autorizadosNovos && m_autorizadosNovos->isActive()) {
+            grAutorizados->commitEditor();
             if (editando(*m_autorizadosNovos)) {
                 m_autorizadosNovos->cancel();
             }
@@ -936,8 +940,11 @@ void TfrmClientes::retemAutorizados(bool reter)
             a.fieldByName(u"Sequencia"_s).setValue(seq + 1);
         };
     }
-    if (m_autorizadosNovos->isActive() && editando(*m_autorizadosNovos)) {
-        m_autorizadosNovos->cancel();
+    if (m_autorizadosNovos->isActive()) {
+        grAutorizados->commitEditor();
+        if (editando(*m_autorizadosNovos)) {
+            m_autorizadosNovos->cancel();
+        }
     }
     m_autorizadosNovos->createDataSet();
     m_autorizadosNovos->setIndexFieldNames(u"Sequencia"_s);
@@ -1241,9 +1248,6 @@ void TfrmClientes::actDesfazerExecute()
     Novo = false;
     // The persons typed for a client never stored were held in the window: they go with it,
     // and nothing stored under its code (another station's client may hold it by now) is touched.
-    if (grAutorizados != nullptr) {
-        grAutorizados->commitEditor();
-    }
     retemAutorizados(false);
     m_saindo = true;
     kit::TfrmModelo::actDesfazerExecute();

@@ -44,7 +44,8 @@ namespace sarvel {
 // again when any of them or the city changed (the IE against the UF of the city chosen last), then
 // posts the client row and every detail row in edit or
 // insert state in one transaction on N_CADASTRO under the client's final code; a failure rolls all
-// of it back, keeps the editing state and the typed values. Excluir deletes the client with its
+// of it back, keeps the editing state and the typed values. The authorised persons of a client not
+// stored yet are held by the window until then (autorizados()). Excluir deletes the client with its
 // detail rows through the lock gateway (TDm::ExcluiCliente): a client another station holds is
 // refused. Closing the window closes the client's tables unless the sale screen owns it. A user below levels "S" and "E" sees the group "Financeiro"
 // disabled.
