@@ -117,6 +117,22 @@ class GridView : public QTableView
 public:
     using QTableView::QTableView;
 
+    // Writes the value of the cell editor open on the current cell into its row and closes the
+    // editor, as Enter in it does; false when no editor was open.
+    bool commitOpenEditor()
+    {
+        if (state() != QAbstractItemView::EditingState) {
+            return false;
+        }
+        QWidget* editor = indexWidget(currentIndex());
+        if (editor == nullptr) {
+            return false;
+        }
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return true;
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
@@ -302,6 +318,11 @@ DBGrid::~DBGrid()
 QTableView* DBGrid::view() const
 {
     return m_view;
+}
+
+bool DBGrid::commitEditor()
+{
+    return m_view->commitOpenEditor();
 }
 
 void DBGrid::setDataSet(db::DataSet* dataSet)

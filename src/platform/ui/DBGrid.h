@@ -77,6 +77,9 @@ public:
     db::DataSetModel* model() const { return m_model; }
     QTableView* view() const;
     DBNavigator* navigator() const { return m_navigator; }
+    // A value being typed in a cell is written into its row (the editor closes), as Enter in the
+    // cell does; false when no cell editor was open.
+    bool commitEditor();
 
     // Column settings, by field name (columns are the data set's visible fields, in order).
     void setColumnCaption(const QString& fieldName, const QString& caption);

@@ -7,6 +7,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/db/MemTable.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/DBCalcEdit.h"
@@ -342,16 +343,7 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     auto* va = new QVBoxLayout(gbAut);
     grAutorizados = new ui::DBGrid(gbAut);
     grAutorizados->setObjectName(u"grAutorizados"_s);
-    grAutorizados->setDataSet(m_aut.get());
-    for (int i = 0; i < m_aut->fieldCount(); ++i) {
-        const QString nome = m_aut->field(i).fieldName();
-        grAutorizados->setColumnHidden(nome, nome != u"SEQUENCIA"_s && nome != u"NOME"_s && nome != u"CGC_CPF"_s
-                                                 && nome != u"DATA_DA_AUTORIZACAO"_s);
-    }
-    grAutorizados->setColumnCaption(u"SEQUENCIA"_s, u"Seq"_s);
-    grAutorizados->setColumnCaption(u"NOME"_s, u"Nome"_s);
-    grAutorizados->setColumnCaption(u"CGC_CPF"_s, u"Cpf"_s);
-    grAutorizados->setColumnCaption(u"DATA_DA_AUTORIZACAO"_s, u"Data"_s);
+    mostraAutorizados(m_aut.get());
     grAutorizados->setEditable(false);
     grAutorizados->installEventFilter(this);
     for (QWidget* w : grAutorizados->findChildren<QWidget*>()) {
@@ -491,7 +483,8 @@ TfrmClientes::TfrmClientes(QWidget* parent)
 
 TfrmClientes::~TfrmClientes()
 {
-    // The editors and lists go before the tables they show, which are this window's own.
+    // The editors and lists go before the tables (and held persons) they show, which are this
+    // window's own.
     grAutorizados->setDataSet(nullptr);
     qDeleteAll(cxtsDados->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     cxpcDados = nullptr;
@@ -518,7 +511,79 @@ void TfrmClientes::showEvent(QShowEvent* event)
 
 void TfrmClientes::FormClose()
 {
+    retemAutorizados(false);
     cancelaTudo();
+}
+
+db::DataSet& TfrmClientes::autorizados() const
+{
+    if (m_autNovos && m_autNovos->isActive()) {
+        return *m_autNovos;
+    }
+    return *m_aut;
+}
+
+void TfrmClientes::mostraAutorizados(db::DataSet* conjunto)
+{
+    grAutorizados->setDataSet(conjunto);
+    for (int i = 0; i < conjunto->fieldCount(); ++i) {
+        const QString nome = conjunto->field(i).fieldName();
+        grAutorizados->setColumnHidden(nome, nome != u"SEQUENCIA"_s && nome != u"NOME"_s && nome != u"CGC_CPF"_s
+                                                 && nome != u"DATA_DA_AUTORIZACAO"_s);
+    }
+    grAutorizados->setColumnCaption(u"SEQUENCIA"_s, u"Seq"_s);
+    grAutorizados->setColumnCaption(u"NOME"_s, u"Nome"_s);
+    grAutorizados->setColumnCaption(u"CGC_CPF"_s, u"Cpf"_s);
+    grAutorizados->setColumnCaption(u"DATA_DA_AUTORIZACAO"_s, u"Data"_s);
+    grAutorizados->setColumnReadOnly(u"SEQUENCIA"_s, true);
+}
+
+void TfrmClientes::retemAutorizados(bool reter)
+{
+    if (grAutorizados == nullptr) {
+        return;
+    }
+    if (!reter) {
+        if (m_autNovos && m_autNovos->isActive()) {
+            grAutorizados->commitEditor();
+            if (editando(*m_autNovos)) {
+                m_autNovos->cancel();
+            }
+            mostraAutorizados(m_aut.get());
+            m_autNovos->close();
+        }
+        return;
+    }
+    if (!m_autNovos) {
+        // CAD_DESTAUT's own columns, held in memory.
+        m_autNovos = std::make_unique<db::MemTable>(u"ibctbDESTAUT_NOVOS"_s);
+        for (int i = 0; i < m_aut->fieldCount(); ++i) {
+            const db::Field& campo = m_aut->field(i);
+            if (campo.kind() == db::FieldKind::Data) {
+                m_autNovos->addField(campo.fieldName(), campo.dataType(), campo.size());
+            }
+        }
+        m_autNovos->onNewRecord += [this](db::DataSet& a) {
+            // The next number of the persons held so far (1 for the first).
+            int seq = 0;
+            const int coluna = m_autNovos->fieldByName(u"SEQUENCIA"_s).index();
+            for (auto leitor = m_autNovos->openReader(); leitor->next();) {
+                seq = std::max(seq, leitor->values().at(coluna).toInt());
+            }
+            poe(a, u"SEQUENCIA"_s, seq + 1);
+            poe(a, u"CODIGO"_s, texto(*m_destinat, u"CODIGO"_s));
+        };
+    }
+    if (m_autNovos->isActive()) {
+        grAutorizados->commitEditor();
+        if (editando(*m_autNovos)) {
+            m_autNovos->cancel();
+        }
+    }
+    m_autNovos->createDataSet();
+    m_autNovos->setIndexFieldNames(u"SEQUENCIA"_s);
+    mostraAutorizados(m_autNovos.get());
+    grAutorizados->setEditable(EmEdicao());
 }
 
 QList<db::Table*> TfrmClientes::companheiras() const
@@ -661,6 +726,7 @@ void TfrmClientes::novaLinha(const QString& codigo, bool completo)
         t->append();
         poe(*t, u"CODIGO"_s, texto(c, u"CODIGO"_s));
     }
+    retemAutorizados(true);
 }
 
 void TfrmClientes::mostraDados(PaginaCliente pagina)
@@ -692,6 +758,7 @@ void TfrmClientes::actNovoExecute()
 
 bool TfrmClientes::editaExistente(const QString& codigo)
 {
+    retemAutorizados(false);
     cancelaTudo();
     m_ocupado = true;
     const bool achou = m_destinat->locate(u"CODIGO"_s, QVariant(codigo));
@@ -937,17 +1004,20 @@ void TfrmClientes::act_CidadesExecute(int destino)
 
 void TfrmClientes::IncluiAutorizado()
 {
-    if (!EmEdicao() || !m_aut->isActive()) {
+    db::DataSet& a = autorizados();
+    if (!EmEdicao() || !a.isActive()) {
         return;
     }
-    m_aut->checkBrowseMode();
-    m_aut->append();
+    // A name being typed is written into its row first, as Enter would.
+    grAutorizados->commitEditor();
+    a.checkBrowseMode();
+    a.append();
     grAutorizados->setFocusedField(u"NOME"_s);
 }
 
 void TfrmClientes::ExcluiAutorizado()
 {
-    db::Table& a = *m_aut;
+    db::DataSet& a = autorizados();
     if (!EmEdicao() || !a.isActive() || a.isEmpty()) {
         return;
     }
@@ -960,7 +1030,12 @@ void TfrmClientes::ExcluiAutorizado()
         return;
     }
     a.checkBrowseMode();
-    DM_Cupom()->LockRecordII(a, TTipoNaveg::tnDeletar);
+    if (&a != m_aut.get()) {
+        // A person held for a customer not stored yet is only in the window.
+        a.remove();
+        return;
+    }
+    DM_Cupom()->LockRecordII(*m_aut, TTipoNaveg::tnDeletar);
 }
 
 bool TfrmClientes::eventFilter(QObject* watched, QEvent* event)
@@ -1028,28 +1103,44 @@ void TfrmClientes::aplicaFalha(const FalhaGravacaoCliente& falha)
 bool TfrmClientes::gravaTudo(QString& erro)
 {
     db::Table& c = *m_destinat;
-    const bool novo = c.state() == db::DataSetState::Insert;
     const QString codigo = texto(c, u"CODIGO"_s);
     QList<Pendente> pendentes;
     pendentes << guarda(c);
     for (db::Table* t : companheiras()) {
         pendentes << guarda(*t);
     }
-    const QString codigoAntes = m_codigoCompanheiras;
+    // The persons held for a new customer go in with it, under its final code, and only they.
+    db::DataSet* retidos = &autorizados() != m_aut.get() ? &autorizados() : nullptr;
+    if (retidos != nullptr && editando(*retidos)) {
+        if (retidos->isModified()) {
+            retidos->post();
+        } else {
+            retidos->cancel();
+        }
+    }
+    bool gravouAutorizados = false;
     m_ocupado = true;
     try {
         db::TransactionGuard transacao(TDados::conexao());
         if (editando(*m_aut)) {
             m_aut->post();
         }
-        if (novo && !codigoAntes.isEmpty() && codigoAntes != codigo) {
-            // Persons typed under the code first proposed follow the customer's final code.
-            db::Query mover(TDados::conexao(), u"UPDATE CAD_DESTAUT SET CODIGO = :pNovo WHERE CODIGO = :pAntigo"_s);
-            mover.setParam(u"pNovo"_s, codigo);
-            mover.setParam(u"pAntigo"_s, codigoAntes);
-            mover.execSql();
-        }
         c.post();
+        if (retidos != nullptr) {
+            for (retidos->first(); !retidos->eof(); retidos->next()) {
+                gravouAutorizados = true;
+                m_aut->append();
+                for (int i = 0; i < retidos->fieldCount(); ++i) {
+                    const db::Field& campo = retidos->field(i);
+                    const QString nome = campo.fieldName();
+                    if (nome == u"ID"_s) {
+                        continue;
+                    }
+                    poe(*m_aut, nome, nome == u"CODIGO"_s ? QVariant(codigo) : campo.value());
+                }
+                m_aut->post();
+            }
+        }
         for (db::Table* t : companheiras()) {
             if (!editando(*t)) {
                 continue;
@@ -1066,6 +1157,16 @@ bool TfrmClientes::gravaTudo(QString& erro)
         transacao.commit();
     } catch (const std::exception& e) {
         erro = mensagemDe(e);
+        if (gravouAutorizados) {
+            // The rows the rolled back save appended are not in the table.
+            try {
+                if (editando(*m_aut)) {
+                    m_aut->cancel();
+                }
+                m_aut->refresh();
+            } catch (const std::exception&) {
+            }
+        }
         for (const Pendente& p : pendentes) {
             try {
                 restaura(p);
@@ -1076,6 +1177,7 @@ bool TfrmClientes::gravaTudo(QString& erro)
         return false;
     }
     m_ocupado = false;
+    retemAutorizados(false);
     m_codigoCompanheiras.clear();
     c.locate(u"CODIGO"_s, QVariant(codigo));
     seguemCliente();
@@ -1085,6 +1187,7 @@ bool TfrmClientes::gravaTudo(QString& erro)
 void TfrmClientes::actGravarExecute()
 {
     ui::updateRecord(this);
+    grAutorizados->commitEditor();
     db::Table& c = *m_destinat;
     if (!editando(c)) {
         return;
@@ -1178,13 +1281,10 @@ void TfrmClientes::actGravarExecute()
 
 void TfrmClientes::actDesfazerExecute()
 {
-    const bool eraNovo = m_destinat->state() == db::DataSetState::Insert;
-    const QString codigo = texto(*m_destinat, u"CODIGO"_s);
+    // The persons typed for a customer never stored were held in the window: they go with it, and
+    // nothing stored under its code (another customer may hold it by now) is touched.
+    retemAutorizados(false);
     cancelaTudo();
-    // Authorised persons typed for a customer never saved are not left behind.
-    if (eraNovo && !codigo.isEmpty() && !TCodCliente::CodigoEmUso(codigo)) {
-        TDados::SetComando(u"DELETE FROM CAD_DESTAUT WHERE (CAD_DESTAUT.CODIGO = :pCODIGO)"_s, {{u"pCODIGO"_s, codigo}});
-    }
     m_codigoCompanheiras.clear();
     seguemCliente();
     for (db::Table* t : todasAsCompanheiras()) {

@@ -16,7 +16,7 @@ class QTabWidget;
 
 #include "platform/db/Connection.h"
 
-namespace db { class Query; class Table; }
+namespace db { class DataSet; class MemTable; class Query; class Table; }
 namespace ui { class DBComboBox; class DBGrid; class DBMaskEdit; class DBTextEdit; class FieldExitHandler; }
 
 namespace quintor {
@@ -35,7 +35,7 @@ namespace quintor {
 //
 // Gravar settles the field holding the cursor first (its exit runs; a refusal, or a typed code
 // that brought another customer into edit, stops the save), then runs the save checks (ChecaGravacaoCliente), then posts the customer and its five
-// companions in one transaction under the final code; a new customer whose code another one took
+// companions (and, for a new customer, the persons the card held) in one transaction under the final code; a new customer whose code another one took
 // meanwhile gets a fresh code first (after six such tries the user decides). Any other failure is
 // shown and leaves everything in edit with the typed values. An existing customer keeps its
 // code. Excluir (only for a local customer, TELEX "N") deletes it with its six companion tables
@@ -67,9 +67,15 @@ public:
     void TipoPessoaChange(const QString& tipo);
     // The city choice: 0 the customer (btn_Cidades, also the save's), 1 delivery, 2 billing.
     void act_CidadesExecute(int destino);
-    // Authorised persons: a new row with the next number; the deletion with its question.
+    // Authorised persons: a new row with the next number (a name being typed is written into its
+    // row first); the deletion with its question.
     void IncluiAutorizado();
     void ExcluiAutorizado();
+    // The authorised persons the grid shows. While a customer that is not stored yet is typed,
+    // they are held in the window, apart from CAD_DESTAUT, so that no other customer of the same
+    // code ever meets them: Gravar stores them with the customer under its final code, Desfazer
+    // and leaving the card drop them. A stored customer's persons are CAD_DESTAUT's rows.
+    db::DataSet& autorizados() const;
 
     db::Table& ibctbDESTINAT() { return *m_destinat; }
     db::Table& ibctbDESTOBS() { return *m_obs; }
@@ -117,8 +123,14 @@ private:
     QWidget* saida(QWidget* deixado);
     QWidget* voltaPara(QWidget* editor);
     void mostraDados(PaginaCliente pagina);
+    // Starts holding the persons of a new card (empty), or stops holding them (dropped) and shows
+    // the stored customer's again.
+    void retemAutorizados(bool reter);
+    void mostraAutorizados(db::DataSet* conjunto);
 
     std::unique_ptr<db::Table> m_destinat, m_obs, m_ficha, m_msg, m_endCob, m_info, m_aut;
+    // The persons of the card not stored yet (open only while they are held).
+    std::unique_ptr<db::MemTable> m_autNovos;
     std::vector<std::unique_ptr<db::Query>> m_listas;
     db::Query* m_cidades = nullptr;
     db::Query* m_representantes = nullptr;

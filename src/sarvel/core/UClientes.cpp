@@ -3,6 +3,7 @@
 #include "kit/EditoresFicha.h"
 #include "kit/UMensagensTolm.h"
 #include "kit/ValidaIE.h"
+#include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/db/TransactionGuard.h"
@@ -348,16 +349,7 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     auto* va = new QVBoxLayout(gbAutorizados);
     grAutorizados = new ui::DBGrid(gbAutorizados);
     grAutorizados->setObjectName(u"grAutorizados"_s);
-    grAutorizados->setDataSet(Dm->tbDestAut);
-    for (int i = 0; i < Dm->tbDestAut->fieldCount(); ++i) {
-        const QString nome = Dm->tbDestAut->field(i).fieldName();
-        grAutorizados->setColumnHidden(nome, nome != u"Sequencia"_s && nome != u"Nome"_s && nome != u"CgcCpf"_s
-                                                 && nome != u"DataAutorizacao"_s);
-    }
-    grAutorizados->setColumnCaption(u"Sequencia"_s, u"Seq"_s);
-    grAutorizados->setColumnCaption(u"CgcCpf"_s, u"Cpf"_s);
-    grAutorizados->setColumnCaption(u"DataAutorizacao"_s, u"Data"_s);
-    grAutorizados->setColumnReadOnly(u"Sequencia"_s, true);
+    mostraAutorizados(Dm->tbDestAut);
     grAutorizados->setEditable(false);
     grAutorizados->installEventFilter(this);
     for (QWidget* w : grAutorizados->findChildren<QWidget*>()) {
@@ -480,6 +472,10 @@ TfrmClientes::TfrmClientes(QWidget* parent)
 
 TfrmClientes::~TfrmClientes()
 {
+    // The held persons go with the window: the grid lets go of them first.
+    if (grAutorizados != nullptr && m_autorizadosNovos && grAutorizados->dataSet() == m_autorizadosNovos.get()) {
+        grAutorizados->setDataSet(nullptr);
+    }
     if (Dm == nullptr) {
         return;
     }
@@ -525,11 +521,14 @@ void TfrmClientes::editaDetalhes()
 {
     m_tipoAoEntrar = texto(*Dm->tbDestinat, u"Tipo Pessoa"_s);
     m_documentosAoEntrar = documentos();
+    // A client not stored yet gets rows of its own: whatever the table holds under the code it
+    // shows (left behind, or another station's) is not this card's to change.
+    const bool novo = Dm->tbDestinat->state() == db::DataSetState::Insert;
     for (db::Table* t : {Dm->tbFichaCli, Dm->tbDestObs, Dm->tbDestMsg, Dm->tbEndCob, Dm->tbDestInfo}) {
         if (editando(*t)) {
             continue;
         }
-        if (t->isEmpty()) {
+        if (novo || t->isEmpty()) {
             t->append();
         } else {
             DM_Cupom->LockRecord(*t, TTipoNaveg::tnEditar, false);
@@ -607,11 +606,11 @@ void TfrmClientes::actNovoExecute()
     poe(c, u"Codigo"_s, codigo);
     defaults(true);
     seguemCliente(codigo);
+    retemAutorizados(true);
     cxPaginas->setCurrentIndex(0);
     edCodigo->setEnabled(true);
     edCodigo->setFocus();
     db::Table& ficha = *Dm->tbFichaCli;
-    DM_Cupom->LockRecord(ficha, TTipoNaveg::tnEditar, false);
     if (editando(ficha)) {
         ficha.cancel();
     }
@@ -676,6 +675,7 @@ bool TfrmClientes::SaiCodigo()
         Novo = false;
         c.locate(u"Codigo"_s, QVariant(codigo));
         m_saindo = false;
+        retemAutorizados(false);
         seguemCliente(codigo);
         if (DM_Cupom->LockRecord(c, TTipoNaveg::tnEditar, true)) {
             editaDetalhes();
@@ -703,6 +703,7 @@ bool TfrmClientes::SaiCodigo()
     poe(c, u"Codigo"_s, codigo);
     defaults(false);
     seguemCliente(codigo);
+    retemAutorizados(true);
     if (Novo) {
         ficha.append();
         poe(ficha, u"Limite de Credito"_s, limite);
@@ -779,6 +780,7 @@ void TfrmClientes::SaiCgc()
     Novo = false;
     c.locate(u"Codigo"_s, QVariant(outro));
     m_saindo = false;
+    retemAutorizados(false);
     seguemCliente(outro);
     if (DM_Cupom->LockRecord(c, TTipoNaveg::tnEditar, true)) {
         editaDetalhes();
@@ -879,12 +881,85 @@ void TfrmClientes::EscolheCidade(int destino)
     poe(e, u"UF "_s + sufixo, cidade->uf);
 }
 
+db::DataSet& TfrmClientes::autorizados() const
+{
+    if (m_autorizadosNovos && m_autorizadosNovos->isActive()) {
+        return *m_autorizadosNovos;
+    }
+    return *Dm->tbDestAut;
+}
+
+void TfrmClientes::mostraAutorizados(db::DataSet* conjunto)
+{
+    grAutorizados->setDataSet(conjunto);
+    for (int i = 0; i < conjunto->fieldCount(); ++i) {
+        const QString nome = conjunto->field(i).fieldName();
+        grAutorizados->setColumnHidden(nome, nome != u"Sequencia"_s && nome != u"Nome"_s && nome != u"CgcCpf"_s
+                                                 && nome != u"DataAutorizacao"_s);
+    }
+    grAutorizados->setColumnCaption(u"Sequencia"_s, u"Seq"_s);
+    grAutorizados->setColumnCaption(u"CgcCpf"_s, u"Cpf"_s);
+    grAutorizados->setColumnCaption(u"DataAutorizacao"_s, u"Data"_s);
+    grAutorizados->setColumnReadOnly(u"Sequencia"_s, true);
+}
+
+void TfrmClientes::retemAutorizados(bool reter)
+{
+    if (grAutorizados == nullptr) {
+        return;
+    }
+    if (!reter) {
+        if (m_autorizadosNovos && m_autorizadosNovos->isActive()) {
+            grAutorizados->commitEditor();
+            if (editando(*m_autorizadosNovos)) {
+                m_autorizadosNovos->cancel();
+            }
+            mostraAutorizados(Dm->tbDestAut);
+            m_autorizadosNovos->close();
+        }
+        return;
+    }
+    if (!m_autorizadosNovos) {
+        // The table's own columns, held in memory.
+        m_autorizadosNovos = std::make_unique<db::MemTable>(u"DestAutNovos"_s);
+        const db::Table& tabela = *Dm->tbDestAut;
+        for (int i = 0; i < tabela.fieldCount(); ++i) {
+            const db::Field& campo = tabela.field(i);
+            if (campo.kind() == db::FieldKind::Data) {
+                m_autorizadosNovos->addField(campo.fieldName(), campo.dataType(), campo.size());
+            }
+        }
+        m_autorizadosNovos->onNewRecord += [this](db::DataSet& a) {
+            // The next sequence of the persons held so far (1 for the first).
+            int seq = 0;
+            const int coluna = int(m_autorizadosNovos->fieldByName(u"Sequencia"_s).index());
+            for (auto leitor = m_autorizadosNovos->openReader(); leitor->next();) {
+                seq = std::max(seq, leitor->values().at(coluna).toInt());
+            }
+            a.fieldByName(u"Codigo"_s).setValue(texto(*Dm->tbDestinat, u"Codigo"_s));
+            a.fieldByName(u"Sequencia"_s).setValue(seq + 1);
+        };
+    }
+    if (m_autorizadosNovos->isActive()) {
+        grAutorizados->commitEditor();
+        if (editando(*m_autorizadosNovos)) {
+            m_autorizadosNovos->cancel();
+        }
+    }
+    m_autorizadosNovos->createDataSet();
+    m_autorizadosNovos->setIndexFieldNames(u"Sequencia"_s);
+    mostraAutorizados(m_autorizadosNovos.get());
+    grAutorizados->setEditable(EmEdicao());
+}
+
 void TfrmClientes::IncluiAutorizado()
 {
-    db::Table& a = *Dm->tbDestAut;
+    db::DataSet& a = autorizados();
     if (!EmEdicao() || !a.isActive()) {
         return;
     }
+    // A name being typed is written into its row first, as Enter would.
+    grAutorizados->commitEditor();
     a.checkBrowseMode();
     a.append();
     grAutorizados->setFocusedField(u"Nome"_s);
@@ -892,7 +967,7 @@ void TfrmClientes::IncluiAutorizado()
 
 void TfrmClientes::ExcluiAutorizado()
 {
-    db::Table& a = *Dm->tbDestAut;
+    db::DataSet& a = autorizados();
     if (!EmEdicao() || !a.isActive() || a.isEmpty()) {
         return;
     }
@@ -905,7 +980,12 @@ void TfrmClientes::ExcluiAutorizado()
         return;
     }
     a.checkBrowseMode();
-    DM_Cupom->LockRecord(a, TTipoNaveg::tnDeletar, true);
+    if (&a != Dm->tbDestAut) {
+        // A person held for a client not stored yet is only in the window.
+        a.remove();
+        return;
+    }
+    DM_Cupom->LockRecord(*Dm->tbDestAut, TTipoNaveg::tnDeletar, true);
 }
 
 bool TfrmClientes::eventFilter(QObject* watched, QEvent* event)
@@ -973,6 +1053,7 @@ void TfrmClientes::actAlterarExecute()
 void TfrmClientes::actGravarExecute()
 {
     ui::updateRecord(this);
+    grAutorizados->commitEditor();
     db::Table& c = *Dm->tbDestinat;
     if (!EmEdicao()) {
         return;
@@ -1078,9 +1159,19 @@ void TfrmClientes::actGravarExecute()
         }
     }
     // The client row and every detail row being edited are stored together, under the client's
-    // final code; an untouched new detail row is dropped rather than stored empty.
+    // final code; an untouched new detail row is dropped rather than stored empty. The persons
+    // held for a new client go in with it, under that code, and only they.
     const QString codigo = texto(c, u"Codigo"_s);
+    db::DataSet* retidos = &autorizados() != Dm->tbDestAut ? &autorizados() : nullptr;
+    if (retidos != nullptr && editando(*retidos)) {
+        if (retidos->isModified()) {
+            retidos->post();
+        } else {
+            retidos->cancel();
+        }
+    }
     QString falha;
+    bool gravouAutorizados = false;
     {
         db::TransactionGuard guarda(DM_Cupom->conexao(u"N_CADASTRO"_s), {u"N_CADASTRO"_s});
         try {
@@ -1098,12 +1189,32 @@ void TfrmClientes::actGravarExecute()
                 t->post();
             }
             c.post();
+            if (retidos != nullptr) {
+                db::Table& aut = *Dm->tbDestAut;
+                for (retidos->first(); !retidos->eof(); retidos->next()) {
+                    gravouAutorizados = true;
+                    aut.append();
+                    for (int i = 0; i < retidos->fieldCount(); ++i) {
+                        const db::Field& campo = retidos->field(i);
+                        poe(aut, campo.fieldName(), campo.fieldName() == u"Codigo"_s ? QVariant(codigo) : campo.value());
+                    }
+                    aut.post();
+                }
+            }
             guarda.commit();
         } catch (const std::exception& e) {
             falha = QString::fromUtf8(e.what());
         }
     }
     if (!falha.isEmpty()) {
+        if (gravouAutorizados) {
+            // The rows the rolled back save appended are not on the table.
+            db::Table& aut = *Dm->tbDestAut;
+            if (editando(aut)) {
+                aut.cancel();
+            }
+            aut.refresh();
+        }
         kit::TMensagens::MSG_Erro(u"Não foi possível salvar as alterações !\n"_s + falha);
         if (EmEdicao()) {
             editaDetalhes();
@@ -1112,6 +1223,7 @@ void TfrmClientes::actGravarExecute()
     }
     Novo = false;
     edCodigo->setEnabled(true);
+    retemAutorizados(false);
     m_codigoDetalhes.clear();
     seguemCliente(codigo);
 }
@@ -1133,17 +1245,13 @@ void TfrmClientes::actDesfazerExecute()
             }
         }
     }
-    const bool eraNovo = Novo;
-    const QString codigo = texto(*Dm->tbDestinat, u"Codigo"_s);
     Novo = false;
+    // The persons typed for a client never stored were held in the window: they go with it,
+    // and nothing stored under its code (another station's client may hold it by now) is touched.
+    retemAutorizados(false);
     m_saindo = true;
     kit::TfrmModelo::actDesfazerExecute();
     m_saindo = false;
-    // Authorised persons typed for a client that was never stored are not left behind.
-    if (eraNovo && !codigo.isEmpty() && !Dm->tbDestinat->lookupValue(u"Codigo"_s, {codigo}, u"Codigo"_s).isValid()) {
-        TDados::SetComando(TPathDirBDE::N_CADASTRO,
-                           u"delete from \":N_CADASTRO:DestAut\" where \"Codigo\" = :pCodigo"_s, {{u"pCodigo"_s, codigo}});
-    }
     m_codigoDetalhes.clear();
     seguemCliente();
     edCodigo->setEnabled(true);
@@ -1176,6 +1284,7 @@ bool TfrmClientes::donoTelaVenda() const
 
 void TfrmClientes::FormClose()
 {
+    retemAutorizados(false);
     if (donoTelaVenda()) {
         return;
     }

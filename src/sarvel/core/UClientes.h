@@ -6,13 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class QGroupBox;
 class QPushButton;
 class QTabWidget;
 
-namespace db { class Table; }
+namespace db { class DataSet; class MemTable; class Table; }
 namespace ui {
 class DBComboBox;
 class DBGrid;
@@ -43,7 +44,8 @@ namespace sarvel {
 // again when any of them or the city changed (the IE against the UF of the city chosen last), then
 // posts the client row and every detail row in edit or
 // insert state in one transaction on N_CADASTRO under the client's final code; a failure rolls all
-// of it back, keeps the editing state and the typed values. Excluir deletes the client with its
+// of it back, keeps the editing state and the typed values. The authorised persons of a client not
+// stored yet are held by the window until then (autorizados()). Excluir deletes the client with its
 // detail rows through the lock gateway (TDm::ExcluiCliente): a client another station holds is
 // refused. Closing the window closes the client's tables unless the sale screen owns it. A user below levels "S" and "E" sees the group "Financeiro"
 // disabled.
@@ -78,9 +80,15 @@ public:
     void TipoPessoaEscolhido(const QString& tipo);
     // The three city buttons: 0 the client's city, 1 the delivery address, 2 the billing address.
     void EscolheCidade(int destino);
-    // The authorised persons' grid: a new row (next sequence) and the deletion with its question.
+    // The authorised persons' grid: a new row (next sequence; a name being typed is written into
+    // its row first) and the deletion with its question.
     void IncluiAutorizado();
     void ExcluiAutorizado();
+    // The authorised persons the grid shows. While a client that is not stored yet is typed, they
+    // are held in the window, apart from the table, so that no other station's client of the same
+    // code ever meets them: Gravar stores them with the client under its final code, Desfazer and
+    // leaving the card drop them. A stored client's persons are the table's rows of its code.
+    db::DataSet& autorizados() const;
 
     QString ProximoCodigo;
     bool Novo = false;
@@ -120,10 +128,16 @@ private:
     QStringList documentos() const;
     // The sale screen owns the window (shown modally from it): its tables stay as they are.
     bool donoTelaVenda() const;
+    // Starts holding the persons of a new card (empty), or stops holding them (dropped) and shows
+    // the stored client's again.
+    void retemAutorizados(bool reter);
+    void mostraAutorizados(db::DataSet* conjunto);
 
     // Field-change handlers this window added to TDm's tables, removed when it goes.
     std::vector<std::pair<db::Table*, int>> m_avisos;
     int m_idNovoAutorizado = -1;
+    // The persons of the card not stored yet (open only while they are held).
+    std::unique_ptr<db::MemTable> m_autorizadosNovos;
     int m_idRolagem = -1;
     ui::FieldExitHandler* m_saidas = nullptr;
     QString m_tipoAoEntrar;

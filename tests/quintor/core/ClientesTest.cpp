@@ -1,6 +1,7 @@
 #include "QuintorFixture.h"
 
 #include "kit/GatewayCadastro.h"
+#include "platform/db/FbConnection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBGrid.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -392,13 +394,136 @@ TEST_F(QuintorClientes, DesfazerDeClienteNovoNaoDeixaLinha)
     form().actNovoExecute();
     preenche();
     form().IncluiAutorizado();
-    form().ibctbDESTAUT().fieldByName(u"NOME"_s).setValue(u"FULANO"_s);
-    form().ibctbDESTAUT().post();
-    EXPECT_EQ(conta(u"CAD_DESTAUT"_s, u"Z998"_s), 1);
+    form().autorizados().fieldByName(u"NOME"_s).setValue(u"FULANO"_s);
+    form().autorizados().post();
+    // The person is held by the card until the customer is stored.
+    EXPECT_EQ(conta(u"CAD_DESTAUT"_s, u"Z998"_s), 0);
+    EXPECT_EQ(form().autorizados().recordCount(), 1);
     form().actDesfazerExecute();
     EXPECT_FALSE(form().EmEdicao());
     for (const QString& t : kCompanheiras + QStringList{u"CAD_DESTINAT"_s, u"CAD_DESTAUT"_s}) {
         EXPECT_EQ(conta(t, u"Z998"_s), 0) << t.toStdString();
+    }
+}
+
+// Persons typed in "Relação de Autorizados" of a customer not stored yet belong to that card
+// alone. Another representative's station stores its customer Z998 "OUTRO" with its person 7
+// (on a connection of its own) while this card shows Z998: Alt+G stores this customer as Z997
+// with its own person 1 and leaves Z998's person 7 where it is; Desfazer and closing without
+// saving leave Z998 as the other station stored it. With Z998 still free it is stored there.
+TEST_F(QuintorClientes, AutorizadosDeClienteNovoSaoSoDaFicha)
+{
+    enum class Fim { Grava, GravaCodigoLivre, Desfaz, FechaSemGravar };
+    const struct
+    {
+        const char* nome;
+        Fim fim;
+    } casos[] = {{"gravar com o código tomado", Fim::Grava},
+                 {"gravar com o código livre", Fim::GravaCodigoLivre},
+                 {"Desfazer", Fim::Desfaz},
+                 {"fechar sem gravar", Fim::FechaSemGravar}};
+    db::FbConnection outra(m_dm->IBCConnection().settings());
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        form().actNovoExecute();
+        ASSERT_EQ(form().ibctbDESTINAT().fieldValue(u"CODIGO"_s).toString(), u"Z998"_s);
+        preenche();
+        form().IncluiAutorizado();
+        db::DataSet& aut = form().autorizados();
+        EXPECT_EQ(aut.fieldValue(u"SEQUENCIA"_s).toInt(), 1);
+        aut.fieldByName(u"NOME"_s).setValue(u"MEU AUTORIZADO"_s);
+        aut.post();
+        EXPECT_EQ(conta(u"CAD_DESTAUT"_s, u"Z998"_s), 0);
+        if (k.fim != Fim::GravaCodigoLivre) {
+            outra.execute(u"INSERT INTO CAD_DESTINAT (CODIGO, TIPO, RAZAO_SOCIAL, CODIGO_DO_REPRESENTANTE, TELEX) "
+                          u"VALUES ('Z998', 'C', 'OUTRO', '0002', 'N')"_s);
+            outra.execute(u"INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('Z998', 7, 'AUTORIZADO DO OUTRO')"_s);
+        }
+        switch (k.fim) {
+        case Fim::Grava:
+            form().actGravarExecute();
+            EXPECT_FALSE(form().EmEdicao());
+            break;
+        case Fim::GravaCodigoLivre:
+            form().actGravarExecute();
+            EXPECT_FALSE(form().EmEdicao());
+            break;
+        case Fim::Desfaz:
+            form().actDesfazerExecute();
+            EXPECT_FALSE(form().EmEdicao());
+            break;
+        case Fim::FechaSemGravar:
+            // The window refuses to close while the card is typed; the program ending takes it.
+            mensagem(u"Você precisa salvar ou desfazer alterações antes de Sair !"_s);
+            EXPECT_FALSE(form().close());
+            m_form.reset();
+            break;
+        }
+        auto pessoas = [&outra](const QString& codigo) {
+            QStringList lista;
+            auto r = outra.select(u"SELECT SEQUENCIA, NOME FROM CAD_DESTAUT WHERE CODIGO = :c ORDER BY SEQUENCIA"_s,
+                                  {{u"c"_s, codigo}});
+            while (r->next()) {
+                lista << QString::number(r->value(0).toInt()) + u' ' + r->value(1).toString();
+            }
+            return lista;
+        };
+        if (k.fim == Fim::GravaCodigoLivre) {
+            EXPECT_EQ(pessoas(u"Z998"_s), QStringList{u"1 MEU AUTORIZADO"_s});
+        } else {
+            EXPECT_EQ(pessoas(u"Z998"_s), QStringList{u"7 AUTORIZADO DO OUTRO"_s});
+            EXPECT_EQ(escalar(u"SELECT RAZAO_SOCIAL FROM CAD_DESTINAT WHERE CODIGO = 'Z998'"_s).toString(), u"OUTRO"_s);
+        }
+        if (k.fim == Fim::Grava) {
+            EXPECT_EQ(pessoas(u"Z997"_s), QStringList{u"1 MEU AUTORIZADO"_s});
+            EXPECT_EQ(escalar(u"SELECT RAZAO_SOCIAL FROM CAD_DESTINAT WHERE CODIGO = 'Z997'"_s).toString(),
+                      u"LOJA AZUL LTDA"_s);
+        } else {
+            EXPECT_TRUE(pessoas(u"Z997"_s).isEmpty());
+        }
+        // The next case starts from a free Z998 and Z997 again.
+        for (const QString& t : kCompanheiras + QStringList{u"CAD_DESTINAT"_s, u"CAD_DESTAUT"_s}) {
+            outra.execute(u"DELETE FROM "_s + t + u" WHERE CODIGO IN ('Z998', 'Z997')"_s);
+        }
+        if (m_form) {
+            form().ibctbDESTINAT().refresh();
+        }
+    }
+}
+
+// Ins in "Relação de Autorizados" while a name is being typed posts that row first, as Enter
+// does, and starts the next one: on a new card (held rows) and on a stored customer (its table).
+TEST_F(QuintorClientes, InsComONomeSendoDigitadoGravaALinhaAntes)
+{
+    exec(u"INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('Z999', 1, 'FULANO')"_s);
+    for (const bool novo : {true, false}) {
+        SCOPED_TRACE(novo ? "cliente novo" : "cliente Z999");
+        if (novo) {
+            form().actNovoExecute();
+        } else {
+            ASSERT_TRUE(form().ibctbDESTINAT().locate(u"CODIGO"_s, QVariant(u"Z999"_s)));
+            form().actAlterarExecute();
+        }
+        const int primeira = novo ? 1 : 2;
+        form().cxpcDados->setCurrentIndex(2);
+        QWidget* grade = form().grAutorizados->view();
+        grade->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(grade, Qt::Key_Insert);
+        db::DataSet& aut = form().autorizados();
+        ASSERT_EQ(aut.state(), db::DataSetState::Insert);
+        EXPECT_EQ(aut.fieldValue(u"SEQUENCIA"_s).toInt(), primeira);
+        QTest::keyClick(grade, 'P');
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, grade);
+        QTest::keyClicks(editor, u"AULO"_s);
+        QTest::keyClick(editor, Qt::Key_Insert);
+        EXPECT_EQ(aut.state(), db::DataSetState::Insert);
+        EXPECT_EQ(aut.fieldValue(u"SEQUENCIA"_s).toInt(), primeira + 1);
+        ASSERT_TRUE(aut.locate(u"SEQUENCIA"_s, QVariant(primeira)));
+        EXPECT_EQ(aut.fieldValue(u"NOME"_s).toString(), u"PAULO"_s);
+        form().actDesfazerExecute();
     }
 }
 

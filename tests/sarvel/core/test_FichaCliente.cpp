@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBComboBox.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/DBMaskEdit.h"
 #include "platform/ui/DBTextEdit.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QGroupBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -363,6 +365,157 @@ TEST_P(FichaCliente, CityButtonsAreOutOfTheEnterChainAndF1InTheListOpensTheCityW
     EXPECT_FALSE(m_script.hasSteps());
     EXPECT_TRUE(m_script.errors().isEmpty()) << m_script.errors().join(u'\n').toStdString();
     form.acao(u"actDesfazer"_s)->trigger();
+}
+
+} // namespace
+
+namespace {
+
+// Persons typed in "Relação de Autorizados" of a client that is not stored yet belong to that card
+// alone: another station that stores a client under the code this card shows meanwhile (0037,
+// with its own person 7) gets none of them, whatever the card then does; the save stores this
+// card's persons, and only they, with its client.
+TEST_P(FichaCliente, PersonsOfANewClientAreTheCardsAloneWhateverAnotherStationStores)
+{
+    enum class Fim { Grava, GravaCodigoLivre, Desfaz, FechaSemGravar };
+    struct Caso
+    {
+        const char* nome;
+        Fim fim;
+    };
+    const Caso casos[] = {{"gravar com o código tomado", Fim::Grava},
+                          {"gravar com o código livre", Fim::GravaCodigoLivre},
+                          {"Desfazer", Fim::Desfaz},
+                          {"fechar sem gravar", Fim::FechaSemGravar}};
+    const std::unique_ptr<db::Connection> outra = outraEstacao();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        {
+            auto form = std::make_unique<sarvel::TfrmClientes>();
+            form->show();
+            form->acao(u"actNovo"_s)->trigger();
+            db::Table* c = m_registros->tbDestinat;
+            ASSERT_EQ(c->fieldValue(u"Codigo"_s).toString(), u"0037"_s);
+            preencheFisica(c);
+            form->IncluiAutorizado();
+            db::DataSet& aut = form->autorizados();
+            ASSERT_EQ(aut.state(), db::DataSetState::Insert);
+            EXPECT_EQ(aut.fieldValue(u"Sequencia"_s).toInt(), 1);
+            aut.fieldByName(u"Nome"_s).setValue(u"MEU AUTORIZADO"_s);
+            form->IncluiAutorizado();
+            EXPECT_EQ(aut.fieldValue(u"Sequencia"_s).toInt(), 2);
+            aut.fieldByName(u"Nome"_s).setValue(u"MEU SEGUNDO"_s);
+            aut.post();
+            // Held by the card: nothing of it is on the table while it is typed.
+            EXPECT_EQ(linhas(u"DestAut"_s, u"0037"_s), 0);
+            if (k.fim != Fim::GravaCodigoLivre) {
+                // Another station stores its own client 0037 with its person 7.
+                outra->execute(u"insert into \":N_CADASTRO:Destinat\" (\"Codigo\", \"Tipo\", \"Razao Social\") "
+                               "values ('0037', 'C', 'OUTRO')"_s);
+                outra->execute(u"insert into \":N_CADASTRO:DestAut\" (\"Codigo\", \"Sequencia\", \"Nome\") "
+                               "values ('0037', 7, 'AUTORIZADO DO OUTRO')"_s);
+            }
+            switch (k.fim) {
+            case Fim::Grava:
+                // The code is another's now: the save is refused and nothing of this card stored.
+                m_script.expect(u"Mensagens"_s, u"Não foi possível salvar as alterações !"_s).press(u"&Ok"_s);
+                form->acao(u"actGravar"_s)->trigger();
+                EXPECT_EQ(c->state(), db::DataSetState::Insert);
+                EXPECT_EQ(form->autorizados().recordCount(), 2);
+                form->acao(u"actDesfazer"_s)->trigger();
+                break;
+            case Fim::GravaCodigoLivre:
+                form->acao(u"actGravar"_s)->trigger();
+                EXPECT_EQ(c->state(), db::DataSetState::Browse);
+                break;
+            case Fim::Desfaz:
+                form->acao(u"actDesfazer"_s)->trigger();
+                EXPECT_EQ(c->state(), db::DataSetState::Browse);
+                break;
+            case Fim::FechaSemGravar:
+                // The window refuses to close while the card is typed; the program ending takes it.
+                esperaMensagem(u"Você precisa salvar ou desfazer alterações antes de Sair !"_s);
+                EXPECT_FALSE(form->close());
+                form.reset();
+                break;
+            }
+        }
+        db::Query q(cadastro(), u"select \"Sequencia\", \"Nome\" from \":N_CADASTRO:DestAut\" "
+                                "where \"Codigo\" = '0037' order by \"Sequencia\""_s);
+        q.open();
+        QStringList pessoas;
+        for (; !q.eof(); q.next()) {
+            pessoas << QString::number(q.field(0).value().toInt()) + u' ' + q.field(1).value().toString();
+        }
+        if (k.fim == Fim::GravaCodigoLivre) {
+            EXPECT_EQ(valor(u"Destinat"_s, u"Razao Social"_s, u"0037"_s).toString(), u"JOANA PEREIRA"_s);
+            EXPECT_EQ(pessoas, (QStringList{u"1 MEU AUTORIZADO"_s, u"2 MEU SEGUNDO"_s}));
+        } else {
+            EXPECT_EQ(valor(u"Destinat"_s, u"Razao Social"_s, u"0037"_s).toString(), u"OUTRO"_s);
+            EXPECT_EQ(pessoas, QStringList{u"7 AUTORIZADO DO OUTRO"_s});
+        }
+        // The next case starts from a free 0037 again.
+        cadastro().execute(u"delete from \":N_CADASTRO:DestAut\" where \"Codigo\" = '0037'"_s);
+        for (const char* tabela : {"Destinat", "Fichacli", "DestObs", "DestMsg", "End_Cob", "DestInfo"}) {
+            cadastro().execute(u"delete from \":N_CADASTRO:%1\" where \"Codigo\" = '0037'"_s.arg(QString::fromLatin1(tabela)));
+        }
+    }
+}
+
+// A one-row detail left under the code a new card shows (by another station, or behind) is not
+// the card's: the card types a row of its own and never changes that one.
+TEST_P(FichaCliente, NewCardNeverEditsADetailRowAlreadyUnderItsCode)
+{
+    cadastro().execute(u"insert into \":N_CADASTRO:DestMsg\" (\"Codigo\", \"Observacoes\") values ('0037', 'DO OUTRO')"_s);
+    sarvel::TfrmClientes form;
+    form.show();
+    form.acao(u"actNovo"_s)->trigger();
+    ASSERT_EQ(m_registros->tbDestinat->fieldValue(u"Codigo"_s).toString(), u"0037"_s);
+    EXPECT_EQ(m_registros->tbDestMsg->state(), db::DataSetState::Insert);
+    EXPECT_TRUE(m_registros->tbDestMsg->fieldValue(u"Observacoes"_s).toString().isEmpty());
+    poe(m_registros->tbDestMsg, u"Observacoes"_s, u"MINHA"_s);
+    form.acao(u"actDesfazer"_s)->trigger();
+    EXPECT_EQ(valor(u"DestMsg"_s, u"Observacoes"_s, u"0037"_s).toString(), u"DO OUTRO"_s);
+}
+
+// Ins in "Relação de Autorizados" while a name is being typed posts that row first, as Enter
+// does, and starts the next one: on a new card (held rows) and on a stored client (its table).
+TEST_P(FichaCliente, InsWhileANameIsTypedPostsTheRowFirst)
+{
+    for (const bool novo : {true, false}) {
+        SCOPED_TRACE(novo ? "cliente novo" : "cliente 0032");
+        sarvel::TfrmClientes form;
+        form.show();
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        if (novo) {
+            form.acao(u"actNovo"_s)->trigger();
+        } else {
+            ASSERT_TRUE(m_registros->tbDestinat->locate(u"Codigo"_s, QVariant(u"0032"_s)));
+            form.acao(u"actAlterar"_s)->trigger();
+        }
+        const int primeira = novo ? 1 : 2;   // 0032 has its person 1 already
+        form.cxPaginas->setCurrentIndex(2);
+        QWidget* grade = form.grAutorizados->view();
+        grade->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(grade, Qt::Key_Insert);
+        db::DataSet& aut = form.autorizados();
+        ASSERT_EQ(aut.state(), db::DataSetState::Insert);
+        EXPECT_EQ(aut.fieldValue(u"Sequencia"_s).toInt(), primeira);
+        // Typing opens the name's cell; the rest goes to its editor.
+        QTest::keyClick(grade, 'P');
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, grade);
+        QTest::keyClicks(editor, u"AULO"_s);
+        QTest::keyClick(editor, Qt::Key_Insert);
+        EXPECT_EQ(aut.state(), db::DataSetState::Insert);
+        EXPECT_EQ(aut.fieldValue(u"Sequencia"_s).toInt(), primeira + 1);
+        ASSERT_TRUE(aut.locate(u"Sequencia"_s, QVariant(primeira)));
+        EXPECT_EQ(aut.fieldValue(u"Nome"_s).toString(), u"PAULO"_s);
+        form.acao(u"actDesfazer"_s)->trigger();
+    }
 }
 
 } // namespace
