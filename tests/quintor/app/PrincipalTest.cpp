@@ -110,13 +110,13 @@ TEST_F(QuintorTest, ConfirmacoesListaVaziaTambemMostrada)
         const char* caso;
         const char* arquivo;
         QByteArray conteudo;
-        const char* mensagem;   // the whole text of the box; empty: no box
+        const char* mensagem;   // the whole text of the box (line ends as the box shows them); empty: no box
         bool apagado;
     } casos[] = {
-        {"an empty file", "LOG1.txt", QByteArray(), "Pedidos com importação confirmada:\r\n\r\n", true},
+        {"an empty file", "LOG1.txt", QByteArray(), "Pedidos com importação confirmada:\n\n", true},
         {"CR-only line ends", "LOG2.txt", QByteArray("000003;33.333.333/0001-33;03/03/2024\r000004;44.444.444/0001-44;04/03/2024\r"),
-         "Pedidos com importação confirmada:\r\n\r\nPedido 000003 de 03/03/2024\r\nPedido 000004 de 04/03/2024", true},
-        {"an unknown order: kept, told once", "LOG3.txt", QByteArray("000099;X;01/01/2024\r\n"), "Pedidos com importação confirmada:\r\n\r\n",
+         "Pedidos com importação confirmada:\n\nPedido 000003 de 03/03/2024\nPedido 000004 de 04/03/2024", true},
+        {"an unknown order: kept, told once", "LOG3.txt", QByteArray("000099;X;01/01/2024\r\n"), "Pedidos com importação confirmada:\n\n",
          false},
         {"the same kept file again: no box", "", QByteArray(), "", false},
     };
@@ -137,7 +137,7 @@ TEST_F(QuintorTest, ConfirmacoesListaVaziaTambemMostrada)
         confereRoteiro(s);
         if (*c.mensagem) {
             ASSERT_FALSE(ui::ModalRunner::records().isEmpty()) << c.caso;
-            EXPECT_EQ(ui::ModalRunner::records().constLast().text, QString::fromUtf8(c.mensagem)) << c.caso;
+            EXPECT_EQ(ui::ModalRunner::records().constLast().text.toStdString(), std::string(c.mensagem)) << c.caso;
         }
         if (*c.arquivo) {
             EXPECT_EQ(QFile::exists(pasta + QLatin1Char('/') + QString::fromLatin1(c.arquivo)), !c.apagado) << c.caso;
