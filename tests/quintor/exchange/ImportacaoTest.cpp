@@ -1290,7 +1290,10 @@ TEST_F(PacotesTest, PacotesArjFeitosAMao)
             std::cout << "   " << l.toStdString() << "\n";
         }
         if (c.importa) {
-            ASSERT_EQ(r.fim, ResultadoPacote::Fim::Importado) << c.caso << ": " << r.erro.toStdString();
+            EXPECT_EQ(r.fim, ResultadoPacote::Fim::Importado) << c.caso << ": " << r.erro.toStdString();
+            if (r.fim != ResultadoPacote::Fim::Importado) {
+                continue;
+            }
             EXPECT_EQ(nomes(), QStringList{QStringLiteral("IMPORTADO_PCTSN0001.arj")}) << c.caso;
             for (const auto& v : vistas) {
                 const QString t = QString::fromLatin1(v.tabela);
