@@ -979,9 +979,12 @@ void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>
         orfaos(t, QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE (CODIGO") + semCliente);
     }
     orfaos(QStringLiteral("CHE_CHEQUEC"), QStringLiteral("DELETE FROM CHE_CHEQUEC WHERE (CODIGO") + semCliente);
+    // A cheque belongs to its customer (CODIGO_CLIENTE) as well as to its header: it goes only
+    // when neither is left (a cheque sent without its header keeps a customer that comes back).
     orfaos(QStringLiteral("CHE_CHEQUEI"),
            QStringLiteral("DELETE FROM CHE_CHEQUEI WHERE (NUMERO_DO_LANCAMENTO NOT IN (SELECT CHE_CHEQUEC.NUMERO_DO_LANCAMENTO FROM "
-                          "CHE_CHEQUEC WHERE CHE_CHEQUEC.NUMERO_DO_LANCAMENTO IS NOT NULL))"));
+                          "CHE_CHEQUEC WHERE CHE_CHEQUEC.NUMERO_DO_LANCAMENTO IS NOT NULL)) AND (CODIGO_CLIENTE")
+               + semCliente);
     orfaos(QStringLiteral("REC_DUPLIC"), QStringLiteral("DELETE FROM REC_DUPLIC WHERE (CODIGO_DO_DESTINATARIO") + semCliente);
 
     // Moves every row of customer `de` to code `para`: orders, cheques, titles and the companion

@@ -132,7 +132,8 @@ struct ResultadoImportacao
 // Customer merge (CAD_DESTINAT): only the customers registered here (TELEX "N") stay and the
 // file's customers go in with TELEX null; only then are the rows of no customer removed from the
 // companion tables (CAD_DESTAUT, CAD_DESTINFO, CAD_DESTMSG, CAD_DESTOBS, CAD_END_COB,
-// CAD_FICHACLI), CHE_CHEQUEC and through it CHE_CHEQUEI, and REC_DUPLIC: those of the head
+// CAD_FICHACLI), CHE_CHEQUEC, CHE_CHEQUEI (a cheque whose header and whose customer are both
+// gone) and REC_DUPLIC: those of the head
 // office's customers the file no longer brings (each table's count logged), while every code the
 // file brings back keeps its rows. A local customer whose CGC digits equal those of a file
 // customer (whose first six CGC characters hold digits other than "000000") is that customer:

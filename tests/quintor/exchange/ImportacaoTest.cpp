@@ -1030,8 +1030,8 @@ TEST_F(PacotesTest, PacotesArjFeitosAMao)
         return r;
     };
     // Before every package: head-office customers 0100 (credit file 9.000,00, title DUP0100 of
-    // 1.500,00, cheque 000900, an observation, an address, an order) and 0500 (credit file, title,
-    // cheque); the local customer Z999 (TELEX "N", CGC 11.222.333/0001-81) with one row in each
+    // 1.500,00, cheque 000900, cheque 000901 without a header, an observation, an address, an
+    // order) and 0500 (credit file, title, cheque, cheque without a header); the local customer Z999 (TELEX "N", CGC 11.222.333/0001-81) with one row in each
     // companion table, an order, a cheque and a title; an area, an item, a price.
     auto prepara = [&]() {
         for (const auto& v : vistas) {
@@ -1060,6 +1060,9 @@ TEST_F(PacotesTest, PacotesArjFeitosAMao)
                  "INSERT INTO CHE_CHEQUEI (NUMERO_CHEQUE, CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO, VALOR) VALUES ('000900', '0100', 900, 900)",
                  "INSERT INTO CHE_CHEQUEI (NUMERO_CHEQUE, CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO, VALOR) VALUES ('000500', '0500', 500, 500)",
                  "INSERT INTO CHE_CHEQUEI (NUMERO_CHEQUE, CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO, VALOR) VALUES ('000999', 'Z999', 999, 999)",
+                 // Cheques that came without their header.
+                 "INSERT INTO CHE_CHEQUEI (NUMERO_CHEQUE, CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO, VALOR) VALUES ('000901', '0100', 901, 901)",
+                 "INSERT INTO CHE_CHEQUEI (NUMERO_CHEQUE, CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO, VALOR) VALUES ('000501', '0500', 501, 501)",
                  "INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CODIGO, SITUACAO_DO_PEDIDO) VALUES ('900001', 'Z999', 'ABERTO')",
                  "INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CODIGO, SITUACAO_DO_PEDIDO) VALUES ('900002', '0100', 'ABERTO')",
                  "INSERT INTO CAD_AREA (CODIGO_DA_AREA, DESCRICAO_DA_AREA) VALUES ('99', 'ANTIGA')",
@@ -1078,7 +1081,8 @@ TEST_F(PacotesTest, PacotesArjFeitosAMao)
         {QStringLiteral("CAD_END_COB"), {QStringLiteral("0100:RUA MATRIZ"), QStringLiteral("Z999:RUA LOCAL")}},
         {QStringLiteral("CAD_FICHACLI"), {QStringLiteral("0100:9000"), QStringLiteral("0500:500"), QStringLiteral("Z999:3000")}},
         {QStringLiteral("CHE_CHEQUEC"), {QStringLiteral("500:0500"), QStringLiteral("900:0100"), QStringLiteral("999:Z999")}},
-        {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000500:0500"), QStringLiteral("000900:0100"), QStringLiteral("000999:Z999")}},
+        {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000500:0500"), QStringLiteral("000501:0500"), QStringLiteral("000900:0100"),
+                                         QStringLiteral("000901:0100"), QStringLiteral("000999:Z999")}},
         {QStringLiteral("REC_DUPLIC"), {QStringLiteral("DUP0100:0100:150000"), QStringLiteral("DUP0500:0500:5000"), QStringLiteral("DUPZ999:Z999:70000")}},
         {QStringLiteral("VEN_PEDIDOC"), {QStringLiteral("900001:Z999"), QStringLiteral("900002:0100")}},
         {QStringLiteral("CAD_AREA"), {QStringLiteral("99:ANTIGA")}},
@@ -1141,12 +1145,12 @@ TEST_F(PacotesTest, PacotesArjFeitosAMao)
          {{QStringLiteral("CAD_DESTINAT"), {QStringLiteral("0100:"), QStringLiteral("0200:"), QStringLiteral("Z999:N")}},
           {QStringLiteral("CAD_FICHACLI"), {QStringLiteral("0100:9000"), QStringLiteral("Z999:3000")}},
           {QStringLiteral("CHE_CHEQUEC"), {QStringLiteral("900:0100"), QStringLiteral("999:Z999")}},
-          {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000900:0100"), QStringLiteral("000999:Z999")}},
+          {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000900:0100"), QStringLiteral("000901:0100"), QStringLiteral("000999:Z999")}},
           {QStringLiteral("REC_DUPLIC"), {QStringLiteral("DUP0100:0100:150000"), QStringLiteral("DUPZ999:Z999:70000")}}},
          {QStringLiteral("Importado - CAD_DESTINAT  Qtd.: 00002 Tempo: 00:00:00"),
           QStringLiteral("CAD_FICHACLI: 1 registro(s) de clientes que a matriz não enviou removido(s)"),
           QStringLiteral("CHE_CHEQUEC: 1 registro(s) de clientes que a matriz não enviou removido(s)"),
-          QStringLiteral("CHE_CHEQUEI: 1 registro(s) de clientes que a matriz não enviou removido(s)"),
+          QStringLiteral("CHE_CHEQUEI: 2 registro(s) de clientes que a matriz não enviou removido(s)"),
           QStringLiteral("REC_DUPLIC: 1 registro(s) de clientes que a matriz não enviou removido(s)")}},
         {"1. the register with its credit files: 0100's replaced by the file's, Z999's kept",
          {{"CAD_DESTINAT.txt", clientes0100e0200},
@@ -1155,7 +1159,7 @@ TEST_F(PacotesTest, PacotesArjFeitosAMao)
          {{QStringLiteral("CAD_DESTINAT"), {QStringLiteral("0100:"), QStringLiteral("0200:"), QStringLiteral("Z999:N")}},
           {QStringLiteral("CAD_FICHACLI"), {QStringLiteral("0100:12000"), QStringLiteral("0200:1000"), QStringLiteral("Z999:3000")}},
           {QStringLiteral("CHE_CHEQUEC"), {QStringLiteral("900:0100"), QStringLiteral("999:Z999")}},
-          {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000900:0100"), QStringLiteral("000999:Z999")}},
+          {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000900:0100"), QStringLiteral("000901:0100"), QStringLiteral("000999:Z999")}},
           {QStringLiteral("REC_DUPLIC"), {QStringLiteral("DUP0100:0100:150000"), QStringLiteral("DUPZ999:Z999:70000")}}},
          {QStringLiteral("Importado - CAD_FICHACLI  Qtd.: 00002 Tempo: 00:00:00")}},
         {"2. Z999 adopted as 0815: every row moves, the companion rows too",
@@ -1168,7 +1172,7 @@ TEST_F(PacotesTest, PacotesArjFeitosAMao)
           {QStringLiteral("CAD_END_COB"), {QStringLiteral("0100:RUA MATRIZ"), QStringLiteral("0815:RUA LOCAL")}},
           {QStringLiteral("CAD_FICHACLI"), {QStringLiteral("0100:9000"), QStringLiteral("0815:3000")}},
           {QStringLiteral("CHE_CHEQUEC"), {QStringLiteral("900:0100"), QStringLiteral("999:0815")}},
-          {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000900:0100"), QStringLiteral("000999:0815")}},
+          {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000900:0100"), QStringLiteral("000901:0100"), QStringLiteral("000999:0815")}},
           {QStringLiteral("REC_DUPLIC"), {QStringLiteral("DUP0100:0100:150000"), QStringLiteral("DUPZ999:0815:70000")}},
           {QStringLiteral("VEN_PEDIDOC"), {QStringLiteral("900001:0815"), QStringLiteral("900002:0100")}}},
          {QStringLiteral("Cliente Z999 passou para o código 0815"),
@@ -1196,7 +1200,7 @@ TEST_F(PacotesTest, PacotesArjFeitosAMao)
           {QStringLiteral("CAD_END_COB"), {QStringLiteral("0100:RUA MATRIZ"), QStringLiteral("0815:RUA LOCAL")}},
           {QStringLiteral("CAD_FICHACLI"), {QStringLiteral("0100:9500"), QStringLiteral("0815:3000")}},
           {QStringLiteral("CHE_CHEQUEC"), {QStringLiteral("900:0100"), QStringLiteral("999:0815")}},
-          {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000900:0100"), QStringLiteral("000999:0815")}},
+          {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000900:0100"), QStringLiteral("000901:0100"), QStringLiteral("000999:0815")}},
           {QStringLiteral("REC_DUPLIC"), {QStringLiteral("DUP0100:0100:150000"), QStringLiteral("DUPZ999:0815:70000")}},
           {QStringLiteral("VEN_PEDIDOC"), {QStringLiteral("900001:0815"), QStringLiteral("900002:0100")}}},
          {QStringLiteral("Cliente Z999 passou para o código 0815"),
