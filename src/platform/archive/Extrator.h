@@ -13,10 +13,13 @@ namespace archive {
 // standard input. While it runs the calling thread keeps delivering timer and paint events (not
 // user input), so a window stays alive; the wait is bounded by `limiteMs`.
 //
-// Errors: ArchiveError with a Portuguese text, and the program's output where it gave one, when
-// the program cannot be started, does not end within the limit (it is then killed), ends by a
-// signal or with an exit status other than 0. What it unpacked before failing stays in `pasta`;
-// the caller extracts into a folder of its own and removes it.
+// Errors: ArchiveError with a Portuguese text that names the package, when the file is not an ARJ
+// archive (it does not begin with the bytes 0x60 0xEA: the program is not started, and the text
+// says what the file is instead: empty, ZIP, RAR, 7-Zip, GZIP), when the program cannot be
+// started, does not end within the limit (it is then killed), ends by a signal or with an exit
+// status other than 0 (the text says what arj's status means; the program's own output, in
+// English, is not shown). What it unpacked before failing stays in `pasta`; the caller extracts
+// into a folder of its own and removes it.
 //
 // Notes:
 // - "-y" answers every question of the program with yes, so a file of the same name in `pasta`

@@ -311,7 +311,20 @@ void TfrmPrincipal::FormActivate()
             if (!pasta.isEmpty()) {
                 const QString local = os::localPath(pasta);
                 const ResultadoConfirmacoes r = ProcessaConfirmacoes(TDados::conexao(), local);
-                if (!r.pedidos.isEmpty()) {
+                // The list is shown whenever files were read, also empty (an empty file is
+                // confirmed and deleted); a file kept for a later activation is told about once
+                // while it stays the same, since every box shown activates the window again.
+                bool mostra = !r.pedidos.isEmpty() || !r.arquivosApagados.isEmpty();
+                for (const QString& caminho : r.arquivosMantidos) {
+                    const QFileInfo arquivo(caminho);
+                    const QString chave = arquivo.fileName() + QLatin1Char('|') + QString::number(arquivo.size()) + QLatin1Char('|')
+                        + QString::number(arquivo.lastModified().toMSecsSinceEpoch());
+                    if (!m_confirmacoesAvisadas.contains(chave)) {
+                        m_confirmacoesAvisadas.insert(chave);
+                        mostra = true;
+                    }
+                }
+                if (mostra) {
                     kit::TMensagens::MSG_Informacao(QStringLiteral("Pedidos com importação confirmada:\r\n\r\n")
                                                     + r.pedidos.join(QStringLiteral("\r\n")));
                 }

@@ -24,8 +24,10 @@ namespace quintor {
 //
 // Whenever the window becomes active (the first time right after start-up) and the exchange mode
 // is the synchronised folder ("D"), it reads the confirmation files "LOG*.txt" of [DADOS] DropBox
-// and marks the confirmed orders "IMPORTADO" (ProcessaConfirmacoes); the box listing them shows
-// only when some order was confirmed. A waiting data package ("PCTSN*.arj") is announced and the
+// and marks the confirmed orders "IMPORTADO" (ProcessaConfirmacoes); the box "Pedidos com
+// importação confirmada:" lists them whenever files were read, also with an empty list (an empty
+// file is confirmed and deleted), except that a file kept for a later activation is told about
+// only once while it stays the same (every box re-activates the window). A waiting data package ("PCTSN*.arj") is announced and the
 // automatic importer (TfrmImpDadosD) shown, but only while no child window is open (the import
 // replaces tables those windows edit; the next activation without any does it), and once per
 // package: it comes back only for a package not met before (another file, or the same name with new
@@ -91,6 +93,8 @@ private:
     std::unique_ptr<kit::TBarraBotoes> m_barra;
     // The packages already announced (name, size and time of the file).
     QSet<QString> m_pacotesAvisados;
+    // The confirmation files kept for a later activation already told about (the same key).
+    QSet<QString> m_confirmacoesAvisadas;
     bool m_ativando = false;
     bool m_sincPerguntada = false;
     bool m_mostrado = false;

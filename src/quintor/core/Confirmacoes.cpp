@@ -3,11 +3,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FbConnection.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/Lines.h"
 #include "platform/text/Parse.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace quintor {
 
@@ -34,6 +36,19 @@ QStringList camposDaLinha(const QString& linha)
     return campos;
 }
 
+// The file's text: Windows-1252, or the encoding its byte-order mark names (UTF-8, UTF-16).
+QString textoDoArquivo(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        return QString::fromUtf8(bytes.mid(3));
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decodificador(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return decodificador(bytes.mid(2));
+    }
+    return text::fromWindows1252(bytes);
+}
+
 } // namespace
 
 ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QString& pasta)
@@ -49,7 +64,7 @@ ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QStr
             continue;
         }
         ++resultado.arquivosLidos;
-        const QStringList linhas = text::fromWindows1252(arquivo.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")));
+        const QStringList linhas = text::textLines(textoDoArquivo(arquivo.readAll()));
         arquivo.close();
         bool todos = true;
         for (const QString& linha : linhas) {
@@ -96,6 +111,7 @@ ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QStr
         }
         if (todos) {
             QFile::remove(caminho);
+            resultado.arquivosApagados.append(caminho);
         } else {
             resultado.arquivosMantidos.append(caminho);
         }

@@ -12,10 +12,12 @@ struct ResultadoConfirmacoes
 {
     QStringList pedidos;          // newly confirmed: "Pedido <number> de <date as written>", in reading order
     QStringList arquivosMantidos; // files kept for a later activation (a line not applied)
+    QStringList arquivosApagados; // files whose every line applied (an empty file too): deleted
     int arquivosLidos = 0;
 };
 
-// Reads every "LOG*.txt" of the folder (name order). Each line "NUMERO;CGC;DD/MM/YYYY" (";" or
+// Reads every "LOG*.txt" of the folder (name order): Windows-1252, or UTF-8 / UTF-16 after a
+// byte-order mark; a line ends with CR LF, CR or LF. Each line "NUMERO;CGC;DD/MM/YYYY" (";" or
 // blanks between the fields; a field may be empty: an order without CGC is written "NUMERO;;DATE"
 // and matches an order whose CGC is empty or null) marks the exported order with those three
 // values "IMPORTADO", through one UPDATE with bound values. A file whose lines all matched is

@@ -5,6 +5,7 @@
 #include "platform/db/TransactionGuard.h"
 #include "platform/os/Clock.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/Lines.h"
 #include "quintor/core/ULog.h"
 #include "quintor/core/U_CPR001.h"
 
@@ -14,6 +15,8 @@
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace quintor {
 
@@ -107,6 +110,17 @@ QStringList chaveDaTabela(const QString& tabela)
     return chaves.value(tabela);
 }
 
+// The key columns that every row must fill: the code that names the row (the key's first
+// column) and, for a price, the item too. Tables without a key have none.
+QStringList colunasObrigatorias(const QString& tabela)
+{
+    if (tabela == QLatin1String("VEN_TBPRITE")) {
+        return {QStringLiteral("CODIGO_DA_TABELA"), QStringLiteral("CODIGO_DO_ITEM")};
+    }
+    const QStringList chave = chaveDaTabela(tabela);
+    return chave.isEmpty() ? QStringList() : QStringList{chave.first()};
+}
+
 const QStringList& companheiras()
 {
     static const QStringList t{QStringLiteral("CAD_DESTAUT"), QStringLiteral("CAD_DESTINFO"), QStringLiteral("CAD_DESTMSG"),
@@ -173,65 +187,178 @@ ErroImportacao::ErroImportacao(const QString& tabela, const QString& mensagem)
 
 namespace {
 
-// The file's text: Windows-1252 unless it starts with a byte-order mark; a file in UTF-8 without
-// the mark is refused (ErroImportacao).
+// The byte offset of the first byte that does not belong to well-formed UTF-8 (an overlong form,
+// a surrogate, a code point past U+10FFFF or a sequence cut short), or -1 when all are.
+qsizetype primeiroErroUtf8(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const uchar c = uchar(bytes[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int seguintes = 0;
+        uint minimo = 0;
+        uint cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            seguintes = 1;
+            minimo = 0x80;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            seguintes = 2;
+            minimo = 0x800;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            seguintes = 3;
+            minimo = 0x10000;
+            cp = c & 0x07;
+        } else {
+            return i;
+        }
+        for (int k = 1; k <= seguintes; ++k) {
+            if (i + k >= n || (uchar(bytes[i + k]) & 0xC0) != 0x80) {
+                return i;
+            }
+            cp = (cp << 6) | (uchar(bytes[i + k]) & 0x3F);
+        }
+        if (cp < minimo || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return i;
+        }
+        i += seguintes + 1;
+    }
+    return -1;
+}
+
+// A file in UTF-16 without a byte-order mark: in its first characters (plain text, one byte of
+// each pair zero) the zero bytes all sit on the same side. 0: no; 1: little-endian; 2: big-endian.
+int utf16SemMarca(QByteArrayView bytes)
+{
+    const qsizetype pares = std::min<qsizetype>(bytes.size(), 512) / 2;
+    if (pares < 1) {
+        return 0;
+    }
+    qsizetype zerosImpares = 0;
+    qsizetype zerosPares = 0;
+    for (qsizetype p = 0; p < pares; ++p) {
+        const bool zeroPar = bytes[2 * p] == 0;
+        const bool zeroImpar = bytes[2 * p + 1] == 0;
+        zerosPares += zeroPar && !zeroImpar ? 1 : 0;
+        zerosImpares += zeroImpar && !zeroPar ? 1 : 0;
+    }
+    if (zerosImpares * 10 >= pares * 9) {
+        return 1;
+    }
+    if (zerosPares * 10 >= pares * 9) {
+        return 2;
+    }
+    return 0;
+}
+
+// Refuses the file: its name, the line and the character position (from 1) of the fault, found
+// from the text read before it.
+[[noreturn]] void recusaCodificacao(const QString& arquivo, QStringView antes, const QString& motivo)
+{
+    int linha = 1;
+    int coluna = 1;
+    text::lineAndColumn(antes, linha, coluna);
+    throw ErroImportacao(QFileInfo(arquivo).completeBaseName(),
+                         QStringLiteral("%1, linha %2, posição %3: %4").arg(QFileInfo(arquivo).fileName()).arg(linha).arg(coluna).arg(motivo));
+}
+
+// The file's text: Windows-1252 unless it starts with a byte-order mark (UTF-8, UTF-16). Refused
+// (ErroImportacao, with the file, the line and the position): a file in UTF-8 or UTF-16 without
+// the mark, bytes that are not UTF-8 after a UTF-8 mark, a UTF-16 file whose code units do not
+// pair up, a UTF-32 file.
 QString LeTextoArquivo(const QString& arquivo)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) {
         throw ErroImportacao(QFileInfo(arquivo).completeBaseName(),
-                             QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(QFileInfo(arquivo).fileName(), f.errorString()));
+                             QStringLiteral("Não foi possível ler o arquivo %1.").arg(QFileInfo(arquivo).fileName()));
     }
     const QByteArray bytes = f.readAll();
-    QString texto;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        texto = QString::fromUtf8(bytes.mid(3));
-    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        texto = decoder(bytes.mid(2));
-    } else {
-        // The head office writes ANSI (Windows-1252). A file whose bytes are all well-formed UTF-8
-        // with at least one multi-byte sequence was saved in another encoding: read as ANSI it would
-        // store mojibake, so it is refused.
-        int primeiro = -1;
-        for (int i = 0; i < bytes.size(); ++i) {
-            if (uchar(bytes[i]) >= 0x80) {
-                primeiro = i;
-                break;
-            }
-        }
-        if (primeiro >= 0) {
-            QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-            const QString comoUtf8 = utf8(bytes);
-            Q_UNUSED(comoUtf8);
-            if (!utf8.hasError()) {
-                const int linha = int(bytes.left(primeiro).count('\n')) + 1;
-                const int coluna = primeiro - int(bytes.lastIndexOf('\n', primeiro - 1));
-                throw ErroImportacao(QFileInfo(arquivo).completeBaseName(),
-                                     QStringLiteral("%1, linha %2, posição %3: o arquivo está gravado em UTF-8 sem marca de "
-                                                    "ordem de bytes; os arquivos da matriz devem vir em ANSI (Windows-1252).")
-                                         .arg(QFileInfo(arquivo).fileName())
-                                         .arg(linha)
-                                         .arg(coluna));
-            }
-        }
-        texto = text::fromWindows1252(bytes);
+    if (f.error() != QFileDevice::NoError) {
+        throw ErroImportacao(QFileInfo(arquivo).completeBaseName(),
+                             QStringLiteral("Não foi possível ler o arquivo %1 até o fim.").arg(QFileInfo(arquivo).fileName()));
     }
-    return texto;
+    static const QString ansi = QStringLiteral("os arquivos da matriz devem vir em ANSI (Windows-1252).");
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\x00\x00", 4)) || bytes.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4))) {
+        recusaCodificacao(arquivo, QStringView(), QStringLiteral("o arquivo está gravado em UTF-32; ") + ansi);
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        const QByteArrayView corpo = QByteArrayView(bytes).sliced(3);
+        const qsizetype erro = primeiroErroUtf8(corpo);
+        if (erro >= 0) {
+            recusaCodificacao(arquivo, QString::fromUtf8(corpo.first(erro)),
+                              QStringLiteral("o byte 0x%1 não é UTF-8 válido, e o arquivo começa com a marca de UTF-8.")
+                                  .arg(QString::number(uchar(corpo[erro]), 16).toUpper().rightJustified(2, QLatin1Char('0'))));
+        }
+        return QString::fromUtf8(corpo);
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool le = bytes.startsWith("\xFF\xFE");
+        const QByteArrayView corpo = QByteArrayView(bytes).sliced(2);
+        QString texto;
+        texto.reserve(corpo.size() / 2);
+        const qsizetype unidades = corpo.size() / 2;
+        auto unidade = [&](qsizetype k) {
+            const uchar a = uchar(corpo[2 * k]);
+            const uchar b = uchar(corpo[2 * k + 1]);
+            return char16_t(le ? (a | (b << 8)) : ((a << 8) | b));
+        };
+        const QString nome = le ? QStringLiteral("UTF-16 (little-endian)") : QStringLiteral("UTF-16 (big-endian)");
+        for (qsizetype k = 0; k < unidades; ++k) {
+            const char16_t u = unidade(k);
+            if (QChar::isHighSurrogate(u) && k + 1 < unidades && QChar::isLowSurrogate(unidade(k + 1))) {
+                texto.append(QChar(u));
+                texto.append(QChar(unidade(k + 1)));
+                ++k;
+                continue;
+            }
+            if (QChar::isSurrogate(u)) {
+                recusaCodificacao(arquivo, texto, QStringLiteral("caractere %1 incompleto (meio par substituto).").arg(nome));
+            }
+            texto.append(QChar(u));
+        }
+        if (corpo.size() % 2 != 0) {
+            recusaCodificacao(arquivo, texto, QStringLiteral("o arquivo %1 termina no meio de um caractere.").arg(nome));
+        }
+        return texto;
+    }
+    if (const int u16 = utf16SemMarca(bytes)) {
+        recusaCodificacao(arquivo, QStringView(),
+                          QStringLiteral("o arquivo está gravado em UTF-16 (%1) sem marca de ordem de bytes; ")
+                                  .arg(u16 == 1 ? QStringLiteral("little-endian") : QStringLiteral("big-endian"))
+                              + ansi);
+    }
+    // The head office writes ANSI (Windows-1252). A file whose bytes are all well-formed UTF-8
+    // with at least one multi-byte sequence was saved in another encoding: read as ANSI it would
+    // store mojibake, so it is refused.
+    qsizetype primeiro = -1;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (uchar(bytes[i]) >= 0x80) {
+            primeiro = i;
+            break;
+        }
+    }
+    if (primeiro >= 0 && primeiroErroUtf8(bytes) < 0) {
+        recusaCodificacao(arquivo, text::fromWindows1252(QByteArrayView(bytes).first(primeiro)),
+                          QStringLiteral("o arquivo está gravado em UTF-8 sem marca de ordem de bytes; ") + ansi);
+    }
+    return text::fromWindows1252(bytes);
 }
 
-// The lines that hold something, each with its line number in the file (from 1).
+// The lines that hold something, each with its line number in the file (from 1). A line ends
+// with CR LF, CR or LF.
 QList<QPair<int, QString>> LeLinhasNumeradas(const QString& arquivo)
 {
     QList<QPair<int, QString>> linhas;
-    const QStringList todas = LeTextoArquivo(arquivo).split(QLatin1Char('\n'));
+    const QStringList todas = text::textLines(LeTextoArquivo(arquivo));
     for (int i = 0; i < todas.size(); ++i) {
-        QString linha = todas[i];
-        if (linha.endsWith(QLatin1Char('\r'))) {
-            linha.chop(1);
-        }
-        if (!linha.trimmed().isEmpty()) {
-            linhas.append({i + 1, linha});
+        if (!todas[i].trimmed().isEmpty()) {
+            linhas.append({i + 1, todas[i]});
         }
     }
     return linhas;
@@ -372,6 +499,23 @@ bool LeValorCampo(const db::ColumnInfo& coluna, const QString& texto, QVariant& 
     }
     case FieldType::Float:
     case FieldType::Currency: {
+        // Hundredths: "123450", or the same with the point before the last two digits
+        // ("00001234.50"). A point anywhere else would move the value by a power of ten
+        // ("12.5" read as 1,25), so it is refused.
+        const qsizetype ponto = t.indexOf(QLatin1Char('.'));
+        if (ponto >= 0) {
+            const qsizetype casas = t.size() - ponto - 1;
+            if (t.indexOf(QLatin1Char('.'), ponto + 1) >= 0) {
+                motivo = QStringLiteral("valor numérico \"%1\" com mais de um ponto; o valor deve ter o ponto só antes das duas casas "
+                                        "decimais (00001234.50) ou nenhum ponto (123450)").arg(t);
+                return false;
+            }
+            if (casas != 2) {
+                motivo = QStringLiteral("valor numérico \"%1\" com %2 casa(s) depois do ponto; o valor deve ter exatamente duas casas "
+                                        "decimais depois do ponto (00001234.50) ou nenhum ponto (123450)").arg(t).arg(casas);
+                return false;
+            }
+        }
         QString s = t;
         s.remove(QLatin1Char('.'));
         const qlonglong centesimos = s.toLongLong(&ok);
@@ -474,6 +618,8 @@ ResultadoImportacao TImportador::importa(const QList<ArquivoImportacao>& arquivo
     ResultadoImportacao r;
     QString tabelaAtual;
     m_linhasLog.clear();
+    m_adotados.clear();
+    m_movidos.clear();
     m_registros = 0;
     try {
         db::TransactionGuard guarda(m_conexao);
@@ -571,12 +717,25 @@ void TImportador::importaTabela(const ArquivoImportacao& arquivo, TLog* log, con
                     }
                 }
             } else if (companheiras().contains(tabela.nome)) {
-                // The rows of the customers registered here stay, unless the file brings rows for
-                // that customer: only the head office's customers' rows are replaced whole.
-                m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome
-                                  + QStringLiteral(" WHERE (CODIGO IS NULL) OR (CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT "
-                                                   "WHERE (CAD_DESTINAT.TELEX = :pTelex) AND (CAD_DESTINAT.CODIGO IS NOT NULL)))"),
-                                  {{QStringLiteral("pTelex"), QStringLiteral("N")}});
+                // The rows of the customers registered here stay, and so do those of the local
+                // customers this import gave to the head office (moved to its code, or kept under
+                // the same code), unless the file brings rows for that customer: only the head
+                // office's own customers' rows are replaced whole.
+                QString sql = QStringLiteral("DELETE FROM ") + tabela.nome
+                    + QStringLiteral(" WHERE (CODIGO IS NULL) OR ((CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT "
+                                     "WHERE (CAD_DESTINAT.TELEX = :pTelex) AND (CAD_DESTINAT.CODIGO IS NOT NULL)))");
+                db::Params params{{QStringLiteral("pTelex"), QStringLiteral("N")}};
+                const QStringList adotados = m_adotados.keys();
+                for (int i = 0; i < adotados.size(); i += 500) {
+                    QStringList marcas;
+                    for (int k = i; k < std::min<int>(i + 500, int(adotados.size())); ++k) {
+                        marcas << QStringLiteral(":pA%1").arg(k);
+                        params.insert(QStringLiteral("pA%1").arg(k), adotados[k]);
+                    }
+                    sql += QStringLiteral(" AND (CODIGO NOT IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral("))");
+                }
+                sql += QLatin1Char(')');
+                m_conexao.execute(sql, params);
                 const int c = tabela.indice("CODIGO");
                 QSet<QString> feitos;
                 for (const QVariantList& linha : linhas) {
@@ -585,8 +744,13 @@ void TImportador::importaTabela(const ArquivoImportacao& arquivo, TLog* log, con
                         continue;
                     }
                     feitos.insert(codigo);
-                    m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome + QStringLiteral(" WHERE (CODIGO = :pCodigo)"),
-                                      {{QStringLiteral("pCodigo"), codigo}});
+                    const qint64 n = m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome + QStringLiteral(" WHERE (CODIGO = :pCodigo)"),
+                                                       {{QStringLiteral("pCodigo"), codigo}});
+                    const auto movidos = m_movidos.constFind(tabela.nome + QLatin1Char('|') + codigo);
+                    if (movidos != m_movidos.constEnd() && n > 0) {
+                        m_linhasLog << QStringLiteral("  %1: o arquivo substitui %2 registro(s) que %3 recebeu de %4")
+                                           .arg(tabela.nome).arg(movidos->second).arg(codigo, movidos->first);
+                    }
                 }
             } else {
                 m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome);
@@ -626,6 +790,13 @@ std::vector<QVariantList> TImportador::leArquivo(const Tabela& tabela, const QSt
             chave.push_back(c);
         }
     }
+    std::vector<int> obrigatorias;
+    for (const QString& nome : colunasObrigatorias(tabela.nome)) {
+        const int c = tabela.indice(nome.toLatin1().constData());
+        if (c >= 0) {
+            obrigatorias.push_back(c);
+        }
+    }
     QHash<QString, int> chavesVistas;
     for (int l = 0; l < total; ++l) {
         const int numero = numeradas[l].first;
@@ -654,6 +825,18 @@ std::vector<QVariantList> TImportador::leArquivo(const Tabela& tabela, const QSt
                                                       .arg(nomeArquivo).arg(numero).arg(tabela.colunas[c].name, motivo));
             }
             valores.append(v);
+        }
+        // A row is named by its key: one without it (a line of separators only, a blank code)
+        // would be stored as a row nothing can find or replace.
+        for (int c : obrigatorias) {
+            if (valores[c].isNull() || valores[c].toString().trimmed().isEmpty()) {
+                throw ErroImportacao(tabela.nome, QStringLiteral("%1, linha %2, coluna %3: linha sem a chave do registro (%3 vazio)")
+                                                      .arg(nomeArquivo).arg(numero).arg(tabela.colunas[c].name));
+            }
+        }
+        if (std::all_of(valores.cbegin(), valores.cend(), [](const QVariant& v) { return v.isNull(); })) {
+            throw ErroImportacao(tabela.nome, QStringLiteral("%1, linha %2: linha sem nenhum valor, só separadores")
+                                                  .arg(nomeArquivo).arg(numero));
         }
         if (!chave.empty()) {
             QStringList partes;
@@ -723,27 +906,26 @@ void TImportador::insere(const Tabela& tabela, const std::vector<QVariantList>& 
     }
 }
 
+qint64 TImportador::contaDoCodigo(const QString& tabela, const QString& coluna, const QString& codigo)
+{
+    auto rs = m_conexao.select(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE (") + coluna
+                                   + QStringLiteral(" = :pCodigo)"),
+                               {{QStringLiteral("pCodigo"), codigo}});
+    return rs->next() ? rs->value(0).toLongLong() : 0;
+}
+
 void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>& linhas, TLog* log, const Eventos& eventos)
 {
+    Q_UNUSED(log);
     const int cCodigo = tabela.indice("CODIGO");
     const int cCgc = tabela.indice("CGC");
     const int cTelex = tabela.indice("TELEX");
     if (cCodigo < 0 || cCgc < 0 || cTelex < 0) {
         throw ErroImportacao(tabela.nome, QStringLiteral("A tabela CAD_DESTINAT não tem as colunas CODIGO, CGC e TELEX."));
     }
+    // Only the customers registered here (TELEX "N") stay; the head office's come from the file.
     const db::Params marcaLocal{{QStringLiteral("pTelex"), QStringLiteral("N")}};
     m_conexao.execute(QStringLiteral("DELETE FROM CAD_DESTINAT WHERE (TELEX <> :pTelex) OR (TELEX IS NULL)"), marcaLocal);
-    for (const QString& t : companheiras()) {
-        m_conexao.execute(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE (CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT WHERE CAD_DESTINAT.CODIGO IS NOT NULL))"));
-    }
-    m_conexao.execute(QStringLiteral(
-        "DELETE FROM CHE_CHEQUEC WHERE (CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT WHERE CAD_DESTINAT.CODIGO IS NOT NULL))"));
-    m_conexao.execute(QStringLiteral(
-        "DELETE FROM CHE_CHEQUEI WHERE (NUMERO_DO_LANCAMENTO NOT IN (SELECT CHE_CHEQUEC.NUMERO_DO_LANCAMENTO FROM CHE_CHEQUEC "
-        "WHERE CHE_CHEQUEC.NUMERO_DO_LANCAMENTO IS NOT NULL))"));
-    m_conexao.execute(QStringLiteral(
-        "DELETE FROM REC_DUPLIC WHERE (CODIGO_DO_DESTINATARIO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT "
-        "WHERE CAD_DESTINAT.CODIGO IS NOT NULL))"));
 
     struct Local
     {
@@ -783,16 +965,63 @@ void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>
 
     insere(tabela, linhas, eventos);
 
-    auto move = [this](const QString& de, const QString& para, bool companheirasTambem) {
+    // Now that the file's customers are in, the rows that belong to no customer are those of the
+    // head office's customers the file no longer brings: they go. The rows of every customer the
+    // file brings back, and of every customer registered here, stay.
+    const QString semCliente = QStringLiteral(" NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT WHERE CAD_DESTINAT.CODIGO IS NOT NULL))");
+    auto orfaos = [this](const QString& tabela, const QString& sql) {
+        const qint64 n = m_conexao.execute(sql);
+        if (n > 0) {
+            m_linhasLog << tabela + QStringLiteral(": %1 registro(s) de clientes que a matriz não enviou removido(s)").arg(n);
+        }
+    };
+    for (const QString& t : companheiras()) {
+        orfaos(t, QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE (CODIGO") + semCliente);
+    }
+    orfaos(QStringLiteral("CHE_CHEQUEC"), QStringLiteral("DELETE FROM CHE_CHEQUEC WHERE (CODIGO") + semCliente);
+    // A cheque belongs to its customer (CODIGO_CLIENTE) as well as to its header: it goes only
+    // when neither is left (a cheque sent without its header keeps a customer that comes back).
+    orfaos(QStringLiteral("CHE_CHEQUEI"),
+           QStringLiteral("DELETE FROM CHE_CHEQUEI WHERE (NUMERO_DO_LANCAMENTO NOT IN (SELECT CHE_CHEQUEC.NUMERO_DO_LANCAMENTO FROM "
+                          "CHE_CHEQUEC WHERE CHE_CHEQUEC.NUMERO_DO_LANCAMENTO IS NOT NULL)) AND (CODIGO_CLIENTE")
+               + semCliente);
+    orfaos(QStringLiteral("REC_DUPLIC"), QStringLiteral("DELETE FROM REC_DUPLIC WHERE (CODIGO_DO_DESTINATARIO") + semCliente);
+
+    // Moves every row of customer `de` to code `para`: orders, cheques, titles and the companion
+    // rows. A companion table where `de` has rows gives `para` those rows in place of any it had
+    // (an earlier import's); where `de` has none, `para` keeps its own. One log line per table.
+    auto move = [this](const QString& de, const QString& para) {
         const db::Params p{{QStringLiteral("pPara"), para}, {QStringLiteral("pDe"), de}};
-        m_conexao.execute(QStringLiteral("UPDATE VEN_PEDIDOC SET CODIGO = :pPara WHERE (CODIGO = :pDe)"), p);
-        m_conexao.execute(QStringLiteral("UPDATE CHE_CHEQUEC SET CODIGO = :pPara WHERE (CODIGO = :pDe)"), p);
-        m_conexao.execute(QStringLiteral("UPDATE CHE_CHEQUEI SET CODIGO_CLIENTE = :pPara WHERE (CODIGO_CLIENTE = :pDe)"), p);
-        m_conexao.execute(QStringLiteral("UPDATE REC_DUPLIC SET CODIGO_DO_DESTINATARIO = :pPara WHERE (CODIGO_DO_DESTINATARIO = :pDe)"), p);
-        if (companheirasTambem) {
-            for (const QString& t : companheiras()) {
-                m_conexao.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET CODIGO = :pPara WHERE (CODIGO = :pDe)"), p);
+        const struct
+        {
+            const char* tabela;
+            const char* coluna;
+        } referencias[] = {
+            {"VEN_PEDIDOC", "CODIGO"},
+            {"CHE_CHEQUEC", "CODIGO"},
+            {"CHE_CHEQUEI", "CODIGO_CLIENTE"},
+            {"REC_DUPLIC", "CODIGO_DO_DESTINATARIO"},
+        };
+        for (const auto& r : referencias) {
+            const QString t = QString::fromLatin1(r.tabela);
+            const QString c = QString::fromLatin1(r.coluna);
+            const qint64 n = m_conexao.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + c + QStringLiteral(" = :pPara WHERE (")
+                                                   + c + QStringLiteral(" = :pDe)"),
+                                               p);
+            if (n > 0) {
+                m_linhasLog << QStringLiteral("  %1: %2 registro(s) passaram de %3 para %4").arg(t).arg(n).arg(de, para);
             }
+        }
+        for (const QString& t : companheiras()) {
+            if (contaDoCodigo(t, QStringLiteral("CODIGO"), de) == 0) {
+                continue;
+            }
+            const qint64 anteriores = m_conexao.execute(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE (CODIGO = :pPara)"),
+                                                        {{QStringLiteral("pPara"), para}});
+            const qint64 n = m_conexao.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET CODIGO = :pPara WHERE (CODIGO = :pDe)"), p);
+            m_movidos.insert(t + QLatin1Char('|') + para, {de, n});
+            m_linhasLog << QStringLiteral("  %1: %2 registro(s) passaram de %3 para %4").arg(t).arg(n).arg(de, para)
+                    + (anteriores > 0 ? QStringLiteral(" (no lugar de %1 anterior(es))").arg(anteriores) : QString());
         }
     };
 
@@ -810,23 +1039,25 @@ void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>
         }
         m_conexao.execute(QStringLiteral("UPDATE CAD_DESTINAT SET CODIGO = :pCodigo WHERE (ID = :pId)"),
                           {{QStringLiteral("pCodigo"), novo}, {QStringLiteral("pId"), l.id}});
-        move(l.codigo, novo, true);
         m_linhasLog << QStringLiteral("Cliente ") + l.codigo + QStringLiteral(" recebeu o novo código ") + novo;
+        move(l.codigo, novo);
         l.codigo = novo;
     }
+    // Then the local customers the head office sends back (same CGC): the head office's code
+    // takes their rows, and the local row goes. Their companion rows stay with that code unless
+    // the package brings rows of its own for it (the companion tables' import, below).
     for (size_t i = 0; i < locais.size(); ++i) {
         const Local& l = locais[i];
         if (!l.casado) {
             continue;
         }
         const QString codigo = casamentos.value(i);
+        m_adotados.insert(codigo, l.codigo);
         if (l.codigo != codigo) {
-            move(l.codigo, codigo, false);
-            for (const QString& t : companheiras()) {
-                m_conexao.execute(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE (CODIGO = :pCodigo)"),
-                                  {{QStringLiteral("pCodigo"), l.codigo}});
-            }
             m_linhasLog << QStringLiteral("Cliente ") + l.codigo + QStringLiteral(" passou para o código ") + codigo;
+            move(l.codigo, codigo);
+        } else {
+            m_linhasLog << QStringLiteral("Cliente ") + l.codigo + QStringLiteral(" veio da matriz com o mesmo código");
         }
         m_conexao.execute(QStringLiteral("DELETE FROM CAD_DESTINAT WHERE (ID = :pId)"), {{QStringLiteral("pId"), l.id}});
     }

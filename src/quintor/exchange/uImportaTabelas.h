@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QHash>
+#include <QPair>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -66,8 +68,10 @@ struct ResultadoCasamento
 ResultadoCasamento CasaArquivos(db::Connection& conexao, const QString& pasta, const QString& cgcEmpresa);
 
 // A table file's lines as text: Windows-1252 unless the file starts with a byte-order mark
-// (UTF-8, UTF-16); line ends CR LF or LF; blank lines left out. ErroImportacao when unreadable or
-// when the file, without a mark, is UTF-8 with multi-byte sequences (file, line and position).
+// (UTF-8, UTF-16); a line ends with CR LF, CR or LF; blank lines left out. ErroImportacao (file,
+// line and position) when unreadable, when the file without a mark is UTF-8 with multi-byte
+// sequences or is UTF-16, when bytes after a UTF-8 mark are not UTF-8, when UTF-16 after its mark
+// does not pair up, and for UTF-32.
 QStringList LeLinhasArquivo(const QString& arquivo);
 
 // A failure of the import, naming the file, the line (1-based, 0 for the whole file) and the
@@ -86,8 +90,9 @@ private:
 
 // Reads one field of a table file by its column's type. Empty (after trimming, for non-text
 // types) gives null. Text and memo: as written, at most the column's length; small integer,
-// integer, large integer: a decimal number; float and exact decimal: every "." removed, the rest
-// an integer number of hundredths ("00001234.50" and "123450" give 1234.50); date "dd/MM/yyyy";
+// integer, large integer: a decimal number; float and exact decimal: an integer number of
+// hundredths, written either without a point or with one point followed by exactly two digits
+// ("00001234.50" and "123450" give 1234.50; "12.5" and "12.999" are refused); date "dd/MM/yyyy";
 // date-time "dd/MM/yyyy" with an optional " hh:mm:ss"; time "hh:mm:ss" or "hh:mm". Binary columns
 // stay null. Answers false (valor untouched) for a value not of the column's type; `motivo` says why.
 bool LeValorCampo(const db::ColumnInfo& coluna, const QString& texto, QVariant& valor, QString& motivo);
@@ -109,12 +114,14 @@ struct ResultadoImportacao
 // file is read whole and checked, and any of these refuses it with file, line and column: a file in
 // UTF-8 without a byte-order mark (the head office writes ANSI), a line with more or fewer fields
 // than the table has columns after ID (a short line is a file cut off), a NUL character in a value,
-// a value not of its column's type or out of its range (see LeValorCampo), a second line with the
-// same key (the table's code columns). Then the table is emptied ("DELETE FROM" the table;
+// a value not of its column's type or out of its range (see LeValorCampo), a line without its key
+// (the code that names the row empty, or no value at all), a second line with the same key (the
+// table's code columns). Then the table is emptied ("DELETE FROM" the table;
 // VEN_TBPRCAB and VEN_TBPRITE only for the price tables CODIGO_DA_TABELA present in the file; the
 // customers' companion tables CAD_DESTAUT, CAD_DESTINFO, CAD_DESTMSG, CAD_DESTOBS, CAD_END_COB and
-// CAD_FICHACLI keep the rows of the customers registered here, TELEX "N", unless the file brings
-// rows for that customer; CAD_DESTINAT is merged, below) and every line inserted through one
+// CAD_FICHACLI keep the rows of the customers registered here, TELEX "N", and of the local
+// customers this import gave to the head office, unless the file brings rows for that customer;
+// CAD_DESTINAT is merged, below) and every line inserted through one
 // prepared INSERT with the explicit column list (ID from the table's trigger) and bound values.
 // Any failure rolls everything back and is logged in colour ("Erro:", "Arquivo <table> contem
 // erros", the reason, "nothing was stored", a rule); an abort (the `abortar` callback, asked before
@@ -122,16 +129,20 @@ struct ResultadoImportacao
 // committed unless every table went in, and the log's lines for the tables ("Importado - <table>
 // Qtd.: <lines> Tempo: hh:mm:ss") and the merge's moves are written only after the commit.
 //
-// Customer merge (CAD_DESTINAT): only the customers registered here (TELEX "N") stay, with the
-// rows of the companion tables (CAD_DESTAUT, CAD_DESTINFO, CAD_DESTMSG, CAD_DESTOBS, CAD_END_COB,
-// CAD_FICHACLI, CHE_CHEQUEC and through it CHE_CHEQUEI, REC_DUPLIC) that still belong to a
-// customer; the file's customers go in with TELEX null. A local customer whose CGC digits equal
-// those of a file customer (whose first six CGC characters hold digits other than "000000") is
-// that customer: its orders, cheques (CHE_CHEQUEC.CODIGO, CHE_CHEQUEI.CODIGO_CLIENTE) and titles
-// move to the file's code, its companion rows go, and the local row is removed (under the same
-// code too). A local customer left whose code a file customer brings takes a fresh code
-// (`proximoCodigo`, asked after the file's customers are in, so it is free in both) and its
-// orders, cheques, titles and companion rows go with it. Each move is logged.
+// Customer merge (CAD_DESTINAT): only the customers registered here (TELEX "N") stay and the
+// file's customers go in with TELEX null; only then are the rows of no customer removed from the
+// companion tables (CAD_DESTAUT, CAD_DESTINFO, CAD_DESTMSG, CAD_DESTOBS, CAD_END_COB,
+// CAD_FICHACLI), CHE_CHEQUEC, CHE_CHEQUEI (a cheque whose header and whose customer are both
+// gone) and REC_DUPLIC: those of the head
+// office's customers the file no longer brings (each table's count logged), while every code the
+// file brings back keeps its rows. A local customer whose CGC digits equal those of a file
+// customer (whose first six CGC characters hold digits other than "000000") is that customer:
+// its orders, cheques (CHE_CHEQUEC.CODIGO, CHE_CHEQUEI.CODIGO_CLIENTE), titles and companion rows
+// move to the file's code (in a companion table where it has rows, they replace what that code
+// had there), and the local row is removed (under the same code too, its rows staying). A local
+// customer left whose code a file customer brings takes a fresh code (`proximoCodigo`, asked
+// after the file's customers are in, so it is free in both) and its rows go with it. Each move is
+// logged, table by table with the number of rows.
 class TImportador
 {
 public:
@@ -158,10 +169,15 @@ private:
     void insere(const Tabela& tabela, const std::vector<QVariantList>& linhas, const Eventos& eventos);
     void mesclaClientes(const Tabela& tabela, std::vector<QVariantList>& linhas, TLog* log, const Eventos& eventos);
     void checaAbortar(const Eventos& eventos);
+    qint64 contaDoCodigo(const QString& tabela, const QString& coluna, const QString& codigo);
 
     db::Connection& m_conexao;
     std::function<QString()> m_proximoCodigo;
     QStringList m_linhasLog;        // written to the log after the commit
+    // The local customers this import gave to the head office: its code -> their local code.
+    QHash<QString, QString> m_adotados;
+    // "<companion table>|<code>" -> the local code the rows came from and how many moved.
+    QHash<QString, QPair<QString, qint64>> m_movidos;
     int m_registros = 0;
     QString m_nomeArquivo;          // the current table's file and its lines' numbers in it
     std::vector<int> m_numeros;

@@ -67,11 +67,49 @@ TEST(Extrator, PacoteCorrompidoFalhaComOCodigoDoPrograma)
     }
 }
 
+// A file that is not an ARJ archive is refused before the program runs, in Portuguese, saying what
+// it is; a damaged one by what arj's exit status means, never in the program's English.
+TEST(Extrator, PacoteQueNaoEArjRecusadoEmPortugues)
+{
+    testsupport::TempDir dir;
+    const struct
+    {
+        QByteArray bytes;
+        const char* mensagem;
+    } casos[] = {
+        {QByteArray("PK\x03\x04\x14\x00", 6), "Falha na extração do pacote PCTSN01.arj: o arquivo não é um pacote ARJ (é um arquivo ZIP)."},
+        {QByteArray("Rar!\x1A\x07", 6), "Falha na extração do pacote PCTSN01.arj: o arquivo não é um pacote ARJ (é um arquivo RAR)."},
+        {QByteArray(), "Falha na extração do pacote PCTSN01.arj: o arquivo não é um pacote ARJ (o arquivo está vazio)."},
+        {QByteArray("01;NORTE\r\n"),
+         "Falha na extração do pacote PCTSN01.arj: o arquivo não é um pacote ARJ (não começa com a marca de um pacote ARJ)."},
+        // The mark of ARJ and nothing after it: arj's status 9 ("not an ARJ archive").
+        {QByteArray("\x60\xEA", 2) + QByteArray(60, 'x'),
+         "Falha na extração do pacote PCTSN01.arj (código 9): o arquivo não é um pacote ARJ válido."},
+    };
+    QDir().mkpath(dir.file(QStringLiteral("x")));
+    for (const auto& c : casos) {
+        escreve(dir.file(QStringLiteral("PCTSN01.arj")), c.bytes);
+        try {
+            archive::extraiPacote(Arj, dir.file(QStringLiteral("PCTSN01.arj")), dir.file(QStringLiteral("x")));
+            ADD_FAILURE() << "extraiu " << c.mensagem;
+        } catch (const archive::ArchiveError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.mensagem));
+        }
+    }
+    EXPECT_TRUE(QDir(dir.file(QStringLiteral("x"))).isEmpty());
+}
+
 TEST(Extrator, ProgramaAusenteOuSemFimDentroDoPrazo)
 {
     testsupport::TempDir dir;
-    EXPECT_THROW(archive::extraiPacote(dir.file(QStringLiteral("nao-existe")), dir.file(QStringLiteral("p.arj")), dir.path()),
-                 archive::ArchiveError);
+    // A package that begins as ARJ does: the program is what fails.
+    escreve(dir.file(QStringLiteral("p.arj")), QByteArray("\x60\xEA", 2) + QByteArray(60, 'x'));
+    try {
+        archive::extraiPacote(dir.file(QStringLiteral("nao-existe")), dir.file(QStringLiteral("p.arj")), dir.path());
+        ADD_FAILURE() << "executou um programa ausente";
+    } catch (const archive::ArchiveError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível executar o extrator"))) << e.what();
+    }
     const QString lento = dir.file(QStringLiteral("lento.sh"));
     escreve(lento, "#!/bin/sh\nsleep 20\n");
     QFile::setPermissions(lento, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -92,6 +92,61 @@ TEST_F(QuintorTest, ConfirmacoesNaAtivacaoDaJanelaPrincipal)
     principal.FormActivate();
 }
 
+// The box comes whenever files were read, also with an empty list: an empty confirmation file is
+// confirmed, deleted and announced; a kept file with nothing confirmed is announced once while it
+// stays the same. Lines ended by CR alone are lines.
+TEST_F(QuintorTest, ConfirmacoesListaVaziaTambemMostrada)
+{
+    inicia();
+    const QString pasta = m_dir.file(QStringLiteral("sync"));
+    QDir().mkpath(pasta);
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("D");
+    GravaIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"), pasta);
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CGC, DATA_DE_EMISSAO, SITUACAO_DO_PEDIDO) VALUES ('000003', '33.333.333/0001-33', '2024-03-03', 'ABERTO')"));
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CGC, DATA_DE_EMISSAO, SITUACAO_DO_PEDIDO) VALUES ('000004', '44.444.444/0001-44', '2024-03-04', 'ABERTO')"));
+    TfrmPrincipal principal;
+    const struct
+    {
+        const char* caso;
+        const char* arquivo;
+        QByteArray conteudo;
+        const char* mensagem;   // the whole text of the box (line ends as the box shows them); empty: no box
+        bool apagado;
+    } casos[] = {
+        {"an empty file", "LOG1.txt", QByteArray(), "Pedidos com importação confirmada:\n\n", true},
+        {"CR-only line ends", "LOG2.txt", QByteArray("000003;33.333.333/0001-33;03/03/2024\r000004;44.444.444/0001-44;04/03/2024\r"),
+         "Pedidos com importação confirmada:\n\nPedido 000003 de 03/03/2024\nPedido 000004 de 04/03/2024", true},
+        {"an unknown order: kept, told once", "LOG3.txt", QByteArray("000099;X;01/01/2024\r\n"), "Pedidos com importação confirmada:\n\n",
+         false},
+        {"the same kept file again: no box", "", QByteArray(), "", false},
+    };
+    for (const auto& c : casos) {
+        if (*c.arquivo) {
+            QFile f(pasta + QLatin1Char('/') + QString::fromLatin1(c.arquivo));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.conteudo);
+        }
+        ui::ModalScript s;
+        if (*c.mensagem) {
+            s.expect(QStringLiteral("Mensagens"), QStringLiteral("Pedidos com importação confirmada:")).press(QStringLiteral("&Ok"));
+        }
+        {
+            ui::ScriptScope scope(s);
+            principal.FormActivate();
+        }
+        confereRoteiro(s);
+        if (*c.mensagem) {
+            ASSERT_FALSE(ui::ModalRunner::records().isEmpty()) << c.caso;
+            EXPECT_EQ(ui::ModalRunner::records().constLast().text.toStdString(), std::string(c.mensagem)) << c.caso;
+        }
+        if (*c.arquivo) {
+            EXPECT_EQ(QFile::exists(pasta + QLatin1Char('/') + QString::fromLatin1(c.arquivo)), !c.apagado) << c.caso;
+        }
+    }
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM VEN_PEDIDOC WHERE SITUACAO_DO_PEDIDO = 'IMPORTADO'")).toInt(), 2);
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("N");
+}
+
 TEST_F(QuintorTest, AbreFormMDIUmaVezSoEImportadorAbertoBloqueia)
 {
     inicia();

@@ -3,6 +3,7 @@
 
 #include "../core/QuintorFixture.h"
 
+#include "platform/archive/Zip.h"
 #include "platform/db/FbConnection.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/text/Encoding.h"
@@ -17,6 +18,7 @@
 #include "quintor/exchange/uSincParametro.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -27,6 +29,9 @@
 #include <QProcess>
 #include <QTableWidget>
 #include <QTextEdit>
+
+#include <functional>
+#include <iostream>
 
 using namespace quintor;
 
@@ -175,6 +180,9 @@ TEST(ImportacaoValores, LidosPeloTipoDaColuna)
         {FieldType::Float, 0, "123450", 1234.50},
         {FieldType::Currency, 0, " 00000012.99", 12.99},
         {FieldType::Float, 0, "-150", -1.50},
+        {FieldType::Float, 0, "12.50", 12.50},
+        {FieldType::Float, 0, "-0.05", -0.05},
+        {FieldType::Currency, 0, ".99", 0.99},
         {FieldType::Float, 0, "   ", QVariant()},
         {FieldType::Date, 0, "29/02/2024", QDate(2024, 2, 29)},
         {FieldType::DateTime, 0, "01/03/2024", QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
@@ -199,6 +207,12 @@ TEST(ImportacaoValores, LidosPeloTipoDaColuna)
         {FieldType::Integer, 0, "12a"},
         {FieldType::SmallInt, 0, "40000"},
         {FieldType::Float, 0, "12,50"},
+        // A point only before the last two digits: "12.5" would be 1,25, "12.999" 129,99.
+        {FieldType::Float, 0, "12.5"},
+        {FieldType::Float, 0, "12.999"},
+        {FieldType::Currency, 0, "00001234.5"},
+        {FieldType::Float, 0, "12."},
+        {FieldType::Float, 0, "1.234.50"},
         {FieldType::Float, 0, "abc"},
         {FieldType::Date, 0, "31/02/2024"},
         {FieldType::Date, 0, "2024-02-01"},
@@ -675,8 +689,11 @@ TEST_F(ImportacaoTest, MesclaDeClientes)
          {QStringLiteral("0815"), QStringLiteral("Z998"), QStringLiteral("Z993"), QStringLiteral("Z995")}},
         {"SELECT CODIGO_DO_DESTINATARIO FROM REC_DUPLIC ORDER BY NUMERO_DO_DOCUMENTO",
          {QStringLiteral("0815"), QStringLiteral("Z998"), QStringLiteral("Z993"), QStringLiteral("Z995")}},
-        // The moved customer's companion rows go; the renumbered one's follow it.
-        {"SELECT CODIGO FROM CAD_DESTOBS ORDER BY CODIGO", {QStringLiteral("Z993"), QStringLiteral("Z995"), QStringLiteral("Z998")}},
+        // The moved customer's companion rows follow it to the head office's code, the one that
+        // came back under its own code keeps them, the renumbered one's follow it; the rows of the
+        // head office's 0500, not in the file, go.
+        {"SELECT CODIGO FROM CAD_DESTOBS ORDER BY CODIGO",
+         {QStringLiteral("0815"), QStringLiteral("Z993"), QStringLiteral("Z995"), QStringLiteral("Z998")}},
     };
     for (const auto& ref : referencias) {
         EXPECT_EQ(codigosDe(QString::fromLatin1(ref.sql)), ref.esperado) << ref.sql;
@@ -948,6 +965,372 @@ TEST_F(PacotesTest, ModoEscolhidoNaSincronizacao)
     }
     EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Parametros().FORMA_DE_SINCRONIA, QStringLiteral("N"));
+}
+
+// --- hand-made ARJ packages: the merge, the values, the files (real arj, ImportaPacote) -------------
+
+namespace {
+
+// A table as its rows' telling columns (sorted) and a checksum of every column but ID.
+struct EstadoTabela
+{
+    int linhas = 0;
+    QString soma;
+    QStringList resumo;
+};
+
+} // namespace
+
+TEST_F(PacotesTest, PacotesArjFeitosAMao)
+{
+    const struct
+    {
+        const char* tabela;
+        const char* colunas;
+    } vistas[] = {
+        {"CAD_DESTINAT", "CODIGO || ':' || COALESCE(TELEX, '')"},
+        {"CAD_DESTINFO", "CODIGO || ':' || REFERENCIA_COMERCIAL1"},
+        {"CAD_DESTAUT", "CODIGO || ':' || SEQUENCIA || ':' || NOME"},
+        {"CAD_DESTMSG", "CODIGO || ':' || OBSERVACOES"},
+        {"CAD_DESTOBS", "CODIGO || ':' || OBSERVACOES"},
+        {"CAD_END_COB", "CODIGO || ':' || ENDERECO_DE_ENTREGA"},
+        {"CAD_FICHACLI", "CODIGO || ':' || CAST(LIMITE_DE_CREDITO AS INTEGER)"},
+        {"CHE_CHEQUEC", "NUMERO_DO_LANCAMENTO || ':' || CODIGO"},
+        {"CHE_CHEQUEI", "NUMERO_CHEQUE || ':' || CODIGO_CLIENTE"},
+        {"REC_DUPLIC", "NUMERO_DO_DOCUMENTO || ':' || CODIGO_DO_DESTINATARIO || ':' || CAST(SALDO_DO_DOCUMENTO * 100 AS BIGINT)"},
+        {"VEN_PEDIDOC", "NUMERO_DO_PEDIDO || ':' || CODIGO"},
+        {"CAD_AREA", "CODIGO_DA_AREA || ':' || DESCRICAO_DA_AREA"},
+        {"EST_ITENS", "CODIGO_DO_ITEM || ':' || DESCRICAO_DO_ITEM"},
+        {"VEN_TBPRITE", "CODIGO_DA_TABELA || ':' || CODIGO_DO_ITEM || ':' || CAST(PRECO_UNITARIO * 100 AS BIGINT)"},
+    };
+    auto estado = [&]() {
+        QMap<QString, EstadoTabela> r;
+        for (const auto& v : vistas) {
+            const QString t = QString::fromLatin1(v.tabela);
+            EstadoTabela e;
+            auto rs = conexao().select(QStringLiteral("SELECT ") + QString::fromLatin1(v.colunas) + QStringLiteral(" FROM ") + t
+                                       + QStringLiteral(" ORDER BY 1"));
+            while (rs->next()) {
+                e.resumo << rs->value(0).toString();
+            }
+            QStringList todas;
+            auto linhas = conexao().select(QStringLiteral("SELECT * FROM ") + t);
+            while (linhas->next()) {
+                QStringList valores;
+                for (int c = 1; c < linhas->columns().size(); ++c) {
+                    valores << (linhas->value(c).isNull() ? QStringLiteral("<nulo>") : linhas->value(c).toString());
+                }
+                todas << valores.join(QLatin1Char('|'));
+            }
+            todas.sort();
+            e.linhas = int(todas.size());
+            e.soma = QString::fromLatin1(QCryptographicHash::hash(todas.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+            r.insert(t, e);
+        }
+        return r;
+    };
+    // Before every package: head-office customers 0100 (credit file 9.000,00, title DUP0100 of
+    // 1.500,00, cheque 000900, cheque 000901 without a header, an observation, an address, an
+    // order) and 0500 (credit file, title, cheque, cheque without a header); the local customer Z999 (TELEX "N", CGC 11.222.333/0001-81) with one row in each
+    // companion table, an order, a cheque and a title; an area, an item, a price.
+    auto prepara = [&]() {
+        for (const auto& v : vistas) {
+            exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(v.tabela));
+        }
+        for (const char* sql : {
+                 "INSERT INTO CAD_DESTINAT (CODIGO, RAZAO_SOCIAL, CGC) VALUES ('0100', 'DA MATRIZ', '22.222.222/0001-22')",
+                 "INSERT INTO CAD_DESTINAT (CODIGO, RAZAO_SOCIAL, CGC) VALUES ('0500', 'DEIXOU A CARTEIRA', '66.666.666/0001-66')",
+                 "INSERT INTO CAD_DESTINAT (CODIGO, RAZAO_SOCIAL, CGC, TELEX) VALUES ('Z999', 'LOCAL', '11.222.333/0001-81', 'N')",
+                 "INSERT INTO CAD_FICHACLI (CODIGO, LIMITE_DE_CREDITO) VALUES ('0100', 9000)",
+                 "INSERT INTO CAD_FICHACLI (CODIGO, LIMITE_DE_CREDITO) VALUES ('0500', 500)",
+                 "INSERT INTO CAD_FICHACLI (CODIGO, LIMITE_DE_CREDITO) VALUES ('Z999', 3000)",
+                 "INSERT INTO CAD_DESTOBS (CODIGO, OBSERVACOES) VALUES ('0100', 'OBS MATRIZ')",
+                 "INSERT INTO CAD_DESTOBS (CODIGO, OBSERVACOES) VALUES ('Z999', 'OBS LOCAL')",
+                 "INSERT INTO CAD_END_COB (CODIGO, ENDERECO_DE_ENTREGA) VALUES ('0100', 'RUA MATRIZ')",
+                 "INSERT INTO CAD_END_COB (CODIGO, ENDERECO_DE_ENTREGA) VALUES ('Z999', 'RUA LOCAL')",
+                 "INSERT INTO CAD_DESTINFO (CODIGO, REFERENCIA_COMERCIAL1) VALUES ('Z999', 'REF LOCAL')",
+                 "INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('Z999', 1, 'AUTORIZADO LOCAL')",
+                 "INSERT INTO CAD_DESTMSG (CODIGO, OBSERVACOES) VALUES ('Z999', 'MSG LOCAL')",
+                 "INSERT INTO REC_DUPLIC (NUMERO_DO_DOCUMENTO, CODIGO_DO_DESTINATARIO, SALDO_DO_DOCUMENTO) VALUES ('DUP0100', '0100', 1500)",
+                 "INSERT INTO REC_DUPLIC (NUMERO_DO_DOCUMENTO, CODIGO_DO_DESTINATARIO, SALDO_DO_DOCUMENTO) VALUES ('DUP0500', '0500', 50)",
+                 "INSERT INTO REC_DUPLIC (NUMERO_DO_DOCUMENTO, CODIGO_DO_DESTINATARIO, SALDO_DO_DOCUMENTO) VALUES ('DUPZ999', 'Z999', 700)",
+                 "INSERT INTO CHE_CHEQUEC (CODIGO, NUMERO_DO_LANCAMENTO) VALUES ('0100', 900)",
+                 "INSERT INTO CHE_CHEQUEC (CODIGO, NUMERO_DO_LANCAMENTO) VALUES ('0500', 500)",
+                 "INSERT INTO CHE_CHEQUEC (CODIGO, NUMERO_DO_LANCAMENTO) VALUES ('Z999', 999)",
+                 "INSERT INTO CHE_CHEQUEI (NUMERO_CHEQUE, CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO, VALOR) VALUES ('000900', '0100', 900, 900)",
+                 "INSERT INTO CHE_CHEQUEI (NUMERO_CHEQUE, CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO, VALOR) VALUES ('000500', '0500', 500, 500)",
+                 "INSERT INTO CHE_CHEQUEI (NUMERO_CHEQUE, CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO, VALOR) VALUES ('000999', 'Z999', 999, 999)",
+                 // Cheques that came without their header.
+                 "INSERT INTO CHE_CHEQUEI (NUMERO_CHEQUE, CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO, VALOR) VALUES ('000901', '0100', 901, 901)",
+                 "INSERT INTO CHE_CHEQUEI (NUMERO_CHEQUE, CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO, VALOR) VALUES ('000501', '0500', 501, 501)",
+                 "INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CODIGO, SITUACAO_DO_PEDIDO) VALUES ('900001', 'Z999', 'ABERTO')",
+                 "INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CODIGO, SITUACAO_DO_PEDIDO) VALUES ('900002', '0100', 'ABERTO')",
+                 "INSERT INTO CAD_AREA (CODIGO_DA_AREA, DESCRICAO_DA_AREA) VALUES ('99', 'ANTIGA')",
+                 "INSERT INTO EST_ITENS (CODIGO_DO_ITEM, DESCRICAO_DO_ITEM) VALUES ('0001', 'ITEM ANTIGO')",
+                 "INSERT INTO VEN_TBPRITE (CODIGO_DA_TABELA, CODIGO_DO_ITEM, PRECO_UNITARIO, TIPO_DO_ITEM) VALUES ('00009', '0001', 10.5, 'P')",
+             }) {
+            exec(QString::fromLatin1(sql));
+        }
+    };
+    const QMap<QString, QStringList> base{
+        {QStringLiteral("CAD_DESTINAT"), {QStringLiteral("0100:"), QStringLiteral("0500:"), QStringLiteral("Z999:N")}},
+        {QStringLiteral("CAD_DESTINFO"), {QStringLiteral("Z999:REF LOCAL")}},
+        {QStringLiteral("CAD_DESTAUT"), {QStringLiteral("Z999:1:AUTORIZADO LOCAL")}},
+        {QStringLiteral("CAD_DESTMSG"), {QStringLiteral("Z999:MSG LOCAL")}},
+        {QStringLiteral("CAD_DESTOBS"), {QStringLiteral("0100:OBS MATRIZ"), QStringLiteral("Z999:OBS LOCAL")}},
+        {QStringLiteral("CAD_END_COB"), {QStringLiteral("0100:RUA MATRIZ"), QStringLiteral("Z999:RUA LOCAL")}},
+        {QStringLiteral("CAD_FICHACLI"), {QStringLiteral("0100:9000"), QStringLiteral("0500:500"), QStringLiteral("Z999:3000")}},
+        {QStringLiteral("CHE_CHEQUEC"), {QStringLiteral("500:0500"), QStringLiteral("900:0100"), QStringLiteral("999:Z999")}},
+        {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000500:0500"), QStringLiteral("000501:0500"), QStringLiteral("000900:0100"),
+                                         QStringLiteral("000901:0100"), QStringLiteral("000999:Z999")}},
+        {QStringLiteral("REC_DUPLIC"), {QStringLiteral("DUP0100:0100:150000"), QStringLiteral("DUP0500:0500:5000"), QStringLiteral("DUPZ999:Z999:70000")}},
+        {QStringLiteral("VEN_PEDIDOC"), {QStringLiteral("900001:Z999"), QStringLiteral("900002:0100")}},
+        {QStringLiteral("CAD_AREA"), {QStringLiteral("99:ANTIGA")}},
+        {QStringLiteral("EST_ITENS"), {QStringLiteral("0001:ITEM ANTIGO")}},
+        {QStringLiteral("VEN_TBPRITE"), {QStringLiteral("00009:0001:1050")}},
+    };
+
+    const QByteArray clientes0100e0200 = ansi({cliente(QStringLiteral("0100"), QStringLiteral("22.222.222/0001-22")),
+                                               cliente(QStringLiteral("0200"), QStringLiteral("33.333.333/0001-33"))});
+    const QByteArray clientes0100e0815 = ansi({cliente(QStringLiteral("0100"), QStringLiteral("22.222.222/0001-22")),
+                                               cliente(QStringLiteral("0815"), QStringLiteral("11.222.333/0001-81"))});
+    auto ficha = [&](const char* codigo, const char* limite) {
+        return linha(QStringLiteral("CAD_FICHACLI"), {{QStringLiteral("CODIGO"), QString::fromLatin1(codigo)},
+                                                       {QStringLiteral("LIMITE_DE_CREDITO"), QString::fromLatin1(limite)}});
+    };
+    auto obs = [&](const char* codigo, const char* texto) {
+        return linha(QStringLiteral("CAD_DESTOBS"), {{QStringLiteral("CODIGO"), QString::fromLatin1(codigo)},
+                                                      {QStringLiteral("OBSERVACOES"), QString::fromLatin1(texto)}});
+    };
+    auto utf16le = [](const QString& texto) {
+        QByteArray b;
+        for (QChar c : texto) {
+            b.append(char(c.unicode() & 0xFF));
+            b.append(char(c.unicode() >> 8));
+        }
+        return b;
+    };
+    // A ZIP archive under a package's name.
+    auto zip = [&](const QString& destino) {
+        testsupport::TempDir origem;
+        arquivo(origem.path(), QStringLiteral("CAD_AREA.txt"), {QStringLiteral("01;NORTE")});
+        archive::criaZip(destino, {origem.file(QStringLiteral("CAD_AREA.txt"))});
+    };
+    // A real package cut after its first 80 bytes.
+    auto cortado = [&](const QString& destino) {
+        testsupport::TempDir origem;
+        arquivo(origem.path(), QStringLiteral("CAD_AREA.txt"), QStringList(200, QStringLiteral("01;NORTE")));
+        const QString inteiro = origem.file(QStringLiteral("inteiro.arj"));
+        empacota(origem.path(), inteiro);
+        QFile f(inteiro);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QFile g(destino);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(f.read(80));
+    };
+
+    using Mudancas = QMap<QString, QStringList>;
+    const struct
+    {
+        const char* caso;
+        std::vector<ArquivoPacote> arquivos;   // packed with CAD_EMPRESAS.txt by arj
+        std::function<void(const QString&)> pacoteFeitoAMao;
+        bool importa;
+        QStringList erro;     // in the result and the log
+        Mudancas depois;      // importa: the tables that change, every row; the others unchanged
+        QStringList noLog;    // importa: lines of the log
+    } casos[] = {
+        {"1. the customer register alone: 0100 comes back with its credit file, title and cheque",
+         {{"CAD_DESTINAT.txt", clientes0100e0200}}, {}, true, {},
+         {{QStringLiteral("CAD_DESTINAT"), {QStringLiteral("0100:"), QStringLiteral("0200:"), QStringLiteral("Z999:N")}},
+          {QStringLiteral("CAD_FICHACLI"), {QStringLiteral("0100:9000"), QStringLiteral("Z999:3000")}},
+          {QStringLiteral("CHE_CHEQUEC"), {QStringLiteral("900:0100"), QStringLiteral("999:Z999")}},
+          {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000900:0100"), QStringLiteral("000901:0100"), QStringLiteral("000999:Z999")}},
+          {QStringLiteral("REC_DUPLIC"), {QStringLiteral("DUP0100:0100:150000"), QStringLiteral("DUPZ999:Z999:70000")}}},
+         {QStringLiteral("Importado - CAD_DESTINAT  Qtd.: 00002 Tempo: 00:00:00"),
+          QStringLiteral("CAD_FICHACLI: 1 registro(s) de clientes que a matriz não enviou removido(s)"),
+          QStringLiteral("CHE_CHEQUEC: 1 registro(s) de clientes que a matriz não enviou removido(s)"),
+          QStringLiteral("CHE_CHEQUEI: 2 registro(s) de clientes que a matriz não enviou removido(s)"),
+          QStringLiteral("REC_DUPLIC: 1 registro(s) de clientes que a matriz não enviou removido(s)")}},
+        {"1. the register with its credit files: 0100's replaced by the file's, Z999's kept",
+         {{"CAD_DESTINAT.txt", clientes0100e0200},
+          {"CAD_FICHACLI.txt", ansi({ficha("0100", "00012000.00"), ficha("0200", "100000")})}},
+         {}, true, {},
+         {{QStringLiteral("CAD_DESTINAT"), {QStringLiteral("0100:"), QStringLiteral("0200:"), QStringLiteral("Z999:N")}},
+          {QStringLiteral("CAD_FICHACLI"), {QStringLiteral("0100:12000"), QStringLiteral("0200:1000"), QStringLiteral("Z999:3000")}},
+          {QStringLiteral("CHE_CHEQUEC"), {QStringLiteral("900:0100"), QStringLiteral("999:Z999")}},
+          {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000900:0100"), QStringLiteral("000901:0100"), QStringLiteral("000999:Z999")}},
+          {QStringLiteral("REC_DUPLIC"), {QStringLiteral("DUP0100:0100:150000"), QStringLiteral("DUPZ999:Z999:70000")}}},
+         {QStringLiteral("Importado - CAD_FICHACLI  Qtd.: 00002 Tempo: 00:00:00")}},
+        {"2. Z999 adopted as 0815: every row moves, the companion rows too",
+         {{"CAD_DESTINAT.txt", clientes0100e0815}}, {}, true, {},
+         {{QStringLiteral("CAD_DESTINAT"), {QStringLiteral("0100:"), QStringLiteral("0815:")}},
+          {QStringLiteral("CAD_DESTINFO"), {QStringLiteral("0815:REF LOCAL")}},
+          {QStringLiteral("CAD_DESTAUT"), {QStringLiteral("0815:1:AUTORIZADO LOCAL")}},
+          {QStringLiteral("CAD_DESTMSG"), {QStringLiteral("0815:MSG LOCAL")}},
+          {QStringLiteral("CAD_DESTOBS"), {QStringLiteral("0100:OBS MATRIZ"), QStringLiteral("0815:OBS LOCAL")}},
+          {QStringLiteral("CAD_END_COB"), {QStringLiteral("0100:RUA MATRIZ"), QStringLiteral("0815:RUA LOCAL")}},
+          {QStringLiteral("CAD_FICHACLI"), {QStringLiteral("0100:9000"), QStringLiteral("0815:3000")}},
+          {QStringLiteral("CHE_CHEQUEC"), {QStringLiteral("900:0100"), QStringLiteral("999:0815")}},
+          {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000900:0100"), QStringLiteral("000901:0100"), QStringLiteral("000999:0815")}},
+          {QStringLiteral("REC_DUPLIC"), {QStringLiteral("DUP0100:0100:150000"), QStringLiteral("DUPZ999:0815:70000")}},
+          {QStringLiteral("VEN_PEDIDOC"), {QStringLiteral("900001:0815"), QStringLiteral("900002:0100")}}},
+         {QStringLiteral("Cliente Z999 passou para o código 0815"),
+          QStringLiteral("  VEN_PEDIDOC: 1 registro(s) passaram de Z999 para 0815"),
+          QStringLiteral("  CHE_CHEQUEC: 1 registro(s) passaram de Z999 para 0815"),
+          QStringLiteral("  CHE_CHEQUEI: 1 registro(s) passaram de Z999 para 0815"),
+          QStringLiteral("  REC_DUPLIC: 1 registro(s) passaram de Z999 para 0815"),
+          QStringLiteral("  CAD_DESTAUT: 1 registro(s) passaram de Z999 para 0815"),
+          QStringLiteral("  CAD_DESTINFO: 1 registro(s) passaram de Z999 para 0815"),
+          QStringLiteral("  CAD_DESTMSG: 1 registro(s) passaram de Z999 para 0815"),
+          QStringLiteral("  CAD_DESTOBS: 1 registro(s) passaram de Z999 para 0815"),
+          QStringLiteral("  CAD_END_COB: 1 registro(s) passaram de Z999 para 0815"),
+          QStringLiteral("  CAD_FICHACLI: 1 registro(s) passaram de Z999 para 0815"),
+          QStringLiteral("CAD_FICHACLI: 1 registro(s) de clientes que a matriz não enviou removido(s)")}},
+        {"2. Z999 adopted as 0815 by a package with observations and credit files: the file's row for 0815 replaces the moved one",
+         {{"CAD_DESTINAT.txt", clientes0100e0815},
+          {"CAD_DESTOBS.txt", ansi({obs("0815", "OBS DA MATRIZ")})},
+          {"CAD_FICHACLI.txt", ansi({ficha("0100", "00009500.00")})}},
+         {}, true, {},
+         {{QStringLiteral("CAD_DESTINAT"), {QStringLiteral("0100:"), QStringLiteral("0815:")}},
+          {QStringLiteral("CAD_DESTINFO"), {QStringLiteral("0815:REF LOCAL")}},
+          {QStringLiteral("CAD_DESTAUT"), {QStringLiteral("0815:1:AUTORIZADO LOCAL")}},
+          {QStringLiteral("CAD_DESTMSG"), {QStringLiteral("0815:MSG LOCAL")}},
+          {QStringLiteral("CAD_DESTOBS"), {QStringLiteral("0815:OBS DA MATRIZ")}},
+          {QStringLiteral("CAD_END_COB"), {QStringLiteral("0100:RUA MATRIZ"), QStringLiteral("0815:RUA LOCAL")}},
+          {QStringLiteral("CAD_FICHACLI"), {QStringLiteral("0100:9500"), QStringLiteral("0815:3000")}},
+          {QStringLiteral("CHE_CHEQUEC"), {QStringLiteral("900:0100"), QStringLiteral("999:0815")}},
+          {QStringLiteral("CHE_CHEQUEI"), {QStringLiteral("000900:0100"), QStringLiteral("000901:0100"), QStringLiteral("000999:0815")}},
+          {QStringLiteral("REC_DUPLIC"), {QStringLiteral("DUP0100:0100:150000"), QStringLiteral("DUPZ999:0815:70000")}},
+          {QStringLiteral("VEN_PEDIDOC"), {QStringLiteral("900001:0815"), QStringLiteral("900002:0100")}}},
+         {QStringLiteral("Cliente Z999 passou para o código 0815"),
+          QStringLiteral("  CAD_DESTOBS: o arquivo substitui 1 registro(s) que 0815 recebeu de Z999"),
+          QStringLiteral("Importado - CAD_DESTOBS   Qtd.: 00001 Tempo: 00:00:00"),
+          QStringLiteral("Importado - CAD_FICHACLI  Qtd.: 00001 Tempo: 00:00:00")}},
+        {"3. prices with two decimals or none",
+         {{"VEN_TBPRITE.txt", ansi({QStringLiteral("00009;0001;00000012.50;P"), QStringLiteral("00009;0002;1299;P"),
+                                    QStringLiteral("00009;0003;-0.50;P")})}},
+         {}, true, {},
+         {{QStringLiteral("VEN_TBPRITE"), {QStringLiteral("00009:0001:1250"), QStringLiteral("00009:0002:1299"), QStringLiteral("00009:0003:-50")}}},
+         {QStringLiteral("Importado - VEN_TBPRITE   Qtd.: 00003 Tempo: 00:00:00")}},
+        {"3. a price with one decimal",
+         {{"VEN_TBPRITE.txt", ansi({QStringLiteral("00009;0001;12.5;P")})}}, {}, false,
+         {QStringLiteral("VEN_TBPRITE.txt, linha 1, coluna PRECO_UNITARIO: valor numérico \"12.5\" com 1 casa(s) depois do ponto")}, {}, {}},
+        {"3. a price with three decimals",
+         {{"VEN_TBPRITE.txt", ansi({QStringLiteral("00009;0001;00000012.50;P"), QStringLiteral("00009;0002;12.999;P")})}}, {}, false,
+         {QStringLiteral("VEN_TBPRITE.txt, linha 2, coluna PRECO_UNITARIO: valor numérico \"12.999\" com 3 casa(s) depois do ponto")}, {}, {}},
+        {"3. a price with two points",
+         {{"VEN_TBPRITE.txt", ansi({QStringLiteral("00009;0001;1.234.50;P")})}}, {}, false,
+         {QStringLiteral("VEN_TBPRITE.txt, linha 1, coluna PRECO_UNITARIO: valor numérico \"1.234.50\" com mais de um ponto")}, {}, {}},
+        {"4. bytes that are not UTF-8 after a UTF-8 mark",
+         {{"CAD_AREA.txt", QByteArray("\xEF\xBB\xBF" "01;NORTE\r\n02;S\xC3O PAULO\r\n")}}, {}, false,
+         {QStringLiteral("CAD_AREA.txt, linha 2, posição 5: o byte 0xC3 não é UTF-8 válido")}, {}, {}},
+        {"5. an item line of separators only",
+         {{"EST_ITENS.txt", ansi({QStringLiteral("0002;ITEM NOVO") + QString(26, QLatin1Char(';')), QString(27, QLatin1Char(';'))})}}, {}, false,
+         {QStringLiteral("EST_ITENS.txt, linha 2, coluna CODIGO_DO_ITEM: linha sem a chave do registro")}, {}, {}},
+        {"5. a price without its item",
+         {{"VEN_TBPRITE.txt", ansi({QStringLiteral("00009;;00000012.50;P")})}}, {}, false,
+         {QStringLiteral("VEN_TBPRITE.txt, linha 1, coluna CODIGO_DO_ITEM: linha sem a chave do registro")}, {}, {}},
+        {"5. a title line of separators only (a table without a key)",
+         {{"REC_DUPLIC.txt", ansi({QString(11, QLatin1Char(';'))})}}, {}, false,
+         {QStringLiteral("REC_DUPLIC.txt, linha 1: linha sem nenhum valor")}, {}, {}},
+        {"6. CR-only line ends",
+         {{"CAD_AREA.txt", QByteArray("01;NORTE\r02;SUL\r03;LESTE\r")}}, {}, true, {},
+         {{QStringLiteral("CAD_AREA"), {QStringLiteral("01:NORTE"), QStringLiteral("02:SUL"), QStringLiteral("03:LESTE")}}},
+         {QStringLiteral("Importado - CAD_AREA      Qtd.: 00003 Tempo: 00:00:00")}},
+        {"6. a bad line numbered by its CR-only line ends",
+         {{"CAD_AREA.txt", QByteArray("01;NORTE\r\r02;SUL;DEMAIS\r")}}, {}, false,
+         {QStringLiteral("CAD_AREA.txt, linha 3: 3 campos, mais que as 2 colunas")}, {}, {}},
+        {"6. UTF-16 with its mark",
+         {{"CAD_AREA.txt", QByteArray("\xFF\xFE") + utf16le(QStringLiteral("01;SÃO PAULO\r\n"))}}, {}, true, {},
+         {{QStringLiteral("CAD_AREA"), {QStringLiteral("01:SÃO PAULO")}}}, {}},
+        {"6. UTF-16 without a mark",
+         {{"CAD_AREA.txt", utf16le(QStringLiteral("01;NORTE\r\n"))}}, {}, false,
+         {QStringLiteral("CAD_AREA.txt, linha 1, posição 1: o arquivo está gravado em UTF-16 (little-endian) sem marca de ordem de bytes")},
+         {}, {}},
+        {"6. a ZIP archive under a package's name", {}, zip, false,
+         {QStringLiteral("Falha na extração do pacote PCTSN0001.arj: o arquivo não é um pacote ARJ (é um arquivo ZIP).")}, {}, {}},
+        {"6. an ARJ package cut short", {}, cortado, false, {QStringLiteral("Falha na extração do pacote PCTSN0001.arj (código ")}, {}, {}},
+    };
+    for (const auto& c : casos) {
+        prepara();
+        const QMap<QString, EstadoTabela> antes = estado();
+        for (auto it = base.cbegin(); it != base.cend(); ++it) {
+            ASSERT_EQ(antes.value(it.key()).resumo, it.value()) << c.caso << ": " << it.key().toStdString();
+        }
+        for (const QString& n : QDir(m_sinc).entryList(QDir::Files)) {
+            QFile::remove(m_sinc + QLatin1Char('/') + n);
+        }
+        const QString pacote = m_sinc + QStringLiteral("/PCTSN0001.arj");
+        if (c.pacoteFeitoAMao) {
+            c.pacoteFeitoAMao(pacote);
+        } else {
+            testsupport::TempDir origem;
+            empresas(origem.path());
+            for (const ArquivoPacote& a : c.arquivos) {
+                QFile f(origem.file(QString::fromLatin1(a.nome)));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(a.bytes);
+            }
+            empacota(origem.path(), pacote);
+        }
+        QTextEdit edit;
+        TLog log;
+        log.setRichEdit(&edit);
+        const ResultadoPacote r = ImportaPacote(conexao(), QStringLiteral("/usr/bin/arj"), pacote, CgcEmpresaAtual(conexao()), &log,
+                                                {}, &ProximoCodigoImportacao);
+        const QString texto = edit.toPlainText();
+        const QMap<QString, EstadoTabela> depois = estado();
+        // The table of the walk: every table's rows and checksum before and after.
+        std::cout << "\n== " << c.caso << "\n";
+        for (const auto& v : vistas) {
+            const QString t = QString::fromLatin1(v.tabela);
+            const EstadoTabela& a = antes[t];
+            const EstadoTabela& d = depois[t];
+            std::cout << "   " << t.leftJustified(13).toStdString() << " " << a.linhas << " " << a.soma.toStdString() << " -> " << d.linhas << " "
+                      << d.soma.toStdString() << (a.soma == d.soma ? "" : "   " + d.resumo.join(QLatin1Char(' ')).toStdString()) << "\n";
+        }
+        for (const QString& l : texto.split(QLatin1Char('\n'))) {
+            std::cout << "   " << l.toStdString() << "\n";
+        }
+        if (c.importa) {
+            EXPECT_EQ(r.fim, ResultadoPacote::Fim::Importado) << c.caso << ": " << r.erro.toStdString();
+            if (r.fim != ResultadoPacote::Fim::Importado) {
+                continue;
+            }
+            EXPECT_EQ(nomes(), QStringList{QStringLiteral("IMPORTADO_PCTSN0001.arj")}) << c.caso;
+            for (const auto& v : vistas) {
+                const QString t = QString::fromLatin1(v.tabela);
+                if (c.depois.contains(t)) {
+                    EXPECT_EQ(depois[t].resumo, c.depois.value(t)) << c.caso << ": " << t.toStdString();
+                } else {
+                    EXPECT_EQ(depois[t].linhas, antes[t].linhas) << c.caso << ": " << t.toStdString();
+                    EXPECT_EQ(depois[t].soma, antes[t].soma) << c.caso << ": " << t.toStdString();
+                }
+            }
+            for (const QString& l : c.noLog) {
+                EXPECT_TRUE(texto.contains(TLog::linhaSimples(l))) << c.caso << ": " << l.toStdString() << "\n" << texto.toStdString();
+            }
+            EXPECT_FALSE(texto.contains(QStringLiteral("Erro:"))) << c.caso;
+            continue;
+        }
+        EXPECT_EQ(r.fim, ResultadoPacote::Fim::Falhou) << c.caso;
+        EXPECT_EQ(nomes(), QStringList{QStringLiteral("PCTSN0001.arj")}) << c.caso;
+        for (const QString& e : c.erro) {
+            EXPECT_TRUE(r.erro.contains(e)) << c.caso << ": " << r.erro.toStdString();
+            EXPECT_TRUE(texto.contains(e)) << c.caso << "\n" << texto.toStdString();
+        }
+        // Nothing said in the extractor's English.
+        for (const char* ingles : {"archive", "error", "Can't", "unexpected"}) {
+            EXPECT_FALSE(r.erro.contains(QString::fromLatin1(ingles), Qt::CaseInsensitive)) << c.caso << ": " << r.erro.toStdString();
+        }
+        for (const auto& v : vistas) {
+            const QString t = QString::fromLatin1(v.tabela);
+            EXPECT_EQ(depois[t].linhas, antes[t].linhas) << c.caso << ": " << t.toStdString();
+            EXPECT_EQ(depois[t].soma, antes[t].soma) << c.caso << ": " << t.toStdString();
+        }
+        EXPECT_FALSE(texto.contains(QStringLiteral("Importado - "))) << c.caso;
+    }
 }
 
 } // namespace
