@@ -57,3 +57,21 @@ TEST_F(SarvelTest, SegundaInstanciaRecusada)
     m_script.expect({}, u"Uma instância do Sarvel já se encontra aberta!"_s).run([](QDialog& d) { d.accept(); });
     EXPECT_EQ(ExecutaSarvel({u"sarvel"_s, u"X"_s}), 0);
 }
+
+// A Sarvel.ini cut short (or of random bytes) is reported as an unreadable settings file, with
+// its path and line, and the start ends there instead of trying a connection with the defaults.
+TEST_F(SarvelTest, ConfiguracaoIlegivelEhDitaAssim)
+{
+    const QString caminho = os::programPath(u"Sarvel.ini");
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[BANCO]\r\nSERVIDOR=\r\n[MAPEAM");
+    }
+    esperaMensagem(u"Não foi possível ler o arquivo de configuração"_s);
+    EXPECT_EQ(ExecutaSarvel({u"sarvel"_s, u"X"_s}), 1);
+    const QStringList textos = mostradas();
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_TRUE(textos.last().contains(caminho)) << textos.last().toStdString();
+    EXPECT_TRUE(textos.last().contains(u"linha 3"_s)) << textos.last().toStdString();
+}
