@@ -364,10 +364,11 @@ TEST_F(QuintorTest, AtualizacaoDeixaTodaTabelaNaOrdemDeUmaBaseNova)
         finaliza();
         QFile::remove(dados(QStringLiteral("DBTOLM.FDB")));
         QFile::remove(dados(QStringLiteral("NOVA.FDB")));
-        QFile::copy(qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/quintor/Dados/VEN_PEDLOTE.sql"),
-                    dados(QStringLiteral("VEN_PEDLOTE.sql")));
-        QFile::copy(qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/quintor/Dados/VEN_REG.sql"),
-                    dados(QStringLiteral("VEN_REG.sql")));
+        // The one-shot scripts are emptied by each upgrade: put them back.
+        for (const QString nome : {QStringLiteral("VEN_PEDLOTE.sql"), QStringLiteral("VEN_REG.sql")}) {
+            QFile::remove(dados(nome));
+            QFile::copy(qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/quintor/Dados/") + nome, dados(nome));
+        }
         {
             db::FbConnection antiga(criaBase(dados(QStringLiteral("DBTOLM.FDB")), QStringLiteral("DBTOLM-antigo.sql")));
             if (caso.atualizadaAntes) {
@@ -408,33 +409,55 @@ TEST_F(QuintorTest, AtualizacaoDeixaTodaTabelaNaOrdemDeUmaBaseNova)
     }
 }
 
-// Regression: the start re-typed VEN_PEDIDOD.OBSERVACAO at every start, so a station starting
-// while another one held that change uncommitted (its own start-up) failed with a lock conflict
-// and showed "A atualização da Base de Dados não aplicou". A database that needs nothing gets no
-// statement: here another connection holds the same change open, and the start says nothing.
-TEST_F(QuintorTest, BaseEmDiaNaoRecebeNenhumComandoDaAtualizacao)
+// Regression: the start re-typed VEN_PEDIDOD.OBSERVACAO at every start (a metadata change that,
+// with several stations starting on one server database, failed now and then with a lock
+// conflict), and the order-number generator was made only at the first new order. A DDL trigger
+// records every statement of the kind the upgrade sends: a database that needs nothing gets none;
+// a shorter OBSERVACAO is re-typed once; a missing generator is made at the start.
+TEST_F(QuintorTest, AtualizacaoSoEnviaOQueABaseAindaPrecisa)
 {
-    db::FbConnection::Settings ajustes = inicia().IBCConnection().settings();
-    finaliza();
-    db::FbConnection outra(ajustes);
-    outra.beginTransaction();
-    outra.execute(QStringLiteral("ALTER TABLE VEN_PEDIDOD ALTER COLUMN OBSERVACAO TYPE VARCHAR(100)"));
-    quintor::TDM_Cupom& dm = inicia();
-    EXPECT_TRUE(dm.conectado());
-    EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
-    finaliza();
-    outra.rollback();
-
-    // Shorter than 100 (an older database): re-typed once.
     inicia();
-    exec(QStringLiteral("ALTER TABLE VEN_PEDIDOD DROP OBSERVACAO"));
-    exec(QStringLiteral("ALTER TABLE VEN_PEDIDOD ADD OBSERVACAO VARCHAR(50)"));
-    finaliza();
-    quintor::TDM_Cupom& outraVez = inicia();
-    EXPECT_TRUE(outraVez.falhas().isEmpty()) << outraVez.falhas().join(QLatin1Char('\n')).toStdString();
-    db::Query d(outraVez.IBCConnection(), QStringLiteral("SELECT OBSERVACAO FROM VEN_PEDIDOD WHERE (1=2)"));
+    exec(QStringLiteral("CREATE TABLE DDL_VISTO (TEXTO VARCHAR(200))"));
+    exec(QStringLiteral("CREATE TRIGGER DDL_VISTO_T AFTER ANY DDL STATEMENT AS BEGIN "
+                        "INSERT INTO DDL_VISTO VALUES (RDB$GET_CONTEXT('DDL_TRIGGER', 'EVENT_TYPE') || ' ' || "
+                        "RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_TYPE') || ' ' || RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_NAME')); END"));
+    auto vistos = [this] {
+        QStringList l;
+        auto r = m_dm->IBCConnection().select(QStringLiteral("SELECT TEXTO FROM DDL_VISTO"));
+        while (r->next()) {
+            l << r->value(0).toString();
+        }
+        return l;
+    };
+    const struct
+    {
+        const char* caso;
+        QStringList preparo;
+        QStringList esperado;
+    } casos[] = {
+        {"base em dia", {}, {}},
+        {"OBSERVACAO de 50",
+         {QStringLiteral("ALTER TABLE VEN_PEDIDOD DROP OBSERVACAO"), QStringLiteral("ALTER TABLE VEN_PEDIDOD ADD OBSERVACAO VARCHAR(50)")},
+         {QStringLiteral("ALTER TABLE VEN_PEDIDOD")}},
+        {"sem o gerador de números", {QStringLiteral("DROP SEQUENCE GEN_VEN_PEDIDOC_NUMERO")},
+         {QStringLiteral("CREATE SEQUENCE GEN_VEN_PEDIDOC_NUMERO")}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        for (const QString& sql : caso.preparo) {
+            exec(sql);
+        }
+        exec(QStringLiteral("DELETE FROM DDL_VISTO"));
+        finaliza();
+        quintor::TDM_Cupom& dm = inicia();
+        ASSERT_TRUE(dm.conectado());
+        EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(vistos().join(QLatin1Char(',')).toStdString(), caso.esperado.join(QLatin1Char(',')).toStdString());
+    }
+    db::Query d(m_dm->IBCConnection(), QStringLiteral("SELECT OBSERVACAO FROM VEN_PEDIDOD WHERE (1=2)"));
     d.open();
     EXPECT_EQ(d.field(0).size(), 100);
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_VEN_PEDIDOC_NUMERO'")).toInt(), 1);
 }
 
 // A settings file that is not one is reported as such, naming the file and the line, and nothing
