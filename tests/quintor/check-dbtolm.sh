@@ -2,11 +2,10 @@
 # Checks Quintor's database scripts on the embedded Firebird engine, in a temporary folder:
 #   - DBTOLM.sql applies without a single failing statement, every table has ID first with a
 #     primary key, a generator and a BEFORE INSERT trigger that fills a null ID;
-#   - on a new database the start-up upgrade finds every column (only the re-typing of
-#     VEN_PEDIDOD.OBSERVACAO is sent, and it adds no record format);
+#   - on a new database the start-up upgrade finds every column and generator and sends nothing;
 #   - an older database (DBTOLM-antigo.sql) taken through the upgrade, with VEN_PEDLOTE.sql and
 #     VEN_REG.sql, ends with the same columns, indexes, generators and triggers as a new one,
-#     apart from the two differences the upgrade statements impose (see DBTOLM-colunas.md);
+#     columns in the same order, apart from the blob sub-type of step 14 (see DBTOLM-colunas.md);
 #   - VEN_PEDLOTE.sql and VEN_REG.sql run on a database without their tables and run twice.
 # Usage: tests/quintor/check-dbtolm.sh [folder with the scripts]   (needs isql-fb)
 set -euo pipefail
@@ -94,11 +93,19 @@ upgrade() {
     has "$db" VEN_P_QUIWIN FORMA_DE_SINCRONIA || send "$db" "ALTER TABLE VEN_P_QUIWIN ADD FORMA_DE_SINCRONIA VARCHAR(1)"
     has "$db" VEN_P_QUIWIN MANTEM_ULTIMA_CONSULTA || send "$db" "ALTER TABLE VEN_P_QUIWIN ADD MANTEM_ULTIMA_CONSULTA VARCHAR(1)"
     has "$db" VEN_P_QUIWIN UTILIZA_OBS_LOTE || send "$db" "ALTER TABLE VEN_P_QUIWIN ADD UTILIZA_OBS_LOTE VARCHAR(1)"
-    if has "$db" VEN_PEDIDOD OBSERVACAO; then
+    length=$(rows "$db" "SELECT F.RDB\$CHARACTER_LENGTH FROM RDB\$RELATION_FIELDS RF JOIN RDB\$FIELDS F ON F.RDB\$FIELD_NAME = RF.RDB\$FIELD_SOURCE WHERE RF.RDB\$RELATION_NAME = 'VEN_PEDIDOD' AND RF.RDB\$FIELD_NAME = 'OBSERVACAO'")
+    if has "$db" VEN_PEDIDOD OBSERVACAO && [ "${length:-0}" -lt 100 ]; then
         send "$db" "ALTER TABLE VEN_PEDIDOD ALTER COLUMN OBSERVACAO TYPE VARCHAR(100)"
     fi
     has "$db" VEN_PEDIDOC SELECAO || send "$db" "ALTER TABLE VEN_PEDIDOC ADD SELECAO VARCHAR(1)"
     has "$db" VEN_PEDIDOG OBSERVACAO_ITEM || send "$db" "ALTER TABLE VEN_PEDIDOG ADD OBSERVACAO_ITEM VARCHAR(100)"
+    local obs nbm
+    obs=$(rows "$db" "SELECT RDB\$FIELD_POSITION FROM RDB\$RELATION_FIELDS WHERE RDB\$RELATION_NAME = 'VEN_PEDIDOG' AND RDB\$FIELD_NAME = 'OBSERVACAO_ITEM'")
+    nbm=$(rows "$db" "SELECT RDB\$FIELD_POSITION FROM RDB\$RELATION_FIELDS WHERE RDB\$RELATION_NAME = 'VEN_PEDIDOG' AND RDB\$FIELD_NAME = 'NBM'")
+    if [ -n "$obs" ] && [ -n "$nbm" ] && [ "$obs" -gt "$nbm" ]; then
+        pos=$(rows "$db" "SELECT COUNT(*) FROM RDB\$RELATION_FIELDS WHERE RDB\$RELATION_NAME = 'VEN_PEDIDOG' AND RDB\$FIELD_POSITION < $nbm")
+        send "$db" "ALTER TABLE VEN_PEDIDOG ALTER COLUMN OBSERVACAO_ITEM POSITION $((pos + 1))"
+    fi
     has "$db" VEN_PEDIDOC OBSERVACAO_COMERCIAL || send "$db" "ALTER TABLE VEN_PEDIDOC ADD OBSERVACAO_COMERCIAL BLOB(300)"
     if ! has "$db" VEN_PEDLOTE NUMERO_DO_PEDIDO; then
         sent+=("VEN_PEDLOTE.sql")
@@ -114,6 +121,8 @@ upgrade() {
     if [ "${length:-0}" -lt 18 ]; then
         send "$db" "ALTER TABLE VEN_PEDIDOV ALTER COLUMN CPF TYPE VARCHAR(18)"
     fi
+    [ "$(rows "$db" "SELECT COUNT(*) FROM RDB\$GENERATORS WHERE RDB\$GENERATOR_NAME = 'GEN_VEN_PEDIDOC_NUMERO'")" -gt 0 ] \
+        || send "$db" "CREATE SEQUENCE GEN_VEN_PEDIDOC_NUMERO"
     # Money columns still DOUBLE PRECISION (type 27) become NUMERIC(15,4) in their place: the
     # list and the steps of ConverteColunasMonetarias (src/quintor/core/ValoresExatos.cpp).
     local pair table column type pos
@@ -222,7 +231,7 @@ bad=$(rows "$new" "SELECT TRIM(R.RDB\$RELATION_NAME) FROM RDB\$RELATIONS R WHERE
     || fail "tables without ID first, primary key or key trigger: $bad"
 
 gens=$(rows "$new" "SELECT COUNT(*) FROM RDB\$GENERATORS WHERE COALESCE(RDB\$SYSTEM_FLAG, 0) = 0")
-[ "$gens" -eq 55 ] && ok "55 generators" || fail "expected 55 generators, found $gens"
+[ "$gens" -eq 56 ] && ok "56 generators" || fail "expected 56 generators, found $gens"
 for g in GEN_CAD_DESTINAT_ID GEN_VEN_REGRAC_ID GEN_VEN_VEN_REGD_ID GEN_VEN_PEDIDOC_ID GEN_VEN_PEDIDOG_ID \
          GEN_VEN_PEDIDOV_ID GEN_VEN_PEDIDOD_ID GEN_VEN_PEDLOTE_ID GEN_CAD_CIDADES_ID GEN_EST_TPGRADE_ID; do
     [ "$(rows "$new" "SELECT COUNT(*) FROM RDB\$GENERATORS WHERE RDB\$GENERATOR_NAME = '$g'")" -eq 1 ] || fail "generator $g missing"
@@ -261,8 +270,8 @@ format_before=$(rows "$new" "SELECT RDB\$FORMAT FROM RDB\$RELATIONS WHERE RDB\$R
 upgrade "$new"
 upgrade "$new"
 format_after=$(rows "$new" "SELECT RDB\$FORMAT FROM RDB\$RELATIONS WHERE RDB\$RELATION_NAME = 'VEN_PEDIDOD'")
-if [ "${#sent[@]}" -eq 1 ] && [ "${sent[0]}" = "ALTER TABLE VEN_PEDIDOD ALTER COLUMN OBSERVACAO TYPE VARCHAR(100)" ]; then
-    ok "new database: every probe of the upgrade finds its column (only the re-typing of step 11 is sent)"
+if [ "${#sent[@]}" -eq 0 ]; then
+    ok "new database: every probe of the upgrade finds its column, nothing is sent"
 else
     fail "new database: the upgrade sent ${sent[*]}"
 fi
@@ -280,7 +289,7 @@ printf "INSERT INTO VEN_PEDLOTE (MES, NOME_MES) VALUES ('01', 'JANEIRO');\nINSER
 runscript "$old" "$work/old-rows.sql"
 upgrade "$old"
 # The invoiced-sale tables are counted apart: their columns are checked by the comparison below.
-expected_sent=$((33 + 7 * 33))
+expected_sent=$((35 + 7 * 33))
 faturamento=0
 for i in "${sent[@]}"; do
     case $i in "ALTER TABLE VEN_FATURA"*) faturamento=$((faturamento + 1)) ;; esac
@@ -293,20 +302,19 @@ done
 
 columns "$old" >"$work/old.columns"
 others "$old" >"$work/old.others"
-# The two differences the upgrade statements impose: step 13 appends OBSERVACAO_ITEM after NBM,
-# step 14 adds OBSERVACAO_COMERCIAL as a binary blob. Everything else must match.
+# The one difference the upgrade statements impose: step 14 adds OBSERVACAO_COMERCIAL as a binary
+# blob. Everything else must match, positions included.
 normalise() {
-    sed -E -e '/^VEN_PEDIDOG\.(OBSERVACAO_ITEM|NBM) /s/ pos=[0-9]+//' \
-           -e '/^VEN_PEDIDOC\.OBSERVACAO_COMERCIAL /s/ sub=[0-9]+//; /^VEN_PEDIDOC\.OBSERVACAO_COMERCIAL /s/ cs=-?[0-9]+//' "$1" | sort
+    sed -E -e '/^VEN_PEDIDOC\.OBSERVACAO_COMERCIAL /s/ sub=[0-9]+//; /^VEN_PEDIDOC\.OBSERVACAO_COMERCIAL /s/ cs=-?[0-9]+//' "$1" | sort
 }
 if diff <(normalise "$work/new.columns") <(normalise "$work/old.columns") >&2; then
     ok "upgraded columns match DBTOLM.sql (names, types, widths, positions)"
 else
     fail "upgraded columns differ from DBTOLM.sql"
 fi
-grep -q '^VEN_PEDIDOG.NBM pos=80 ' "$work/old.columns" && grep -q '^VEN_PEDIDOG.OBSERVACAO_ITEM pos=81 ' "$work/old.columns" \
+grep -q '^VEN_PEDIDOG.NBM pos=81 ' "$work/old.columns" && grep -q '^VEN_PEDIDOG.OBSERVACAO_ITEM pos=80 ' "$work/old.columns" \
     && grep -q '^VEN_PEDIDOG.OBSERVACAO_ITEM pos=80 ' "$work/new.columns" \
-    && ok "known difference: OBSERVACAO_ITEM after NBM on an upgraded database" \
+    && ok "OBSERVACAO_ITEM before NBM on an upgraded database too" \
     || fail "OBSERVACAO_ITEM / NBM positions not as documented"
 grep -q '^VEN_PEDIDOC.OBSERVACAO_COMERCIAL .* sub=0 ' "$work/old.columns" \
     && grep -q '^VEN_PEDIDOC.OBSERVACAO_COMERCIAL .* sub=1 ' "$work/new.columns" \
@@ -317,7 +325,7 @@ grep -q '^REC_DUPLIC.PAG_3 pos=12 ' "$work/old.columns" && ok "REC_DUPLIC.PAG_3 
 diff "$work/new.others" "$work/old.others" >&2 && ok "upgraded indexes, keys, generators and triggers match DBTOLM.sql" \
     || fail "upgraded indexes, keys, generators or triggers differ"
 upgrade "$old"
-[ "${#sent[@]}" -eq 1 ] && ok "a second upgrade of the older database sends only step 11" \
+[ "${#sent[@]}" -eq 0 ] && ok "a second upgrade of the older database sends nothing" \
     || fail "second upgrade sent ${sent[*]}"
 printf "INSERT INTO VEN_PEDLOTE (NUMERO_DO_PEDIDO, MES) VALUES ('000001', '02');\nINSERT INTO VEN_VEN_REGD (CODIGO_DA_REGRA, CODIGO_DA_COR_TECIDO) VALUES ('R1', '0001');\n" >"$work/after.sql"
 runscript "$old" "$work/after.sql"

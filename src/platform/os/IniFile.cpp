@@ -263,6 +263,43 @@ std::optional<IniFile::LongValue> IniFile::firstLongValue(qsizetype maxChars) co
     return std::nullopt;
 }
 
+QString IniFile::unreadableReason() const
+{
+    bool exists = false;
+    const std::optional<QByteArray> data = readAll(m_path, exists);
+    if (!exists) {
+        return {};
+    }
+    if (!data) {
+        return QStringLiteral("o arquivo não pode ser aberto para leitura");
+    }
+    const QList<Line> lines = splitLines(*data);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray text = lines[i].text;
+        if (i == 0 && text.startsWith("\xEF\xBB\xBF")) {
+            text = text.mid(3);
+        }
+        const QString onde = QStringLiteral("linha %1").arg(i + 1);
+        for (const char c : std::as_const(text)) {
+            const auto b = static_cast<unsigned char>(c);
+            if ((b < 0x20 && b != '\t') || b == 0x7F) {
+                return onde + QStringLiteral(": contém bytes que não são texto (o arquivo está corrompido)");
+            }
+        }
+        const ParsedLine parsed = parseLine(text);
+        if (parsed.kind != LineKind::Other) {
+            continue;
+        }
+        const QByteArray trimmed = trimBlanks(text);
+        if (trimmed.isEmpty() || trimmed.startsWith(';') || trimmed.startsWith('#')) {
+            continue;
+        }
+        return onde + QStringLiteral(": não é uma seção \"[NOME]\" nem uma chave \"Nome=valor\" "
+                                     "(o arquivo está incompleto ou corrompido)");
+    }
+    return {};
+}
+
 bool IniFile::writeString(QStringView section, QStringView key, QStringView value) const
 {
     if (!validSection(section) || !validKey(key) || hasLineBreak(value)) {

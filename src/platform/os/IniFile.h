@@ -59,6 +59,13 @@ public:
     std::optional<LongValue> firstLongValue(qsizetype maxChars) const;
     bool writeString(QStringView section, QStringView key, QStringView value) const;
 
+    // Why the file cannot be taken as a settings file, in Portuguese, or empty when it can (an
+    // absent file can: every key reads as its default). Refused: a file that cannot be opened; a
+    // NUL byte or a control character other than tab, CR and LF (not text: random bytes, a binary
+    // file); a line that is neither blank, a comment (";" or "#"), "[section]" nor "key=value"
+    // (a file cut short in the middle of a line). The reason names the line.
+    QString unreadableReason() const;
+
 private:
     QString m_path;
 };

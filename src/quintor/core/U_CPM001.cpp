@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/os/Clock.h"
+#include "platform/os/IniFile.h"
 #include "platform/os/Paths.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Numbers.h"
@@ -220,13 +221,25 @@ void TDM_Cupom::DataModuleCreate()
 {
     ui::WaitCursor cursor;
 
+    // A settings file that is not one (random bytes, cut short) would give every key its default:
+    // the program would then try another database, or the server with another password, and report
+    // that instead. Say what is wrong and stop.
+    const QString ilegivel = os::IniFile(arquivoIni()).unreadableReason();
+    if (!ilegivel.isEmpty()) {
+        kit::TMensagens::MSG_Erro(QStringLiteral("Não foi possível ler o arquivo de configuração\r\n\r\n") + arquivoIni()
+                                  + QStringLiteral("\r\n\r\n") + ilegivel
+                                  + QStringLiteral("\r\n\r\nCorrija-o ou restaure-o de uma cópia antes de abrir o Quintor."));
+        return;
+    }
+
     const QString extrator = LeIni(QStringLiteral("DADOS"), QStringLiteral("Extrator"), QStringLiteral("/usr/bin/arj"));
     if (!QFileInfo(caminhoLocal(extrator)).isFile()) {
         kit::TMensagens::MSG_Atencao(QStringLiteral("Não foi encontrado o arquivo ") + extrator + QStringLiteral(" ! "));
     }
 
+    QString database;
     try {
-        const QString database = caminhoLocal(
+        database = caminhoLocal(
             LeIni(QStringLiteral("DADOS"), QStringLiteral("Database"), DiretorioSistema() + QStringLiteral("Dados/DBTOLM.FDB")));
         if (!QFileInfo::exists(database)) {
             criaBaseDados(database);
@@ -243,8 +256,14 @@ void TDM_Cupom::DataModuleCreate()
         m_tabelas.clear();
         TDados::defineConexao(nullptr);
         m_conexao.reset();
+        // Which database, on which server, failed: the settings file may hold other values than
+        // the user believes.
+        const QString servidor = LeIni(QStringLiteral("DADOS"), QStringLiteral("Server"), QStringLiteral("localhost"));
         kit::TMensagens::MSG_Erro(QStringLiteral("Não foi possível conectar ao Banco de Dados\r\nVerifique o caminho no arquivo \r\n\r\n")
-                                  + arquivoIni() + QStringLiteral("\r\n") + mensagemDe(e));
+                                  + arquivoIni() + QStringLiteral("\r\n") + mensagemDe(e)
+                                  + QStringLiteral("\r\n\r\nBanco de Dados: ") + database
+                                  + QStringLiteral("\r\nServidor: ")
+                                  + (servidor.isEmpty() ? QStringLiteral("nenhum (local, sem servidor)") : servidor));
         return;
     }
 
@@ -564,10 +583,29 @@ int TDM_Cupom::tamanhoDeclarado(const QString& tabela, const QString& coluna)
     return q.isActive() && q.fieldCount() > 0 ? q.field(0).size() : 0;
 }
 
-void TDM_Cupom::comando(const QString& sql)
+int TDM_Cupom::posicaoColuna(const QString& tabela, const QString& coluna)
+{
+    TDados dados(QStringLiteral("SELECT RDB$RELATION_FIELDS.RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS "
+                                "WHERE (RDB$RELATION_FIELDS.RDB$RELATION_NAME = :pTabela) "
+                                "AND (RDB$RELATION_FIELDS.RDB$FIELD_NAME = :pColuna)"),
+                 {{QStringLiteral("pTabela"), tabela}, {QStringLiteral("pColuna"), coluna}});
+    db::Query& q = dados.GetDados();
+    return q.isActive() && !q.isEmpty() ? q.field(0).asInteger() : -1;
+}
+
+bool TDM_Cupom::geradorExiste(const QString& gerador)
+{
+    TDados dados(QStringLiteral("SELECT RDB$GENERATORS.RDB$GENERATOR_NAME FROM RDB$GENERATORS "
+                                "WHERE (RDB$GENERATORS.RDB$GENERATOR_NAME = :pNome)"),
+                 {{QStringLiteral("pNome"), gerador}});
+    db::Query& q = dados.GetDados();
+    return q.isActive() && !q.isEmpty();
+}
+
+void TDM_Cupom::comando(const QString& sql, const std::function<bool()>& aindaPreciso)
 {
     QString erro;
-    if (!TDados::SetComando(sql, {}, &erro)) {
+    if (!TDados::SetComando(sql, {}, &erro) && (!aindaPreciso || aindaPreciso())) {
         m_falhas.append(sql + QStringLiteral(": ") + erro);
     }
 }
@@ -575,12 +613,15 @@ void TDM_Cupom::comando(const QString& sql)
 void TDM_Cupom::atualizaEsquema()
 {
     const QString dados = DiretorioSistema() + QStringLiteral("Dados/");
-    if (!colunaExiste(QStringLiteral("CAD_DESTINFO"), QStringLiteral("CGC_CPF_PAI_SOCIO"))) {
-        comando(QStringLiteral("ALTER TABLE CAD_DESTINFO ADD CGC_CPF_PAI_SOCIO VARCHAR(18)"));
-    }
-    if (!colunaExiste(QStringLiteral("CAD_DESTINFO"), QStringLiteral("CGC_CPF_MAE_SOCIO"))) {
-        comando(QStringLiteral("ALTER TABLE CAD_DESTINFO ADD CGC_CPF_MAE_SOCIO VARCHAR(18)"));
-    }
+    // One column added when missing; looked for again when the statement fails.
+    auto adicionaSeFalta = [this](const QString& tabela, const QString& coluna, const QString& sql) {
+        auto falta = [this, tabela, coluna] { return !colunaExiste(tabela, coluna); };
+        if (falta()) {
+            comando(sql, falta);
+        }
+    };
+    adicionaSeFalta(QStringLiteral("CAD_DESTINFO"), QStringLiteral("CGC_CPF_PAI_SOCIO"), QStringLiteral("ALTER TABLE CAD_DESTINFO ADD CGC_CPF_PAI_SOCIO VARCHAR(18)"));
+    adicionaSeFalta(QStringLiteral("CAD_DESTINFO"), QStringLiteral("CGC_CPF_MAE_SOCIO"), QStringLiteral("ALTER TABLE CAD_DESTINFO ADD CGC_CPF_MAE_SOCIO VARCHAR(18)"));
     if (!colunaExiste(QStringLiteral("REC_DUPLIC"), QStringLiteral("SEQ_NOSSO_NUMERO"))) {
         comando(QStringLiteral("ALTER TABLE REC_DUPLIC ADD PAG_3 VARCHAR(1)"));
         comando(QStringLiteral("ALTER TABLE REC_DUPLIC ADD SEQ_NOSSO_NUMERO NUMERIC(12, 2)"));
@@ -593,11 +634,13 @@ void TDM_Cupom::atualizaEsquema()
             comando(QStringLiteral("ALTER TABLE EST_ITEN_COR ADD STATUS_GRADE%1 VARCHAR(1)").arg(n));
         }
     }
-    if (!colunaExiste(QStringLiteral("CAD_DESTINAT"), QStringLiteral("NIRE"))) {
-        comando(QStringLiteral("ALTER TABLE CAD_DESTINAT ADD NIRE VARCHAR(15)"));
-    }
-    if (tamanhoDeclarado(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("OBSERVACAO_DO_PEDIDO")) < 300) {
-        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOC ALTER COLUMN OBSERVACAO_DO_PEDIDO TYPE VARCHAR(300) CHARACTER SET WIN1252;"));
+    adicionaSeFalta(QStringLiteral("CAD_DESTINAT"), QStringLiteral("NIRE"), QStringLiteral("ALTER TABLE CAD_DESTINAT ADD NIRE VARCHAR(15)"));
+    auto observacaoPedidoCurta = [this] {
+        return tamanhoDeclarado(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("OBSERVACAO_DO_PEDIDO")) < 300;
+    };
+    if (observacaoPedidoCurta()) {
+        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOC ALTER COLUMN OBSERVACAO_DO_PEDIDO TYPE VARCHAR(300) CHARACTER SET WIN1252;"),
+                observacaoPedidoCurta);
     }
     const struct
     {
@@ -608,33 +651,49 @@ void TDM_Cupom::atualizaEsquema()
                       {"VEN_P_QUIWIN", "MANTEM_ULTIMA_CONSULTA"},
                       {"VEN_P_QUIWIN", "UTILIZA_OBS_LOTE"}};
     for (const auto& p : parametros) {
-        if (!colunaExiste(QString::fromLatin1(p.tabela), QString::fromLatin1(p.coluna))) {
-            comando(QStringLiteral("ALTER TABLE %1 ADD %2 VARCHAR(1)").arg(QString::fromLatin1(p.tabela), QString::fromLatin1(p.coluna)));
-        }
+        adicionaSeFalta(QString::fromLatin1(p.tabela), QString::fromLatin1(p.coluna),
+                        QStringLiteral("ALTER TABLE %1 ADD %2 VARCHAR(1)").arg(QString::fromLatin1(p.tabela), QString::fromLatin1(p.coluna)));
     }
-    if (colunaExiste(QStringLiteral("VEN_PEDIDOD"), QStringLiteral("OBSERVACAO"))) {
-        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOD ALTER COLUMN OBSERVACAO TYPE VARCHAR(100)"));
+    // Re-typed only while it is shorter: an ALTER at every start would take a metadata lock that
+    // collides with the other stations starting on the same server database.
+    auto observacaoLoteCurta = [this] {
+        return colunaExiste(QStringLiteral("VEN_PEDIDOD"), QStringLiteral("OBSERVACAO"))
+            && tamanhoDeclarado(QStringLiteral("VEN_PEDIDOD"), QStringLiteral("OBSERVACAO")) < 100;
+    };
+    if (observacaoLoteCurta()) {
+        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOD ALTER COLUMN OBSERVACAO TYPE VARCHAR(100)"), observacaoLoteCurta);
     }
-    if (!colunaExiste(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("SELECAO"))) {
-        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD SELECAO VARCHAR(1)"));
+    adicionaSeFalta(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("SELECAO"), QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD SELECAO VARCHAR(1)"));
+    auto semObservacaoItem = [this] { return !colunaExiste(QStringLiteral("VEN_PEDIDOG"), QStringLiteral("OBSERVACAO_ITEM")); };
+    if (semObservacaoItem()) {
+        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOG ADD OBSERVACAO_ITEM VARCHAR(100)"), semObservacaoItem);
     }
-    if (!colunaExiste(QStringLiteral("VEN_PEDIDOG"), QStringLiteral("OBSERVACAO_ITEM"))) {
-        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOG ADD OBSERVACAO_ITEM VARCHAR(100)"));
+    // The line's observation stands just before NBM, as in a new database: the order file and the
+    // head office's VEN_PEDIDOG.txt carry the columns in that order, by position. The ADD above
+    // (and older versions' upgrade) appended it after NBM; it is moved once, data and all.
+    auto observacaoItemForaDoLugar = [this] {
+        const int observacao = posicaoColuna(QStringLiteral("VEN_PEDIDOG"), QStringLiteral("OBSERVACAO_ITEM"));
+        const int nbm = posicaoColuna(QStringLiteral("VEN_PEDIDOG"), QStringLiteral("NBM"));
+        return observacao >= 0 && nbm >= 0 && observacao > nbm;
+    };
+    if (observacaoItemForaDoLugar()) {
+        // POSITION counts from 1 over the columns in their order: NBM's place.
+        TDados lugar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE (RDB$RELATION_FIELDS.RDB$RELATION_NAME = 'VEN_PEDIDOG') "
+                                    "AND (RDB$RELATION_FIELDS.RDB$FIELD_POSITION < :pPosicao)"),
+                     {{QStringLiteral("pPosicao"), posicaoColuna(QStringLiteral("VEN_PEDIDOG"), QStringLiteral("NBM"))}});
+        db::Query& q = lugar.GetDados();
+        const int antes = q.isActive() && !q.isEmpty() ? q.field(0).asInteger() : 0;
+        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOG ALTER COLUMN OBSERVACAO_ITEM POSITION %1").arg(antes + 1),
+                observacaoItemForaDoLugar);
     }
-    if (!colunaExiste(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("OBSERVACAO_COMERCIAL"))) {
-        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD OBSERVACAO_COMERCIAL BLOB(300)"));
-    }
+    adicionaSeFalta(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("OBSERVACAO_COMERCIAL"), QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD OBSERVACAO_COMERCIAL BLOB(300)"));
     if (!colunaExiste(QStringLiteral("VEN_PEDLOTE"), QStringLiteral("NUMERO_DO_PEDIDO"))) {
         if (QFileInfo::exists(dados + QStringLiteral("VEN_PEDLOTE.sql"))) {
             RunScriptSql(dados + QStringLiteral("VEN_PEDLOTE.sql"));
         }
     }
-    if (!colunaExiste(QStringLiteral("VEN_PEDLOTE"), QStringLiteral("COMPOSICAO_DE_DIAS"))) {
-        comando(QStringLiteral("ALTER TABLE VEN_PEDLOTE ADD COMPOSICAO_DE_DIAS VARCHAR(50)"));
-    }
-    if (!colunaExiste(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("CODIGO_DA_REGRA"))) {
-        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD CODIGO_DA_REGRA VARCHAR(6)"));
-    }
+    adicionaSeFalta(QStringLiteral("VEN_PEDLOTE"), QStringLiteral("COMPOSICAO_DE_DIAS"), QStringLiteral("ALTER TABLE VEN_PEDLOTE ADD COMPOSICAO_DE_DIAS VARCHAR(50)"));
+    adicionaSeFalta(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("CODIGO_DA_REGRA"), QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD CODIGO_DA_REGRA VARCHAR(6)"));
     if (!colunaExiste(QStringLiteral("VEN_VEN_REGC"), QStringLiteral("CODIGO_DA_REGRA"))) {
         if (QFileInfo::exists(dados + QStringLiteral("VEN_REG.sql"))) {
             RunScriptSql(dados + QStringLiteral("VEN_REG.sql"));
@@ -644,6 +703,12 @@ void TDM_Cupom::atualizaEsquema()
     // databases declared 14. Re-typed in place, the column keeps its position.
     if (tamanhoDeclarado(QStringLiteral("VEN_PEDIDOV"), QStringLiteral("CPF")) < 18) {
         comando(QStringLiteral("ALTER TABLE VEN_PEDIDOV ALTER COLUMN CPF TYPE VARCHAR(18)"));
+    }
+    // The order-number generator, made here once rather than at the first new order, where the
+    // stations would wait on each other's metadata change in silence.
+    auto semGeradorNumero = [this] { return !geradorExiste(QString::fromLatin1(kGeradorNumeroPedido)); };
+    if (semGeradorNumero()) {
+        comando(QStringLiteral("CREATE SEQUENCE ") + QString::fromLatin1(kGeradorNumeroPedido), semGeradorNumero);
     }
     // Money columns of older databases: DOUBLE PRECISION to NUMERIC(15,4).
     m_falhas.append(ConverteColunasMonetarias(*m_conexao));

@@ -23,6 +23,9 @@ class Table;
 
 namespace quintor {
 
+// The generator of order numbers; made by the start-up's upgrade (and by DBTOLM.sql).
+inline constexpr const char* kGeradorNumeroPedido = "GEN_VEN_PEDIDOC_NUMERO";
+
 // How one size editor of the item dialog is to look (HabilitaTamanho): with an empty title only
 // the disabled colour is set and the editor keeps its state.
 struct EstadoTamanho
@@ -149,7 +152,12 @@ private:
     bool colunaExiste(const QString& tabela, const QString& coluna);
     // The declared length of a text column (0 when it cannot be read).
     int tamanhoDeclarado(const QString& tabela, const QString& coluna);
-    void comando(const QString& sql);
+    // The place of a column in its table (0 for the first), or -1 when it is not there.
+    int posicaoColuna(const QString& tabela, const QString& coluna);
+    bool geradorExiste(const QString& gerador);
+    // Runs one upgrade statement. When it fails and `aindaPreciso` says the database no longer
+    // needs it (another station starting at the same moment applied it first), it is no failure.
+    void comando(const QString& sql, const std::function<bool()>& aindaPreciso = {});
     std::unique_ptr<Aguarde> novoAguarde();
     void mostraFalhas();
 

@@ -467,8 +467,9 @@ std::vector<MesPlano> CarregaPlano(const QString& numero, const QString& codigoR
         m.descricaoFormPagto = str(*q, "DESCRICAO_FORMPAGTO");
         plano.push_back(m);
     }
-    auto regra = consulta(L("SELECT * FROM VEN_VEN_REGC WHERE VEN_VEN_REGC.CODIGO_DA_REGRA = :pRegra "
-                            "AND COALESCE(VEN_VEN_REGC.INATIVO, '') <> 'S'"),
+    // The order's own rule, also when it has since been marked inactive: an inactive rule is no
+    // longer offered for new orders, but an order made under it must still be programmed and closed.
+    auto regra = consulta(L("SELECT * FROM VEN_VEN_REGC WHERE VEN_VEN_REGC.CODIGO_DA_REGRA = :pRegra"),
                           {{L("pRegra"), codigoRegra}});
     const bool temRegra = !regra->eof();
     std::vector<MesPlano> r;

@@ -9,10 +9,10 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Parse.h"
 #include "quintor/core/TDados.h"
+#include "quintor/core/U_CPM001.h"
 #include "quintor/core/U_CPR001.h"
 
 #include <QDate>
-#include <QThread>
 #include <QTime>
 
 #include <algorithm>
@@ -372,29 +372,19 @@ QString MensagemCfopUFCliente(const db::DataSet& cabecalho, const QString& codig
 
 namespace {
 
-const char* const kGeradorNumero = "GEN_VEN_PEDIDOC_NUMERO";
+const char* const kGeradorNumero = kGeradorNumeroPedido;
 
-// The generator of order numbers, made on first use in a database that predates it.
-void garanteGeradorNumero(db::FbConnection& conexao)
+// The generator is made with the database (DBTOLM.sql) or by the start-up's upgrade, never here:
+// making it at the first new order held every station starting one in a silent wait.
+void confereGeradorNumero(db::FbConnection& conexao)
 {
-    auto existe = [&conexao] {
-        auto r = conexao.select(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :pNome"),
-                                um(QStringLiteral("pNome"), QString::fromLatin1(kGeradorNumero)));
-        return r->next() && r->value(0).toInt() > 0;
-    };
-    // Two stations may make it at once: the one that loses sees it once the other has committed.
-    for (int tentativa = 1;; ++tentativa) {
-        if (existe())
-            return;
-        try {
-            conexao.execute(QStringLiteral("CREATE SEQUENCE ") + QString::fromLatin1(kGeradorNumero));
-            return;
-        } catch (const db::DbError&) {
-            if (tentativa >= 20)
-                throw;
-            QThread::msleep(50);
-        }
-    }
+    auto r = conexao.select(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :pNome"),
+                            um(QStringLiteral("pNome"), QString::fromLatin1(kGeradorNumero)));
+    if (!(r->next() && r->value(0).toInt() > 0))
+        throw db::DbError(db::ErrorKind::NotFound,
+                          s("O gerador dos números de pedido (%1) não existe: a atualização da Base de Dados não o criou. "
+                            "Feche o Quintor e abra-o de novo para atualizá-la.")
+                              .arg(QString::fromLatin1(kGeradorNumero)));
 }
 
 } // namespace
@@ -418,7 +408,7 @@ qlonglong MaiorNumeroPedido(db::FbConnection& conexao)
 
 QString ProximoNumeroPedido(db::FbConnection& conexao)
 {
-    garanteGeradorNumero(conexao);
+    confereGeradorNumero(conexao);
     const QString gerador = QString::fromLatin1(kGeradorNumero);
     // Each value of the generator goes to one caller only, whatever the station; it is raised
     // past the numbers on file (orders made before it, or by an older version) when it lags.

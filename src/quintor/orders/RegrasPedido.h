@@ -125,7 +125,7 @@ QString MensagemCfopUFCliente(const db::DataSet& cabecalho, const QString& codig
 // --- whole orders -------------------------------------------------------------------------------------
 
 // The next order number, six digits, never handed out twice, whatever the station: it comes
-// from the generator GEN_VEN_PEDIDOC_NUMERO (made on first use), raised past the highest number
+// from the generator GEN_VEN_PEDIDOC_NUMERO (made with the database or by the start-up's upgrade), raised past the highest number
 // on file in the header and detail tables, so the new number has no rows anywhere. Raises
 // DbError when the number cannot be had.
 QString ProximoNumeroPedido();

@@ -77,12 +77,17 @@ TFConsultaVenda::TFConsultaVenda(QWidget* parent)
                                [this] { Pesquisar(); });
     QAction* ok = m_acoes->add(QStringLiteral("act_Ok"), QStringLiteral("&Ok (Alt+O)"), QStringLiteral("&Ok (Alt+O)"),
                                QKeySequence(Qt::ALT | Qt::Key_O), [this] { act_OkExecute(); });
-    QAction* copiar = m_acoes->add(QStringLiteral("act_Copiar"), QStringLiteral("Copiar"), QStringLiteral("Copiar"), {},
-                                   [this] { act_CopiarExecute(); });
+    // Reachable without the mouse: the key its caption names, the button, and the list's pop-up menu.
+    QAction* copiar = m_acoes->add(QStringLiteral("act_Copiar"), QStringLiteral("&Copiar (Alt+C)"), QStringLiteral("&Copiar (Alt+C)"),
+                                   QKeySequence(Qt::ALT | Qt::Key_C), [this] { act_CopiarExecute(); });
     QAction* fechar = m_acoes->add(QStringLiteral("act_Fechar"), QStringLiteral("Fechar (Alt+F4)"), QStringLiteral("Fechar (Alt+F4)"),
                                    QKeySequence(Qt::ALT | Qt::Key_F4), [this] { reject(); });
     ok->setEnabled(false);
     copiar->setEnabled(false);
+    // The list's pop-up menu (also by the menu key): "Ok" and "Copiar".
+    m_grade->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_grade->view()->addAction(ok);
+    m_grade->view()->addAction(copiar);
     auto* topo = new QHBoxLayout;
     topo->addWidget(new QLabel(QStringLiteral("Data Inicial"), this));
     topo->addWidget(m_inicio);

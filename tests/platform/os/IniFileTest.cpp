@@ -236,6 +236,40 @@ TEST_F(IniFileTest, WriteDoesNotCreateAMissingFolder)
     EXPECT_FALSE(QDir(m_dir.file("nova")).exists());
 }
 
+
+// A file that is not a settings file (random bytes, a binary, a file cut in the middle of a line)
+// is told apart from one that only lacks keys; the reason names the line.
+TEST_F(IniFileTest, UnreadableFileIsToldApart)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;   // empty: readable
+    } cases[] = {
+        {"settings with comments, blanks and BOM", QByteArray("\xEF\xBB\xBF; x\r\n\r\n[DADOS]\r\n  Database = a\r\n#c\r\nServer=\r\n"), ""},
+        {"lone CR line ends", QByteArray("[DADOS]\rDatabase=a\r"), ""},
+        {"Windows-1252 accents in a value", QByteArray("[EMAIL]\r\nFromName=Jo\xE3o\r\n"), ""},
+        {"empty file", QByteArray(), ""},
+        {"cut inside a section", QByteArray("[DADOS]\r\nDatabase=a\r\n[DAD"), "linha 3: não é uma seção"},
+        {"cut inside a key", QByteArray("[DADOS]\nDatabase=a\nPassw"), "linha 3: não é uma seção"},
+        {"key without name", QByteArray("[DADOS]\n=x\n"), "linha 2: não é uma seção"},
+        {"NUL byte", QByteArray("[DADOS]\nServer=a\0b\n", 19), "linha 2: contém bytes que não são texto"},
+        {"control bytes", QByteArray("\x01\x02[DADOS]\n"), "linha 1: contém bytes que não são texto"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(c.bytes);
+        const QString reason = os::IniFile(path()).unreadableReason();
+        if (QByteArray(c.reason).isEmpty()) {
+            EXPECT_TRUE(reason.isEmpty()) << c.name << ": " << reason.toStdString();
+        } else {
+            EXPECT_TRUE(reason.startsWith(QString::fromUtf8(c.reason))) << c.name << ": " << reason.toStdString();
+        }
+    }
+    QFile::remove(path());
+    EXPECT_TRUE(os::IniFile(path()).unreadableReason().isEmpty());
+}
+
 } // namespace
 
 namespace {

@@ -270,14 +270,10 @@ TEST_F(QuintorTest, ColunasMonetariasDoEsquemaAntigoViramNumericNoMesmoLugar)
     EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
     for (const char* t : {"CAD_FICHACLI", "VEN_PEDIDOC", "VEN_PEDIDOG", "VEN_PEDIDOV", "VEN_PEDLOTE", "VEN_TABFRETE", "VEN_TBPRITE"}) {
         const QString tabela = QString::fromLatin1(t);
-        // The upgrade appends OBSERVACAO_ITEM after NBM (a known difference of older databases).
-        auto semObservacao = [](QStringList l) {
-            l.removeIf([](const QString& c) {
-                return c.startsWith(QStringLiteral("OBSERVACAO_ITEM ")) || c.startsWith(QStringLiteral("NBM "));
-            });
-            return l.join(QLatin1Char(',')).toStdString();
-        };
-        EXPECT_EQ(semObservacao(colunasDe(dm.IBCConnection(), tabela)), semObservacao(colunasDe(nova, tabela))) << t;
+        // Names, types and places alike (OBSERVACAO_ITEM before NBM included).
+        EXPECT_EQ(colunasDe(dm.IBCConnection(), tabela).join(QLatin1Char(',')).toStdString(),
+                  colunasDe(nova, tabela).join(QLatin1Char(',')).toStdString())
+            << t;
     }
     auto texto = [&](const char* sql) {
         auto r = dm.IBCConnection().select(QString::fromLatin1(sql));
@@ -324,4 +320,187 @@ TEST_F(QuintorTest, ValorQueNaoCabeEmNumericMantemAColunaEAvisa)
     auto r = dm.IBCConnection().select(QStringLiteral("SELECT VALOR FROM VEN_PEDIDOV"));
     ASSERT_TRUE(r->next());
     EXPECT_DOUBLE_EQ(r->value(0).toDouble(), 1e20);
+}
+
+namespace {
+
+// The columns of a table as "NOME tipo escala precisão", in their order.
+QStringList ordemDe(db::Connection& conexao, const QString& tabela)
+{
+    QStringList lista = colunasDe(conexao, tabela);
+    for (QString& c : lista) {
+        c = c.left(c.lastIndexOf(QStringLiteral(" pos=")));
+    }
+    return lista;
+}
+
+QStringList tabelasDe(db::Connection& conexao)
+{
+    QStringList lista;
+    auto r = conexao.select(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                           "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL ORDER BY 1"));
+    while (r->next()) {
+        lista << r->value(0).toString();
+    }
+    return lista;
+}
+
+} // namespace
+
+// The order file and the head office's table files carry the columns by position, in the order of
+// a new database. An older database brought up to date, and one that an earlier version had
+// already upgraded (OBSERVACAO_ITEM appended after NBM, with a line in the table), end with every
+// table's columns in a new database's order; the line keeps its values; the order-number generator
+// is there before the first order.
+TEST_F(QuintorTest, AtualizacaoDeixaTodaTabelaNaOrdemDeUmaBaseNova)
+{
+    const struct
+    {
+        const char* caso;
+        bool atualizadaAntes;
+    } casos[] = {{"esquema antigo", false}, {"atualizada por uma versão anterior", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        finaliza();
+        QFile::remove(dados(QStringLiteral("DBTOLM.FDB")));
+        QFile::remove(dados(QStringLiteral("NOVA.FDB")));
+        // The one-shot scripts are emptied by each upgrade: put them back.
+        for (const QString nome : {QStringLiteral("VEN_PEDLOTE.sql"), QStringLiteral("VEN_REG.sql")}) {
+            QFile::remove(dados(nome));
+            QFile::copy(qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/quintor/Dados/") + nome, dados(nome));
+        }
+        {
+            db::FbConnection antiga(criaBase(dados(QStringLiteral("DBTOLM.FDB")), QStringLiteral("DBTOLM-antigo.sql")));
+            if (caso.atualizadaAntes) {
+                antiga.execute(QStringLiteral("ALTER TABLE VEN_PEDIDOG ADD OBSERVACAO_ITEM VARCHAR(100)"));
+                antiga.execute(QStringLiteral("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, NBM, OBSERVACAO_ITEM) "
+                                              "VALUES (1, '000001', 1, '61091000', 'ENTREGAR JUNTO')"));
+            }
+        }
+        db::FbConnection nova(criaBase(dados(QStringLiteral("NOVA.FDB")), QStringLiteral("DBTOLM.sql")));
+        quintor::TDM_Cupom& dm = inicia();
+        ASSERT_TRUE(dm.conectado());
+        EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+
+        const QStringList tabelas = tabelasDe(nova);
+        EXPECT_EQ(tabelasDe(dm.IBCConnection()), tabelas);
+        EXPECT_EQ(tabelas.size(), 55);
+        for (const QString& t : tabelas) {
+            EXPECT_EQ(ordemDe(dm.IBCConnection(), t).join(QLatin1Char(',')).toStdString(),
+                      ordemDe(nova, t).join(QLatin1Char(',')).toStdString())
+                << t.toStdString();
+        }
+        // As DBTOLM.sql declares them: ..., CSOSN, OBSERVACAO_ITEM, NBM.
+        const QStringList linhas = ordemDe(dm.IBCConnection(), QStringLiteral("VEN_PEDIDOG"));
+        ASSERT_GE(linhas.size(), 3);
+        EXPECT_TRUE(linhas.at(linhas.size() - 3).startsWith(QStringLiteral("CSOSN ")));
+        EXPECT_TRUE(linhas.at(linhas.size() - 2).startsWith(QStringLiteral("OBSERVACAO_ITEM ")));
+        EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("NBM ")));
+        if (caso.atualizadaAntes) {
+            auto r = dm.IBCConnection().select(QStringLiteral("SELECT NBM, OBSERVACAO_ITEM FROM VEN_PEDIDOG WHERE ID = 1"));
+            ASSERT_TRUE(r->next());
+            EXPECT_EQ(r->value(0).toString(), QStringLiteral("61091000"));
+            EXPECT_EQ(r->value(1).toString(), QStringLiteral("ENTREGAR JUNTO"));
+        }
+        auto gerador = dm.IBCConnection().select(
+            QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_VEN_PEDIDOC_NUMERO'"));
+        ASSERT_TRUE(gerador->next());
+        EXPECT_EQ(gerador->value(0).toInt(), 1);
+    }
+}
+
+// Regression: the start re-typed VEN_PEDIDOD.OBSERVACAO at every start (a metadata change that,
+// with several stations starting on one server database, failed now and then with a lock
+// conflict), and the order-number generator was made only at the first new order. A DDL trigger
+// records every statement of the kind the upgrade sends: a database that needs nothing gets none;
+// a shorter OBSERVACAO is re-typed once; a missing generator is made at the start.
+TEST_F(QuintorTest, AtualizacaoSoEnviaOQueABaseAindaPrecisa)
+{
+    inicia();
+    exec(QStringLiteral("CREATE TABLE DDL_VISTO (TEXTO VARCHAR(200))"));
+    exec(QStringLiteral("CREATE TRIGGER DDL_VISTO_T AFTER ANY DDL STATEMENT AS BEGIN "
+                        "INSERT INTO DDL_VISTO VALUES (RDB$GET_CONTEXT('DDL_TRIGGER', 'EVENT_TYPE') || ' ' || "
+                        "RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_TYPE') || ' ' || RDB$GET_CONTEXT('DDL_TRIGGER', 'OBJECT_NAME')); END"));
+    auto vistos = [this] {
+        QStringList l;
+        auto r = m_dm->IBCConnection().select(QStringLiteral("SELECT TEXTO FROM DDL_VISTO"));
+        while (r->next()) {
+            l << r->value(0).toString();
+        }
+        return l;
+    };
+    const struct
+    {
+        const char* caso;
+        QStringList preparo;
+        QStringList esperado;
+    } casos[] = {
+        {"base em dia", {}, {}},
+        {"OBSERVACAO de 50",
+         {QStringLiteral("ALTER TABLE VEN_PEDIDOD DROP OBSERVACAO"), QStringLiteral("ALTER TABLE VEN_PEDIDOD ADD OBSERVACAO VARCHAR(50)")},
+         {QStringLiteral("ALTER TABLE VEN_PEDIDOD")}},
+        {"sem o gerador de números", {QStringLiteral("DROP SEQUENCE GEN_VEN_PEDIDOC_NUMERO")},
+         {QStringLiteral("CREATE SEQUENCE GEN_VEN_PEDIDOC_NUMERO")}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        for (const QString& sql : caso.preparo) {
+            exec(sql);
+        }
+        exec(QStringLiteral("DELETE FROM DDL_VISTO"));
+        finaliza();
+        quintor::TDM_Cupom& dm = inicia();
+        ASSERT_TRUE(dm.conectado());
+        EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(vistos().join(QLatin1Char(',')).toStdString(), caso.esperado.join(QLatin1Char(',')).toStdString());
+    }
+    db::Query d(m_dm->IBCConnection(), QStringLiteral("SELECT OBSERVACAO FROM VEN_PEDIDOD WHERE (1=2)"));
+    d.open();
+    EXPECT_EQ(d.field(0).size(), 100);
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_VEN_PEDIDOC_NUMERO'")).toInt(), 1);
+}
+
+// A settings file that is not one is reported as such, naming the file and the line, and nothing
+// is connected (before, every key took its default and the start reported the server refusing the
+// user or password). A file whose lines are whole but whose database cannot be reached names the
+// database and the server that failed.
+TEST_F(QuintorTest, ArquivoDeConfiguracaoIlegivelOuCortado)
+{
+    QByteArray aleatorio;
+    quint32 semente = 12345;
+    for (int i = 0; i < 600; ++i) {
+        semente = semente * 1103515245u + 12345u;
+        aleatorio.append(char((semente >> 16) & 0xFF));
+    }
+    const struct
+    {
+        const char* caso;
+        QByteArray conteudo;
+        const char* esperado;
+    } casos[] = {
+        {"bytes aleatórios", aleatorio, "Não foi possível ler o arquivo de configuração"},
+        {"cortado numa seção", QByteArray("[DADOS]\r\nDatabase=Dados/DBTOLM.FDB\r\n[DAD"), "linha 3: não é uma seção"},
+        {"cortado numa chave", QByteArray("[DADOS]\r\nDatabase=Dados/DBTOLM.FDB\r\nServ"), "linha 3: não é uma seção"},
+        {"cortado num valor", QByteArray("[DADOS]\r\nServer=\r\nDatabase=/nao/existe/DBTO"), "Banco de Dados: /nao/existe/DBTO"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        finaliza();
+        {
+            QFile f(pasta() + QStringLiteral("/Quintor.ini"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(caso.conteudo);
+        }
+        ui::ModalRunner::clearRecords();
+        ui::ModalScript script;
+        script.expect(QStringLiteral("Mensagens"), QString::fromUtf8(caso.esperado)).press(QStringLiteral("&Ok"));
+        iniciaComScript(script);
+        EXPECT_FALSE(m_dm->conectado());
+        EXPECT_FALSE(script.hasSteps());
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(ui::ModalRunner::records().isEmpty());
+        const QString texto = ui::ModalRunner::records().last().text;
+        EXPECT_TRUE(texto.contains(pasta() + QStringLiteral("/Quintor.ini"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("recusou o usuário ou a senha"))) << texto.toStdString();
+    }
 }

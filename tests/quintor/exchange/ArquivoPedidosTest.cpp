@@ -7,6 +7,7 @@
 #include "platform/archive/ArquivoInteiro.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FbConnection.h"
+#include "platform/db/FbScript.h"
 #include "quintor/exchange/ArquivoPedidos.h"
 
 #include <QDir>
@@ -292,6 +293,63 @@ TEST_F(ArquivoPedidosTest, RepresentanteQueNaoEhCodigoSimplesNaoViraNomeDeArquiv
                      RecusaArquivoPedidos) << rep;
     }
     EXPECT_FALSE(QDir(enviar).exists() && !QDir(enviar).entryList(QDir::Files).isEmpty());
+}
+
+
+// An order exported from a database brought up from the older schema and from a new one: the same
+// bytes. The line record ends with the line's observation (100 characters) and then NBM (20), as
+// DBTOLM.sql declares them; an upgraded database used to swap the two.
+class BaseAtualizadaTest : public QuintorTest
+{
+protected:
+    QByteArray exporta()
+    {
+        exec(u("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CODIGO_DA_EMPRESA, DATA_DE_EMISSAO, CODIGO, SITUACAO_DO_PEDIDO, "
+               "VALOR_NOTA_FISCAL, DATA_INCLUSAO) VALUES ('000001', '0001', '2024-03-05', 'Z999', 'ABERTO', 79.8, '2024-03-05')"));
+        exec(u("INSERT INTO VEN_PEDIDOG (NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
+               "PRECO_TOTAL, NBM, OBSERVACAO_ITEM) VALUES ('000001', 1, '0000010000', 2, 39.9, 79.8, '61091000', 'ENTREGAR JUNTO')"));
+        return CodificadorPedidos(m_dm->IBCConnection()).gera({u("000001")});
+    }
+};
+
+TEST_F(BaseAtualizadaTest, PedidoDeBaseAtualizadaEDeBaseNovaDaOsMesmosBytes)
+{
+    {
+        db::FbConnection::CreateOptions opcoes;
+        opcoes.database = dados(u("DBTOLM.FDB"));
+        opcoes.server = qEnvironmentVariable("TOLM_FB_SERVER");
+        opcoes.lines = {u("USER 'SYSDBA'"), u("PASSWORD '%1'").arg(qEnvironmentVariable("TOLM_FB_PASSWORD")), u("PAGE_SIZE 8192"),
+                        u("DEFAULT CHARACTER SET WIN1252")};
+        db::FbConnection::createDatabase(opcoes);
+        db::FbConnection::Settings ajustes;
+        ajustes.database = opcoes.database;
+        ajustes.server = opcoes.server;
+        ajustes.password = qEnvironmentVariable("TOLM_FB_PASSWORD");
+        db::FbConnection antiga(ajustes);
+        ASSERT_EQ(db::FbScript::fromFile(qEnvironmentVariable("TOLM_SOURCE_DIR") + u("/resources/quintor/Dados/DBTOLM-antigo.sql"))
+                      .run(antiga),
+                  0);
+    }
+    inicia();
+    ASSERT_TRUE(m_dm->conectado());
+    const QByteArray atualizada = exporta();
+    finaliza();
+    QFile::remove(dados(u("DBTOLM.FDB")));
+    inicia();
+    const QByteArray nova = exporta();
+
+    EXPECT_EQ(atualizada, nova);
+    const QList<QByteArray> linhas = nova.split('\n');
+    QByteArray linhaItem;
+    for (const QByteArray& l : linhas) {
+        if (l.startsWith('3')) {
+            linhaItem = l;
+        }
+    }
+    const QByteArray fim = u("ENTREGAR JUNTO").leftJustified(100, QLatin1Char(' ')).toLatin1()
+                           + u("61091000").leftJustified(20, QLatin1Char(' ')).toLatin1() + "\r";
+    EXPECT_TRUE(linhaItem.endsWith(fim)) << linhaItem.right(130).constData();
+    EXPECT_EQ(linhaItem.size(), 903 + 1);   // the record and its CR
 }
 
 } // namespace

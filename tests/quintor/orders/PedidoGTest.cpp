@@ -783,6 +783,34 @@ TEST_F(PedidoGTest, ListaDePedidosLegivelEComTeclado)
     EXPECT_EQ(f.Num_Pedido(), u("000003"));
 }
 
+// Regression: "Copiar" could be reached only with the mouse (no key, no pop-up menu, Tab stayed in
+// the list). Its caption names Alt+C, the key works from the list, and the list's pop-up menu holds
+// it beside "Ok".
+TEST_F(PedidoGTest, CopiarDaConsultaPeloTeclado)
+{
+    exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO_DA_EMPRESA, DATA_INCLUSAO, CODIGO_DO_REPRESENTANTE, "
+           "SITUACAO_DO_PEDIDO) VALUES (1, '000002', '0001', CURRENT_DATE, '0001', 'ABERTO')"));
+    TFConsultaVenda f;
+    auto* botao = f.findChild<QPushButton*>(u("btn_act_Copiar"));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_EQ(botao->text(), u("&Copiar (Alt+C)"));
+    EXPECT_TRUE(botao->isEnabled());
+    QStringList menu;
+    for (QAction* a : f.grade()->view()->actions()) {
+        menu << a->text();
+    }
+    EXPECT_EQ(menu, (QStringList{u("&Ok (Alt+O)"), u("&Copiar (Alt+C)")}));
+    EXPECT_EQ(f.grade()->view()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("Confirma copiar pedido 000002 ?")).press(u("&Não"));
+    {
+        ui::ScriptScope scope(s);
+        QTest::keyClick(f.grade()->view(), Qt::Key_C, Qt::AltModifier);
+    }
+    EXPECT_FALSE(s.hasSteps()) << s.remainingSteps();
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 1);
+}
+
 } // namespace
 
 namespace {

@@ -435,6 +435,39 @@ TEST_F(TotalizaTest, ExemploC_LotesMensaisDa7323)
     EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOV")).toInt(), 0);
 }
 
+// Regression: an order whose sales rule was marked inactive afterwards was offered no month in
+// the lots dialog, so "A PROGRAMAR" never reached zero and the order could never be finished. The
+// order's own rule gives its months (March to May), inactive or not: 9000,00 over three months is
+// 3000,00 each, in three instalments of 1000,00.
+TEST_F(TotalizaTest, LotesDaRegraDoPedidoMesmoInativaPermitemFinalizar)
+{
+    Sys().Sys_Cod_Cliente = u("7323");
+    exec(u("UPDATE VEN_VEN_REGC SET INATIVO = 'S' WHERE CODIGO_DA_REGRA = 'R1'"));
+    pedido({{"9000.00", 0, 0, 0}});
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) { T(d).actFecharExecute(); });
+    s.expect(u("FrmLotes")).run([&](QDialog& d) {
+        auto& l = static_cast<TFrmLotes&>(d);
+        ASSERT_EQ(l.plano().size(), 3u);
+        EXPECT_EQ(l.plano()[0].lote.mes, u("03"));
+        EXPECT_EQ(l.plano()[1].lote.nomeMes, u("ABRIL"));
+        EXPECT_EQ(l.plano()[2].lote.mes, u("05"));
+        for (int i = 0; i < 3; ++i) {
+            l.setSelecionado(i, true);
+        }
+        l.actCalcularLoteExecute();
+        EXPECT_EQ(l.textoAProgramar(), u("R$ 0,00"));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(l.plano()[i].lote.valorMes, c("3000.00")) << i;
+            l.setNumeroParcelas(i, 3);
+        }
+        l.actFecharLotesExecute();
+    });
+    EXPECT_EQ(totaliza(s), int(QDialog::Accepted));
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDLOTE WHERE NUMERO_DO_PEDIDO = '000001'")).toInt(), 3);
+    EXPECT_EQ(dinheiro(escalar(u("SELECT VALOR_PARCELA FROM VEN_PEDLOTE WHERE MES = '05'"))), c("1000.00"));
+}
+
 TEST_F(TotalizaTest, LotesRecusamMinimosSoParaVendaEF2GuardaOPlano)
 {
     Sys().Sys_Cod_Cliente = u("7323");

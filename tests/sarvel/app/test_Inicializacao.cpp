@@ -79,3 +79,21 @@ TEST_F(SarvelTest, ValorEnormeNoSarvelIniRecusadoNaPartida)
     ASSERT_EQ(textos.size(), 1);
     EXPECT_LT(textos[0].size(), 300) << "the value is not echoed";
 }
+
+// A Sarvel.ini cut short (or of random bytes) is reported as an unreadable settings file, with
+// its path and line, and the start ends there instead of trying a connection with the defaults.
+TEST_F(SarvelTest, ConfiguracaoIlegivelEhDitaAssim)
+{
+    const QString caminho = os::programPath(u"Sarvel.ini");
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[BANCO]\r\nSERVIDOR=\r\n[MAPEAM");
+    }
+    esperaMensagem(u"Não foi possível ler o arquivo de configuração"_s);
+    EXPECT_EQ(ExecutaSarvel({u"sarvel"_s, u"X"_s}), 1);
+    const QStringList textos = mostradas();
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_TRUE(textos.last().contains(caminho)) << textos.last().toStdString();
+    EXPECT_TRUE(textos.last().contains(u"linha 3"_s)) << textos.last().toStdString();
+}
