@@ -44,7 +44,6 @@ protected:
         QDir().mkpath(m_dir.path() + u"/programa"_s);
         m_pdf = QByteArray("%PDF-1.4\n% romaneio de teste\n") + QByteArray(3000, 'x') + QByteArray("\n%%EOF\n");
         escrevePdf();
-        SenhaMail::semCofre(true);
         SenhaMail::esquece();
         ui::ModalRunner::clearRecords();
     }

@@ -145,13 +145,13 @@ TEST_F(QuintorTest, ConfMailSemCofreGuardaSenhaSoNaSessaoENuncaNoArquivo)
     EXPECT_EQ(LeIni(QStringLiteral("EMAIL"), QStringLiteral("Port")), QStringLiteral("465"));
     EXPECT_EQ(LeIni(QStringLiteral("EMAIL"), QStringLiteral("TLS")), QStringLiteral("0"));
     EXPECT_EQ(LeIni(QStringLiteral("EMAIL"), QStringLiteral("SSL")), QStringLiteral("-1"));
-    EXPECT_EQ(SenhaEmail::le(), QStringLiteral("SenhaNova#1"));
+    EXPECT_EQ(SenhaEmail::le().senha, QStringLiteral("SenhaNova#1"));
     EXPECT_FALSE(SenhaEmail::disponivel());
     // A new session finds what the file had; with nothing anywhere, the shipped default.
     SenhaEmail::esqueceSessao();
-    EXPECT_EQ(SenhaEmail::le(), QStringLiteral("senhaAntiga"));
+    EXPECT_EQ(SenhaEmail::le().senha, QStringLiteral("senhaAntiga"));
     GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QString());
-    EXPECT_EQ(SenhaEmail::le(), QStringLiteral("Kol_Dravi_905"));
+    EXPECT_EQ(SenhaEmail::le().senha, QStringLiteral("Kol_Dravi_905"));
     SenhaEmail::esqueceSessao();
     if (barramento.isNull()) {
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");

@@ -61,7 +61,6 @@ protected:
         m_cert = srv + u(".pem");
         m_chave = srv + u(".key");
         mail::EnviaSmtp::defineCaExtra(ca + u(".pem"));
-        SenhaEmail::semCofre(true);
         SenhaEmail::esqueceSessao();
         SenhaEmail::grava(u("s3nh@ \"secreta\""));
         m_porta = portaLivre();
