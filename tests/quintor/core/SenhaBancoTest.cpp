@@ -134,8 +134,8 @@ TEST_F(SenhaBancoTest, SenhaServidorPelaEntradaSaiComFalhaQuandoNadaFoiGuardado)
         {"guardada", Modo::Responde, 0, "nova", "", "Senha do servidor guardada no cofre de senhas do sistema."},
         {"sem cofre", Modo::SemCofre, 1, "-", "antiga", "ISC_PASSWORD"},
         {"sem resposta", Modo::Nunca, 1, "-", "antiga", "não respondeu a tempo"},
-        {"cancelada", Modo::Cancela, 1, "-", "antiga", "cancelado"},
-        {"recusada", Modo::Recusa, 1, "-", "antiga", "recusou o pedido"},
+        {"cancelada ao fim da espera", Modo::Cancela, 1, "-", "antiga", "não respondeu a tempo"},
+        {"recusada (pedido do cofre dispensado)", Modo::Recusa, 1, "-", "antiga", "ou o pedido foi cancelado"},
         {"falha", Modo::Falha, 1, "-", "antiga", "falhou"},
     };
     for (const auto& k : casos) {
