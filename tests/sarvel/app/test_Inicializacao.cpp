@@ -5,6 +5,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/os/SingleInstance.h"
+#include "support/CofreDeTeste.h"
 
 #include <QDialog>
 #include <QDir>
@@ -56,4 +57,28 @@ TEST_F(SarvelTest, SegundaInstanciaRecusada)
     ASSERT_TRUE(primeira.tryAcquire());
     m_script.expect({}, u"Uma instância do Sarvel já se encontra aberta!"_s).run([](QDialog& d) { d.accept(); });
     EXPECT_EQ(ExecutaSarvel({u"sarvel"_s, u"X"_s}), 0);
+}
+
+// A station on a server whose secret store does not answer (a prompt left open): no attachment is
+// tried with a stand-in password; the box says why and where the password is given.
+TEST_F(SarvelTest, ServidorComCofreSemRespostaDizPorQueENaoConecta)
+{
+    testsupport::CofreDeTeste cofre(testsupport::CofreDeTeste::Modo::Nunca);
+    cofre.guardadas.insert(u"Sarvel/BANCO/Senha"_s, u"guardada"_s);
+    const QByteArray isc = qgetenv("ISC_PASSWORD");
+    qunsetenv("ISC_PASSWORD");
+    GravaIni(u"BANCO"_s, u"SERVIDOR"_s, u"localhost"_s);
+    GravaIni(u"BANCO"_s, u"BASE"_s, u"/nao/existe/SARVEL.FDB"_s);
+    m_script.expect(u"Mensagens"_s, u"Não foi possível conectar ao servidor de Banco de Dados localhost:/nao/existe/SARVEL.FDB"_s)
+        .run([](QDialog& caixa) {
+            const QString texto = caixa.property("tolmText").toString();
+            EXPECT_TRUE(texto.contains(u"não respondeu a tempo"_s)) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(u"\"sarvel --senha-servidor\""_s)) << texto.toStdString();
+        })
+        .press(u"&Ok"_s);
+    EXPECT_EQ(ExecutaSarvel({u"sarvel"_s, u"X"_s}), 1);
+    qputenv("ISC_PASSWORD", isc);
+    cofre.respondePendentes();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(cofre.guardadas.value(u"Sarvel/BANCO/Senha"_s), u"guardada"_s);
 }
