@@ -2,6 +2,8 @@
 
 #include "quintor/core/U_CPR001.h"
 
+#include <utility>
+
 namespace quintor {
 
 namespace {
@@ -13,6 +15,8 @@ const QString Chave = QStringLiteral("DADOS/Password");
 bool g_cofreSemResposta = false;
 QString g_motivoCofre;
 bool g_avisado = false;
+bool g_avisado2 = false;
+QString g_avisoTela;
 
 void anotaSemResposta(const secrets::Resposta& r)
 {
@@ -47,6 +51,13 @@ void ReiniciaSenhaBanco()
     g_cofreSemResposta = false;
     g_motivoCofre.clear();
     g_avisado = false;
+    g_avisado2 = false;
+    g_avisoTela.clear();
+}
+
+QString AvisoSenhaBanco()
+{
+    return std::exchange(g_avisoTela, QString());
 }
 
 SenhaServidor LeSenhaBanco()
@@ -62,6 +73,14 @@ SenhaServidor LeSenhaBanco()
             }
             anotaSemResposta(r);
             avisaSenhaNoArquivo(r.descricao());
+            // A store that exists but did not take it: said on screen too, once.
+            if (r.situacao != secrets::Situacao::SemCofre && !g_avisado2) {
+                g_avisado2 = true;
+                g_avisoTela = QStringLiteral("A senha do servidor continua em %1 ([DADOS] Password): o cofre de senhas "
+                                             "do sistema não a guardou.\r\n")
+                                  .arg(DiretorioSistema() + QStringLiteral("Quintor.ini"))
+                              + r.descricao() + QStringLiteral("\r\n") + ComoGravarSenhaServidor();
+            }
         } else {
             avisaSenhaNoArquivo(g_motivoCofre);
         }

@@ -39,6 +39,9 @@ SenhaServidor LeSenhaBanco();
 // Keeps `senha` in the store; once the store confirmed it, a Password left in Quintor.ini is
 // emptied (the stored one is in force). The store's answer.
 secrets::Resposta GravaSenhaBanco(const QString& senha);
+// The on-screen warning of this run not shown yet (then emptied): a store that exists did not take
+// the password of the file, which stays there. Empty when there is none.
+QString AvisoSenhaBanco();
 // Tests: a new run (the store is asked again, the log note may be written again).
 void ReiniciaSenhaBanco();
 

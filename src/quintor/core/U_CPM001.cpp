@@ -253,6 +253,9 @@ void TDM_Cupom::DataModuleCreate()
         return;
     }
 
+    if (const QString aviso = AvisoSenhaBanco(); !aviso.isEmpty()) {
+        kit::TMensagens::MSG_Atencao(aviso);
+    }
     const QString datam = DiretorioSistema() + QStringLiteral("Dados/DATAM.sql");
     if (QFileInfo::exists(datam)) {
         RunScriptSql(datam);

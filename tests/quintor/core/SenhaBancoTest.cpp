@@ -201,6 +201,28 @@ TEST_F(SenhaBancoTest, PartidaComCofreSemRespostaNaoCriaNadaENaoMudaOArquivo)
     EXPECT_EQ(le(m_dir.file(QStringLiteral("Quintor.ini"))), antes);
 }
 
+// A start whose store refuses to take the file's password (the prompt dismissed): the program
+// starts with the file's password, Quintor.ini is unchanged, and the box says so in Portuguese.
+TEST_F(SenhaBancoTest, PartidaComCofreQueRecusaAvisaEMantemOArquivo)
+{
+    m_cofre.modo = Modo::Recusa;
+    const QString antes = le(m_dir.file(QStringLiteral("Quintor.ini")));
+    ui::ModalScript script;
+    script.expect(QStringLiteral("Mensagens"), QStringLiteral("A senha do servidor continua em"))
+        .run([](QDialog& caixa) {
+            const QString texto = caixa.property("tolmText").toString();
+            EXPECT_TRUE(texto.contains(QStringLiteral("ou o pedido foi cancelado"))) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(QStringLiteral("quintor --senha-servidor"))) << texto.toStdString();
+        })
+        .press(QStringLiteral("&Ok"));
+    iniciaComScript(script);
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(script.hasSteps());
+    EXPECT_TRUE(m_dm->conectado());
+    EXPECT_EQ(le(m_dir.file(QStringLiteral("Quintor.ini"))), antes);
+    EXPECT_TRUE(m_cofre.guardadas.isEmpty());
+}
+
 // The server refuses the password: the box names "quintor --senha-servidor", not the settings file
 // alone (the password is not there).
 TEST_F(SenhaBancoTest, SenhaRecusadaPeloServidorApontaSenhaServidor)
