@@ -22,6 +22,10 @@ public:
     {
         switch (m_cofre.modo) {
         case CofreDeTeste::Modo::Responde:
+            if (m_cofre.recusaGravacao && m_operacao == secrets::Backend::Operacao::Grava) {
+                emit terminou(Resposta{Situacao::Recusado, {}, QStringLiteral("Access denied by user")});
+                break;
+            }
             emit terminou(m_cofre.executa(m_operacao, m_id, m_segredo));
             break;
         case CofreDeTeste::Modo::SemCofre:

@@ -39,6 +39,8 @@ public:
     void respondePendentes();
 
     Modo modo;
+    // In Responde: writes are refused (a prompt dismissed), reads and deletes answered.
+    bool recusaGravacao = false;
     QHash<QString, QString> guardadas;
     int pedidos = 0;
     int abandonados = 0;

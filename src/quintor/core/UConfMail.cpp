@@ -57,10 +57,16 @@ SenhaLida SenhaEmail::le()
     const QString doArquivo = LeIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"));
     if (!doArquivo.isEmpty()) {
         // The file keeps it until the store has confirmed the write.
-        if (r.situacao == secrets::Situacao::NaoHa && secrets::SecretStore::grava(Servico, Chave, doArquivo).feito()) {
-            GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QString());
+        QString aviso;
+        if (r.situacao == secrets::Situacao::NaoHa) {
+            const secrets::Resposta gravada = secrets::SecretStore::grava(Servico, Chave, doArquivo);
+            if (gravada.feito()) {
+                GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QString());
+            } else if (gravada.situacao != secrets::Situacao::SemCofre) {
+                aviso = QStringLiteral("A senha do e-mail continua em Quintor.ini: ") + gravada.descricao();
+            }
         }
-        return {true, doArquivo, {}};
+        return {true, doArquivo, {}, aviso};
     }
     if (!r.conhecida() && r.situacao != secrets::Situacao::SemCofre) {
         return {false, {}, r.descricao()};

@@ -17,6 +17,7 @@ struct SenhaLida
     bool conhecida = true;
     QString senha;
     QString motivo;   // why it is unknown, in Portuguese
+    QString aviso;    // the file's password could not be moved to the store (why), in Portuguese
 };
 
 // Where the e-mail password lives: the desktop's secret store (secrets::SecretStore, service

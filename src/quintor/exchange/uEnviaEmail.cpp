@@ -262,6 +262,9 @@ bool TfrmEnviaEmail::bEnviarClick()
         m_log->appendPlainText(QStringLiteral("*** Erro ao Enviar o email: ") + m_assunto->text());
         return false;
     }
+    if (!senha.aviso.isEmpty()) {
+        m_log->appendPlainText(senha.aviso);
+    }
     config.senha = senha.senha;
     config.ssl = m_ssl;
     config.caExtra = m_caExtra;

@@ -392,12 +392,20 @@ TEST_F(EnviaEmailTest, CofreSemRespostaNaoDerrubaNemApagaASenhaDoArquivo)
         {"cancelado ao fim da espera, nada no arquivo", Modo::Cancela, "", false},
         {"responde tarde, nada no arquivo", Modo::Tarde, "", false},
         {"recusado, nada no arquivo", Modo::Recusa, "", false},
+        // The store has none: moving the file's there is refused (the prompt dismissed).
+        {"nada no cofre, gravação recusada", Modo::Responde, "s3nh@ \"secreta\"", true},
     };
     int enviados = 0;
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nome);
         testsupport::CofreDeTeste cofre(k.modo);
-        cofre.guardadas.insert(u("Quintor/EMAIL/Pass"), u("s3nh@ \"secreta\""));
+        const bool cofreVazio = QByteArray(k.nome).startsWith("nada no cofre");
+        if (cofreVazio) {
+            // The read answers "none" at once; the write that would move the file's is refused.
+            cofre.recusaGravacao = true;
+        } else {
+            cofre.guardadas.insert(u("Quintor/EMAIL/Pass"), u("s3nh@ \"secreta\""));
+        }
         SenhaEmail::esqueceSessao();
         GravaIni(u("EMAIL"), u("Pass"), QString::fromUtf8(k.noArquivo));
         escreveBytes(m_zip, QByteArray("PK\x03\x04 conteudo do zip", 23));
@@ -407,6 +415,10 @@ TEST_F(EnviaEmailTest, CofreSemRespostaNaoDerrubaNemApagaASenhaDoArquivo)
         EXPECT_EQ(ok, k.enviado);
         if (k.enviado) {
             ++enviados;
+            if (cofreVazio) {
+                EXPECT_TRUE(janela.mLog()->toPlainText().contains(u("A senha do e-mail continua em Quintor.ini: ")))
+                    << janela.mLog()->toPlainText().toStdString();
+            }
         } else {
             EXPECT_TRUE(janela.mLog()->toPlainText().contains(u("*** Erro ao Enviar o email: "))) << janela.mLog()->toPlainText().toStdString();
             EXPECT_TRUE(QFile::exists(m_zip));
@@ -416,7 +428,7 @@ TEST_F(EnviaEmailTest, CofreSemRespostaNaoDerrubaNemApagaASenhaDoArquivo)
         cofre.respondePendentes();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(LeIni(u("EMAIL"), u("Pass")), QString::fromUtf8(k.noArquivo));
-        EXPECT_EQ(cofre.guardadas.value(u("Quintor/EMAIL/Pass")), u("s3nh@ \"secreta\""));
+        EXPECT_EQ(cofre.guardadas.value(u("Quintor/EMAIL/Pass"), u("-")), cofreVazio ? u("-") : u("s3nh@ \"secreta\""));
     }
     EXPECT_FALSE(recebido(enviados).isEmpty());
     // The sink saw only the real password, never an empty one.
