@@ -14,8 +14,8 @@ const QString Chave = QStringLiteral("DADOS/Password");
 // The store gave no answer in this run: it is not asked again (a prompt may be open).
 bool g_cofreSemResposta = false;
 QString g_motivoCofre;
-bool g_avisado = false;
-bool g_avisado2 = false;
+bool g_avisadoNoLog = false;
+bool g_avisadoNaTela = false;
 QString g_avisoTela;
 
 void anotaSemResposta(const secrets::Resposta& r)
@@ -29,10 +29,10 @@ void anotaSemResposta(const secrets::Resposta& r)
 // Once per run, where the administrator sees it (the program's log).
 void avisaSenhaNoArquivo(const QString& motivo)
 {
-    if (g_avisado) {
+    if (g_avisadoNoLog) {
         return;
     }
-    g_avisado = true;
+    g_avisadoNoLog = true;
     qWarning("Quintor: a senha do servidor continua em %s ([DADOS] Password), fora do cofre de senhas: %s %s",
              qPrintable(DiretorioSistema() + QStringLiteral("Quintor.ini")), qPrintable(motivo),
              qPrintable(ComoGravarSenhaServidor()));
@@ -50,8 +50,8 @@ void ReiniciaSenhaBanco()
 {
     g_cofreSemResposta = false;
     g_motivoCofre.clear();
-    g_avisado = false;
-    g_avisado2 = false;
+    g_avisadoNoLog = false;
+    g_avisadoNaTela = false;
     g_avisoTela.clear();
 }
 
@@ -74,8 +74,8 @@ SenhaServidor LeSenhaBanco()
             anotaSemResposta(r);
             avisaSenhaNoArquivo(r.descricao());
             // A store that exists but did not take it: said on screen too, once.
-            if (r.situacao != secrets::Situacao::SemCofre && !g_avisado2) {
-                g_avisado2 = true;
+            if (r.situacao != secrets::Situacao::SemCofre && !g_avisadoNaTela) {
+                g_avisadoNaTela = true;
                 g_avisoTela = QStringLiteral("A senha do servidor continua em %1 ([DADOS] Password): o cofre de senhas "
                                              "do sistema não a guardou.\r\n")
                                   .arg(DiretorioSistema() + QStringLiteral("Quintor.ini"))

@@ -82,3 +82,25 @@ TEST_F(SarvelTest, ServidorComCofreSemRespostaDizPorQueENaoConecta)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(cofre.guardadas.value(u"Sarvel/BANCO/Senha"_s), u"guardada"_s);
 }
+
+// The server refuses the stored password: the box gives the server's answer and names
+// "sarvel --senha-servidor" (Sarvel.ini does not hold the password).
+TEST_F(SarvelTest, SenhaRecusadaPeloServidorApontaSenhaServidor)
+{
+    const QString servidor = qEnvironmentVariable("TOLM_FB_SERVER");
+    if (servidor.isEmpty()) {
+        GTEST_SKIP() << "TOLM_FB_SERVER not set: no Firebird server for this run";
+    }
+    testsupport::CofreDeTeste cofre;
+    cofre.guardadas.insert(u"Sarvel/BANCO/Senha"_s, u"errada-de-proposito"_s);
+    GravaIni(u"BANCO"_s, u"SERVIDOR"_s, servidor);
+    GravaIni(u"BANCO"_s, u"BASE"_s, m_dir.path() + u"/NAO_CRIADO.FDB"_s);
+    m_script.expect(u"Mensagens"_s, u"Não foi possível conectar ao servidor de Banco de Dados"_s)
+        .run([](QDialog& caixa) {
+            const QString texto = caixa.property("tolmText").toString();
+            EXPECT_TRUE(texto.contains(u"recusou o usuário ou a senha"_s)) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(u"\"sarvel --senha-servidor\""_s)) << texto.toStdString();
+        })
+        .press(u"&Ok"_s);
+    EXPECT_EQ(ExecutaSarvel({u"sarvel"_s, u"X"_s}), 1);
+}
