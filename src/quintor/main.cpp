@@ -16,17 +16,7 @@ int main(int argc, char* argv[])
 {
     if (argc > 1 && QByteArray(argv[1]) == "--senha-servidor") {
         QCoreApplication app(argc, argv);
-        char linha[512] = {};
-        if (std::fgets(linha, sizeof linha, stdin) == nullptr) {
-            std::fputs("Informe a senha do servidor na entrada padrão.\n", stderr);
-            return 2;
-        }
-        const QString senha = QString::fromLocal8Bit(linha).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-        if (!quintor::GravaSenhaBanco(senha)) {
-            std::fputs("O cofre de senhas do sistema não aceitou a senha.\n", stderr);
-            return 1;
-        }
-        return 0;
+        return quintor::SenhaServidorPelaEntrada(stdin, stdout, stderr);
     }
     ui::preparaLocalePortugues();
     kit::TAplicacao app(argc, argv);

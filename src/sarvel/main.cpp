@@ -24,17 +24,7 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && QByteArray(argv[1]) == "--senha-servidor") {
         QCoreApplication app(argc, argv);
-        char linha[512] = {};
-        if (std::fgets(linha, sizeof linha, stdin) == nullptr) {
-            std::fputs("Informe a senha do servidor na entrada padrão.\n", stderr);
-            return 2;
-        }
-        const QString senha = QString::fromLocal8Bit(linha).remove(u'\n').remove(u'\r');
-        if (!sarvel::GravaSenhaServidor(senha)) {
-            std::fputs("O cofre de senhas do sistema não aceitou a senha.\n", stderr);
-            return 1;
-        }
-        return 0;
+        return sarvel::SenhaServidorPelaEntrada(stdin, stdout, stderr);
     }
     if (argc > 1 && QByteArray(argv[1]) == "--arvore-dados") {
         QCoreApplication app(argc, argv);

@@ -1,6 +1,8 @@
 // One main for every test program: a QApplication on the offscreen platform (so that widget
 // tests and anything that needs an event loop work without a display), then GoogleTest.
 
+#include "support/CofreDeTeste.h"
+
 #include <QApplication>
 #include <QLocale>
 
@@ -24,6 +26,9 @@ int main(int argc, char** argv)
         qputenv("TOLM_SOURCE_DIR", TOLM_FONTES_DOS_TESTES);
     }
     QApplication app(argc, argv);
+    // No test reaches the secret store of the desktop it runs on: by default there is none (as in
+    // CI); a test that needs one installs its own CofreDeTeste.
+    testsupport::CofreDeTeste semCofre(testsupport::CofreDeTeste::Modo::SemCofre);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

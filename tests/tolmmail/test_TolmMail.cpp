@@ -6,6 +6,7 @@
 #include "platform/os/IniFile.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/ModalRunner.h"
+#include "support/CofreDeTeste.h"
 #include "support/TempDir.h"
 
 #include <QCryptographicHash>
@@ -44,7 +45,6 @@ protected:
         QDir().mkpath(m_dir.path() + u"/programa"_s);
         m_pdf = QByteArray("%PDF-1.4\n% romaneio de teste\n") + QByteArray(3000, 'x') + QByteArray("\n%%EOF\n");
         escrevePdf();
-        SenhaMail::semCofre(true);
         SenhaMail::esquece();
         ui::ModalRunner::clearRecords();
     }
@@ -433,3 +433,39 @@ TEST(TolmMailConfiguracao, LeAsChavesEmWindows1252)
 }
 
 } // namespace
+
+// A store that does not answer (a prompt left open, cancelled at the end of the wait, or answered
+// late): the password is asked, the document goes, and the clerk is told the password was not
+// kept; nothing crashes when the late answers come.
+TEST_F(TolmMailTest, CofreSemRespostaPerguntaASenhaEDizQueNaoFicouGuardada)
+{
+    const int porta = portaLivre();
+    sobe(porta);
+    if (IsSkipped()) {
+        return;
+    }
+    mailswin(porta);
+    using Modo = testsupport::CofreDeTeste::Modo;
+    int enviados = 0;
+    for (const Modo modo : {Modo::Nunca, Modo::Cancela, Modo::Tarde}) {
+        SCOPED_TRACE(int(modo));
+        testsupport::CofreDeTeste cofre(modo);
+        cofre.guardadas.insert(u"TolmMail/vendas@localhost"_s, u"s3nh@ da loja"_s);
+        SenhaMail::esquece();
+        escrevePdf();
+        ui::ModalScript script;
+        script.expect(u"frmSenhaEmail"_s).fill(u"edtSenha"_s, u"s3nh@ da loja"_s).press(u"btnOk"_s);
+        script.expect(u"Mensagens"_s, u"O documento foi enviado, mas a senha do e-mail não ficou guardada."_s)
+            .press(u"btnOk"_s);
+        {
+            ui::ScriptScope escopo(script);
+            EXPECT_EQ(Executa(argumentos()), 0);
+        }
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u'\n').toStdString();
+        EXPECT_FALSE(script.hasSteps());
+        EXPECT_FALSE(recebido(++enviados).isEmpty());
+        cofre.respondePendentes();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(cofre.guardadas.value(u"TolmMail/vendas@localhost"_s), u"s3nh@ da loja"_s);
+    }
+}

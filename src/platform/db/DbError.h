@@ -20,6 +20,7 @@ enum class ErrorKind {
     BadState,       // an operation not allowed in the data set's state (e.g. Post while browsing)
     NotFound,       // a table, alias or database that does not exist
     Connection,     // the engine could not be reached or opened
+    LoginRefused,   // the server refused the user or the password (nothing was opened)
     Other,
 };
 

@@ -142,8 +142,8 @@ QString userText(const ISC_STATUS* status)
     const auto codes = errorCodes(status);
     QString text;
     if (hasCode(codes, isc_login)) {
-        text = QStringLiteral("O servidor do banco de dados recusou o usuário ou a senha. Confira o usuário e a "
-                              "senha do banco de dados nas configurações.");
+        // Where the password comes from is the program's to say (see ErrorKind::LoginRefused).
+        text = QStringLiteral("O servidor do banco de dados recusou o usuário ou a senha.");
     } else if (hasCode(codes, isc_network_error) || hasCode(codes, isc_net_connect_err)
                || hasCode(codes, isc_net_connect_listen_err) || hasCode(codes, isc_net_lookup_err)
                || hasCode(codes, isc_net_read_err) || hasCode(codes, isc_net_write_err) || hasCode(codes, isc_conn_lost)
@@ -619,7 +619,8 @@ void FbConnection::Impl::attach()
     isc_attach_database(status.data(), 0, path.constData(), &db, short(dpb.size()), dpb.constData());
     if (status.failed()) {
         db = 0;
-        throw DbError(ErrorKind::Connection, userText(status.vector), QString(), int(isc_sqlcode(status.vector)));
+        throw DbError(hasCode(errorCodes(status.vector), isc_login) ? ErrorKind::LoginRefused : ErrorKind::Connection,
+                      userText(status.vector), QString(), int(isc_sqlcode(status.vector)));
     }
 }
 
@@ -1772,7 +1773,8 @@ void FbConnection::createDatabase(const CreateOptions& options)
     isc_dsql_execute_immediate(status.data(), &db, &tr, 0, bytes.constData(), (unsigned short)options.dialect, nullptr);
     if (status.failed()) {
         // The statement holds the password; the error does not carry it.
-        throw DbError(ErrorKind::Connection, userText(status.vector), QString(), int(isc_sqlcode(status.vector)));
+        throw DbError(hasCode(errorCodes(status.vector), isc_login) ? ErrorKind::LoginRefused : ErrorKind::Connection,
+                      userText(status.vector), QString(), int(isc_sqlcode(status.vector)));
     }
     Status ignored;
     isc_detach_database(ignored.data(), &db);

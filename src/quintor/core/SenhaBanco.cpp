@@ -2,10 +2,7 @@
 
 #include "quintor/core/U_CPR001.h"
 
-#include <qt6keychain/keychain.h>
-
-#include <QEventLoop>
-#include <QTimer>
+#include <utility>
 
 namespace quintor {
 
@@ -14,77 +11,135 @@ namespace {
 const QString Servico = QStringLiteral("Quintor");
 const QString Chave = QStringLiteral("DADOS/Password");
 
-// Runs a keychain job to its end; a store that does not answer in time counts as missing.
-bool executa(QKeychain::Job& job)
+// The store gave no answer in this run: it is not asked again (a prompt may be open).
+bool g_cofreSemResposta = false;
+QString g_motivoCofre;
+bool g_avisadoNoLog = false;
+bool g_avisadoNaTela = false;
+QString g_avisoTela;
+
+void anotaSemResposta(const secrets::Resposta& r)
 {
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    job.setAutoDelete(false);
-    job.start();
-    loop.exec();
-    return job.error() == QKeychain::NoError;
+    if (!r.conhecida() && r.situacao != secrets::Situacao::SemCofre) {
+        g_cofreSemResposta = true;
+        g_motivoCofre = r.descricao();
+    }
 }
 
-class CofreDesktop final : public CofreSenhaBanco
+// Once per run, where the administrator sees it (the program's log).
+void avisaSenhaNoArquivo(const QString& motivo)
 {
-public:
-    QString le(bool& respondeu) override
-    {
-        QKeychain::ReadPasswordJob job(Servico);
-        job.setKey(Chave);
-        const bool achou = executa(job);
-        respondeu = achou || job.error() == QKeychain::EntryNotFound;
-        return achou ? job.textData() : QString();
+    if (g_avisadoNoLog) {
+        return;
     }
-    bool grava(const QString& senha) override
-    {
-        QKeychain::WritePasswordJob job(Servico);
-        job.setKey(Chave);
-        job.setTextData(senha);
-        return executa(job);
-    }
-};
-
-CofreSenhaBanco* g_cofre = nullptr;
-
-CofreSenhaBanco& cofre()
-{
-    static CofreDesktop desktop;
-    return g_cofre != nullptr ? *g_cofre : desktop;
+    g_avisadoNoLog = true;
+    qWarning("Quintor: a senha do servidor continua em %s ([DADOS] Password), fora do cofre de senhas: %s %s",
+             qPrintable(DiretorioSistema() + QStringLiteral("Quintor.ini")), qPrintable(motivo),
+             qPrintable(ComoGravarSenhaServidor()));
 }
 
 } // namespace
 
-void defineCofreSenhaBanco(CofreSenhaBanco* novo)
+QString ComoGravarSenhaServidor()
 {
-    g_cofre = novo;
+    return QStringLiteral("Grave a senha do servidor com \"quintor --senha-servidor\" (ela fica no cofre de senhas "
+                          "do sistema, não em Quintor.ini) ou informe-a na variável ISC_PASSWORD.");
 }
 
-QString LeSenhaBanco()
+void ReiniciaSenhaBanco()
+{
+    g_cofreSemResposta = false;
+    g_motivoCofre.clear();
+    g_avisadoNoLog = false;
+    g_avisadoNaTela = false;
+    g_avisoTela.clear();
+}
+
+QString AvisoSenhaBanco()
+{
+    return std::exchange(g_avisoTela, QString());
+}
+
+SenhaServidor LeSenhaBanco()
 {
     const QString doArquivo = LeIni(QStringLiteral("DADOS"), QStringLiteral("Password"));
     if (!doArquivo.isEmpty()) {
-        // Moved to the store; while there is none it keeps working from the file.
-        if (cofre().grava(doArquivo)) {
-            GravaIni(QStringLiteral("DADOS"), QStringLiteral("Password"), QString());
+        // Moved to the store; the file keeps it until the store has confirmed the write.
+        if (!g_cofreSemResposta) {
+            const secrets::Resposta r = secrets::SecretStore::grava(Servico, Chave, doArquivo);
+            if (r.feito()) {
+                GravaIni(QStringLiteral("DADOS"), QStringLiteral("Password"), QString());
+                return {true, doArquivo, {}};
+            }
+            anotaSemResposta(r);
+            avisaSenhaNoArquivo(r.descricao());
+            // A store that exists but did not take it: said on screen too, once.
+            if (r.situacao != secrets::Situacao::SemCofre && !g_avisadoNaTela) {
+                g_avisadoNaTela = true;
+                g_avisoTela = QStringLiteral("A senha do servidor continua em %1 ([DADOS] Password): o cofre de senhas "
+                                             "do sistema não a guardou.\r\n")
+                                  .arg(DiretorioSistema() + QStringLiteral("Quintor.ini"))
+                              + r.descricao() + QStringLiteral("\r\n") + ComoGravarSenhaServidor();
+            }
+        } else {
+            avisaSenhaNoArquivo(g_motivoCofre);
         }
-        return doArquivo;
+        return {true, doArquivo, {}};
     }
     if (LeIni(QStringLiteral("DADOS"), QStringLiteral("Server"), QStringLiteral("localhost")).trimmed().isEmpty()) {
-        return QString();
+        return {};
     }
-    bool respondeu = false;
-    const QString doCofre = cofre().le(respondeu);
-    if (!doCofre.isEmpty()) {
-        return doCofre;
+    const QString isc = qEnvironmentVariable("ISC_PASSWORD");
+    if (g_cofreSemResposta) {
+        if (!isc.isEmpty()) {
+            return {true, isc, {}};
+        }
+        return {false, {}, g_motivoCofre};
     }
-    return qEnvironmentVariable("ISC_PASSWORD");
+    const secrets::Resposta r = secrets::SecretStore::le(Servico, Chave);
+    if (r.feito() && !r.segredo.isEmpty()) {
+        return {true, r.segredo, {}};
+    }
+    if (r.conhecida() || r.situacao == secrets::Situacao::SemCofre || !isc.isEmpty()) {
+        return {true, isc, {}};
+    }
+    anotaSemResposta(r);
+    return {false, {}, r.descricao()};
 }
 
-bool GravaSenhaBanco(const QString& senha)
+secrets::Resposta GravaSenhaBanco(const QString& senha)
 {
-    return cofre().grava(senha);
+    const secrets::Resposta r = secrets::SecretStore::grava(Servico, Chave, senha);
+    if (r.feito()) {
+        GravaIni(QStringLiteral("DADOS"), QStringLiteral("Password"), QString());
+    }
+    return r;
+}
+
+int SenhaServidorPelaEntrada(std::FILE* entrada, std::FILE* saida, std::FILE* erros)
+{
+    char linha[512] = {};
+    if (std::fgets(linha, sizeof linha, entrada) == nullptr) {
+        std::fputs("Informe a senha do servidor na entrada padrão.\n", erros);
+        return 2;
+    }
+    const QString senha = QString::fromLocal8Bit(linha).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    const secrets::Resposta r = GravaSenhaBanco(senha);
+    if (!r.feito()) {
+        QString texto = QStringLiteral("A senha do servidor NÃO foi guardada. ") + r.descricao() + QLatin1Char('\n');
+        if (r.situacao == secrets::Situacao::SemCofre) {
+            texto += QStringLiteral("Sem cofre de senhas, o Quintor usa a senha de [DADOS] Password de %1 (que então "
+                                    "fica no arquivo) ou a variável ISC_PASSWORD do ambiente em que ele é iniciado.\n")
+                         .arg(DiretorioSistema() + QStringLiteral("Quintor.ini"));
+        } else {
+            texto += QStringLiteral("Responda ao pedido do cofre de senhas na tela da sessão e rode de novo "
+                                    "\"quintor --senha-servidor\".\n");
+        }
+        std::fputs(texto.toLocal8Bit().constData(), erros);
+        return 1;
+    }
+    std::fputs("Senha do servidor guardada no cofre de senhas do sistema.\n", saida);
+    return 0;
 }
 
 } // namespace quintor

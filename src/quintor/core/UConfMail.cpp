@@ -3,19 +3,15 @@
 #include "kit/UMensagensTolm.h"
 #include "quintor/core/U_CPR001.h"
 
-#include <qt6keychain/keychain.h>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quintor {
@@ -26,27 +22,10 @@ const QString Servico = QStringLiteral("Quintor");
 const QString Chave = QStringLiteral("EMAIL/Pass");
 QString g_senhaSessao;
 bool g_temSenhaSessao = false;
-bool g_semCofre = false;
-bool g_cofreRespondeu = false;
-
-// Runs a keychain job to its end; a store that does not answer in time counts as missing.
-bool executa(QKeychain::Job& job)
-{
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    job.setAutoDelete(false);
-    job.start();
-    loop.exec();
-    return job.error() == QKeychain::NoError;
-}
+// The last answer of the store (none yet: unknown).
+secrets::Resposta g_ultima{secrets::Situacao::SemResposta, {}, {}};
 
 } // namespace
-
-void SenhaEmail::semCofre(bool semCofre)
-{
-    g_semCofre = semCofre;
-}
 
 void SenhaEmail::esqueceSessao()
 {
@@ -56,49 +35,51 @@ void SenhaEmail::esqueceSessao()
 
 bool SenhaEmail::disponivel()
 {
-    return !g_semCofre && g_cofreRespondeu;
+    return g_ultima.conhecida();
 }
 
-QString SenhaEmail::le()
+QString SenhaEmail::situacaoCofre()
 {
-    QString doCofre;
-    bool achou = false;
-    if (!g_semCofre) {
-        QKeychain::ReadPasswordJob job(Servico);
-        job.setKey(Chave);
-        achou = executa(job);
-        g_cofreRespondeu = achou || job.error() == QKeychain::EntryNotFound;
-        doCofre = job.textData();
-    }
-    if (achou) {
-        return doCofre;
+    return g_ultima.conhecida() ? QString() : g_ultima.descricao();
+}
+
+SenhaLida SenhaEmail::le()
+{
+    const secrets::Resposta r = secrets::SecretStore::le(Servico, Chave);
+    g_ultima = r;
+    if (r.feito()) {
+        return {true, r.segredo, {}};
     }
     // A password typed in this session wins over an older one still in the file.
     if (g_temSenhaSessao) {
-        return g_senhaSessao;
+        return {true, g_senhaSessao, {}};
     }
     const QString doArquivo = LeIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"));
     if (!doArquivo.isEmpty()) {
-        if (g_cofreRespondeu && grava(doArquivo)) {
-            GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QString());
+        // The file keeps it until the store has confirmed the write.
+        QString aviso;
+        if (r.situacao == secrets::Situacao::NaoHa) {
+            const secrets::Resposta gravada = secrets::SecretStore::grava(Servico, Chave, doArquivo);
+            if (gravada.feito()) {
+                GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QString());
+            } else if (gravada.situacao != secrets::Situacao::SemCofre) {
+                aviso = QStringLiteral("A senha do e-mail continua em Quintor.ini: ") + gravada.descricao();
+            }
         }
-        return doArquivo;
+        return {true, doArquivo, {}, aviso};
     }
-    return QStringLiteral("Kol_Dravi_905");
+    if (!r.conhecida() && r.situacao != secrets::Situacao::SemCofre) {
+        return {false, {}, r.descricao()};
+    }
+    return {true, QStringLiteral("Kol_Dravi_905"), {}};
 }
 
-bool SenhaEmail::grava(const QString& senha)
+secrets::Resposta SenhaEmail::grava(const QString& senha)
 {
     g_senhaSessao = senha;
     g_temSenhaSessao = true;
-    if (g_semCofre) {
-        return false;
-    }
-    QKeychain::WritePasswordJob job(Servico);
-    job.setKey(Chave);
-    job.setTextData(senha);
-    g_cofreRespondeu = executa(job);
-    return g_cofreRespondeu;
+    g_ultima = secrets::SecretStore::grava(Servico, Chave, senha);
+    return g_ultima;
 }
 
 QStringList TfrmConfMail::charsets()
@@ -245,7 +226,9 @@ void TfrmConfMail::carrega()
     m_host->setText(le("Host", QStringLiteral("smtp.empresa.com.br")));
     m_port->setText(le("Port", QStringLiteral("587")));
     m_user->setText(le("User", QStringLiteral("pedidos@empresa.com.br")));
-    m_password->setText(SenhaEmail::le());
+    const SenhaLida senha = SenhaEmail::le();
+    m_senhaConhecida = senha.conhecida;
+    m_password->setText(senha.senha);
     m_tls->setChecked(marcado(le("TLS", QStringLiteral("True"))));
     m_ssl->setChecked(marcado(le("SSL", QStringLiteral("False"))));
     m_defaultCharset->setCurrentIndex(le("DefaultCharset", QStringLiteral("27")).toInt());
@@ -253,9 +236,16 @@ void TfrmConfMail::carrega()
     m_subject->setText(le("Subject", QString()));
     m_anexos->setText(le("Attach", QString()));
     m_bodyFile->setText(le("BodyFile", QString()));
-    m_avisoCofre->setText(SenhaEmail::disponivel()
-                              ? QString()
-                              : QStringLiteral("Cofre de senhas do sistema indisponível: a senha vale só até fechar o programa."));
+    if (!senha.conhecida) {
+        m_avisoCofre->setText(QStringLiteral("A senha não pôde ser lida do cofre de senhas do sistema: ") + senha.motivo
+                              + QStringLiteral(" Ela continua guardada; digite-a só para trocá-la."));
+    } else {
+        m_avisoCofre->setText(SenhaEmail::disponivel()
+                                  ? QString()
+                                  : QStringLiteral("Cofre de senhas do sistema indisponível: a senha vale só até fechar o "
+                                                   "programa. ")
+                                        + SenhaEmail::situacaoCofre());
+    }
 }
 
 void TfrmConfMail::grava()
@@ -275,10 +265,18 @@ void TfrmConfMail::grava()
     grava("Subject", m_subject->text());
     grava("Attach", m_anexos->text());
     grava("BodyFile", m_bodyFile->text());
-    if (!SenhaEmail::grava(m_password->text())) {
-        kit::TMensagens::MSG_Atencao(QStringLiteral("Não foi possível guardar a senha no cofre de senhas do sistema.\r\n"
-                                                    "Ela será usada apenas até o programa ser fechado."));
+    // A password that could not be read and was not typed is left as the store keeps it.
+    if (!m_senhaConhecida && m_password->text().isEmpty()) {
+        return;
     }
+    const secrets::Resposta r = SenhaEmail::grava(m_password->text());
+    if (!r.feito()) {
+        kit::TMensagens::MSG_Atencao(QStringLiteral("Não foi possível guardar a senha no cofre de senhas do sistema.\r\n"
+                                                    "Ela será usada apenas até o programa ser fechado.\r\n")
+                                     + r.descricao());
+        return;
+    }
+    m_senhaConhecida = true;
 }
 
 } // namespace quintor

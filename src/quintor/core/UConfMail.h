@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/secrets/SecretStore.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -9,21 +11,34 @@ class QLineEdit;
 
 namespace quintor {
 
-// Where the e-mail password lives: the desktop's secret store (QtKeychain, service "Quintor").
-// A password found in Quintor.ini ([EMAIL] Pass) is read, and moved to the store (the file's
-// value emptied) as soon as the store answers. Without a store the password is kept for the
+// The e-mail password as read, or why it is unknown.
+struct SenhaLida
+{
+    bool conhecida = true;
+    QString senha;
+    QString motivo;   // why it is unknown, in Portuguese
+    QString aviso;    // the file's password could not be moved to the store (why), in Portuguese
+};
+
+// Where the e-mail password lives: the desktop's secret store (secrets::SecretStore, service
+// "Quintor", key "EMAIL/Pass"). A password found in Quintor.ini ([EMAIL] Pass) is read, and moved
+// to the store (the file's value emptied) only once the store has confirmed the write. Without a
+// store, or while it does not answer, the password typed in the settings dialog is kept for the
 // session only and disponivel() is false.
 class SenhaEmail
 {
 public:
     // The password: the store's, else the one written in this session, else the file's, else
-    // "Kol_Dravi_905".
-    static QString le();
-    // Answers false when no store answered (the password then lives for the session only).
-    static bool grava(const QString& senha);
+    // "Kol_Dravi_905". When the store refused, failed or did not answer in time and neither the
+    // session nor the file has one, it is unknown (conhecida false): never a stand-in.
+    static SenhaLida le();
+    // Keeps it for the session and writes it to the store; the store's answer (anything but
+    // feito(): it lives for the session only, and the file is not touched).
+    static secrets::Resposta grava(const QString& senha);
+    // Whether the store gave a known answer the last time it was asked.
     static bool disponivel();
-    // Tests: keep everything in memory, as if the store were missing.
-    static void semCofre(bool semCofre);
+    // The last answer of the store, in Portuguese ("" when it answered).
+    static QString situacaoCofre();
     // Forgets the session's password (a new session, as after a restart).
     static void esqueceSessao();
 };
@@ -60,6 +75,9 @@ private:
     QLineEdit* m_anexos;
     QLineEdit* m_bodyFile;
     QLabel* m_avisoCofre;
+    // The password shown was read (false: the store did not answer, the field is empty and a
+    // save leaves the stored password alone unless one is typed).
+    bool m_senhaConhecida = true;
 };
 
 } // namespace quintor

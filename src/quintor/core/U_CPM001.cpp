@@ -256,17 +256,25 @@ void TDM_Cupom::DataModuleCreate()
         m_tabelas.clear();
         TDados::defineConexao(nullptr);
         m_conexao.reset();
+        QString texto = mensagemDe(e);
+        // The password is not in the settings file: the box says where it is given.
+        if (const auto* erro = dynamic_cast<const db::DbError*>(&e); erro && erro->kind() == db::ErrorKind::LoginRefused) {
+            texto += QStringLiteral("\r\n") + ComoGravarSenhaServidor();
+        }
         // Which database, on which server, failed: the settings file may hold other values than
         // the user believes.
         const QString servidor = LeIni(QStringLiteral("DADOS"), QStringLiteral("Server"), QStringLiteral("localhost"));
         kit::TMensagens::MSG_Erro(QStringLiteral("Não foi possível conectar ao Banco de Dados\r\nVerifique o caminho no arquivo \r\n\r\n")
-                                  + arquivoIni() + QStringLiteral("\r\n") + mensagemDe(e)
+                                  + arquivoIni() + QStringLiteral("\r\n") + texto
                                   + QStringLiteral("\r\n\r\nBanco de Dados: ") + database
                                   + QStringLiteral("\r\nServidor: ")
                                   + (servidor.isEmpty() ? QStringLiteral("nenhum (local, sem servidor)") : servidor));
         return;
     }
 
+    if (const QString aviso = AvisoSenhaBanco(); !aviso.isEmpty()) {
+        kit::TMensagens::MSG_Atencao(aviso);
+    }
     const QString datam = DiretorioSistema() + QStringLiteral("Dados/DATAM.sql");
     if (QFileInfo::exists(datam)) {
         RunScriptSql(datam);
@@ -294,12 +302,30 @@ void TDM_Cupom::DataModuleDestroy()
     }
 }
 
+namespace {
+
+// The server password, or the failure that stops the start-up when it is unknown.
+SenhaServidor senhaConhecida()
+{
+    SenhaServidor senha = LeSenhaBanco();
+    if (!senha.conhecida) {
+        throw db::DbError(db::ErrorKind::Connection,
+                          QStringLiteral("A senha do servidor não pôde ser lida do cofre de senhas do sistema: ") + senha.motivo
+                              + QStringLiteral("\r\nNada foi criado nem conectado. ") + ComoGravarSenhaServidor());
+    }
+    return senha;
+}
+
+} // namespace
+
 void TDM_Cupom::criaBaseDados(const QString& database)
 {
     // Built under a temporary name and renamed once the script has run: a creation cut short
     // (program ended, machine turned off) leaves no half-built database under the final name,
     // which every later start would open and fail on; the next start builds it again.
     const QString provisorio = ArquivoBaseEmCriacao(database);
+    // The password first: with none known (the secret store did not answer) nothing is begun.
+    QString senha = senhaConhecida().senha;
     if (QFileInfo::exists(provisorio) && !QFile::remove(provisorio)) {
         throw db::DbError(db::ErrorKind::Connection,
                           QStringLiteral("Não foi possível apagar a base incompleta ") + provisorio);
@@ -316,7 +342,6 @@ void TDM_Cupom::criaBaseDados(const QString& database)
     opcoes.server = servidor;
     opcoes.dialect = 3;
     // The password comes from the secret store (SenhaBanco); the embedded engine needs none.
-    QString senha = LeSenhaBanco();
     opcoes.lines = {QStringLiteral("USER 'SYSDBA'")};
     if (!senha.isEmpty()) {
         opcoes.lines << QStringLiteral("PASSWORD '%1'").arg(senha.replace(QLatin1Char('\''), QStringLiteral("''")));
@@ -356,7 +381,7 @@ void TDM_Cupom::conectaNormal(const QString& database)
     m_conexao.reset();
     db::FbConnection::Settings settings;
     settings.database = database;
-    settings.password = LeSenhaBanco();
+    settings.password = senhaConhecida().senha;
     settings.user = LeIni(QStringLiteral("DADOS"), QStringLiteral("Username"), QStringLiteral("SYSDBA"));
     settings.server = LeIni(QStringLiteral("DADOS"), QStringLiteral("Server"), QStringLiteral("localhost"));
     m_conexao = std::make_unique<db::FbConnection>(settings);

@@ -248,13 +248,29 @@ bool TfrmEnviaEmail::bEnviarClick()
     config.host = m_host;
     config.porta = m_port.toInt() > 0 ? m_port.toInt() : 587;
     config.usuario = m_user;
-    config.senha = SenhaEmail::le();
+    m_enviar->setEnabled(false);
+    const SenhaLida senha = SenhaEmail::le();
+    if (!senha.conhecida) {
+        // Never sent with a stand-in: the store keeps the password, it just did not give it now.
+        m_enviar->setEnabled(true);
+        m_progresso->setValue(0);
+        const QString texto = QStringLiteral("A senha do e-mail não pôde ser lida do cofre de senhas do sistema: ")
+                              + senha.motivo
+                              + QStringLiteral("\r\nNada foi enviado. Responda ao pedido do cofre de senhas, se houver "
+                                               "um na tela, e envie de novo.");
+        kit::TMensagens::MSG_DLG(texto, kit::TTipoMensagem::MsSimples, kit::TMsgBotoes{kit::TBotoesMensagem::BtOk});
+        m_log->appendPlainText(QStringLiteral("*** Erro ao Enviar o email: ") + m_assunto->text());
+        return false;
+    }
+    if (!senha.aviso.isEmpty()) {
+        m_log->appendPlainText(senha.aviso);
+    }
+    config.senha = senha.senha;
     config.ssl = m_ssl;
     config.caExtra = m_caExtra;
     config.tentativas = 3;
     const mail::Mensagem mensagem = montaMensagem();
     m_log->appendPlainText(QStringLiteral("Preparando para enviar: ") + mensagem.assunto);
-    m_enviar->setEnabled(false);
     QString erro;
     const bool ok = mail::EnviaSmtp::envia(config, mensagem, [this](int passo) { status(passo); }, &erro);
     m_enviar->setEnabled(true);

@@ -35,6 +35,8 @@ EnvioEmail& EnvioEmailAtual();
 // Sucesso! ", waits three seconds and closes the window (deleting the handed-over attachment when
 // the export said so). A failure shows the error in a message box, logs
 // "*** Erro ao Enviar o email: " + subject and leaves the window open with the attachment kept.
+// A password the secret store could not give (refused, failed, no answer in time) while neither
+// the session nor Quintor.ini has one is such a failure: nothing is sent with a stand-in.
 //
 // Keys: Enter moves to the next field and Esc to the previous one (the message memo keeps Enter
 // for its lines; Enter on a button presses it); "&Enviar Email" answers to Alt+E;

@@ -33,6 +33,7 @@
 #include "kit/Janelas.h"
 #include "kit/Programa.h"
 #include "kit/UMensagensTolm.h"
+#include "platform/db/DbError.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Paths.h"
 #include "platform/os/Processes.h"
@@ -217,11 +218,20 @@ int ExecutaSarvel(const QStringList& argumentos)
         } else {
             dm->ConectaSessao(os::driveRoot(letra.at(0)));
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         if (servidor.configurado()) {
+            // Why it failed: the server's answer, or the password the secret store did not give; a
+            // refused password is not in Sarvel.ini, so the box says where it is given.
+            QString motivo;
+            if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) {
+                motivo = u"\r\n"_s + erro->message();
+                if (erro->kind() == db::ErrorKind::LoginRefused) {
+                    motivo += u"\r\n"_s + ComoGravarSenhaServidor();
+                }
+            }
             kit::TMensagens::MSG_Erro(u"Não foi possível conectar ao servidor de Banco de Dados "_s + servidor.descricao()
                                       + u"\r\n"_s + u"Verifique o servidor e a seção [BANCO] de "_s
-                                      + DiretorioSistema() + u"Sarvel.ini !"_s);
+                                      + DiretorioSistema() + u"Sarvel.ini !"_s + motivo);
         } else {
             kit::TMensagens::MSG_Erro(u"Não foi possível conectar ao Banco de Dados"_s + u"\r\n"_s
                                       + u"Verifique o mapeamento da rede !"_s);

@@ -2,10 +2,7 @@
 
 #include "sarvel/core/U_CPR001.h"
 
-#include <qt6keychain/keychain.h>
-
-#include <QEventLoop>
-#include <QTimer>
+#include "platform/db/DbError.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,18 +12,6 @@ namespace {
 
 const QString Servico = u"Sarvel"_s;
 const QString Chave = u"BANCO/Senha"_s;
-
-// Runs a keychain job to its end; a store that does not answer in time counts as missing.
-bool executa(QKeychain::Job& job)
-{
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    job.setAutoDelete(false);
-    job.start();
-    loop.exec();
-    return job.error() == QKeychain::NoError;
-}
 
 } // namespace
 
@@ -41,7 +26,13 @@ db::FbConnection::Settings ServidorBanco::settings() const
     s.server = servidor.trimmed();
     s.database = base.trimmed();
     s.user = usuario.trimmed().isEmpty() ? u"SYSDBA"_s : usuario.trimmed();
-    s.password = LeSenhaServidor();
+    const SenhaServidor senha = LeSenhaServidor();
+    if (!senha.conhecida) {
+        throw db::DbError(db::ErrorKind::Connection, u"A senha do servidor não pôde ser lida do cofre de senhas do "
+                                                     "sistema: "_s
+                                                         + senha.motivo + u"\r\n"_s + ComoGravarSenhaServidor());
+    }
+    s.password = senha.senha;
     return s;
 }
 
@@ -54,22 +45,52 @@ ServidorBanco ServidorBanco::DoIni()
     return b;
 }
 
-QString LeSenhaServidor()
+QString ComoGravarSenhaServidor()
 {
-    QKeychain::ReadPasswordJob job(Servico);
-    job.setKey(Chave);
-    if (executa(job)) {
-        return job.textData();
-    }
-    return qEnvironmentVariable("ISC_PASSWORD");
+    return u"Grave a senha do servidor com \"sarvel --senha-servidor\" (ela fica no cofre de senhas do sistema, "
+           "nunca em Sarvel.ini) ou informe-a na variável ISC_PASSWORD."_s;
 }
 
-bool GravaSenhaServidor(const QString& senha)
+SenhaServidor LeSenhaServidor()
 {
-    QKeychain::WritePasswordJob job(Servico);
-    job.setKey(Chave);
-    job.setTextData(senha);
-    return executa(job);
+    const secrets::Resposta r = secrets::SecretStore::le(Servico, Chave);
+    if (r.feito() && !r.segredo.isEmpty()) {
+        return {true, r.segredo, {}};
+    }
+    const QString isc = qEnvironmentVariable("ISC_PASSWORD");
+    if (r.conhecida() || r.situacao == secrets::Situacao::SemCofre || !isc.isEmpty()) {
+        return {true, isc, {}};
+    }
+    return {false, {}, r.descricao()};
+}
+
+secrets::Resposta GravaSenhaServidor(const QString& senha)
+{
+    return secrets::SecretStore::grava(Servico, Chave, senha);
+}
+
+int SenhaServidorPelaEntrada(std::FILE* entrada, std::FILE* saida, std::FILE* erros)
+{
+    char linha[512] = {};
+    if (std::fgets(linha, sizeof linha, entrada) == nullptr) {
+        std::fputs("Informe a senha do servidor na entrada padrão.\n", erros);
+        return 2;
+    }
+    const QString senha = QString::fromLocal8Bit(linha).remove(u'\n').remove(u'\r');
+    const secrets::Resposta r = GravaSenhaServidor(senha);
+    if (!r.feito()) {
+        QString texto = u"A senha do servidor NÃO foi guardada. "_s + r.descricao() + u'\n';
+        if (r.situacao == secrets::Situacao::SemCofre) {
+            texto += u"Sem cofre de senhas, o Sarvel usa a variável ISC_PASSWORD do ambiente em que ele é iniciado.\n"_s;
+        } else {
+            texto += u"Responda ao pedido do cofre de senhas na tela da sessão e rode de novo "
+                     "\"sarvel --senha-servidor\".\n"_s;
+        }
+        std::fputs(texto.toLocal8Bit().constData(), erros);
+        return 1;
+    }
+    std::fputs("Senha do servidor guardada no cofre de senhas do sistema.\n", saida);
+    return 0;
 }
 
 } // namespace sarvel

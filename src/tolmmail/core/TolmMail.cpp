@@ -6,7 +6,7 @@
 #include "platform/text/Encoding.h"
 #include "platform/ui/ModalRunner.h"
 
-#include <qt6keychain/keychain.h>
+#include "platform/secrets/SecretStore.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -15,7 +15,6 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -25,7 +24,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -35,21 +33,10 @@ namespace tolmmail {
 namespace {
 
 const QString Servico = u"TolmMail"_s;
-bool g_semCofre = false;
 QHash<QString, QString> g_senhas;
-// What the store answered to the last reading (none yet: -1).
-int g_respostaCofre = -1;
-
-bool executa(QKeychain::Job& job)
-{
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    job.setAutoDelete(false);
-    job.start();
-    loop.exec();
-    return job.error() == QKeychain::NoError;
-}
+// The last answer of the store (none yet: unknown).
+secrets::Resposta g_ultima{secrets::Situacao::SemResposta, {}, {}};
+bool g_perguntouCofre = false;
 
 bool verdadeiro(const QString& valor)
 {
@@ -143,14 +130,11 @@ bool LeConfiguracao(const QString& arquivoIni, Configuracao& config, QString* er
     return true;
 }
 
-void SenhaMail::semCofre(bool semCofre)
-{
-    g_semCofre = semCofre;
-}
-
 void SenhaMail::esquece()
 {
     g_senhas.clear();
+    g_ultima = secrets::Resposta{secrets::Situacao::SemResposta, {}, {}};
+    g_perguntouCofre = false;
 }
 
 bool SenhaMail::le(const QString& chave, QString& senha)
@@ -159,56 +143,40 @@ bool SenhaMail::le(const QString& chave, QString& senha)
         senha = g_senhas.value(chave);
         return true;
     }
-    if (g_semCofre) {
+    // Unknown (refused, failed, no answer) is no password: the clerk is asked for it.
+    g_ultima = secrets::SecretStore::le(Servico, chave);
+    g_perguntouCofre = true;
+    if (!g_ultima.feito()) {
         return false;
     }
-    QKeychain::ReadPasswordJob job(Servico);
-    job.setKey(chave);
-    const bool lida = executa(job);
-    g_respostaCofre = int(job.error());
-    if (!lida) {
-        return false;
-    }
-    senha = job.textData();
+    senha = g_ultima.segredo;
     return true;
 }
 
 bool SenhaMail::cofreDisponivel(const QString& chave)
 {
-    if (g_semCofre) {
-        return false;
-    }
-    if (g_respostaCofre < 0) {
-        QKeychain::ReadPasswordJob job(Servico);
-        job.setKey(chave);
-        executa(job);
-        g_respostaCofre = int(job.error());
+    if (!g_perguntouCofre) {
+        g_ultima = secrets::SecretStore::le(Servico, chave);
+        g_perguntouCofre = true;
     }
     // A store that answered, with the password or without it; not one that is missing or refused.
-    return g_respostaCofre == int(QKeychain::NoError) || g_respostaCofre == int(QKeychain::EntryNotFound);
+    return g_ultima.conhecida();
 }
 
-bool SenhaMail::apaga(const QString& chave)
+secrets::Resposta SenhaMail::apaga(const QString& chave)
 {
     g_senhas.remove(chave);
-    if (g_semCofre) {
-        return true;
-    }
-    QKeychain::DeletePasswordJob job(Servico);
-    job.setKey(chave);
-    return executa(job);
+    g_ultima = secrets::SecretStore::apaga(Servico, chave);
+    g_perguntouCofre = true;
+    return g_ultima;
 }
 
-bool SenhaMail::grava(const QString& chave, const QString& senha)
+secrets::Resposta SenhaMail::grava(const QString& chave, const QString& senha)
 {
     g_senhas.insert(chave, senha);
-    if (g_semCofre) {
-        return false;
-    }
-    QKeychain::WritePasswordJob job(Servico);
-    job.setKey(chave);
-    job.setTextData(senha);
-    return executa(job);
+    g_ultima = secrets::SecretStore::grava(Servico, chave, senha);
+    g_perguntouCofre = true;
+    return g_ultima;
 }
 
 int Envia(const Pedido& pedido, const std::function<void(int)>& status,
@@ -285,7 +253,13 @@ int Envia(const Pedido& pedido, const std::function<void(int)>& status,
         bool recusada = false;
         if (mail::EnviaSmtp::envia(smtp, mensagem, status, &erroEnvio, &recusada)) {
             if (!guardada) {
-                SenhaMail::grava(chave, senha);
+                const secrets::Resposta r = SenhaMail::grava(chave, senha);
+                // Sent; a store that exists but did not take the password is said (without one, the
+                // password dialog has said so already).
+                if (!r.feito() && r.situacao != secrets::Situacao::SemCofre && erro) {
+                    *erro = u"O documento foi enviado, mas a senha do e-mail não ficou guardada. "_s + r.descricao()
+                            + u" Ela será pedida de novo no próximo envio."_s;
+                }
             }
             return 0;
         }
@@ -344,9 +318,9 @@ QString perguntaSenha(const QString& usuario, const QString& host, const QString
     return edt->text();
 }
 
-void mostraErro(const QString& texto)
+void mostraErro(const QString& texto, QMessageBox::Icon icone = QMessageBox::Critical)
 {
-    QMessageBox caixa(QMessageBox::Critical, u"TolmMail"_s, texto);
+    QMessageBox caixa(icone, u"TolmMail"_s, texto);
     caixa.setObjectName(u"Mensagens"_s);
     caixa.setProperty("tolmText", texto);
     QPushButton* ok = caixa.addButton(u"&Ok"_s, QMessageBox::AcceptRole);
@@ -402,6 +376,8 @@ int Executa(const QStringList& argumentos)
     if (codigo != 0) {
         situacao->setText(u"Falha no envio."_s);
         mostraErro(erro);
+    } else if (!erro.isEmpty()) {
+        mostraErro(erro, QMessageBox::Warning);
     }
     return codigo;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/secrets/SecretStore.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -63,27 +65,30 @@ bool LeConfiguracao(const QString& arquivoIni, Configuracao& config, QString* er
 // A local path for a name as the programs write it (drive letter or local).
 QString CaminhoLocal(const QString& nome);
 
-// The password of the secret store.
+// The password of the secret store (secrets::SecretStore, service "TolmMail").
 class SenhaMail
 {
 public:
-    // The stored password; false when there is none (or no store answered).
+    // The stored password (or the one of this run); false when there is none, or the store did
+    // not give it (refused, failed, no answer in time): then it is asked.
     static bool le(const QString& chave, QString& senha);
-    // Stores it; false when no store answered (then it is kept for this run only).
-    static bool grava(const QString& chave, const QString& senha);
+    // Keeps it for this run and writes it to the store: the store's answer (anything but feito():
+    // kept for this run only).
+    static secrets::Resposta grava(const QString& chave, const QString& senha);
     // Whether a password store answers on this station (the password asked is kept there);
-    // false without one: then it is kept for this run only and asked again on the next send.
+    // false without one, or when it did not answer: then it is kept for this run only and asked
+    // again on the next send.
     static bool cofreDisponivel(const QString& chave);
-    // Removes it (a password the server refused).
-    static bool apaga(const QString& chave);
-    // Tests: keep passwords in memory only.
-    static void semCofre(bool semCofre);
+    // Removes it (a password the server refused); the store's answer.
+    static secrets::Resposta apaga(const QString& chave);
+    // Forgets this run's passwords and the store's last answer (a new run).
     static void esquece();
 };
 
 // The whole send, without windows: status steps of mail::EnviaSmtp (0..11); `pedeSenha` is asked
 // when the store holds no password, and again after the server refused one (its argument then
-// says so; empty before the first question); an empty answer cancels. Answers 0 or 1 with `erro`.
+// says so; empty before the first question); an empty answer cancels. Answers 0 or 1 with `erro`;
+// 0 with a non-empty `erro`: sent, but the password asked was not kept by the store (why).
 int Envia(const Pedido& pedido, const std::function<void(int)>& status,
           const std::function<QString(const QString& aviso)>& pedeSenha, QString* erro);
 

@@ -473,15 +473,15 @@ TEST_F(FbServerTest, CreatesConnectsAndDetectsLockConflicts)
     EXPECT_EQ(scalar(*first, QStringLiteral("SELECT NOME FROM CAD_CLIENTE")).toString(), QStringLiteral("Y"));
 }
 
-TEST_F(FbServerTest, WrongPasswordIsAConnectionError)
+TEST_F(FbServerTest, WrongPasswordIsALoginRefusal)
 {
     FbTestDatabase database(testsupport::fbServer());
     auto settings = database.settings();
     settings.password += QStringLiteral("-errada");
     QString message;
-    EXPECT_EQ(errorKindOf([&] { FbConnection c(settings); }, &message), ErrorKind::Connection);
-    EXPECT_EQ(message, QStringLiteral("O servidor do banco de dados recusou o usuário ou a senha. Confira o usuário e "
-                                      "a senha do banco de dados nas configurações."));
+    // Where the password comes from is the program's to say (its settings file must not hold it).
+    EXPECT_EQ(errorKindOf([&] { FbConnection c(settings); }, &message), ErrorKind::LoginRefused);
+    EXPECT_EQ(message, QStringLiteral("O servidor do banco de dados recusou o usuário ou a senha."));
 }
 
 TEST(FbConnectionSetup, UnreachableServerSaysSoInPortuguese)

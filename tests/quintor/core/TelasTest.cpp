@@ -9,6 +9,7 @@
 #include "quintor/core/UConfMail.h"
 #include "quintor/core/ULogin.h"
 #include "quintor/core/U_CPR001.h"
+#include "support/CofreDeTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,19 +146,79 @@ TEST_F(QuintorTest, ConfMailSemCofreGuardaSenhaSoNaSessaoENuncaNoArquivo)
     EXPECT_EQ(LeIni(QStringLiteral("EMAIL"), QStringLiteral("Port")), QStringLiteral("465"));
     EXPECT_EQ(LeIni(QStringLiteral("EMAIL"), QStringLiteral("TLS")), QStringLiteral("0"));
     EXPECT_EQ(LeIni(QStringLiteral("EMAIL"), QStringLiteral("SSL")), QStringLiteral("-1"));
-    EXPECT_EQ(SenhaEmail::le(), QStringLiteral("SenhaNova#1"));
+    EXPECT_EQ(SenhaEmail::le().senha, QStringLiteral("SenhaNova#1"));
     EXPECT_FALSE(SenhaEmail::disponivel());
     // A new session finds what the file had; with nothing anywhere, the shipped default.
     SenhaEmail::esqueceSessao();
-    EXPECT_EQ(SenhaEmail::le(), QStringLiteral("senhaAntiga"));
+    EXPECT_EQ(SenhaEmail::le().senha, QStringLiteral("senhaAntiga"));
     GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QString());
-    EXPECT_EQ(SenhaEmail::le(), QStringLiteral("Kol_Dravi_905"));
+    EXPECT_EQ(SenhaEmail::le().senha, QStringLiteral("Kol_Dravi_905"));
     SenhaEmail::esqueceSessao();
     if (barramento.isNull()) {
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     } else {
         qputenv("DBUS_SESSION_BUS_ADDRESS", barramento);
     }
+}
+
+// The e-mail settings while the secret store does not answer (a prompt left open, or cancelled at
+// the end of the wait): the password field stays empty with the reason shown, OK without typing
+// leaves the stored password alone, a typed one is kept for the session with a Portuguese warning,
+// and Quintor.ini's Pass never changes.
+TEST_F(QuintorTest, ConfMailComCofreSemRespostaNaoPerdeASenha)
+{
+    using Modo = testsupport::CofreDeTeste::Modo;
+    inicia();
+    dadosBasicos();
+    for (const Modo modo : {Modo::Nunca, Modo::Cancela, Modo::Tarde}) {
+        SCOPED_TRACE(int(modo));
+        testsupport::CofreDeTeste cofre(modo);
+        cofre.guardadas.insert(QStringLiteral("Quintor/EMAIL/Pass"), QStringLiteral("guardada"));
+        SenhaEmail::esqueceSessao();
+        GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QString());
+        // Pass keeps what it had (nothing), and no password reaches the file.
+        const auto arquivoIntacto = [this]() {
+            const QString arquivo = le(pasta() + QStringLiteral("/Quintor.ini"));
+            EXPECT_EQ(LeIni(QStringLiteral("EMAIL"), QStringLiteral("Pass")), QString());
+            EXPECT_FALSE(arquivo.contains(QLatin1String("Nova#2"))) << arquivo.toStdString();
+            EXPECT_FALSE(arquivo.contains(QLatin1String("guardada"))) << arquivo.toStdString();
+        };
+
+        ui::ModalScript semDigitar;
+        semDigitar.expect(QStringLiteral("frmConfMail"))
+            .run([](QDialog& d) {
+                EXPECT_TRUE(d.findChild<QLineEdit*>(QStringLiteral("edtPassword"))->text().isEmpty());
+                const QString aviso = d.findChild<QLabel*>(QStringLiteral("lblAvisoCofre"))->text();
+                EXPECT_TRUE(aviso.contains(QStringLiteral("não respondeu a tempo"))) << aviso.toStdString();
+            })
+            .press(QStringLiteral("&OK"));
+        {
+            ui::ScriptScope scope(semDigitar);
+            MostraFormModal([]() { return new TfrmConfMail; });
+        }
+        EXPECT_FALSE(semDigitar.hasSteps());
+        EXPECT_TRUE(semDigitar.errors().isEmpty()) << semDigitar.errors().join(QLatin1Char('\n')).toStdString();
+        arquivoIntacto();
+        // Nothing was written over the stored password.
+        EXPECT_EQ(cofre.pedidos, 1);
+
+        ui::ModalScript digitada;
+        digitada.expect(QStringLiteral("frmConfMail")).fill(QStringLiteral("edtPassword"), QStringLiteral("Nova#2")).press(QStringLiteral("&OK"));
+        digitada.expect(QStringLiteral("Mensagens"), QStringLiteral("não respondeu a tempo")).press(QStringLiteral("&Ok"));
+        {
+            ui::ScriptScope scope(digitada);
+            MostraFormModal([]() { return new TfrmConfMail; });
+        }
+        EXPECT_FALSE(digitada.hasSteps());
+        EXPECT_TRUE(digitada.errors().isEmpty()) << digitada.errors().join(QLatin1Char('\n')).toStdString();
+        arquivoIntacto();
+        // The session uses the typed one; the late answers reach no one.
+        EXPECT_EQ(SenhaEmail::le().senha, QStringLiteral("Nova#2"));
+        cofre.respondePendentes();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        arquivoIntacto();
+    }
+    SenhaEmail::esqueceSessao();
 }
 
 // A remembered user without a remembered company: one company of his own is chosen at once; a

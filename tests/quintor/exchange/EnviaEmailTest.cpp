@@ -8,6 +8,7 @@
 #include "quintor/core/UConfMail.h"
 #include "quintor/core/U_CPR001.h"
 #include "quintor/exchange/uEnviaEmail.h"
+#include "support/CofreDeTeste.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -61,7 +62,6 @@ protected:
         m_cert = srv + u(".pem");
         m_chave = srv + u(".key");
         mail::EnviaSmtp::defineCaExtra(ca + u(".pem"));
-        SenhaEmail::semCofre(true);
         SenhaEmail::esqueceSessao();
         SenhaEmail::grava(u("s3nh@ \"secreta\""));
         m_porta = portaLivre();
@@ -369,3 +369,71 @@ TEST_F(EnviaEmailTest, CertificadoAdicionalDasConfiguracoes)
 }
 
 } // namespace
+
+// "Enviar Email" while the secret store does not answer (a prompt left open, then cancelled, or
+// answered after the wait): nothing crashes, [EMAIL] Pass stays as it was, and the send either
+// uses the file's password or stops with the reason in Portuguese, never with a stand-in.
+TEST_F(EnviaEmailTest, CofreSemRespostaNaoDerrubaNemApagaASenhaDoArquivo)
+{
+    using Modo = testsupport::CofreDeTeste::Modo;
+    sobe(true);
+    const struct
+    {
+        const char* nome;
+        Modo modo;
+        const char* noArquivo;
+        bool enviado;
+    } casos[] = {
+        {"sem resposta, senha no arquivo", Modo::Nunca, "s3nh@ \"secreta\"", true},
+        {"cancelado ao fim da espera, senha no arquivo", Modo::Cancela, "s3nh@ \"secreta\"", true},
+        {"responde tarde, senha no arquivo", Modo::Tarde, "s3nh@ \"secreta\"", true},
+        {"recusado, senha no arquivo", Modo::Recusa, "s3nh@ \"secreta\"", true},
+        {"sem resposta, nada no arquivo", Modo::Nunca, "", false},
+        {"cancelado ao fim da espera, nada no arquivo", Modo::Cancela, "", false},
+        {"responde tarde, nada no arquivo", Modo::Tarde, "", false},
+        {"recusado, nada no arquivo", Modo::Recusa, "", false},
+        // The store has none: moving the file's there is refused (the prompt dismissed).
+        {"nada no cofre, gravação recusada", Modo::Responde, "s3nh@ \"secreta\"", true},
+    };
+    int enviados = 0;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        testsupport::CofreDeTeste cofre(k.modo);
+        const bool cofreVazio = QByteArray(k.nome).startsWith("nada no cofre");
+        if (cofreVazio) {
+            // The read answers "none" at once; the write that would move the file's is refused.
+            cofre.recusaGravacao = true;
+        } else {
+            cofre.guardadas.insert(u("Quintor/EMAIL/Pass"), u("s3nh@ \"secreta\""));
+        }
+        SenhaEmail::esqueceSessao();
+        GravaIni(u("EMAIL"), u("Pass"), QString::fromUtf8(k.noArquivo));
+        escreveBytes(m_zip, QByteArray("PK\x03\x04 conteudo do zip", 23));
+        TfrmEnviaEmail janela;
+        janela.show();
+        const bool ok = envia(janela, k.enviado ? QString() : u("A senha do e-mail não pôde ser lida do cofre de senhas"));
+        EXPECT_EQ(ok, k.enviado);
+        if (k.enviado) {
+            ++enviados;
+            if (cofreVazio) {
+                EXPECT_TRUE(janela.mLog()->toPlainText().contains(u("A senha do e-mail continua em Quintor.ini: ")))
+                    << janela.mLog()->toPlainText().toStdString();
+            }
+        } else {
+            EXPECT_TRUE(janela.mLog()->toPlainText().contains(u("*** Erro ao Enviar o email: "))) << janela.mLog()->toPlainText().toStdString();
+            EXPECT_TRUE(QFile::exists(m_zip));
+        }
+        EXPECT_EQ(recebido(enviados + 1), QJsonObject());
+        // The late answers come and go: no crash, and the file and the store as they were.
+        cofre.respondePendentes();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(LeIni(u("EMAIL"), u("Pass")), QString::fromUtf8(k.noArquivo));
+        EXPECT_EQ(cofre.guardadas.value(u("Quintor/EMAIL/Pass"), u("-")), cofreVazio ? u("-") : u("s3nh@ \"secreta\""));
+    }
+    EXPECT_FALSE(recebido(enviados).isEmpty());
+    // The sink saw only the real password, never an empty one.
+    EXPECT_FALSE(senhasVistas().split(u("\n"), Qt::SkipEmptyParts).contains(QString()));
+    for (const QString& vista : senhasVistas().split(u("\n"), Qt::SkipEmptyParts)) {
+        EXPECT_EQ(vista, u("s3nh@ \"secreta\""));
+    }
+}

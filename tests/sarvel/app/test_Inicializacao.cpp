@@ -5,6 +5,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/os/SingleInstance.h"
+#include "support/CofreDeTeste.h"
 
 #include <QDialog>
 #include <QDir>
@@ -96,4 +97,50 @@ TEST_F(SarvelTest, ConfiguracaoIlegivelEhDitaAssim)
     ASSERT_FALSE(textos.isEmpty());
     EXPECT_TRUE(textos.last().contains(caminho)) << textos.last().toStdString();
     EXPECT_TRUE(textos.last().contains(u"linha 3"_s)) << textos.last().toStdString();
+}
+
+// A station on a server whose secret store does not answer (a prompt left open): no attachment is
+// tried with a stand-in password; the box says why and where the password is given.
+TEST_F(SarvelTest, ServidorComCofreSemRespostaDizPorQueENaoConecta)
+{
+    testsupport::CofreDeTeste cofre(testsupport::CofreDeTeste::Modo::Nunca);
+    cofre.guardadas.insert(u"Sarvel/BANCO/Senha"_s, u"guardada"_s);
+    const QByteArray isc = qgetenv("ISC_PASSWORD");
+    qunsetenv("ISC_PASSWORD");
+    GravaIni(u"BANCO"_s, u"SERVIDOR"_s, u"localhost"_s);
+    GravaIni(u"BANCO"_s, u"BASE"_s, u"/nao/existe/SARVEL.FDB"_s);
+    m_script.expect(u"Mensagens"_s, u"Não foi possível conectar ao servidor de Banco de Dados localhost:/nao/existe/SARVEL.FDB"_s)
+        .run([](QDialog& caixa) {
+            const QString texto = caixa.property("tolmText").toString();
+            EXPECT_TRUE(texto.contains(u"não respondeu a tempo"_s)) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(u"\"sarvel --senha-servidor\""_s)) << texto.toStdString();
+        })
+        .press(u"&Ok"_s);
+    EXPECT_EQ(ExecutaSarvel({u"sarvel"_s, u"X"_s}), 1);
+    qputenv("ISC_PASSWORD", isc);
+    cofre.respondePendentes();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(cofre.guardadas.value(u"Sarvel/BANCO/Senha"_s), u"guardada"_s);
+}
+
+// The server refuses the stored password: the box gives the server's answer and names
+// "sarvel --senha-servidor" (Sarvel.ini does not hold the password).
+TEST_F(SarvelTest, SenhaRecusadaPeloServidorApontaSenhaServidor)
+{
+    const QString servidor = qEnvironmentVariable("TOLM_FB_SERVER");
+    if (servidor.isEmpty()) {
+        GTEST_SKIP() << "TOLM_FB_SERVER not set: no Firebird server for this run";
+    }
+    testsupport::CofreDeTeste cofre;
+    cofre.guardadas.insert(u"Sarvel/BANCO/Senha"_s, u"errada-de-proposito"_s);
+    GravaIni(u"BANCO"_s, u"SERVIDOR"_s, servidor);
+    GravaIni(u"BANCO"_s, u"BASE"_s, m_dir.path() + u"/NAO_CRIADO.FDB"_s);
+    m_script.expect(u"Mensagens"_s, u"Não foi possível conectar ao servidor de Banco de Dados"_s)
+        .run([](QDialog& caixa) {
+            const QString texto = caixa.property("tolmText").toString();
+            EXPECT_TRUE(texto.contains(u"recusou o usuário ou a senha"_s)) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(u"\"sarvel --senha-servidor\""_s)) << texto.toStdString();
+        })
+        .press(u"&Ok"_s);
+    EXPECT_EQ(ExecutaSarvel({u"sarvel"_s, u"X"_s}), 1);
 }

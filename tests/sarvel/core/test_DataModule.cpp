@@ -84,8 +84,8 @@ TEST(ArvoreDados, SenhaComAspaNoServidorChegaAoServidorComoFoiDigitada)
         CriaArvoreDadosServidor(servidor, true, true);
         FAIL() << "a wrong password was accepted";
     } catch (const db::DbError& e) {
-        EXPECT_EQ(e.message(), u"O servidor do banco de dados recusou o usuário ou a senha. Confira o usuário e a "
-                               "senha do banco de dados nas configurações."_s);
+        EXPECT_EQ(e.kind(), db::ErrorKind::LoginRefused);
+        EXPECT_EQ(e.message(), u"O servidor do banco de dados recusou o usuário ou a senha."_s);
     }
 }
 

@@ -1,0 +1,115 @@
+// The secret store's calls: a write counts only when the store confirmed it, a read not answered
+// is unknown (never an empty secret), and a job that outlives the wait is abandoned safely.
+#include "platform/secrets/SecretStore.h"
+
+#include "support/CofreDeTeste.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using secrets::Resposta;
+using secrets::SecretStore;
+using secrets::Situacao;
+using testsupport::CofreDeTeste;
+using Modo = CofreDeTeste::Modo;
+
+namespace {
+
+void apagaAdiados()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+TEST(SecretStore, CadaRespostaDoCofre)
+{
+    const struct
+    {
+        const char* nome;
+        Modo modo;
+        Situacao leitura;
+        bool conhecida;
+        Situacao gravacao;
+        const char* guardadaDepois;   // "-": none
+        int abandonados;              // after the write and the read
+        const char* descricao;
+    } casos[] = {
+        {"responde", Modo::Responde, Situacao::Feito, true, Situacao::Feito, "nova", 0, ""},
+        {"sem cofre", Modo::SemCofre, Situacao::SemCofre, false, Situacao::SemCofre, "velha", 0, "não tem cofre de senhas"},
+        {"recusa", Modo::Recusa, Situacao::Recusado, false, Situacao::Recusado, "velha", 0, "recusou o pedido"},
+        {"falha", Modo::Falha, Situacao::Falhou, false, Situacao::Falhou, "velha", 0, "falhou"},
+        {"nunca responde", Modo::Nunca, Situacao::SemResposta, false, Situacao::SemResposta, "velha", 2, "não respondeu a tempo"},
+        {"responde tarde", Modo::Tarde, Situacao::SemResposta, false, Situacao::SemResposta, "velha", 2, "não respondeu a tempo"},
+        {"cancelado ao fim da espera", Modo::Cancela, Situacao::SemResposta, false, Situacao::SemResposta, "velha", 2,
+         "não respondeu a tempo"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        CofreDeTeste cofre(k.modo);
+        cofre.guardadas.insert(QStringLiteral("Prog/CHAVE"), QStringLiteral("velha"));
+        const Resposta gravada = SecretStore::grava(QStringLiteral("Prog"), QStringLiteral("CHAVE"), QStringLiteral("nova"));
+        EXPECT_EQ(gravada.situacao, k.gravacao);
+        EXPECT_EQ(gravada.feito(), k.gravacao == Situacao::Feito);
+        EXPECT_EQ(cofre.guardadas.value(QStringLiteral("Prog/CHAVE"), QStringLiteral("-")), QString::fromUtf8(k.guardadaDepois));
+        const Resposta lida = SecretStore::le(QStringLiteral("Prog"), QStringLiteral("CHAVE"));
+        EXPECT_EQ(lida.situacao, k.leitura);
+        EXPECT_EQ(lida.conhecida(), k.conhecida);
+        // Unknown is no secret at all, never an empty one standing for it.
+        EXPECT_EQ(lida.segredo, k.conhecida ? QStringLiteral("nova") : QString());
+        EXPECT_TRUE(lida.descricao().contains(QString::fromUtf8(k.descricao))) << lida.descricao().toStdString();
+        EXPECT_EQ(cofre.abandonados, k.abandonados);
+        // Late answers reach no one: nothing crashes and the answers already given stand.
+        cofre.respondePendentes();
+        apagaAdiados();
+        EXPECT_EQ(lida.situacao, k.leitura);
+    }
+}
+
+TEST(SecretStore, LeituraSemEntradaEApagar)
+{
+    CofreDeTeste cofre(Modo::Responde);
+    const Resposta nada = SecretStore::le(QStringLiteral("Prog"), QStringLiteral("NADA"));
+    EXPECT_EQ(nada.situacao, Situacao::NaoHa);
+    EXPECT_TRUE(nada.conhecida());
+    EXPECT_FALSE(nada.feito());
+    cofre.guardadas.insert(QStringLiteral("Prog/CHAVE"), QStringLiteral("x"));
+    EXPECT_TRUE(SecretStore::apaga(QStringLiteral("Prog"), QStringLiteral("CHAVE")).feito());
+    EXPECT_FALSE(cofre.guardadas.contains(QStringLiteral("Prog/CHAVE")));
+}
+
+// A late write still lands in the store (as the real one would), with no one waiting for it.
+TEST(SecretStore, GravacaoTardiaChegaAoCofreSemNinguemEsperando)
+{
+    CofreDeTeste cofre(Modo::Tarde);
+    EXPECT_EQ(SecretStore::grava(QStringLiteral("Prog"), QStringLiteral("CHAVE"), QStringLiteral("tarde")).situacao,
+              Situacao::SemResposta);
+    EXPECT_FALSE(cofre.guardadas.contains(QStringLiteral("Prog/CHAVE")));
+    cofre.respondePendentes();
+    apagaAdiados();
+    EXPECT_EQ(cofre.guardadas.value(QStringLiteral("Prog/CHAVE")), QStringLiteral("tarde"));
+}
+
+// The desktop's store with no session bus: no store, said at once (not a hang, not a crash).
+TEST(SecretStore, CofreDoDesktopSemBarramentoNaoConfirmaNada)
+{
+    const QByteArray barramento = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tolm-bus");
+    secrets::Backend* anterior = SecretStore::instala(nullptr);
+    const int espera = SecretStore::espera();
+    SecretStore::defineEspera(SecretStore::EsperaPadrao);
+    const Resposta gravada = SecretStore::grava(QStringLiteral("TolmTeste"), QStringLiteral("CHAVE"), QStringLiteral("x"));
+    const Resposta lida = SecretStore::le(QStringLiteral("TolmTeste"), QStringLiteral("CHAVE"));
+    SecretStore::instala(anterior);
+    SecretStore::defineEspera(espera);
+    if (barramento.isNull()) {
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    } else {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", barramento);
+    }
+    EXPECT_EQ(gravada.situacao, Situacao::SemCofre);
+    EXPECT_EQ(lida.situacao, Situacao::SemCofre);
+    EXPECT_TRUE(lida.segredo.isEmpty());
+    EXPECT_FALSE(lida.descricao().isEmpty());
+}
