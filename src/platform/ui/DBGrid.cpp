@@ -225,6 +225,9 @@ DBGrid::DBGrid(QWidget* parent)
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A grid that is only read lets Tab and Shift+Tab move on to the window's other fields (the
+    // arrows move within it); only an editable grid keeps Tab for its cells.
+    m_view->setTabKeyNavigation(false);
     m_view->setAlternatingRowColors(true);
     m_view->verticalHeader()->setDefaultSectionSize(20);
     m_view->verticalHeader()->setFixedWidth(14);
@@ -475,6 +478,7 @@ void DBGrid::setEditable(bool editable)
 {
     m_proxy->editable = editable;
     m_cells->setEnterMovesToNextCell(editable);
+    m_view->setTabKeyNavigation(editable);
     m_view->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                            | QAbstractItemView::AnyKeyPressed
                                      : QAbstractItemView::NoEditTriggers);

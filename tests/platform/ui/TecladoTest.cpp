@@ -1,3 +1,5 @@
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/SelecaoAoEntrar.h"
@@ -9,6 +11,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -185,6 +188,58 @@ TEST(ModalRunnerFoco, DialogoReabertoEmSeguidaNaoPerdeOTeclado)
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(QApplication::activeWindow(), &principal);
+}
+
+// A grid that is only read lets Tab and Shift+Tab go on to the window's other fields (a list
+// must never hold the keyboard); an editable grid keeps Tab for its cells.
+TEST(TecladoGrade, TabSaiDaGradeSoDeLeitura)
+{
+    db::MemTable itens{QStringLiteral("ITENS")};
+    itens.addField(QStringLiteral("CODIGO"), db::FieldType::Integer);
+    itens.addField(QStringLiteral("DESCRICAO"), db::FieldType::String, 20);
+    itens.createDataSet();
+    itens.appendRecord({1, QStringLiteral("PARAFUSO")});
+    itens.appendRecord({2, QStringLiteral("PORCA")});
+    itens.first();
+    QDialog form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* antes = new QLineEdit(&form);
+    auto* grade = new ui::DBGrid(&form);
+    auto* depois = new QLineEdit(&form);
+    layout->addWidget(antes);
+    layout->addWidget(grade);
+    layout->addWidget(depois);
+    grade->setDataSet(&itens);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QTableView* view = grade->view();
+    struct Caso
+    {
+        const char* nome;
+        bool editavel;
+        Qt::Key tecla;
+        QWidget* esperado; // nullptr: the focus stays in the grid
+    };
+    const Caso casos[] = {
+        {"lida, Tab", false, Qt::Key_Tab, depois},
+        {"lida, Shift+Tab", false, Qt::Key_Backtab, antes},
+        {"editavel, Tab", true, Qt::Key_Tab, nullptr},
+    };
+    for (const Caso& c : casos) {
+        grade->setEditable(c.editavel);
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, 0));
+        ASSERT_TRUE(view->hasFocus()) << c.nome;
+        QTest::keyClick(view, c.tecla);
+        QWidget* foco = QApplication::focusWidget();
+        if (c.esperado != nullptr) {
+            EXPECT_EQ(foco, c.esperado) << c.nome;
+        } else {
+            EXPECT_EQ(foco, view) << c.nome;
+            EXPECT_EQ(view->currentIndex().column(), 1) << c.nome << ": Tab moved to the next cell";
+        }
+    }
+    grade->setDataSet(nullptr);
 }
 
 } // namespace

@@ -527,3 +527,41 @@ TEST_F(ConsultaVendaTest, FiltroDigitadoEmMinusculasAchaOCliente)
 }
 
 } // namespace
+
+// Regression: the list kept Tab and Shift+Tab for its cells, so from the list (where the dialog
+// opens) no key reached "Data Inicial". Both keys now leave the list and come round to the period
+// fields; the arrows still move within the list.
+TEST_F(ConsultaVendaTest, TecladoChegaAoPeriodoSaindoDaLista)
+{
+    Sys.Nivel_Usuario = u"S"_s;
+    Param.Mantem_Ultima_Consulta = u"S"_s;
+    GravaIni(u"CONSULTA_VENDA"_s, u"DTINI"_s, u"01/03/2021"_s);
+    GravaIni(u"CONSULTA_VENDA"_s, u"DTFIM"_s, u"31/03/2021"_s);
+    for (int tecla : {int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
+        TFConsultaVenda f;
+        QStringList caminho;
+        bool naLista = false;
+        int linhaDepoisDaSeta = 0;
+        m_script.expect(u"FConsultaVenda"_s).run([&](QDialog&) {
+            naLista = f.tvConsVendas->view()->hasFocus();
+        });
+        m_script.expect(u"FConsultaVenda"_s).key(Qt::Key_Down).run([&](QDialog&) {
+            linhaDepoisDaSeta = f.tvConsVendas->view()->currentIndex().row();
+        });
+        // Every field of the bar and the list's filter cells lie on the way round: 30 presses
+        // are more than the dialog has stops.
+        for (int i = 0; i < 30; ++i) {
+            m_script.expect(u"FConsultaVenda"_s).key(tecla).run([&](QDialog&) {
+                QWidget* w = QApplication::focusWidget();
+                caminho << (w != nullptr ? w->objectName() : QString());
+            });
+        }
+        m_script.expect(u"FConsultaVenda"_s).key(Qt::Key_Escape);
+        ui::ModalRunner::exec(f);
+        EXPECT_TRUE(naLista);
+        EXPECT_EQ(linhaDepoisDaSeta, 1) << "Down moves to the second sale";
+        EXPECT_TRUE(caminho.contains(u"edDataInicial"_s)) << tecla << ": " << caminho.join(u' ').toStdString();
+        EXPECT_TRUE(caminho.contains(u"edDataFinal"_s)) << tecla;
+        EXPECT_TRUE(caminho.contains(u"btIr"_s)) << tecla;
+    }
+}

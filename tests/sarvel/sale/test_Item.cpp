@@ -389,6 +389,29 @@ TEST_F(ItemTest, QuantidadeZeroEDescricaoVazia)
     EXPECT_EQ(m_regras->Aceita(), TCampoItem::Codigo);
 }
 
+// The stock ledger keeps three places of a quantity: a line of four is refused at OK (it would
+// move the ledger by another amount than it holds), three pass. Item 125 is sold by the kilo at
+// 10,00; the line of 0,0004 would total 0,00.
+TEST_F(ItemTest, QuantidadeDeTresCasasNoMaximo)
+{
+    struct Caso
+    {
+        double quantidade;
+        bool aceita;
+    };
+    const Caso casos[] = {{1.005, true}, {1.0005, false}, {0.0004, false}, {2.5, true}};
+    for (const Caso& c : casos) {
+        linha(u"125"_s, c.quantidade);
+        if (c.aceita) {
+            EXPECT_NE(m_regras->Aceita(), TCampoItem::Quantidade) << c.quantidade;
+        } else {
+            esperaMensagem(u"Quantidade ou Preço c/ valor inválido!"_s);
+            EXPECT_EQ(m_regras->Aceita(), TCampoItem::Quantidade) << c.quantidade;
+        }
+        EXPECT_TRUE(m_script.errors().isEmpty()) << c.quantidade;
+    }
+}
+
 TEST_F(ItemTest, CfopECustoDaLinhaDeSaida)
 {
     executa(u"INSERT INTO N_ESTOQUE.SDESTQ (\"Codigo da Empresa\", \"Codigo do Item\", \"Ano Referencia\", "
