@@ -562,6 +562,21 @@ void TfrmPedidoG::setAgend_Cliente(const QString& codigo)
     novaVenda(codigo);
 }
 
+namespace {
+
+// A destination of the register offered at the counter (the data module's VEN_DESTIN rows).
+bool destinacaoCadastrada(const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return false;
+    db::Table& destin = DM_Cupom()->ibctbDestin();
+    if (!destin.isActive())
+        destin.open();
+    return destin.locate(QStringLiteral("CODIGO_DA_DESTINACAO"), codigo);
+}
+
+} // namespace
+
 void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
 {
     if (!m_acoes->action(QStringLiteral("actNovaVenda"))->isVisible())
@@ -574,12 +589,16 @@ void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
         fechaTabelas();
         abreTabelas(true);
         c.append();
-        // Destination.
+        // Destination. Only a code of the register (the destinations offered at the counter) is
+        // written: a remembered code that is no longer there (or never was) gives way to the
+        // company's, and an unknown company code leaves the destination empty for F7 to ask.
         const bool i7323 = Sys().Sys_Cod_Cliente == QLatin1String("7323");
         QString destinacao = i7323 ? QString() : LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("DESTINACAO"));
+        if (!destinacaoCadastrada(destinacao))
+            destinacao.clear();
         if (destinacao.isEmpty() && (agendado || !i7323))
             destinacao = Parametros().CODIGO_DESTINACAO;
-        if (!destinacao.isEmpty())
+        if (destinacaoCadastrada(destinacao))
             c.fieldByName(QStringLiteral("CODIGO_DA_DESTINACAO")).setAsString(destinacao);
         // Representative.
         c.fieldByName(QStringLiteral("CODIGO_DO_REPRESENTANTE")).setAsString(Sys().Cod_Representante);

@@ -919,6 +919,59 @@ TEST_F(CabecalhoSoOQueExisteTest, DestinacaoSoDoCadastro)
     EXPECT_EQ(guardadoTexto("CFO"), u("5910"));
 }
 
+// F1 writes only a destination of the register. Regression: a remembered [PARAMETROS]
+// "DESTINACAO" that is not in it (999, or 003 that the counter does not offer) was written into the
+// new order, stored with no description and no CFOP. It now gives way to the company's
+// destination; an unknown company code leaves it empty (F7 asks for it). Nothing is said.
+TEST_F(CabecalhoSoOQueExisteTest, NovaVendaSoComDestinacaoDoCadastro)
+{
+    const struct
+    {
+        const char* ini;
+        const char* empresa;
+        const char* codigo;
+        const char* descricao;
+        const char* cfo;
+    } casos[] = {
+        {"999", "001", "001", "VENDA", "5101"},
+        {"003", "001", "001", "VENDA", "5101"},
+        {"002", "001", "002", "BONIFICACAO", "5910"},
+        {"999", "998", "", "", ""},
+        {"", "998", "", "", ""},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.ini) + "/" + k.empresa);
+        GravaIni(u("PARAMETROS"), u("DESTINACAO"), u(k.ini));
+        Parametros().CODIGO_DESTINACAO = u(k.empresa);
+        TfrmPedidoG tela;
+        novaVenda(tela);
+        ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+        const QString numero = m_dm->ibctbVEN_PedidoC().fieldByName(u("NUMERO_DO_PEDIDO")).asString();
+        EXPECT_EQ(guardadoTexto("CODIGO_DA_DESTINACAO", numero.toLatin1().constData()), u(k.codigo));
+        EXPECT_EQ(guardadoTexto("DESCRICAO_DA_DESTINACAO", numero.toLatin1().constData()), u(k.descricao));
+        EXPECT_EQ(guardadoTexto("CFO", numero.toLatin1().constData()), u(k.cfo));
+        if (*k.codigo == '\0') {
+            // Lines in, F7 stops at the destination.
+            tela.cxedtCodBarras()->setText(u("7891234567895"));
+            QTest::keyClick(tela.cxedtCodBarras(), Qt::Key_Return);
+            m_dm->ibctbVEN_PedidoC().fieldByName(u("DATA_DE_ENTREGA")).setAsDate(QDate::currentDate().addDays(3));
+            ui::ModalScript f7;
+            f7.expect(u("Mensagens"), u("Informe a Destinação !")).press(u("&Ok"));
+            {
+                ui::ScriptScope scope(f7);
+                pressiona(tela, Qt::Key_F7);
+            }
+            EXPECT_FALSE(f7.hasSteps());
+            EXPECT_TRUE(f7.errors().isEmpty()) << f7.errors().join(u("; ")).toStdString();
+        }
+        ui::ModalScript f3;
+        f3.expect(u("Mensagens"), u("Deseja realmente abortar a venda?")).press(u("&Sim"));
+        ui::ScriptScope scope(f3);
+        pressiona(tela, Qt::Key_F3);
+        EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    }
+}
+
 // Regression: Ins, an item, Enter to the quantity, "1,5" typed key by key showed 1,001 and
 // stored 1,0005 (the stored value was shown again under the cursor at each key).
 class QuantidadeDigitadaTest : public quintortest::ItemPedidoFixture
