@@ -377,10 +377,17 @@ void TfrmPedidoG::habilitaEdicao(bool habilita)
         numero->setFocusPolicy(Qt::NoFocus);
     }
     // The customer changes only through the customer check (F1, and the change-customer button),
-    // which writes every customer column: a code typed here would leave the rest behind.
-    if (auto* cliente = findChild<ui::DBTextEdit*>(QStringLiteral("cxDBCODIGO"))) {
-        cliente->setEditorReadOnly(true);
-        cliente->setFocusPolicy(Qt::NoFocus);
+    // which writes every customer column: a code, name, address, city or state typed here would
+    // leave the rest behind (a state typed here would also pass the CFOP check for a customer of
+    // another state). The CFOP comes with the destination chosen in its combo. Only the code
+    // leaves the Enter chain; the others stay reachable by keys, to be read.
+    for (const char* coluna : {"CODIGO", "RAZAO_SOCIAL", "CFO", "ENDERECO", "BAIRRO", "CIDADE", "UF", "ENDERECO_DE_ENTREGA",
+                               "ENDERECO_DE_COBRANCA"}) {
+        if (auto* editor = findChild<ui::DBTextEdit*>(QStringLiteral("cxDB") + QLatin1String(coluna))) {
+            editor->setEditorReadOnly(true);
+            if (QLatin1String(coluna) == QLatin1String("CODIGO"))
+                editor->setFocusPolicy(Qt::NoFocus);
+        }
     }
     if (m_trocaCliente)
         m_trocaCliente->setEnabled(habilita && (m_status == TStatusBotoes::tNovaVenda || m_status == TStatusBotoes::tAlterar));

@@ -851,6 +851,34 @@ TEST_F(CabecalhoSoOQueExisteTest, ClienteSoLeituraETrocadoSoPeloDialogo)
     EXPECT_EQ(guardado, esperado);
 }
 
+// Every customer column of the header, and the CFOP, are shown, never typed: after F8 (and in a
+// new order) their editors take no typing and F9 stores what the customer check wrote. Regression:
+// "UF" typed "PR" over an SC customer, or "CFOP" typed "6101", was stored.
+TEST_F(CabecalhoSoOQueExisteTest, ColunasDoClienteECfopSoLeitura)
+{
+    TfrmPedidoG tela;
+    abreEAltera(tela, u("000002"));
+    const char* colunas[] = {"CODIGO", "RAZAO_SOCIAL", "CFO", "ENDERECO", "BAIRRO", "CIDADE", "UF", "ENDERECO_DE_ENTREGA",
+                             "ENDERECO_DE_COBRANCA"};
+    QStringList antes;
+    for (const char* coluna : colunas) {
+        SCOPED_TRACE(coluna);
+        auto* editor = tela.findChild<ui::DBTextEdit*>(u("cxDB") + QLatin1String(coluna));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->isEditorReadOnly());
+        antes << guardadoTexto(coluna);
+        editor->setFocus();
+        QTest::keyClicks(editor, u("PR"));
+    }
+    finalizaAlteracao(tela);
+    QStringList depois;
+    for (const char* coluna : colunas)
+        depois << guardadoTexto(coluna);
+    EXPECT_EQ(depois, antes);
+    EXPECT_EQ(guardadoTexto("UF"), u("SC"));
+    EXPECT_EQ(guardadoTexto("CFO"), u("5101"));
+}
+
 // Alt+L reaches the change-customer button from anywhere in the window while an order is being
 // entered; a new order's customer is changed the same way.
 TEST_F(CabecalhoSoOQueExisteTest, TrocaClientePeloTecladoNoPedidoNovo)
