@@ -30,6 +30,7 @@
 #include "quintor/orders/ULotes.h"
 #include "quintor/orders/U_CPP001.h"
 #include "quintor/orders/U_CPP005.h"
+#include "quintor/orders/U_CPP010.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -877,6 +878,51 @@ TEST_F(CabecalhoSoOQueExisteTest, ColunasDoClienteECfopSoLeitura)
     EXPECT_EQ(depois, antes);
     EXPECT_EQ(guardadoTexto("UF"), u("SC"));
     EXPECT_EQ(guardadoTexto("CFO"), u("5101"));
+}
+
+// What the change-customer button and the destination combo put in the header is what F12
+// stores: order 000002 altered (F8), customer Z998 through Alt+L's dialog, destination 002 chosen
+// in the combo, F7, condition 01, F12: stored Z998 with its own name, city and state, and 002 with
+// its description and CFOP.
+TEST_F(CabecalhoSoOQueExisteTest, TrocaDeClienteEDestinacaoGuardadasPeloF12)
+{
+    exec(u("INSERT INTO VEN_CONDPGTO (ID, CONDICAO_DE_PAGAMENTO, DESCRICAO_CONDPAGTO, NUMERO_DE_PARCELAS, TIPO_DE_PAGAMENTO, "
+           "COMPOSICAO_DE_DIAS, UTILIZA_EM_PDA) VALUES (1, '01', 'A VISTA', 1, 'V', '0', 'S')"));
+    exec(u("INSERT INTO CAD_TPPAGTO (ID, TIPO_DO_PAGAMENTO, DESCRICAO_TIPO_PAGAMENTO) VALUES (1, 'DN', 'DINHEIRO')"));
+    exec(u("INSERT INTO VEN_ESTADOS (ID, UF, DESCRICAO, ALIQUOTA_DE_ICMS) VALUES (1, 'SC', 'SANTA CATARINA', 17)"));
+    m_dm->tabela(u("ibctbTpPagto")).close();
+    m_dm->tabela(u("ibctbTpPagto")).open();
+    m_dm->tabela(u("ibctbCondPgto")).close();
+    m_dm->tabela(u("ibctbCondPgto")).open();
+    TfrmPedidoG tela;
+    abreEAltera(tela, u("000002"));
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    trocaCliente(tela, u("Z998"));
+    auto* destinacao = tela.findChild<QComboBox*>(u("cxDBCODIGO_DA_DESTINACAO"));
+    ASSERT_NE(destinacao, nullptr);
+    destinacao->setFocus();
+    destinacao->view()->keyboardSearch(QString());
+    QTest::keyClicks(destinacao, u("002"));
+    ASSERT_EQ(c.fieldByName(u("CODIGO_DA_DESTINACAO")).asString(), u("002"));
+    c.fieldByName(u("DATA_DE_EMISSAO")).setAsDate(QDate::currentDate());
+    c.fieldByName(u("DATA_DE_ENTREGA")).setAsDate(QDate::currentDate().addDays(5));
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) {
+        c.fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("01"));
+        static_cast<TFTotalizaCupom&>(d).actFecharExecute();
+    });
+    {
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F7);
+    }
+    EXPECT_FALSE(s.hasSteps()) << s.remainingSteps();
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    QStringList guardado;
+    for (const char* coluna : {"CODIGO", "RAZAO_SOCIAL", "CIDADE", "UF", "CODIGO_DA_DESTINACAO", "DESCRICAO_DA_DESTINACAO", "CFO",
+                               "CONDICAO_DE_PAGAMENTO"})
+        guardado << guardadoTexto(coluna);
+    EXPECT_EQ(guardado, (QStringList{u("Z998"), u("LOJA VERDE"), u("BLUMENAU"), u("SC"), u("002"), u("BONIFICACAO"), u("5910"), u("01")}));
 }
 
 // Alt+L reaches the change-customer button from anywhere in the window while an order is being
