@@ -582,6 +582,15 @@ bool destinacaoCadastrada(const QString& codigo)
     return destin.locate(QStringLiteral("CODIGO_DA_DESTINACAO"), codigo);
 }
 
+// A price table of the register (the data module's VEN_TBPRCAB rows, as its handler finds them).
+bool tabelaCadastrada(const QString& codigo)
+{
+    db::Table& tabelas = DM_Cupom()->ibctbTbPrCab();
+    if (!tabelas.isActive())
+        tabelas.open();
+    return tabelas.locate(QStringLiteral("CODIGO_DA_TABELA"), codigo);
+}
+
 } // namespace
 
 void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
@@ -625,7 +634,15 @@ void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
             throw FalhaSilenciosa{};
         c.fieldByName(QStringLiteral("CODIGO_DA_EMPRESA")).setAsString(Parametros().CODIGO_EMPRESA);
         c.fieldByName(QStringLiteral("FORMA_DE_PAGAMENTO")).setAsString(Parametros().CODIGO_FORMA_PAGTO);
-        c.fieldByName(QStringLiteral("CODIGO_DA_TABELA")).setAsString(LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("TABELA_DE_PRECO")));
+        // The remembered price table, when it is still in the register: an unknown code is said
+        // and not written (the order starts without a table, as when none is remembered).
+        QString tabela = LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("TABELA_DE_PRECO"));
+        if (!tabela.trimmed().isEmpty() && !tabelaCadastrada(tabela)) {
+            kit::TMensagens::MSG_Erro(s("Erro Leitura no Cadastro p/ Tabela de Preço Padrão !"));
+            tabela.clear();
+        }
+        if (!tabela.isEmpty())
+            c.fieldByName(QStringLiteral("CODIGO_DA_TABELA")).setAsString(tabela);
         c.fieldByName(QStringLiteral("SISTEMA_GERADOR")).setAsString(QStringLiteral("BA"));
         // No payment condition yet (a fresh row has none: nothing for its handler to look up).
         if (agendado && !c.fieldByName(QStringLiteral("CONDICAO_DE_PAGAMENTO")).isNull())

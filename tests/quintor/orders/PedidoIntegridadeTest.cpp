@@ -852,6 +852,36 @@ TEST_F(CabecalhoSoOQueExisteTest, ClienteSoLeituraETrocadoSoPeloDialogo)
     EXPECT_EQ(guardado, esperado);
 }
 
+// The same for the remembered price table: an unknown [PARAMETROS] "TABELA_DE_PRECO" is said
+// (the handler's text) and not written; a known one is.
+TEST_F(CabecalhoSoOQueExisteTest, NovaVendaSoComTabelaDoCadastro)
+{
+    for (const auto& [ini, esperado] : {std::pair{"99999", ""}, std::pair{"00001", "00001"}}) {
+        SCOPED_TRACE(ini);
+        GravaIni(u("PARAMETROS"), u("TABELA_DE_PRECO"), u(ini));
+        TfrmPedidoG tela;
+        ui::ModalScript s;
+        s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z998")).run([](QDialog& d) {
+            static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+        });
+        if (*esperado == '\0')
+            s.expect(u("Mensagens"), u("Erro Leitura no Cadastro p/ Tabela de Preço Padrão !")).press(u("&Ok"));
+        {
+            ui::ScriptScope scope(s);
+            tela.actNovaVendaExecute();
+        }
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+        ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+        const QByteArray numero = m_dm->ibctbVEN_PedidoC().fieldByName(u("NUMERO_DO_PEDIDO")).asString().toLatin1();
+        EXPECT_EQ(guardadoTexto("CODIGO_DA_TABELA", numero.constData()), u(esperado));
+        ui::ModalScript f3;
+        f3.expect(u("Mensagens"), u("Deseja realmente abortar a venda?")).press(u("&Sim"));
+        ui::ScriptScope scope(f3);
+        pressiona(tela, Qt::Key_F3);
+    }
+}
+
 // Every customer column of the header, and the CFOP, are shown, never typed: after F8 (and in a
 // new order) their editors take no typing and F9 stores what the customer check wrote. Regression:
 // "UF" typed "PR" over an SC customer, or "CFOP" typed "6101", was stored.
