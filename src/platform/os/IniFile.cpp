@@ -234,8 +234,11 @@ std::optional<IniFile::LongValue> IniFile::firstLongValue(qsizetype maxChars) co
         }
         if (end - start > maxChars && first < end && bytes[first] != '[') {
             // Only a long line can hold a long value: parse its head alone (the name and "=").
-            const qsizetype equals = bytes.indexOf('=', start);
-            if (equals >= 0 && equals < end) {
+            // Looked for within the line only: a search that ran on to the end of the file for
+            // each long line without "=" would make many such lines cost their square.
+            const qsizetype inLine = QByteArrayView(bytes).sliced(start, end - start).indexOf('=');
+            const qsizetype equals = inLine < 0 ? -1 : start + inLine;
+            if (equals >= 0) {
                 const ParsedLine head = parseLine(bytes.mid(start, equals - start + 1));
                 if (head.kind == LineKind::Key) {
                     qsizetype valueStart = equals + 1;

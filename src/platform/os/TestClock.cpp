@@ -28,6 +28,9 @@ void TestClock::wait(int ms, bool processEvents)
     if (ms > 0) {
         advance(ms);
     }
+    if (m_onWait) {
+        m_onWait(ms);
+    }
     if (processEvents && QCoreApplication::instance()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

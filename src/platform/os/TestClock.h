@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/os/Clock.h"
 
 #include <QList>
@@ -28,6 +30,8 @@ public:
     qsizetype waitCount() const { return m_waits.size(); }
     qint64 totalWaitedMs() const;
     void clearWaits() { m_waits.clear(); }
+    // Runs at each pause, after it is counted (another station acting while this one waits).
+    void setOnWait(std::function<void(int ms)> onWait) { m_onWait = std::move(onWait); }
 
 private:
     QDateTime now() override { return m_now; }
@@ -35,6 +39,7 @@ private:
 
     QDateTime m_now;
     QList<int> m_waits;
+    std::function<void(int ms)> m_onWait;
     Clock::Source* m_previous = nullptr;
 };
 

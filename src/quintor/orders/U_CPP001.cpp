@@ -377,10 +377,17 @@ void TfrmPedidoG::habilitaEdicao(bool habilita)
         numero->setFocusPolicy(Qt::NoFocus);
     }
     // The customer changes only through the customer check (F1, and the change-customer button),
-    // which writes every customer column: a code typed here would leave the rest behind.
-    if (auto* cliente = findChild<ui::DBTextEdit*>(QStringLiteral("cxDBCODIGO"))) {
-        cliente->setEditorReadOnly(true);
-        cliente->setFocusPolicy(Qt::NoFocus);
+    // which writes every customer column: a code, name, address, city or state typed here would
+    // leave the rest behind (a state typed here would also pass the CFOP check for a customer of
+    // another state). The CFOP comes with the destination chosen in its combo. Only the code
+    // leaves the Enter chain; the others stay reachable by keys, to be read.
+    for (const char* coluna : {"CODIGO", "RAZAO_SOCIAL", "CFO", "ENDERECO", "BAIRRO", "CIDADE", "UF", "ENDERECO_DE_ENTREGA",
+                               "ENDERECO_DE_COBRANCA"}) {
+        if (auto* editor = findChild<ui::DBTextEdit*>(QStringLiteral("cxDB") + QLatin1String(coluna))) {
+            editor->setEditorReadOnly(true);
+            if (QLatin1String(coluna) == QLatin1String("CODIGO"))
+                editor->setFocusPolicy(Qt::NoFocus);
+        }
     }
     if (m_trocaCliente)
         m_trocaCliente->setEnabled(habilita && (m_status == TStatusBotoes::tNovaVenda || m_status == TStatusBotoes::tAlterar));
@@ -562,6 +569,30 @@ void TfrmPedidoG::setAgend_Cliente(const QString& codigo)
     novaVenda(codigo);
 }
 
+namespace {
+
+// A destination of the register offered at the counter (the data module's VEN_DESTIN rows).
+bool destinacaoCadastrada(const QString& codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return false;
+    db::Table& destin = DM_Cupom()->ibctbDestin();
+    if (!destin.isActive())
+        destin.open();
+    return destin.locate(QStringLiteral("CODIGO_DA_DESTINACAO"), codigo);
+}
+
+// A price table of the register (the data module's VEN_TBPRCAB rows, as its handler finds them).
+bool tabelaCadastrada(const QString& codigo)
+{
+    db::Table& tabelas = DM_Cupom()->ibctbTbPrCab();
+    if (!tabelas.isActive())
+        tabelas.open();
+    return tabelas.locate(QStringLiteral("CODIGO_DA_TABELA"), codigo);
+}
+
+} // namespace
+
 void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
 {
     if (!m_acoes->action(QStringLiteral("actNovaVenda"))->isVisible())
@@ -574,12 +605,16 @@ void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
         fechaTabelas();
         abreTabelas(true);
         c.append();
-        // Destination.
+        // Destination. Only a code of the register (the destinations offered at the counter) is
+        // written: a remembered code that is no longer there (or never was) gives way to the
+        // company's, and an unknown company code leaves the destination empty for F7 to ask.
         const bool i7323 = Sys().Sys_Cod_Cliente == QLatin1String("7323");
         QString destinacao = i7323 ? QString() : LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("DESTINACAO"));
+        if (!destinacaoCadastrada(destinacao))
+            destinacao.clear();
         if (destinacao.isEmpty() && (agendado || !i7323))
             destinacao = Parametros().CODIGO_DESTINACAO;
-        if (!destinacao.isEmpty())
+        if (destinacaoCadastrada(destinacao))
             c.fieldByName(QStringLiteral("CODIGO_DA_DESTINACAO")).setAsString(destinacao);
         // Representative.
         c.fieldByName(QStringLiteral("CODIGO_DO_REPRESENTANTE")).setAsString(Sys().Cod_Representante);
@@ -599,7 +634,15 @@ void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
             throw FalhaSilenciosa{};
         c.fieldByName(QStringLiteral("CODIGO_DA_EMPRESA")).setAsString(Parametros().CODIGO_EMPRESA);
         c.fieldByName(QStringLiteral("FORMA_DE_PAGAMENTO")).setAsString(Parametros().CODIGO_FORMA_PAGTO);
-        c.fieldByName(QStringLiteral("CODIGO_DA_TABELA")).setAsString(LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("TABELA_DE_PRECO")));
+        // The remembered price table, when it is still in the register: an unknown code is said
+        // and not written (the order starts without a table, as when none is remembered).
+        QString tabela = LeIni(QStringLiteral("PARAMETROS"), QStringLiteral("TABELA_DE_PRECO"));
+        if (!tabela.trimmed().isEmpty() && !tabelaCadastrada(tabela)) {
+            kit::TMensagens::MSG_Erro(s("Erro Leitura no Cadastro p/ Tabela de Preço Padrão !"));
+            tabela.clear();
+        }
+        if (!tabela.isEmpty())
+            c.fieldByName(QStringLiteral("CODIGO_DA_TABELA")).setAsString(tabela);
         c.fieldByName(QStringLiteral("SISTEMA_GERADOR")).setAsString(QStringLiteral("BA"));
         // No payment condition yet (a fresh row has none: nothing for its handler to look up).
         if (agendado && !c.fieldByName(QStringLiteral("CONDICAO_DE_PAGAMENTO")).isNull())

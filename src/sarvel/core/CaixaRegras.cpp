@@ -9,6 +9,8 @@
 #include "kit/UMensagensTolm.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/db/DbError.h"
 #include "platform/os/Clock.h"
 
 #include <algorithm>
@@ -240,29 +242,56 @@ int IdCaixaDoDia(const QDate& data)
 
 int GravaAberturaCaixa(Currency fundo)
 {
-    // Another station may have opened today's till while this one was asking: the till is read
-    // again right before the insert, and an existing one is never doubled.
-    try {
-        if (IdCaixaDoDia(os::Clock::today()) > 0) {
-            return CaixaJaAberto;
+    // Another station may open today's till while this one asks or stores. Each attempt is one
+    // write transaction that reads the next Id first and looks for today's till after it: a till
+    // another station stores after that read either is seen by the look, or took the same Id (the
+    // Ids are the highest plus one and the Id is the key), so this insert meets its key and the
+    // attempt is made again, after a pause, and then sees it. A till is never doubled.
+    db::Connection& conexao = DM_Cupom->conexao(TPathDirBDE::N_VENDAS);
+    QString falha;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            db::TransactionGuard guarda(conexao, {u"N_VENDAS"_s});
+            TDados maior(TPathDirBDE::N_VENDAS, u"select max(BalCxC.\"Id_BalCxC\") from \":N_VENDAS:BalCxC\" BalCxC"_s);
+            maior.Qry().open();
+            int id = 1;
+            if (!maior.Qry().isEmpty() && !maior.Qry().field(0).isNull()) {
+                bool ok = false;
+                const QString texto = maior.Qry().field(0).asString().trimmed();
+                id = texto.toInt(&ok) + 1;
+                if (!ok) {
+                    throw db::DbError(db::ErrorKind::Other, u"'%1' não é um número"_s.arg(texto));
+                }
+            }
+            maior.Qry().close();
+            if (IdCaixaDoDia(os::Clock::today()) > 0) {
+                guarda.rollback();
+                return CaixaJaAberto;
+            }
+            TDados grava(TPathDirBDE::N_VENDAS,
+                         u"insert into \":N_VENDAS:BalCxC\" (\"Id_BalCxC\", \"Data\", \"Fundo_de_Caixa\") "
+                         "values (:pId, :pData, :pFundo)"_s,
+                         {{u"pId"_s, id}, {u"pData"_s, os::Clock::today()}, {u"pFundo"_s, fundo.toDouble()}});
+            grava.Qry().execSql();
+            guarda.commit();
+            return id;
+        } catch (const db::DbError& e) {
+            falha = e.message();
+            const bool deNovo = e.kind() == db::ErrorKind::KeyViolation || e.kind() == db::ErrorKind::RecordLocked
+                                || e.kind() == db::ErrorKind::Busy;
+            if (!deNovo || tentativa >= 5) {
+                break;
+            }
+        } catch (const std::exception& e) {
+            falha = kit::TextoDaExcecao(e);
+            break;
         }
-    } catch (const std::exception& e) {
-        kit::TMensagens::MSG_Erro(u"O Caixa não pode ser aberto \r\nentre em contato com a Tolm"_s + u"\r\n"_s
-                                  + kit::TextoDaExcecao(e));
-        return 0;
+        // No transaction is open during the pause.
+        os::Clock::wait(1000);
     }
-    const int id = comoId(TDados::GetMax(TPathDirBDE::N_VENDAS, u"BalCxC"_s, u"Id_BalCxC"_s));
-    const bool gravado = id > 0
-                         && TDados::SetComando(TPathDirBDE::N_VENDAS,
-                                               u"insert into \":N_VENDAS:BalCxC\" (\"Id_BalCxC\", \"Data\", "
-                                               "\"Fundo_de_Caixa\") values (:pId, :pData, :pFundo)"_s,
-                                               {{u"pId"_s, id}, {u"pData"_s, os::Clock::today()},
-                                                {u"pFundo"_s, fundo.toDouble()}});
-    if (!gravado) {
-        kit::TMensagens::MSG_Erro(u"O Caixa não pode ser aberto \r\nentre em contato com a Tolm"_s);
-        return 0;
-    }
-    return id;
+    kit::TMensagens::MSG_Erro(u"O Caixa não pode ser aberto \r\nentre em contato com a Tolm"_s
+                              + (falha.isEmpty() ? QString() : u"\r\n"_s + falha));
+    return 0;
 }
 
 ResultadoCaixa AlteraFundoCaixa(int id, Currency fundo)

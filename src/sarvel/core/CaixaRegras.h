@@ -137,10 +137,13 @@ inline QString MsgCaixaJaAberto()
     return QStringLiteral("O caixa de hoje já foi aberto por outra estação.");
 }
 
-// Opens today's till with the float: reads today's till again first and inserts nothing when
-// there is one (answers CaixaJaAberto, no message); otherwise the next Id (TDados::GetMax) and
-// the INSERT of (Id, today, float). Answers the Id, 0 after showing "O Caixa não pode ser aberto
-// \r\nentre em contato com a Tolm".
+// Opens today's till with the float, in one write transaction on N_VENDAS: the next Id (the
+// highest plus one), then today's till looked for again, and when there is none the INSERT of
+// (Id, today, float). A till found answers CaixaJaAberto (no message, nothing inserted). An
+// insert that meets another station's till (the same Id) or busy files is tried again, five
+// attempts 1000 ms apart, so a till stored meanwhile is found rather than doubled. Answers the
+// Id, 0 after showing "O Caixa não pode ser aberto \r\nentre em contato com a Tolm" (with the
+// engine's text).
 int GravaAberturaCaixa(text::Currency fundo);
 // Sets the float of till `id` through the data module's BalCxC (LockRecord). A till that is not
 // found changes nothing (NaoEncontrado, no message); a failed save shows "Não foi possível

@@ -298,6 +298,8 @@ TEST_F(IniFileTest, FirstLongValueNamesItsKeyAndLength)
         {"long comment is no value", "[A]\n;" + onze + onze + "\nK=1\n", false, {}, {}, 0},
         {"long section line", "[" + onze + "]\nK=" + onze + "\n", true, QString::fromLatin1(onze), "K", 11},
         {"lone CR ends the line", "[A]\rK=" + dez + "\rL=" + onze + "\r", true, "A", "L", 11},
+        {"long lines without a key, then a long value", "[A]\n" + onze + onze + "\n" + onze + "\nK=" + onze + "\n", true, "A", "K", 11},
+        {"long line without a key, the next key short", "[A]\n" + onze + onze + "\nK=1\n", false, {}, {}, 0},
         {"after a NUL nothing is read", "[A]\nK=1\n" + QByteArray(1, '\0') + "L=" + onze + "\n", false, {}, {}, 0},
     };
     for (const Caso& c : casos) {

@@ -30,6 +30,7 @@
 #include "quintor/orders/ULotes.h"
 #include "quintor/orders/U_CPP001.h"
 #include "quintor/orders/U_CPP005.h"
+#include "quintor/orders/U_CPP010.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -851,6 +852,109 @@ TEST_F(CabecalhoSoOQueExisteTest, ClienteSoLeituraETrocadoSoPeloDialogo)
     EXPECT_EQ(guardado, esperado);
 }
 
+// The same for the remembered price table: an unknown [PARAMETROS] "TABELA_DE_PRECO" is said
+// (the handler's text) and not written; a known one is.
+TEST_F(CabecalhoSoOQueExisteTest, NovaVendaSoComTabelaDoCadastro)
+{
+    for (const auto& [ini, esperado] : {std::pair{"99999", ""}, std::pair{"00001", "00001"}}) {
+        SCOPED_TRACE(ini);
+        GravaIni(u("PARAMETROS"), u("TABELA_DE_PRECO"), u(ini));
+        TfrmPedidoG tela;
+        ui::ModalScript s;
+        s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z998")).run([](QDialog& d) {
+            static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+        });
+        if (*esperado == '\0')
+            s.expect(u("Mensagens"), u("Erro Leitura no Cadastro p/ Tabela de Preço Padrão !")).press(u("&Ok"));
+        {
+            ui::ScriptScope scope(s);
+            tela.actNovaVendaExecute();
+        }
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+        ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+        const QByteArray numero = m_dm->ibctbVEN_PedidoC().fieldByName(u("NUMERO_DO_PEDIDO")).asString().toLatin1();
+        EXPECT_EQ(guardadoTexto("CODIGO_DA_TABELA", numero.constData()), u(esperado));
+        ui::ModalScript f3;
+        f3.expect(u("Mensagens"), u("Deseja realmente abortar a venda?")).press(u("&Sim"));
+        ui::ScriptScope scope(f3);
+        pressiona(tela, Qt::Key_F3);
+    }
+}
+
+// Every customer column of the header, and the CFOP, are shown, never typed: after F8 (and in a
+// new order) their editors take no typing and F9 stores what the customer check wrote. Regression:
+// "UF" typed "PR" over an SC customer, or "CFOP" typed "6101", was stored.
+TEST_F(CabecalhoSoOQueExisteTest, ColunasDoClienteECfopSoLeitura)
+{
+    TfrmPedidoG tela;
+    abreEAltera(tela, u("000002"));
+    const char* colunas[] = {"CODIGO", "RAZAO_SOCIAL", "CFO", "ENDERECO", "BAIRRO", "CIDADE", "UF", "ENDERECO_DE_ENTREGA",
+                             "ENDERECO_DE_COBRANCA"};
+    QStringList antes;
+    for (const char* coluna : colunas) {
+        SCOPED_TRACE(coluna);
+        auto* editor = tela.findChild<ui::DBTextEdit*>(u("cxDB") + QLatin1String(coluna));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->isEditorReadOnly());
+        antes << guardadoTexto(coluna);
+        editor->setFocus();
+        QTest::keyClicks(editor, u("PR"));
+    }
+    finalizaAlteracao(tela);
+    QStringList depois;
+    for (const char* coluna : colunas)
+        depois << guardadoTexto(coluna);
+    EXPECT_EQ(depois, antes);
+    EXPECT_EQ(guardadoTexto("UF"), u("SC"));
+    EXPECT_EQ(guardadoTexto("CFO"), u("5101"));
+}
+
+// What the change-customer button and the destination combo put in the header is what F12
+// stores: order 000002 altered (F8), customer Z998 through Alt+L's dialog, destination 002 chosen
+// in the combo, F7, condition 01, F12: stored Z998 with its own name, city and state, and 002 with
+// its description and CFOP.
+TEST_F(CabecalhoSoOQueExisteTest, TrocaDeClienteEDestinacaoGuardadasPeloF12)
+{
+    exec(u("INSERT INTO VEN_CONDPGTO (ID, CONDICAO_DE_PAGAMENTO, DESCRICAO_CONDPAGTO, NUMERO_DE_PARCELAS, TIPO_DE_PAGAMENTO, "
+           "COMPOSICAO_DE_DIAS, UTILIZA_EM_PDA) VALUES (1, '01', 'A VISTA', 1, 'V', '0', 'S')"));
+    exec(u("INSERT INTO CAD_TPPAGTO (ID, TIPO_DO_PAGAMENTO, DESCRICAO_TIPO_PAGAMENTO) VALUES (1, 'DN', 'DINHEIRO')"));
+    exec(u("INSERT INTO VEN_ESTADOS (ID, UF, DESCRICAO, ALIQUOTA_DE_ICMS) VALUES (1, 'SC', 'SANTA CATARINA', 17)"));
+    m_dm->tabela(u("ibctbTpPagto")).close();
+    m_dm->tabela(u("ibctbTpPagto")).open();
+    m_dm->tabela(u("ibctbCondPgto")).close();
+    m_dm->tabela(u("ibctbCondPgto")).open();
+    TfrmPedidoG tela;
+    abreEAltera(tela, u("000002"));
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    trocaCliente(tela, u("Z998"));
+    auto* destinacao = tela.findChild<QComboBox*>(u("cxDBCODIGO_DA_DESTINACAO"));
+    ASSERT_NE(destinacao, nullptr);
+    destinacao->setFocus();
+    destinacao->view()->keyboardSearch(QString());
+    QTest::keyClicks(destinacao, u("002"));
+    ASSERT_EQ(c.fieldByName(u("CODIGO_DA_DESTINACAO")).asString(), u("002"));
+    c.fieldByName(u("DATA_DE_EMISSAO")).setAsDate(QDate::currentDate());
+    c.fieldByName(u("DATA_DE_ENTREGA")).setAsDate(QDate::currentDate().addDays(5));
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) {
+        c.fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("01"));
+        static_cast<TFTotalizaCupom&>(d).actFecharExecute();
+    });
+    {
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F7);
+    }
+    EXPECT_FALSE(s.hasSteps()) << s.remainingSteps();
+    EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    QStringList guardado;
+    for (const char* coluna : {"CODIGO", "RAZAO_SOCIAL", "CIDADE", "UF", "CODIGO_DA_DESTINACAO", "DESCRICAO_DA_DESTINACAO", "CFO",
+                               "CONDICAO_DE_PAGAMENTO"})
+        guardado << guardadoTexto(coluna);
+    EXPECT_EQ(guardado, (QStringList{u("Z998"), u("LOJA VERDE"), u("BLUMENAU"), u("SC"), u("002"), u("BONIFICACAO"), u("5910"), u("01")}));
+}
+
 // Alt+L reaches the change-customer button from anywhere in the window while an order is being
 // entered; a new order's customer is changed the same way.
 TEST_F(CabecalhoSoOQueExisteTest, TrocaClientePeloTecladoNoPedidoNovo)
@@ -917,6 +1021,59 @@ TEST_F(CabecalhoSoOQueExisteTest, DestinacaoSoDoCadastro)
     EXPECT_EQ(guardadoTexto("CODIGO_DA_DESTINACAO"), u("002"));
     EXPECT_EQ(guardadoTexto("DESCRICAO_DA_DESTINACAO"), u("BONIFICACAO"));
     EXPECT_EQ(guardadoTexto("CFO"), u("5910"));
+}
+
+// F1 writes only a destination of the register. Regression: a remembered [PARAMETROS]
+// "DESTINACAO" that is not in it (999, or 003 that the counter does not offer) was written into the
+// new order, stored with no description and no CFOP. It now gives way to the company's
+// destination; an unknown company code leaves it empty (F7 asks for it). Nothing is said.
+TEST_F(CabecalhoSoOQueExisteTest, NovaVendaSoComDestinacaoDoCadastro)
+{
+    const struct
+    {
+        const char* ini;
+        const char* empresa;
+        const char* codigo;
+        const char* descricao;
+        const char* cfo;
+    } casos[] = {
+        {"999", "001", "001", "VENDA", "5101"},
+        {"003", "001", "001", "VENDA", "5101"},
+        {"002", "001", "002", "BONIFICACAO", "5910"},
+        {"999", "998", "", "", ""},
+        {"", "998", "", "", ""},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.ini) + "/" + k.empresa);
+        GravaIni(u("PARAMETROS"), u("DESTINACAO"), u(k.ini));
+        Parametros().CODIGO_DESTINACAO = u(k.empresa);
+        TfrmPedidoG tela;
+        novaVenda(tela);
+        ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+        const QString numero = m_dm->ibctbVEN_PedidoC().fieldByName(u("NUMERO_DO_PEDIDO")).asString();
+        EXPECT_EQ(guardadoTexto("CODIGO_DA_DESTINACAO", numero.toLatin1().constData()), u(k.codigo));
+        EXPECT_EQ(guardadoTexto("DESCRICAO_DA_DESTINACAO", numero.toLatin1().constData()), u(k.descricao));
+        EXPECT_EQ(guardadoTexto("CFO", numero.toLatin1().constData()), u(k.cfo));
+        if (*k.codigo == '\0') {
+            // Lines in, F7 stops at the destination.
+            tela.cxedtCodBarras()->setText(u("7891234567895"));
+            QTest::keyClick(tela.cxedtCodBarras(), Qt::Key_Return);
+            m_dm->ibctbVEN_PedidoC().fieldByName(u("DATA_DE_ENTREGA")).setAsDate(QDate::currentDate().addDays(3));
+            ui::ModalScript f7;
+            f7.expect(u("Mensagens"), u("Informe a Destinação !")).press(u("&Ok"));
+            {
+                ui::ScriptScope scope(f7);
+                pressiona(tela, Qt::Key_F7);
+            }
+            EXPECT_FALSE(f7.hasSteps());
+            EXPECT_TRUE(f7.errors().isEmpty()) << f7.errors().join(u("; ")).toStdString();
+        }
+        ui::ModalScript f3;
+        f3.expect(u("Mensagens"), u("Deseja realmente abortar a venda?")).press(u("&Sim"));
+        ui::ScriptScope scope(f3);
+        pressiona(tela, Qt::Key_F3);
+        EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    }
 }
 
 // Regression: Ins, an item, Enter to the quantity, "1,5" typed key by key showed 1,001 and

@@ -8,6 +8,7 @@
 #include "kit/TValida.h"
 #include "kit/U_CPP013.h"
 #include "sarvel/core/TChecaUsuario.h"
+#include "sarvel/core/U_CPR001.h"
 #include "platform/db/Connection.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
@@ -350,6 +351,48 @@ TEST_P(CaixaTest, AbrirCaixaJaAbertoPorOutraEstacaoNaoGravaOutro)
         EXPECT_EQ(j->textoRotulo(u"Saldo"_s), u"50,00"_s);
         EXPECT_FALSE(habilitada(*j, u"act_AbrirCaixa"_s));
         EXPECT_TRUE(habilitada(*j, u"act_AlterarFundo"_s));
+    }
+}
+
+// Two stations store today's till at the same moment: B's till (Id 8, after yesterday's 7) is
+// stored but not yet committed when A's opening with 100,00 runs. A's attempt meets it (the same
+// Id, or B's hold on the files), pauses, and B commits meanwhile: A's next attempt finds B's till
+// and answers "already open", inserting nothing and showing nothing. Without B's commit A gives up
+// after five attempts with the till message, inserting nothing.
+TEST_P(CaixaTest, AbrirCaixaAoMesmoTempoQueOutraEstacaoNaoDobra)
+{
+    // A busy file is answered at once (the pauses are the program's own, on the test clock).
+    sarvel::GravaIni(u"BANCO"_s, u"ESPERA_GRAVACAO_MS"_s, u"0"_s);
+    reconecta();
+    caixa(7, hoje().addDays(-1), 10);
+    for (const bool bConfirma : {true, false}) {
+        SCOPED_TRACE(bConfirma ? "B confirma durante a pausa" : "B nao confirma");
+        exec(u"delete from \":N_VENDAS:BalCxC\" where \"Id_BalCxC\" > 7"_s);
+        std::unique_ptr<db::Connection> b = outraEstacao();
+        b->beginTransaction();
+        b->execute(u"insert into \":N_VENDAS:BalCxC\" (\"Id_BalCxC\", \"Data\", \"Fundo_de_Caixa\") values (8, :d, 50)"_s,
+                   {{u"d"_s, hoje()}});
+        m_relogio.clearWaits();
+        m_relogio.setOnWait([&](int) {
+            if (bConfirma && b->inTransaction()) {
+                b->commit();
+            }
+        });
+        if (bConfirma) {
+            EXPECT_EQ(sarvel::GravaAberturaCaixa(c("100")), sarvel::CaixaJaAberto);
+            EXPECT_EQ(m_relogio.waits(), QList<int>{1000});
+        } else {
+            esperaMensagem(u"O Caixa não pode ser aberto"_s);
+            EXPECT_EQ(sarvel::GravaAberturaCaixa(c("100")), 0);
+            EXPECT_EQ(m_relogio.waits(), (QList<int>{1000, 1000, 1000, 1000}));
+            b->rollback();
+        }
+        m_relogio.setOnWait({});
+        EXPECT_FALSE(m_script.hasSteps());
+        b.reset();
+        const QStringList esperado = bConfirma ? QStringList{u"7 14/03/2021 10.0000"_s, u"8 15/03/2021 50.0000"_s}
+                                               : QStringList{u"7 14/03/2021 10.0000"_s};
+        EXPECT_EQ(caixas(), esperado);
     }
 }
 
