@@ -169,6 +169,10 @@ void TFTotalizaCupom::criaTela()
     for (ui::DBCalcEdit* e : {cxDBCalcVrDescto, cxDBCalcVrDesctoServ, cxDBCalcEdit2, cxDBCalcVrRec}) {
         e->setMaxDecimals(2);
     }
+    // The typed rate is stored as typed and read by the commission tiers: four places at most.
+    for (ui::DBCalcEdit* e : {cxDBCalcTxDescto, cxDBCalcTxDesctoServ}) {
+        e->setMaxDecimals(4);
+    }
     cxDBCalcVrTroco = rotulo(u"cxDBCalcVrTroco"_s, u"Valor Troco"_s);
     EditValorDebitoCredito = new QLineEdit(this);
     EditValorDebitoCredito->setObjectName(u"EditValorDebitoCredito"_s);

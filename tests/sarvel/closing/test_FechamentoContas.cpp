@@ -488,6 +488,35 @@ TEST_P(FechamentoMotor, CamposDeDinheiroComDuasCasas)
     EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Valor Nota Fiscal"_s).asCurrency(), R("96.66"));
 }
 
+// The rate editors take four places, as rates are kept: a fifth typed decimal is refused and the
+// rate stays as typed to four. Goods 33,33 at 7,1234 % (typed "7,12345"): the rate stored is
+// 7,1234 and the value 33,33 × 7,1234 % = 2,37422… → 2,37, note 30,96.
+TEST_P(FechamentoMotor, TaxasDeDescontoComQuatroCasas)
+{
+    abre(venda(), "33.33");
+    for (const char* nome : {"cxDBCalcTxDescto", "cxDBCalcTxDesctoServ"}) {
+        SCOPED_TRACE(nome);
+        auto* e = m_form->findChild<QLineEdit*>(QString::fromLatin1(nome));
+        ASSERT_NE(e, nullptr);
+        ASSERT_NE(e->validator(), nullptr);
+        QString texto = u"7,12345"_s;
+        int pos = texto.size();
+        EXPECT_EQ(e->validator()->validate(texto, pos), QValidator::Invalid);
+        texto = u"7,1234"_s;
+        pos = texto.size();
+        EXPECT_NE(e->validator()->validate(texto, pos), QValidator::Invalid);
+    }
+    QApplication::setActiveWindow(m_form.get());
+    auto* taxa = m_form->findChild<QLineEdit*>(u"cxDBCalcTxDescto"_s);
+    taxa->setFocus();
+    taxa->selectAll();
+    QTest::keyClicks(taxa, u"7,12345"_s);
+    m_form->findChild<QWidget*>(u"cxDBCalcVrDescto"_s)->setFocus();
+    EXPECT_DOUBLE_EQ(m_dm->FaturaC->fieldByName(u"Taxa de Desconto"_s).asFloat(), 7.1234);
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Valor Desconto"_s).asCurrency(), R("2.37"));
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Valor Nota Fiscal"_s).asCurrency(), R("30.96"));
+}
+
 // A sale from an earlier day, not issued yet, closes at its first F12: the instalments are made
 // from today's emission (0/30/60: 15/03, 14/04, 14/05), not from the old one.
 TEST_P(FechamentoMotor, VendaDeOutroDiaFechaNoPrimeiroF12)
