@@ -1065,7 +1065,7 @@ void TFTotalizaCupom::actCalculaVencimentosExecute()
     }
     if (pergunta) {
         // In an exchange the down payment is taken from what the client owes, not the note.
-        const QString deQue = tipoDestinacao() == TTipoDestinacao::tdTroca ? u"a receber do cliente"_s : u"da Venda"_s;
+        const QString deQue = tipoDestinacao() == TTipoDestinacao::tdTroca ? u"a receber do cliente"_s : QString();
         m_vrEntrada = entrada().Pergunta(TIT_ENTRADA, m_vrEntrada, valorAParcelar(), deQue);
     }
     if (formaCartao(str(c, u"Forma de Pagamento"_s)) && !PegaDadosCartao()) {

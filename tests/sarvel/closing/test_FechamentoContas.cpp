@@ -412,6 +412,43 @@ TEST_P(FechamentoMotor, EntradaDeTrocaSemSaldoNomeiaOValorComparado)
     EXPECT_TRUE(vencimentosGravados().isEmpty());
 }
 
+// The down payment's refusals at F4: a sale compares with the value of the sale (32,03) and says
+// so in the words of the sale; an exchange with 50,00 new against 20,00 returned compares with
+// the 30,00 the client owes, and names it with the amount. Each refusal keeps the dialog open.
+TEST_P(FechamentoMotor, EntradaRecusadaNomeiaOValorDaVendaOuOQueOClienteDeve)
+{
+    sarvel::Param.Utiliza_Entrada = u"1"_s;
+    abre(venda("0/30", 2), "32.03");
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"32,04"_s).press(u"&Ok"_s);
+    m_script.expect(u"Mensagens"_s, u"O Valor digitado para entrada é maior que o valor da Venda !"_s).press(u"&Ok"_s);
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"32,03"_s).press(u"&Ok"_s);
+    m_script.expect(u"Mensagens"_s, u"O Valor digitado para entrada é o mesmo valor da Venda !"_s).press(u"&Ok"_s);
+    m_script.expect(u"FEntrada"_s).press(u"&Cancelar"_s);
+    tecla("actCalculaVencimentos");
+    EXPECT_FALSE(m_script.hasSteps());
+    // Cancelled: no down payment; cut(32,03 / 2) = 16,01, the last 16,02.
+    EXPECT_EQ(vencimentosGravados(), (QList<Currency>{R("16.01"), R("16.02")}));
+}
+
+TEST_P(FechamentoMotor, EntradaDeTrocaComSaldoNomeiaOQueOClienteDeve)
+{
+    sarvel::Param.Utiliza_Entrada = u"1"_s;
+    QVariantMap c = venda("0/30", 2);
+    troca(c);
+    abre(c, "50.00", "20.00");
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"30,01"_s).press(u"&Ok"_s);
+    m_script.expect(u"Mensagens"_s,
+                    u"O Valor digitado para entrada é maior que o valor a receber do cliente (30,00) !"_s)
+        .press(u"&Ok"_s);
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"30,00"_s).press(u"&Ok"_s);
+    m_script.expect(u"Mensagens"_s, u"O Valor digitado para entrada é o mesmo valor a receber do cliente (30,00) !"_s)
+        .press(u"&Ok"_s);
+    // 10,00 down, the rest 20,00 in the second.
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"10,00"_s).press(u"&Ok"_s);
+    tecla("actCalculaVencimentos");
+    EXPECT_EQ(vencimentosGravados(), (QList<Currency>{R("10.00"), R("20.00")}));
+}
+
 // 0,01 in three instalments: cut(0,01 / 3) = 0,00. F4 refuses and makes none.
 TEST_P(FechamentoMotor, ParcelasDeZeroRecusadasNoF4)
 {
