@@ -167,7 +167,10 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
         return e;
     };
     rotuloValor("VALOR_MERCADORIA", "Mercadorias", 0, 0);
-    m_taxa = calc("TAXA_DE_DESCONTO", "cxDBedtTAXA_DE_DESCONTO");
+    auto* taxa = calc("TAXA_DE_DESCONTO", "cxDBedtTAXA_DE_DESCONTO");
+    // The rate is kept as typed, to four places.
+    taxa->setMaxDecimals(4);
+    m_taxa = taxa;
     fv->addWidget(new QLabel(QStringLiteral("% Desconto"), valores), 1, 0);
     fv->addWidget(m_taxa, 1, 1);
     m_txDescto->setObjectName(QStringLiteral("TxDescto"));
