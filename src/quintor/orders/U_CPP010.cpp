@@ -340,6 +340,8 @@ void TFTotalizaCupom::showEvent(QShowEvent* event)
         if (!c.isEditing()) {
             c.edit();
         }
+        // A typed rate is shown as typed, up to its four places (7 → "7,00", 7,1234 → "7,1234").
+        c.fieldByName(L("TAXA_DE_DESCONTO")).setDisplayFormat(QStringLiteral(",0.00##"));
         if (c.fieldByName(L("NUMERO_DE_PARCELAS")).isNull()) {
             c.fieldByName(L("NUMERO_DE_PARCELAS")).setAsInteger(1);
         }

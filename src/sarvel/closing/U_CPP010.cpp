@@ -486,6 +486,12 @@ void TFTotalizaCupom::showEvent(QShowEvent* event)
         }
     }
     configuraGrade();
+    // A typed rate is shown as typed, up to its four places (7 → "7,00", 7,1234 → "7,1234").
+    for (const QString& campo : {u"Taxa de Desconto"_s, u"Taxa de Desconto Servico"_s}) {
+        if (db::Field* f = c.findField(campo)) {
+            f->setDisplayFormat(u",0.00##"_s);
+        }
+    }
     cxDBcbFormaPagto->setListSource(m_dm.TpPagto, u"Tipo do Pagamento"_s, u"Descricao Tipo Pagamento"_s);
     cxDBcbCondPagto->setListSource(m_dm.CondPgto, u"Condicao de Pagamento"_s, u"Descricao CondPagto"_s);
     m_calculo->ZeraTotais();

@@ -669,7 +669,8 @@ TEST_F(TotalizaTest, TaxaDigitadaMostraOPercentualEValorDoDescontoSegueAMercador
     EXPECT_EQ(totaliza(s), int(QDialog::Rejected));
 }
 
-// The rate editor takes four places, as rates are kept: a fifth decimal is refused.
+// The rate editor takes four places, as rates are kept: a fifth decimal is refused; the rate is
+// shown to its four places.
 TEST_F(TotalizaTest, TaxaDeDescontoComQuatroCasas)
 {
     pedidoA();
@@ -684,6 +685,11 @@ TEST_F(TotalizaTest, TaxaDeDescontoComQuatroCasas)
         texto = u("7,1234");
         pos = int(texto.size());
         EXPECT_NE(e->validator()->validate(texto, pos), QValidator::Invalid);
+        // Shown as typed, to four places.
+        cab().fieldByName(u("TAXA_DE_DESCONTO")).setAsFloat(7.1234);
+        EXPECT_EQ(e->text(), u("7,1234"));
+        cab().fieldByName(u("TAXA_DE_DESCONTO")).setAsFloat(7);
+        EXPECT_EQ(e->text(), u("7,00"));
         d.reject();
     });
     EXPECT_EQ(totaliza(s), int(QDialog::Rejected));

@@ -526,7 +526,7 @@ TEST_P(FechamentoMotor, CamposDeDinheiroComDuasCasas)
 }
 
 // The rate editors take four places, as rates are kept: a fifth typed decimal is refused and the
-// rate stays as typed to four. Goods 33,33 at 7,1234 % (typed "7,12345"): the rate stored is
+// rate is stored and shown as typed, to four. Goods 33,33 at 7,1234 % (typed "7,12345"): the rate stored is
 // 7,1234 and the value 33,33 × 7,1234 % = 2,37422… → 2,37, note 30,96.
 TEST_P(FechamentoMotor, TaxasDeDescontoComQuatroCasas)
 {
@@ -552,6 +552,14 @@ TEST_P(FechamentoMotor, TaxasDeDescontoComQuatroCasas)
     EXPECT_DOUBLE_EQ(m_dm->FaturaC->fieldByName(u"Taxa de Desconto"_s).asFloat(), 7.1234);
     EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Valor Desconto"_s).asCurrency(), R("2.37"));
     EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Valor Nota Fiscal"_s).asCurrency(), R("30.96"));
+    // Shown as typed: its four places, or two at least (7 % = 2,3331 → 2,33).
+    EXPECT_EQ(taxa->text(), u"7,1234"_s);
+    taxa->setFocus();
+    taxa->selectAll();
+    QTest::keyClicks(taxa, u"7"_s);
+    m_form->findChild<QWidget*>(u"cxDBCalcVrDescto"_s)->setFocus();
+    EXPECT_EQ(taxa->text(), u"7,00"_s);
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Valor Desconto"_s).asCurrency(), R("2.33"));
 }
 
 // A sale from an earlier day, not issued yet, closes at its first F12: the instalments are made
