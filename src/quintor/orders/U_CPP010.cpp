@@ -171,7 +171,10 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
         return e;
     };
     rotuloValor("VALOR_MERCADORIA", "Mercadorias", 0, 0);
-    m_taxa = calc("TAXA_DE_DESCONTO", "cxDBedtTAXA_DE_DESCONTO");
+    auto* taxa = calc("TAXA_DE_DESCONTO", "cxDBedtTAXA_DE_DESCONTO");
+    // The rate is kept as typed, to four places.
+    taxa->setMaxDecimals(4);
+    m_taxa = taxa;
     fv->addWidget(new QLabel(QStringLiteral("% Desconto"), valores), 1, 0);
     fv->addWidget(m_taxa, 1, 1);
     m_txDescto->setObjectName(QStringLiteral("TxDescto"));
@@ -342,6 +345,8 @@ void TFTotalizaCupom::showEvent(QShowEvent* event)
         if (!c.isEditing()) {
             c.edit();
         }
+        // A typed rate is shown as typed, up to its four places (7 → "7,00", 7,1234 → "7,1234").
+        c.fieldByName(L("TAXA_DE_DESCONTO")).setDisplayFormat(QStringLiteral(",0.00##"));
         if (c.fieldByName(L("NUMERO_DE_PARCELAS")).isNull()) {
             c.fieldByName(L("NUMERO_DE_PARCELAS")).setAsInteger(1);
         }

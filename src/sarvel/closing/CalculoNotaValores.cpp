@@ -432,6 +432,20 @@ TResultadoRateio RateiaDescontosValores(const TEntradaRateio& e, std::vector<TIt
     return r;
 }
 
+namespace {
+
+// parte / todo × 100, cut to four places from the exact quotient (todo above 0). The tiers'
+// thresholds are rates of four places: against them the cut percentage compares as the exact one
+// does, where the double quotient can fall just below a threshold it equals (0,35 of 5,00 is
+// 6,999…% in double arithmetic, not 7 %).
+double percentualExato(Currency parte, Currency todo)
+{
+    const __int128 quatroCasas = __int128(parte.units()) * 100 * 10000 / todo.units();   // toward zero
+    return double(quatroCasas) / 10000.0;
+}
+
+} // namespace
+
 double TaxaComissaoDasFaixas(const std::vector<TFaixaComissao>& faixas, double desconto)
 {
     double taxa = 0;
@@ -449,7 +463,7 @@ double DescontoComissao(bool vendaReal, Currency valorTabela, Currency mercadori
 {
     if (vendaReal) {
         if (mercadoriaLiquido < valorTabela && valorTabela > Currency()) {
-            return (valorTabela - mercadoriaLiquido).toDouble() * 100.0 / valorTabela.toDouble();
+            return percentualExato(valorTabela - mercadoriaLiquido, valorTabela);
         }
         return 0.0;
     }
@@ -459,7 +473,7 @@ double DescontoComissao(bool vendaReal, Currency valorTabela, Currency mercadori
     if (valorMercadoria.isZero()) {
         return 0.0;
     }
-    return valorDoDesconto.toDouble() / valorMercadoria.toDouble() * 100.0;
+    return percentualExato(valorDoDesconto, valorMercadoria);
 }
 
 bool DescontoPassaDoTotal(Currency total, double taxa, Currency valor)

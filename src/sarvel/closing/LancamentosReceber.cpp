@@ -341,15 +341,22 @@ bool TEmissaoDocumento::EstornaDuplicatas()
     }
     db::Table& nota = *DM_Cupom->NotaC;
     const QString empresa = texto(nota, u"Codigo da Empresa"_s);
+    // The note's link in an invoice of this system: another program's invoice may list the note
+    // too (one grouping several notes), and is neither this system's to erase nor the one to look at.
     const Linha vinculo = LeLinha(TPathDirBDE::N_VENDAS,
-                                  u"SELECT \"Numero do Documento\", \"Serie do Documento\" FROM DUPNF "
-                                  u"WHERE \"Numero da Nota\" = :pNumero AND \"Serie da Nota\" = :pSerie "
-                                  u"AND \"Codigo da Empresa\" = :pEmpresa AND \"Codigo do Documento\" = :pCodigo "
-                                  u"ORDER BY \"Numero do Documento\", \"Serie do Documento\", \"Sequencia\""_s,
+                                  u"SELECT n.\"Numero do Documento\", n.\"Serie do Documento\" FROM DUPNF n "
+                                  u"WHERE n.\"Numero da Nota\" = :pNumero AND n.\"Serie da Nota\" = :pSerie "
+                                  u"AND n.\"Codigo da Empresa\" = :pEmpresa AND n.\"Codigo do Documento\" = :pCodigo "
+                                  u"AND EXISTS (SELECT 1 FROM DUPC c WHERE c.\"Codigo da Empresa\" = n.\"Codigo da Empresa\" "
+                                  u"AND c.\"Numero do Documento\" = n.\"Numero do Documento\" "
+                                  u"AND c.\"Serie do Documento\" = n.\"Serie do Documento\" "
+                                  u"AND c.\"Sistema Gerador\" = :pSistema) "
+                                  u"ORDER BY n.\"Numero do Documento\", n.\"Serie do Documento\", n.\"Sequencia\""_s,
                                   {{u"pNumero"_s, texto(nota, u"Numero do Documento"_s)},
                                    {u"pSerie"_s, texto(nota, u"Serie do Documento"_s)},
                                    {u"pEmpresa"_s, empresa},
-                                   {u"pCodigo"_s, texto(nota, u"Codigo do Documento"_s)}},
+                                   {u"pCodigo"_s, texto(nota, u"Codigo do Documento"_s)},
+                                   {u"pSistema"_s, u"BA"_s}},
                                   {u"Numero do Documento"_s, u"Serie do Documento"_s});
     QString numero, serie;
     if (vinculo.achou) {

@@ -103,12 +103,15 @@ void TFEntrada::cxBtnOkClick()
         recusa = u"O Valor digitado para entrada deve ser maior que 0 !"_s;
     } else if (text::roundHalfEven(valor, 2) != valor) {
         recusa = u"O Valor digitado para entrada deve ter no máximo duas casas decimais !"_s;
-    } else if (valor > m_limite) {
-        recusa = u"O Valor digitado para entrada é maior que o valor "_s + m_deQue + u" ("_s
-                 + text::formatCurrency(m_limite, u",0.00"_s) + u") !"_s;
-    } else if (valor == m_limite) {
-        recusa = u"O Valor digitado para entrada é o mesmo valor "_s + m_deQue + u" ("_s
-                 + text::formatCurrency(m_limite, u",0.00"_s) + u") !"_s;
+    } else if (valor >= m_limite) {
+        // A sale compares with the value of the sale, which the screen shows; anything else (an
+        // exchange: what the client owes) says what it compared and the amount.
+        const QString comparado = m_deQue.isEmpty()
+            ? u"da Venda"_s
+            : m_deQue + u" ("_s + text::formatCurrency(m_limite, u",0.00"_s) + u")"_s;
+        recusa = (valor > m_limite ? u"O Valor digitado para entrada é maior que o valor "_s
+                                   : u"O Valor digitado para entrada é o mesmo valor "_s)
+                 + comparado + u" !"_s;
     }
     if (!recusa.isEmpty()) {
         kit::TMensagens::MSG_Atencao(recusa);

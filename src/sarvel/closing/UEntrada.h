@@ -27,10 +27,10 @@ public:
     ~TFEntrada() override;
 
     // Shows the dialog modally; the accepted value, or 0 for a cancel. `limite` is the amount the
-    // value must stay below, and `deQue` what that amount is ("da Venda", or "a receber do cliente"
-    // in an exchange): the refusals name it with the amount.
+    // value must stay below: the value of the sale, or, with `deQue` (e.g. "a receber do cliente"
+    // in an exchange), the amount `deQue` names, which the refusals then name with the amount.
     text::Currency Pergunta(const QString& titulo, text::Currency inicial, text::Currency limite,
-                            const QString& deQue = QStringLiteral("da Venda"));
+                            const QString& deQue = QString());
     text::Currency Valor() const { return m_valor; }
 
 protected:

@@ -169,6 +169,10 @@ void TFTotalizaCupom::criaTela()
     for (ui::DBCalcEdit* e : {cxDBCalcVrDescto, cxDBCalcVrDesctoServ, cxDBCalcEdit2, cxDBCalcVrRec}) {
         e->setMaxDecimals(2);
     }
+    // The typed rate is stored as typed and read by the commission tiers: four places at most.
+    for (ui::DBCalcEdit* e : {cxDBCalcTxDescto, cxDBCalcTxDesctoServ}) {
+        e->setMaxDecimals(4);
+    }
     cxDBCalcVrTroco = rotulo(u"cxDBCalcVrTroco"_s, u"Valor Troco"_s);
     EditValorDebitoCredito = new QLineEdit(this);
     EditValorDebitoCredito->setObjectName(u"EditValorDebitoCredito"_s);
@@ -482,6 +486,12 @@ void TFTotalizaCupom::showEvent(QShowEvent* event)
         }
     }
     configuraGrade();
+    // A typed rate is shown as typed, up to its four places (7 → "7,00", 7,1234 → "7,1234").
+    for (const QString& campo : {u"Taxa de Desconto"_s, u"Taxa de Desconto Servico"_s}) {
+        if (db::Field* f = c.findField(campo)) {
+            f->setDisplayFormat(u",0.00##"_s);
+        }
+    }
     cxDBcbFormaPagto->setListSource(m_dm.TpPagto, u"Tipo do Pagamento"_s, u"Descricao Tipo Pagamento"_s);
     cxDBcbCondPagto->setListSource(m_dm.CondPgto, u"Condicao de Pagamento"_s, u"Descricao CondPagto"_s);
     m_calculo->ZeraTotais();
@@ -1072,7 +1082,7 @@ void TFTotalizaCupom::actCalculaVencimentosExecute()
     }
     if (pergunta) {
         // In an exchange the down payment is taken from what the client owes, not the note.
-        const QString deQue = tipoDestinacao() == TTipoDestinacao::tdTroca ? u"a receber do cliente"_s : u"da Venda"_s;
+        const QString deQue = tipoDestinacao() == TTipoDestinacao::tdTroca ? u"a receber do cliente"_s : QString();
         m_vrEntrada = entrada().Pergunta(TIT_ENTRADA, m_vrEntrada, valorAParcelar(), deQue);
     }
     if (formaCartao(str(c, u"Forma de Pagamento"_s)) && !PegaDadosCartao()) {

@@ -702,6 +702,32 @@ TEST_F(TotalizaTest, TaxaDigitadaMostraOPercentualEValorDoDescontoSegueAMercador
     EXPECT_EQ(totaliza(s), int(QDialog::Rejected));
 }
 
+// The rate editor takes four places, as rates are kept: a fifth decimal is refused; the rate is
+// shown to its four places.
+TEST_F(TotalizaTest, TaxaDeDescontoComQuatroCasas)
+{
+    pedidoA();
+    ui::ModalScript s;
+    s.expect(u("FTotalizaCupom")).run([&](QDialog& d) {
+        auto* e = d.findChild<QLineEdit*>(u("cxDBedtTAXA_DE_DESCONTO"));
+        ASSERT_NE(e, nullptr);
+        ASSERT_NE(e->validator(), nullptr);
+        QString texto = u("7,12345");
+        int pos = int(texto.size());
+        EXPECT_EQ(e->validator()->validate(texto, pos), QValidator::Invalid);
+        texto = u("7,1234");
+        pos = int(texto.size());
+        EXPECT_NE(e->validator()->validate(texto, pos), QValidator::Invalid);
+        // Shown as typed, to four places.
+        cab().fieldByName(u("TAXA_DE_DESCONTO")).setAsFloat(7.1234);
+        EXPECT_EQ(e->text(), u("7,1234"));
+        cab().fieldByName(u("TAXA_DE_DESCONTO")).setAsFloat(7);
+        EXPECT_EQ(e->text(), u("7,00"));
+        d.reject();
+    });
+    EXPECT_EQ(totaliza(s), int(QDialog::Rejected));
+}
+
 TEST_F(TotalizaTest, FinalizarImprimeOPedidoPeloModuloDeImpressao)
 {
     pedidoA();

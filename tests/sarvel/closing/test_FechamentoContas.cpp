@@ -412,6 +412,43 @@ TEST_P(FechamentoMotor, EntradaDeTrocaSemSaldoNomeiaOValorComparado)
     EXPECT_TRUE(vencimentosGravados().isEmpty());
 }
 
+// The down payment's refusals at F4: a sale compares with the value of the sale (32,03) and says
+// so in the words of the sale; an exchange with 50,00 new against 20,00 returned compares with
+// the 30,00 the client owes, and names it with the amount. Each refusal keeps the dialog open.
+TEST_P(FechamentoMotor, EntradaRecusadaNomeiaOValorDaVendaOuOQueOClienteDeve)
+{
+    sarvel::Param.Utiliza_Entrada = u"1"_s;
+    abre(venda("0/30", 2), "32.03");
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"32,04"_s).press(u"&Ok"_s);
+    m_script.expect(u"Mensagens"_s, u"O Valor digitado para entrada é maior que o valor da Venda !"_s).press(u"&Ok"_s);
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"32,03"_s).press(u"&Ok"_s);
+    m_script.expect(u"Mensagens"_s, u"O Valor digitado para entrada é o mesmo valor da Venda !"_s).press(u"&Ok"_s);
+    m_script.expect(u"FEntrada"_s).press(u"&Cancelar"_s);
+    tecla("actCalculaVencimentos");
+    EXPECT_FALSE(m_script.hasSteps());
+    // Cancelled: no down payment; cut(32,03 / 2) = 16,01, the last 16,02.
+    EXPECT_EQ(vencimentosGravados(), (QList<Currency>{R("16.01"), R("16.02")}));
+}
+
+TEST_P(FechamentoMotor, EntradaDeTrocaComSaldoNomeiaOQueOClienteDeve)
+{
+    sarvel::Param.Utiliza_Entrada = u"1"_s;
+    QVariantMap c = venda("0/30", 2);
+    troca(c);
+    abre(c, "50.00", "20.00");
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"30,01"_s).press(u"&Ok"_s);
+    m_script.expect(u"Mensagens"_s,
+                    u"O Valor digitado para entrada é maior que o valor a receber do cliente (30,00) !"_s)
+        .press(u"&Ok"_s);
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"30,00"_s).press(u"&Ok"_s);
+    m_script.expect(u"Mensagens"_s, u"O Valor digitado para entrada é o mesmo valor a receber do cliente (30,00) !"_s)
+        .press(u"&Ok"_s);
+    // 10,00 down, the rest 20,00 in the second.
+    m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"10,00"_s).press(u"&Ok"_s);
+    tecla("actCalculaVencimentos");
+    EXPECT_EQ(vencimentosGravados(), (QList<Currency>{R("10.00"), R("20.00")}));
+}
+
 // 0,01 in three instalments: cut(0,01 / 3) = 0,00. F4 refuses and makes none.
 TEST_P(FechamentoMotor, ParcelasDeZeroRecusadasNoF4)
 {
@@ -486,6 +523,43 @@ TEST_P(FechamentoMotor, CamposDeDinheiroComDuasCasas)
     m_form->findChild<QWidget*>(u"cxDBCalcTxDescto"_s)->setFocus();
     EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Valor Desconto"_s).asCurrency(), R("3.34"));
     EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Valor Nota Fiscal"_s).asCurrency(), R("96.66"));
+}
+
+// The rate editors take four places, as rates are kept: a fifth typed decimal is refused and the
+// rate is stored and shown as typed, to four. Goods 33,33 at 7,1234 % (typed "7,12345"): the rate stored is
+// 7,1234 and the value 33,33 × 7,1234 % = 2,37422… → 2,37, note 30,96.
+TEST_P(FechamentoMotor, TaxasDeDescontoComQuatroCasas)
+{
+    abre(venda(), "33.33");
+    for (const char* nome : {"cxDBCalcTxDescto", "cxDBCalcTxDesctoServ"}) {
+        SCOPED_TRACE(nome);
+        auto* e = m_form->findChild<QLineEdit*>(QString::fromLatin1(nome));
+        ASSERT_NE(e, nullptr);
+        ASSERT_NE(e->validator(), nullptr);
+        QString texto = u"7,12345"_s;
+        int pos = texto.size();
+        EXPECT_EQ(e->validator()->validate(texto, pos), QValidator::Invalid);
+        texto = u"7,1234"_s;
+        pos = texto.size();
+        EXPECT_NE(e->validator()->validate(texto, pos), QValidator::Invalid);
+    }
+    QApplication::setActiveWindow(m_form.get());
+    auto* taxa = m_form->findChild<QLineEdit*>(u"cxDBCalcTxDescto"_s);
+    taxa->setFocus();
+    taxa->selectAll();
+    QTest::keyClicks(taxa, u"7,12345"_s);
+    m_form->findChild<QWidget*>(u"cxDBCalcVrDescto"_s)->setFocus();
+    EXPECT_DOUBLE_EQ(m_dm->FaturaC->fieldByName(u"Taxa de Desconto"_s).asFloat(), 7.1234);
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Valor Desconto"_s).asCurrency(), R("2.37"));
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Valor Nota Fiscal"_s).asCurrency(), R("30.96"));
+    // Shown as typed: its four places, or two at least (7 % = 2,3331 → 2,33).
+    EXPECT_EQ(taxa->text(), u"7,1234"_s);
+    taxa->setFocus();
+    taxa->selectAll();
+    QTest::keyClicks(taxa, u"7"_s);
+    m_form->findChild<QWidget*>(u"cxDBCalcVrDescto"_s)->setFocus();
+    EXPECT_EQ(taxa->text(), u"7,00"_s);
+    EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Valor Desconto"_s).asCurrency(), R("2.33"));
 }
 
 // A sale from an earlier day, not issued yet, closes at its first F12: the instalments are made

@@ -835,6 +835,36 @@ TEST_P(LancamentosTest, OtherProgramsRecordsOfTheDocumentAreKept)
     }
 }
 
+// The receivables program's invoice 000100 (mark "CR") groups this note among others (its DUPNF
+// row names the note): a registration and two re-emissions leave it and its link whole, and
+// reverse this system's own invoice 001234 each time (one invoice, one bill, one title).
+TEST_P(LancamentosTest, AnotherProgramsInvoiceListingTheNoteIsKeptAndOursReplaced)
+{
+    criaVenda(cabecalho(), parcelasDemo());
+    insere(u"N_VENDAS.DUPC"_s, {{u"Codigo da Empresa"_s, u"0001"_s}, {u"Numero do Documento"_s, u"000100"_s},
+                                {u"Serie do Documento"_s, u"1"_s}, {u"Codigo do Documento"_s, u"DUP"_s},
+                                {u"Sistema Gerador"_s, u"CR"_s}, {u"Valor Nota Fiscal"_s, 900.0}});
+    insere(u"N_VENDAS.DUPNF"_s, {{u"Codigo da Empresa"_s, u"0001"_s}, {u"Numero do Documento"_s, u"000100"_s},
+                                 {u"Serie do Documento"_s, u"1"_s}, {u"Sequencia"_s, u"01"_s},
+                                 {u"Numero da Nota"_s, Nota}, {u"Serie da Nota"_s, u"M-1"_s},
+                                 {u"Codigo do Documento"_s, u"NF1"_s}, {u"Tipo do Documento"_s, u"NF1"_s},
+                                 {u"Valor da Nota Fiscal"_s, 180.0}});
+    insere(u"N_VENDAS.DUPI"_s, {{u"Codigo da Empresa"_s, u"0001"_s}, {u"Numero do Documento"_s, u"000100"_s},
+                                {u"Serie do Documento"_s, u"1"_s}, {u"Ordem do Documento"_s, u"A"_s},
+                                {u"Valor Duplicata"_s, 900.0}});
+    for (int vez = 1; vez <= 3; ++vez) {
+        SCOPED_TRACE(vez);
+        ASSERT_TRUE(registra());
+        EXPECT_EQ(conta(u"N_VENDAS.DUPC"_s, u"\"Numero do Documento\" = '000100' AND \"Sistema Gerador\" = 'CR'"_s), 1);
+        EXPECT_EQ(conta(u"N_VENDAS.DUPNF"_s, u"\"Numero do Documento\" = '000100'"_s), 1);
+        EXPECT_EQ(conta(u"N_VENDAS.DUPI"_s, u"\"Numero do Documento\" = '000100'"_s), 1);
+        EXPECT_EQ(conta(u"N_VENDAS.DUPC"_s, u"\"Numero do Documento\" = '001234' AND \"Sistema Gerador\" = 'BA'"_s), 1);
+        EXPECT_EQ(conta(u"N_VENDAS.DUPNF"_s, u"\"Numero do Documento\" = '001234'"_s), 1);
+        EXPECT_EQ(conta(u"N_VENDAS.DUPI"_s, u"\"Numero do Documento\" = '001234'"_s), 1);
+        EXPECT_EQ(conta(u"N_CTAREC.DUPLIC"_s, u"\"Sistema Gerador\" = 'BA'"_s), 1);
+    }
+}
+
 TEST_P(LancamentosTest, RegisteringAScrapPurchaseAgainKeepsTheMonthTotal)
 {
     criaCompraSucata();

@@ -285,6 +285,48 @@ TEST_P(ComissaoTest, TaxaDigitadaGuardadaComoDigitadaDecideAFaixa)
     }
 }
 
+// A discount exactly at a tier's threshold reaches that tier (tiers 0 → 3 %, 5 → 2 %, 7 → 1 %),
+// however the quotient falls in binary arithmetic: 0,35 of 5,00 is 7 %, 0,29 of 5,80 is 5 %,
+// 0,21 of 3,00 is 7 %; one cent less stays below. By a value typed, and with
+// "Utiliza_Comissao_VendReal" "S" by the table price (the same goods sold at 5,80 − 0,29).
+TEST_P(ComissaoTest, DescontoNoLimiteDaFaixaAlcancaAFaixa)
+{
+    faixas(u"00000"_s, u"0000"_s, {{0, 3}, {5, 2}, {7, 1}});
+    struct Caso
+    {
+        const char* nome;
+        bool vendaReal;
+        double mercadorias;
+        double valor;   // "Valor Desconto" typed
+        double comissao;
+    };
+    const Caso casos[] = {
+        {"TrintaECincoDeCinco", false, 5.00, 0.35, 1},     // 7 %
+        {"TrintaEQuatroDeCinco", false, 5.00, 0.34, 2},    // 6,8 %
+        {"VinteENoveDe5e80", false, 5.80, 0.29, 2},        // 5 %
+        {"VinteEOitoDe5e80", false, 5.80, 0.28, 3},        // 4,82… %
+        {"VinteEUmDeTres", false, 3.00, 0.21, 1},          // 7 %
+        {"VendaRealVinteENoveDe5e80", true, 5.80, 0.29, 2},
+        {"VendaRealTrintaECincoDeCinco", true, 5.00, 0.35, 1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        sarvel::Param.Utiliza_Comissao_VendReal = caso.vendaReal ? u"S"_s : u"N"_s;
+        executa(u"DELETE FROM N_VENDAS.FATURAI"_s);
+        executa(u"DELETE FROM N_VENDAS.FATURAC"_s);
+        QVariantMap c = cabecalho();
+        c[u"Composicao de Dias"_s] = u"45/90"_s;
+        c[u"Codigo do Representante"_s] = u"0005"_s;
+        c[u"Valor Desconto"_s] = caso.valor;
+        criaVenda(c, {{.item = 1, .total = caso.mercadorias}});
+        TCalculoNota calculo(*m_dm);
+        calculo.CalculaNota();
+        EXPECT_TRUE(calculo.avisos().isEmpty());
+        EXPECT_DOUBLE_EQ(comissao(), caso.comissao);
+        m_dm->FaturaC->cancel();
+    }
+}
+
 TEST_P(ComissaoTest, Exemplo4VendaRealPeloPrecoDeTabela)
 {
     sarvel::Param.Utiliza_Comissao_VendReal = u"S"_s;

@@ -472,9 +472,9 @@ TEST_F(Totaliza, EntradaRecusaZeroMaiorEIgualAoTotalEFicaAberta)
         .press(u"&Ok"_s);
     m_script.expect(u"Mensagens"_s, u"O Valor digitado para entrada deve ser maior que 0 !"_s).press(u"&Ok"_s);
     m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"150,00"_s).press(u"&Ok"_s);
-    m_script.expect(u"Mensagens"_s, u"O Valor digitado para entrada é maior que o valor da Venda (100,00) !"_s).press(u"&Ok"_s);
+    m_script.expect(u"Mensagens"_s, u"O Valor digitado para entrada é maior que o valor da Venda !"_s).press(u"&Ok"_s);
     m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"100,00"_s).press(u"&Ok"_s);
-    m_script.expect(u"Mensagens"_s, u"O Valor digitado para entrada é o mesmo valor da Venda (100,00) !"_s).press(u"&Ok"_s);
+    m_script.expect(u"Mensagens"_s, u"O Valor digitado para entrada é o mesmo valor da Venda !"_s).press(u"&Ok"_s);
     m_script.expect(u"FEntrada"_s).fill(u"cxCalcEdit1"_s, u"30,50"_s).press(u"&Ok"_s);
     EXPECT_EQ(entrada.Pergunta(u"Valor Referente a Entrada"_s, Currency(), R("100.00")), R("30.50"));
 }

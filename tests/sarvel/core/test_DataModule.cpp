@@ -180,6 +180,9 @@ TEST(EstacaoBloqueadora, EditaUsuarioEEspera)
     std::fflush(stdout);
     char linha[16];
     std::fgets(linha, sizeof linha, stdin);
+    // Lets go before it ends: a station that is killed leaves its lock to the server, which frees
+    // it only once it notices the lost connection (on the Firebird server, not at once).
+    t.cancel();
 }
 
 TEST_P(DataModuleTest, LockRecordEsperaOutraEstacao)
@@ -211,8 +214,10 @@ TEST_P(DataModuleTest, LockRecordEsperaOutraEstacao)
     EXPECT_FALSE(m_dm->LockRecord(t, TTipoNaveg::tnDeletar, false));
     EXPECT_EQ(m_relogio.waitCount(), 6);
 
-    outra.kill();
-    outra.waitForFinished(-1);
+    // The other station lets go and ends.
+    outra.write("\n");
+    outra.closeWriteChannel();
+    ASSERT_TRUE(outra.waitForFinished(-1));
     m_relogio.clearWaits();
     EXPECT_TRUE(m_dm->LockRecord(t, TTipoNaveg::tnEditar, false));
     EXPECT_EQ(m_relogio.waitCount(), 0);
