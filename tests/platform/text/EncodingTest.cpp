@@ -65,4 +65,25 @@ TEST(Encoding, UnmappableCharactersBecomeOneQuestionMarkEach)
     }
 }
 
+TEST(Encoding, FirstCharacterOutsideTheCodePage)
+{
+    const struct {
+        const char16_t* text;
+        qsizetype position;
+    } cases[] = {
+        {u"", -1},
+        {u"Ação € “aspas” ŠŸ", -1},
+        {u"", -1},  // the code page's holes go back to their bytes
+        {u"Łódź", 0},
+        {u"ab→", 2},
+        {u"café 😀", 5},  // a pair, at its first half
+        {u"á", 1},  // not composed here: the caller composes first
+        {u"", 0},  // U+0080 is not the euro sign
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        EXPECT_EQ(text::firstOutsideWindows1252(QString::fromUtf16(c.text)), c.position);
+    }
+}
+
 } // namespace
