@@ -1,5 +1,6 @@
 #include "platform/text/Encoding.h"
 
+#include <algorithm>
 #include <array>
 
 namespace text {
@@ -56,6 +57,20 @@ QByteArray toWindows1252(QStringView text)
         out.append(mapped);
     }
     return out;
+}
+
+qsizetype firstOutsideWindows1252(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            continue;
+        }
+        if (std::find(kHigh.begin(), kHigh.end(), u) == kHigh.end()) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 } // namespace text

@@ -14,4 +14,10 @@ namespace text {
 QString fromWindows1252(QByteArrayView bytes);
 QByteArray toWindows1252(QStringView text);
 
+// The position of the first character of `text` that Windows-1252 has no byte for (toWindows1252
+// would write it as "?"; a surrogate pair counts as one character, at its first half), or -1.
+// The code page's undefined bytes read by fromWindows1252 (U+0081...) count as held: they go
+// back to the same byte.
+qsizetype firstOutsideWindows1252(QStringView text);
+
 } // namespace text

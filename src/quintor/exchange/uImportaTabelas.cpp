@@ -267,10 +267,31 @@ int utf16SemMarca(QByteArrayView bytes)
                          QStringLiteral("%1, linha %2, posição %3: %4").arg(QFileInfo(arquivo).fileName()).arg(linha).arg(coluna).arg(motivo));
 }
 
+// Text read after a byte-order mark may hold any character, the database's columns only those of
+// Windows-1252 (any other would be stored as "?"). Composed first, as the database layer does (a
+// letter followed by a combining accent is the accented letter), then refused at the first
+// character left outside the code page.
+QString SoWindows1252(const QString& arquivo, const QString& lido)
+{
+    const QString texto = lido.normalized(QString::NormalizationForm_C);
+    const qsizetype fora = text::firstOutsideWindows1252(texto);
+    if (fora < 0) {
+        return texto;
+    }
+    const QChar c = texto[fora];
+    const bool par = c.isHighSurrogate() && fora + 1 < texto.size() && texto[fora + 1].isLowSurrogate();
+    const char32_t codigo = par ? QChar::surrogateToUcs4(c, texto[fora + 1]) : char32_t(c.unicode());
+    recusaCodificacao(arquivo, QStringView(texto).first(fora),
+                      QStringLiteral("o caractere \"%1\" (U+%2) não existe em Windows-1252, a codificação da base de dados, e "
+                                     "seria gravado como \"?\".")
+                          .arg(QStringView(texto).sliced(fora, par ? 2 : 1).toString(),
+                               QString::number(uint(codigo), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+}
+
 // The file's text: Windows-1252 unless it starts with a byte-order mark (UTF-8, UTF-16). Refused
 // (ErroImportacao, with the file, the line and the position): a file in UTF-8 or UTF-16 without
 // the mark, bytes that are not UTF-8 after a UTF-8 mark, a UTF-16 file whose code units do not
-// pair up, a UTF-32 file.
+// pair up, a UTF-32 file, and after a mark a character that Windows-1252 does not have.
 QString LeTextoArquivo(const QString& arquivo)
 {
     QFile f(arquivo);
@@ -295,7 +316,7 @@ QString LeTextoArquivo(const QString& arquivo)
                               QStringLiteral("o byte 0x%1 não é UTF-8 válido, e o arquivo começa com a marca de UTF-8.")
                                   .arg(QString::number(uchar(corpo[erro]), 16).toUpper().rightJustified(2, QLatin1Char('0'))));
         }
-        return QString::fromUtf8(corpo);
+        return SoWindows1252(arquivo, QString::fromUtf8(corpo));
     }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool le = bytes.startsWith("\xFF\xFE");
@@ -325,7 +346,7 @@ QString LeTextoArquivo(const QString& arquivo)
         if (corpo.size() % 2 != 0) {
             recusaCodificacao(arquivo, texto, QStringLiteral("o arquivo %1 termina no meio de um caractere.").arg(nome));
         }
-        return texto;
+        return SoWindows1252(arquivo, texto);
     }
     if (const int u16 = utf16SemMarca(bytes)) {
         recusaCodificacao(arquivo, QStringView(),
@@ -980,11 +1001,12 @@ void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>
     }
     orfaos(QStringLiteral("CHE_CHEQUEC"), QStringLiteral("DELETE FROM CHE_CHEQUEC WHERE (CODIGO") + semCliente);
     // A cheque belongs to its customer (CODIGO_CLIENTE) as well as to its header: it goes only
-    // when neither is left (a cheque sent without its header keeps a customer that comes back).
+    // when neither is left (a cheque sent without its header keeps a customer that comes back;
+    // one without header and without customer goes).
     orfaos(QStringLiteral("CHE_CHEQUEI"),
            QStringLiteral("DELETE FROM CHE_CHEQUEI WHERE (NUMERO_DO_LANCAMENTO NOT IN (SELECT CHE_CHEQUEC.NUMERO_DO_LANCAMENTO FROM "
-                          "CHE_CHEQUEC WHERE CHE_CHEQUEC.NUMERO_DO_LANCAMENTO IS NOT NULL)) AND (CODIGO_CLIENTE")
-               + semCliente);
+                          "CHE_CHEQUEC WHERE CHE_CHEQUEC.NUMERO_DO_LANCAMENTO IS NOT NULL)) AND ((CODIGO_CLIENTE IS NULL) OR (CODIGO_CLIENTE")
+               + semCliente + QLatin1Char(')'));
     orfaos(QStringLiteral("REC_DUPLIC"), QStringLiteral("DELETE FROM REC_DUPLIC WHERE (CODIGO_DO_DESTINATARIO") + semCliente);
 
     // Moves every row of customer `de` to code `para`: orders, cheques, titles and the companion

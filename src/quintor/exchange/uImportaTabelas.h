@@ -71,7 +71,8 @@ ResultadoCasamento CasaArquivos(db::Connection& conexao, const QString& pasta, c
 // (UTF-8, UTF-16); a line ends with CR LF, CR or LF; blank lines left out. ErroImportacao (file,
 // line and position) when unreadable, when the file without a mark is UTF-8 with multi-byte
 // sequences or is UTF-16, when bytes after a UTF-8 mark are not UTF-8, when UTF-16 after its mark
-// does not pair up, and for UTF-32.
+// does not pair up, for UTF-32, and when text after a mark holds a character that Windows-1252
+// (the database's code page) does not have: it would be stored as "?".
 QStringList LeLinhasArquivo(const QString& arquivo);
 
 // A failure of the import, naming the file, the line (1-based, 0 for the whole file) and the
@@ -132,8 +133,8 @@ struct ResultadoImportacao
 // Customer merge (CAD_DESTINAT): only the customers registered here (TELEX "N") stay and the
 // file's customers go in with TELEX null; only then are the rows of no customer removed from the
 // companion tables (CAD_DESTAUT, CAD_DESTINFO, CAD_DESTMSG, CAD_DESTOBS, CAD_END_COB,
-// CAD_FICHACLI), CHE_CHEQUEC, CHE_CHEQUEI (a cheque whose header and whose customer are both
-// gone) and REC_DUPLIC: those of the head
+// CAD_FICHACLI), CHE_CHEQUEC, CHE_CHEQUEI (a cheque whose header is gone and whose customer is
+// gone or not named) and REC_DUPLIC: those of the head
 // office's customers the file no longer brings (each table's count logged), while every code the
 // file brings back keeps its rows. A local customer whose CGC digits equal those of a file
 // customer (whose first six CGC characters hold digits other than "000000") is that customer:

@@ -65,4 +65,25 @@ TEST(Encoding, UnmappableCharactersBecomeOneQuestionMarkEach)
     }
 }
 
+TEST(Encoding, FirstCharacterOutsideTheCodePage)
+{
+    const struct {
+        const char16_t* text;
+        qsizetype position;
+    } cases[] = {
+        {u"", -1},
+        {u"A\u00e7\u00e3o \u20ac \u201caspas\u201d \u0160\u0178", -1},
+        {u"\u0081\u008d\u008f\u0090\u009d", -1},  // the code page's holes go back to their bytes
+        {u"\u0141\u00f3d\u017a", 0},
+        {u"ab\u2192", 2},
+        {u"caf\u00e9 \U0001F600", 5},  // a pair, at its first half
+        {u"a\u0301", 1},  // not composed here: the caller composes first
+        {u"\u0080", 0},  // U+0080 is not the euro sign
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        EXPECT_EQ(text::firstOutsideWindows1252(QString::fromUtf16(c.text)), c.position);
+    }
+}
+
 } // namespace

@@ -648,6 +648,10 @@ TEST_F(ImportacaoTest, MesclaDeClientes)
     exec(QStringLiteral("INSERT INTO CAD_DESTOBS (CODIGO, OBSERVACOES) VALUES ('0500', 'DA MATRIZ')"));
     exec(QStringLiteral("INSERT INTO CHE_CHEQUEC (CODIGO, NUMERO_DO_LANCAMENTO) VALUES ('0500', 50)"));
     exec(QStringLiteral("INSERT INTO CHE_CHEQUEI (CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO) VALUES ('0500', 50)"));
+    // Cheques without their header: of a local customer that stays, of 0500 and of no customer.
+    exec(QStringLiteral("INSERT INTO CHE_CHEQUEI (CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO) VALUES ('Z995', 61)"));
+    exec(QStringLiteral("INSERT INTO CHE_CHEQUEI (CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO) VALUES ('0500', 62)"));
+    exec(QStringLiteral("INSERT INTO CHE_CHEQUEI (CODIGO_CLIENTE, NUMERO_DO_LANCAMENTO) VALUES (NULL, 63)"));
 
     empresas(m_pasta);
     arquivo(m_pasta, QStringLiteral("CAD_DESTINAT.txt"),
@@ -685,8 +689,8 @@ TEST_F(ImportacaoTest, MesclaDeClientes)
          {QStringLiteral("0815"), QStringLiteral("Z998"), QStringLiteral("Z993"), QStringLiteral("Z995")}},
         {"SELECT CODIGO FROM CHE_CHEQUEC ORDER BY NUMERO_DO_LANCAMENTO",
          {QStringLiteral("0815"), QStringLiteral("Z998"), QStringLiteral("Z993"), QStringLiteral("Z995")}},
-        {"SELECT CODIGO_CLIENTE FROM CHE_CHEQUEI ORDER BY NUMERO_DO_LANCAMENTO",
-         {QStringLiteral("0815"), QStringLiteral("Z998"), QStringLiteral("Z993"), QStringLiteral("Z995")}},
+        {"SELECT NUMERO_DO_LANCAMENTO || ':' || COALESCE(CODIGO_CLIENTE, '-') FROM CHE_CHEQUEI ORDER BY NUMERO_DO_LANCAMENTO",
+         {QStringLiteral("1:0815"), QStringLiteral("2:Z998"), QStringLiteral("3:Z993"), QStringLiteral("5:Z995"), QStringLiteral("61:Z995")}},
         {"SELECT CODIGO_DO_DESTINATARIO FROM REC_DUPLIC ORDER BY NUMERO_DO_DOCUMENTO",
          {QStringLiteral("0815"), QStringLiteral("Z998"), QStringLiteral("Z993"), QStringLiteral("Z995")}},
         // The moved customer's companion rows follow it to the head office's code, the one that
@@ -1225,6 +1229,17 @@ TEST_F(PacotesTest, PacotesArjFeitosAMao)
         {"4. bytes that are not UTF-8 after a UTF-8 mark",
          {{"CAD_AREA.txt", QByteArray("\xEF\xBB\xBF" "01;NORTE\r\n02;S\xC3O PAULO\r\n")}}, {}, false,
          {QStringLiteral("CAD_AREA.txt, linha 2, posição 5: o byte 0xC3 não é UTF-8 válido")}, {}, {}},
+        // Text after a mark may hold characters the database's Windows-1252 columns cannot: they
+        // would be stored as "?" ("ŁÓDŹ" as "?ÓD?").
+        {"4. a letter outside Windows-1252 in UTF-8 with its mark",
+         {{"CAD_AREA.txt", QByteArray("\xEF\xBB\xBF" "01;NORTE\r\n02;\xC5\x81\xC3\x93" "D\xC5\xB9\r\n")}}, {}, false,
+         {QStringLiteral("CAD_AREA.txt, linha 2, posição 4: o caractere \"Ł\" (U+0141) não existe em Windows-1252")}, {}, {}},
+        {"4. an arrow in UTF-16 with its mark",
+         {{"CAD_AREA.txt", QByteArray("\xFF\xFE") + utf16le(QStringLiteral("01;A\u2192B\r\n"))}}, {}, false,
+         {QStringLiteral("CAD_AREA.txt, linha 1, posição 5: o caractere \"\u2192\" (U+2192) não existe em Windows-1252")}, {}, {}},
+        {"4. a letter and a combining accent in UTF-8 with its mark: the accented letter",
+         {{"CAD_AREA.txt", QByteArray("\xEF\xBB\xBF" "01;JOSE\xCC\x81 \xE2\x82\xAC\r\n")}}, {}, true, {},
+         {{QStringLiteral("CAD_AREA"), {QStringLiteral("01:JOSÉ €")}}}, {}},
         {"5. an item line of separators only",
          {{"EST_ITENS.txt", ansi({QStringLiteral("0002;ITEM NOVO") + QString(26, QLatin1Char(';')), QString(27, QLatin1Char(';'))})}}, {}, false,
          {QStringLiteral("EST_ITENS.txt, linha 2, coluna CODIGO_DO_ITEM: linha sem a chave do registro")}, {}, {}},
