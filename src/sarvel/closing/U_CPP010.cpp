@@ -169,6 +169,9 @@ void TFTotalizaCupom::criaTela()
     for (ui::DBCalcEdit* e : {cxDBCalcVrDescto, cxDBCalcVrDesctoServ, cxDBCalcEdit2, cxDBCalcVrRec}) {
         e->setMaxDecimals(2);
     }
+    for (ui::DBCalcEdit* e : {cxDBCalcTxDescto, cxDBCalcTxDesctoServ}) {
+        e->setMaxDecimals(4);
+    }
     cxDBCalcVrTroco = rotulo(u"cxDBCalcVrTroco"_s, u"Valor Troco"_s);
     EditValorDebitoCredito = new QLineEdit(this);
     EditValorDebitoCredito->setObjectName(u"EditValorDebitoCredito"_s);

@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "platform/db/Field.h"
+#include "platform/ui/DBCalcEdit.h"
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -489,3 +492,23 @@ TEST_F(Totaliza, EntradaCanceladaDepoisDeRecusaESemEntrada)
 }
 
 } // namespace
+
+// The discount rates take the four places a rate keeps: a fifth decimal is not taken (3,33333
+// used to be stored with five places while 3,3333 was shown). 3,3333 % of 100,00 is 3,3333, the
+// goods' discount in force.
+TEST_F(Totaliza, TaxasDeDescontoTomamQuatroCasas)
+{
+    abre(venda());
+    QApplication::setActiveWindow(m_form.get());
+    for (const char* nome : {"cxDBCalcTxDescto", "cxDBCalcTxDesctoServ"}) {
+        SCOPED_TRACE(nome);
+        auto* e = m_form->findChild<ui::DBCalcEdit*>(QString::fromLatin1(nome));
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, u"3,33333"_s);
+        EXPECT_EQ(e->text(), u"3,3333"_s);
+        e->updateRecord();
+        EXPECT_NEAR(e->boundField()->asFloat(), 3.3333, 1e-9);
+    }
+}
