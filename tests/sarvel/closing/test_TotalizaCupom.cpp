@@ -181,6 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
                    t.formulario().RecalculaNota();
                }, "100.00",
                u"Valor Desconto inválido!"_s, u"cxDBCalcVrDescto"_s},
+        // Below zero however it reached the header (an earlier version): F12 refuses what the
+        // fields refuse; a negative "Acréscimo" used to close at 50,00.
+        Recusa{"AcrescimoNegativoNoCabecalho", {}, [](Totaliza& t) {
+                   fixa(t, u"Valor Despesas Acessorias"_s, -50.0);
+                   t.formulario().RecalculaNota();
+               }, "100.00", u"Acréscimo negativo não é permitido."_s, u"cxDBCalcEdit2"_s},
+        Recusa{"DescontoServicoNegativoNoCabecalho", {}, [](Totaliza& t) {
+                   fixa(t, u"Valor Desconto Servico"_s, -5.0);
+               }, "100.00", u"Desconto negativo não é permitido."_s, {}},
         Recusa{"Passo4RecebidoZero", {}, [](Totaliza& t) { fixa(t, u"Valor Recebimento"_s, 0.0); }, "100.00",
                u"Valor Recebido inválido!"_s, u"cxDBCalcVrRec"_s},
         Recusa{"Passo6TrocoNoCartao", [](QVariantMap& c) { c[u"Forma de Pagamento"_s] = u"CT"_s; },
