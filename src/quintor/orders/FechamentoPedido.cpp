@@ -122,6 +122,10 @@ Totais CalculaDescontoPedido(db::DataSet& cab, const Baldes& baldes)
     if (d.valorDesconto > Currency() && !(dbl(cab, "TAXA_DE_DESCONTO") > 0)) {
         f(cab, "TAXA_DE_DESCONTO").setAsFloat(0);
         poe(cab, "VALOR_DO_DESCONTO", d.valorDesconto);
+    } else if (d.valorDesconto.isZero() && !(dbl(cab, "TAXA_DE_DESCONTO") > 0)) {
+        // A value typed back to 0 takes the discount off: the applied value never stays behind
+        // an editor that shows none (the total would keep a discount that the lines never get).
+        poe(cab, "VALOR_DO_DESCONTO", Currency());
     }
     return CalculaTotaisPedido(cab, baldes);
 }
@@ -177,6 +181,16 @@ ValoresTotais ValoresDoCabecalho(const db::DataSet& cab)
     v.despesas = cur(cab, "VALOR_DESPESAS_ACESSORIAS");
     v.seguro = cur(cab, "VALOR_DO_SEGURO");
     v.mercadoria = cur(cab, "VALOR_MERCADORIA");
+    return v;
+}
+
+ValoresTotais ValoresDigitados(const db::DataSet& cab)
+{
+    ValoresTotais v = ValoresDoCabecalho(cab);
+    if (v.taxaDesconto > 0) {
+        v.valorDesconto = CalculaDesconto(v.taxaDesconto, v.valorDesconto, v.mercadoria).valorDesconto;
+    }
+    v.valorDoDesconto = v.valorDesconto;
     return v;
 }
 

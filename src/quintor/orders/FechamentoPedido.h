@@ -57,6 +57,10 @@ struct RecusaFechamento
 };
 // The discount, "Acréscimo" and "Seguro" of the header as RecusaValoresTotais reads them.
 ValoresTotais ValoresDoCabecalho(const db::DataSet& cab);
+// The same values as the discount will stand once computed from what the editors hold now (a
+// rate gives its cut value, a typed value is the applied one): what an entry is judged by, so
+// that a discount the header kept from other merchandise does not refuse a sound new one.
+ValoresTotais ValoresDigitados(const db::DataSet& cab);
 // The totals dialog's editor of a header column ("cxDBedt" + the column).
 QString EditorDoCampo(const QString& campo);
 

@@ -149,16 +149,22 @@ TfrmItemG::TfrmItemG(QWidget* parent)
         }
     }
 
+    // Each editor takes the places its column keeps: quantities three, prices, unit discounts and
+    // rates four; a further digit is not taken.
     m_quantidade = calc("cxEdt", "QUANTIDADE");
     m_quantidade->setDecimals(3);
+    m_quantidade->setMaxDecimals(3);
     m_unidade = texto("cxDBTextEdit3", "UNIDADE_FISCAL");
     m_preco = calc("DBEdt_VrUnit", "PRECO_UNITARIO");
+    m_preco->setMaxDecimals(4);
     m_valorDesconto = calc("cxDBCalcVrDescto", "VALOR_DESCONTO_UNITARIO");
+    m_valorDesconto->setMaxDecimals(4);
     m_precoTabela = calc("cxDBTextEdit7", "PRECO_UNITARIO_TABELA");
     m_precoTabela->setEditorReadOnly(true);
     m_precoTabela->setFocusPolicy(Qt::NoFocus);
     m_total = calc("cxDBCalcVrTotal", "PRECO_TOTAL");
     m_taxaDesconto = calc("cxDBCalcTxDescto", "TAXA_DESCONTO_UNITARIO");
+    m_taxaDesconto->setMaxDecimals(4);
 
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
     m_ok->setObjectName(QStringLiteral("Btn_Ok"));

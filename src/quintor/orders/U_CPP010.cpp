@@ -180,7 +180,11 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     m_txDescto->setObjectName(QStringLiteral("TxDescto"));
     fv->addWidget(m_txDescto, 1, 2);
     fv->addWidget(new QLabel(QStringLiteral("Valor Desconto"), valores), 2, 0);
-    m_valorDesconto = calc("VALOR_DESCONTO", "cxDBedtVALOR_DESCONTO");
+    {
+        auto* e = calc("VALOR_DESCONTO", "cxDBedtVALOR_DESCONTO");
+        e->setMaxDecimals(2);
+        m_valorDesconto = e;
+    }
     fv->addWidget(m_valorDesconto, 2, 1);
     auto* zerar = new QPushButton(QStringLiteral("Zerar Desconto"), valores);
     zerar->setObjectName(QStringLiteral("cxBtn_ZerarDesconto"));
@@ -197,9 +201,16 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     });
     rotuloValor("VALOR_MERCADORIA_LIQUIDO", "Merc. Líq.", 3, 0);
     fv->addWidget(new QLabel(s("Acréscimo"), valores), 4, 0);
-    fv->addWidget(calc("VALOR_DESPESAS_ACESSORIAS", "cxDBedtVALOR_DESPESAS_ACESSORIAS"), 4, 1);
+    // Money takes the cents it is stored with, the rate four places.
+    auto* acrescimo = calc("VALOR_DESPESAS_ACESSORIAS", "cxDBedtVALOR_DESPESAS_ACESSORIAS");
+    acrescimo->setMaxDecimals(2);
+    fv->addWidget(acrescimo, 4, 1);
     fv->addWidget(new QLabel(QStringLiteral("Seguro"), valores), 5, 0);
-    m_seguro = calc("VALOR_DO_SEGURO", "cxDBedtVALOR_DO_SEGURO");
+    {
+        auto* e = calc("VALOR_DO_SEGURO", "cxDBedtVALOR_DO_SEGURO");
+        e->setMaxDecimals(2);
+        m_seguro = e;
+    }
     fv->addWidget(m_seguro, 5, 1);
     rotuloValor("VALOR_BCICMS", "Base ICMS", 0, 3);
     rotuloValor("VALOR_ICMS", "ICMS", 1, 3);
@@ -433,7 +444,7 @@ void TFTotalizaCupom::guardaAceitos()
 void TFTotalizaCupom::valorDigitado()
 {
     db::Table& c = cab();
-    const auto recusa = RecusaValoresTotais(ValoresDoCabecalho(c));
+    const auto recusa = RecusaValoresTotais(ValoresDigitados(c));
     if (!recusa) {
         CalculaDesconto();
         guardaAceitos();
@@ -502,6 +513,9 @@ void TFTotalizaCupom::actVencimentosExecute() { m_grade->view()->setFocus(); }
 
 void TFTotalizaCupom::actFreteExecute()
 {
+    if (!postaEditor()) {
+        return;
+    }
     TfrmFrete dialogo(cab(), this);
     ui::ModalRunner::exec(dialogo);
     try {
@@ -558,6 +572,10 @@ bool TFTotalizaCupom::GeraVencimentos()
 
 void TFTotalizaCupom::actCalculaVencimentosExecute()
 {
+    // The value still being typed counts: the instalments are made from the total it gives.
+    if (!postaEditor()) {
+        return;
+    }
     try {
         if (EhCartao(cab().fieldByName(L("FORMA_DE_PAGAMENTO")).asString()) && !PegaDadosCartao()) {
             return;
@@ -765,13 +783,18 @@ void TFTotalizaCupom::ImprimePedido()
     cab().locate(L("NUMERO_DO_PEDIDO"), numero);
 }
 
-void TFTotalizaCupom::actFecharExecute()
+bool TFTotalizaCupom::postaEditor()
 {
     m_recusado = false;
     if (auto* e = dynamic_cast<ui::DataEditor*>(focusWidget())) {
         e->updateRecord();
     }
-    if (m_recusado) {
+    return !m_recusado;
+}
+
+void TFTotalizaCupom::actFecharExecute()
+{
+    if (!postaEditor()) {
         return;
     }
     ui::WaitCursor cursor;

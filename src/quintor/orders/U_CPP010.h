@@ -108,6 +108,8 @@ private:
     // A discount, "Acréscimo" or "Seguro" written by its editor: refused (message, every typed
     // column put back to what was last accepted, the editor refocused) or the totals recomputed.
     void valorDigitado();
+    // Writes what the focused editor holds (as leaving it would); false when that was refused.
+    bool postaEditor();
     void guardaAceitos();
 
     TTipoDestinacao m_tipo;

@@ -1306,6 +1306,21 @@ bool TFTotalizaCupom::fecha()
             return false;
         }
     }
+    // Nothing below zero, however it reached the header: a negative rate or discount of the
+    // services, or a negative "Acréscimo", would move the total outside the discount's split.
+    for (const bool servicos : {false, true}) {
+        if (c.fieldByName(servicos ? u"Taxa de Desconto Servico"_s : u"Taxa de Desconto"_s).asFloat() < 0
+            || valor(c, servicos ? u"Valor Desconto Servico"_s : u"Valor Desconto"_s) < Currency()) {
+            kit::TMensagens::MSG_Erro(u"Valor Desconto inválido!\r\nDesconto negativo não é permitido."_s);
+            foca(servicos ? cxDBCalcVrDesctoServ : cxDBCalcVrDescto);
+            return false;
+        }
+    }
+    if (valor(c, u"Valor Despesas Acessorias"_s) < Currency()) {
+        kit::TMensagens::MSG_Erro(u"Valor do Acréscimo inválido!\r\nAcréscimo negativo não é permitido."_s);
+        foca(cxDBCalcEdit2);
+        return false;
+    }
     // 4
     if (valor(c, u"Valor Recebimento"_s) <= Currency() && vendaDevOrc) {
         kit::TMensagens::MSG_Erro(u"Valor Recebido inválido!"_s);

@@ -61,7 +61,12 @@ TFItem::TFItem(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFI
     StatusBar->addPanel(300);
 
     DBEdt_Descricao->setUpperCase(true);
+    // Typed entries take the places their columns keep: quantities three, the rate four, the unit
+    // discount (whole cents) two; a further digit is not taken.
     cxDBspQtde->setDecimals(3);
+    cxDBspQtde->setMaxDecimals(3);
+    cxDBCalcTxDescto->setMaxDecimals(4);
+    cxDBCalcVrDescto->setMaxDecimals(2);
     for (ui::DataEditor* e : std::initializer_list<ui::DataEditor*>{cxDBCalcAliquota, DBEDT_TRIBICMS, cxDBcbTribISSQN,
                                                                     cxDBCalcAliqICMS, cxDBCalcAliqISSQN, cxDBCalcVrTotal}) {
         e->setEditorReadOnly(true);
@@ -117,6 +122,15 @@ void TFItem::setTabelaItens(db::DataSet* tabela)
 {
     m_tabela = tabela;
     m_regras = tabela ? std::make_unique<TRegrasItem>(*tabela) : nullptr;
+    // The unit discount and its rate show the places the line holds (a line billed from an order
+    // may carry 5,565, of which the total takes 5,56), never a rounded figure.
+    if (tabela) {
+        for (const QString& campo : {u"Valor Desconto Unitario"_s, u"Taxa Desconto Unitario"_s}) {
+            if (db::Field* f = tabela->findField(campo)) {
+                f->setDisplayFormat(u",0.00##"_s);
+            }
+        }
+    }
     const QList<std::pair<ui::DataEditor*, QString>> ligacoes = {
         {cxDBTextEdit1, u"Item da OF"_s},
         {Edt_Codigo, u"Codigo do Item"_s},

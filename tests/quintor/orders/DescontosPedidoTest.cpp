@@ -9,6 +9,7 @@
 #include "platform/db/Table.h"
 #include "platform/text/Currency.h"
 #include "platform/ui/ActionList.h"
+#include "platform/ui/CalcPopup.h"
 #include "platform/ui/DBCalcEdit.h"
 #include "platform/ui/ModalRunner.h"
 #include "quintor/core/TSys.h"
@@ -266,6 +267,138 @@ TEST_F(DescontosPedidoTest, CamposDoTotalizaPorTecla)
         EXPECT_EQ(cab("VALOR_NOTA_FISCAL"), c(k.total));
         EXPECT_EQ(descontoLinhas(), c(k.linhas));
         EXPECT_GE(cab("VALOR_NOTA_FISCAL"), Currency());
+    }
+}
+
+// How an entry in the totals dialog ends, besides Tab, Enter and F12.
+enum class Fim { Tab, Enter, ShiftTab, F12, F4, Calculadora };
+
+// Entries on a header as an earlier showing left it, and entries with more places than the
+// column keeps. A discount kept from other merchandise (200,00 on 159,45) does not refuse a sound
+// new rate or value; a value typed back to 0 takes the applied discount off (it used to stay at
+// 10,00 in the total while the lines got none); money takes two places and the rate four (a
+// further digit is not taken); F4 and the calculator write the value as leaving would, and a
+// refused one changes nothing. F12 follows every entry.
+TEST_F(DescontosPedidoTest, CamposDoTotalizaSobreDescontoAnteriorECasas)
+{
+    const char* const VALOR = "cxDBedtVALOR_DESCONTO";
+    const char* const TAXA = "cxDBedtTAXA_DE_DESCONTO";
+    struct Caso
+    {
+        const char* nome;
+        const char* cabecalho;      // header columns as left stored ("" none)
+        const char* editor;
+        const char* texto;          // typed, or the calculator's keys
+        Fim fim;
+        const char* mensagem;       // refusal; empty when accepted
+        double taxa;                // stored TAXA_DE_DESCONTO
+        const char* desconto;       // stored VALOR_DESCONTO
+        const char* aplicado;       // stored VALOR_DO_DESCONTO
+        const char* total;          // stored VALOR_NOTA_FISCAL
+        const char* linhas;         // stored sum of the lines' VALOR_DESCONTO_TOTAL
+    } casos[] = {
+        // 200,00 kept on 159,45: 10,00 gives 149,45; a rate of 10 gives 15,945 cut to 15,94 and
+        // 143,51 (split at 10 %: 11,97 and the rest, 3,97).
+        {"anterior 200, valor 10 Tab", "VALOR_DESCONTO = 200, VALOR_DO_DESCONTO = 200", VALOR, "10,00", Fim::Tab, "",
+         0, "10.00", "10.00", "149.45", "10.00"},
+        {"anterior 200, taxa 10 Enter", "VALOR_DESCONTO = 200, VALOR_DO_DESCONTO = 200", TAXA, "10", Fim::Enter, "",
+         10, "15.94", "15.94", "143.51", "15.94"},
+        {"anterior 200, valor 150 F12", "VALOR_DESCONTO = 200, VALOR_DO_DESCONTO = 200", VALOR, "150,00", Fim::F12, "",
+         0, "150.00", "150.00", "9.45", "150.00"},
+        // 10,00 typed back to 0.
+        {"anterior 10, valor 0 Tab", "VALOR_DESCONTO = 10, VALOR_DO_DESCONTO = 10", VALOR, "0", Fim::Tab, "",
+         0, "0.00", "0.00", "159.45", "0.00"},
+        {"anterior 10, valor 0 F12", "VALOR_DESCONTO = 10, VALOR_DO_DESCONTO = 10", VALOR, "0,00", Fim::F12, "",
+         0, "0.00", "0.00", "159.45", "0.00"},
+        // Places: 10,005 is taken as 10,00; "Acréscimo" 1,005 as 1,00 (160,45); "Seguro" 2,999
+        // as 2,99 (162,44); the rate 3,33333 as 3,3333: 5,3149... cut to 5,31, total 154,14.
+        {"valor 10,005 Tab", "", VALOR, "10,005", Fim::Tab, "", 0, "10.00", "10.00", "149.45", "10.00"},
+        {"acréscimo 1,005 Enter", "", "cxDBedtVALOR_DESPESAS_ACESSORIAS", "1,005", Fim::Enter, "", 0, "0.00", "0.00",
+         "160.45", "0.00"},
+        {"seguro 2,999 Tab", "", "cxDBedtVALOR_DO_SEGURO", "2,999", Fim::Tab, "", 0, "0.00", "0.00", "162.44", "0.00"},
+        {"taxa 3,33333 Tab", "", TAXA, "3,33333", Fim::Tab, "", 3.3333, "5.31", "5.31", "154.14", "5.31"},
+        // Other ways out of the editor.
+        {"valor -10 Shift+Tab", "", VALOR, "-10,00", Fim::ShiftTab, "Valor Desconto inválido!", 0, "0.00", "0.00",
+         "159.45", "0.00"},
+        {"valor 200 F4", "", VALOR, "200,00", Fim::F4, "Valor Desconto inválido!", 0, "0.00", "0.00", "159.45", "0.00"},
+        {"valor 10 F4", "", VALOR, "10,00", Fim::F4, "", 0, "10.00", "10.00", "149.45", "10.00"},
+        {"calculadora -10", "", VALOR, "10n", Fim::Calculadora, "Valor Desconto inválido!", 0, "0.00", "0.00", "159.45",
+         "0.00"},
+        {"calculadora taxa 150", "", TAXA, "150", Fim::Calculadora, "Taxa de Desconto inválida!", 0, "0.00", "0.00",
+         "159.45", "0.00"},
+        {"calculadora 12,5", "", VALOR, "12,5", Fim::Calculadora, "", 0, "12.50", "12.50", "146.95", "12.50"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        exec(u("DELETE FROM VEN_PEDIDOV"));
+        exec(u("DELETE FROM VEN_PEDIDOG"));
+        exec(u("DELETE FROM VEN_PEDIDOC"));
+        pedido("001", "VENDA", u(k.cabecalho));
+        const bool recusa = QByteArray(k.mensagem).size() > 0;
+        {
+            TfrmPedidoG tela;
+            altera(tela);
+            ui::ModalScript s;
+            s.expect(u("FTotalizaCupom")).run([&](QDialog& d) {
+                auto& dialogo = static_cast<TFTotalizaCupom&>(d);
+                auto* e = d.findChild<ui::DBCalcEdit*>(u(k.editor));
+                ASSERT_NE(e, nullptr);
+                d.activateWindow();
+                e->setFocus();
+                QApplication::processEvents();
+                if (k.fim == Fim::Calculadora) {
+                    ASSERT_TRUE(e->abreCalculadora());
+                    for (QChar ch : u(k.texto)) {
+                        e->calculadora()->pressKey(ch);
+                    }
+                    e->calculadora()->pressKey(QLatin1Char('k'));
+                } else {
+                    e->selectAll();
+                    QTest::keyClicks(e, u(k.texto));
+                }
+                auto tecla = [&](int t) {
+                    QKeyEvent ev(QEvent::KeyPress, t, Qt::NoModifier);
+                    dialogo.acoes()->dispatch(ev);
+                };
+                switch (k.fim) {
+                case Fim::Tab: QTest::keyClick(e, Qt::Key_Tab); break;
+                case Fim::Enter: QTest::keyClick(e, Qt::Key_Return); break;
+                case Fim::ShiftTab: QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier); break;
+                case Fim::F12: tecla(Qt::Key_F12); break;
+                case Fim::F4: tecla(Qt::Key_F4); break;
+                case Fim::Calculadora: break;
+                }
+                QApplication::processEvents();
+                if (recusa) {
+                    // Nothing generated from the refused value.
+                    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOV")).toInt(), 0);
+                }
+                if (d.isVisible()) {
+                    tecla(Qt::Key_F12);
+                }
+                if (d.isVisible()) {
+                    dialogo.actVoltarExecute();
+                }
+            });
+            if (recusa) {
+                s.expect(u("Mensagens"), u(k.mensagem)).press(u("&Ok"));
+            }
+            ui::ScriptScope scope(s);
+            pressiona(tela, Qt::Key_F7);
+            semSobras(s, k.nome);
+            if (tela.StatusVenda() == TStatusBotoes::tAlterar) {
+                ui::ModalScript fim;
+                fim.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Não"));
+                fim.expect(u("Mensagens"), u("Deseja realmente fechar a venda sem finalizá-la?")).press(u("&Sim"));
+                ui::ScriptScope escopo(fim);
+                tela.close();
+            }
+        }
+        EXPECT_NEAR(escalar(u("SELECT TAXA_DE_DESCONTO FROM VEN_PEDIDOC")).toDouble(), k.taxa, 1e-9);
+        EXPECT_EQ(cab("VALOR_DESCONTO"), c(k.desconto));
+        EXPECT_EQ(cab("VALOR_DO_DESCONTO"), c(k.aplicado));
+        EXPECT_EQ(cab("VALOR_NOTA_FISCAL"), c(k.total));
+        EXPECT_EQ(descontoLinhas(), c(k.linhas));
     }
 }
 

@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 using namespace quintor;
 using text::Currency;
@@ -631,6 +632,64 @@ TEST_F(JanelasItemTest, DescontoUnitarioEQuantidadeComAsCasasGuardadas)
     EXPECT_EQ(db::DataSetModel::displayText(d, 1.2345), u("1,2345"));
     if (g.isEditing()) {
         g.cancel();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The line's editors take the places the columns keep: a fourth decimal of the quantity and a
+// fifth of the unit discount or its rate are not taken. Item 0000000002 (79,50), quantity 2
+// where not typed. 2,3456 used to be stored whole (2,346 shown, 186,47 for 2,345 x 79,50 =
+// 186,42); 5,56555 went in rounded to 5,5656; a rate of 7,12345 was stored with five places.
+TEST_F(JanelasItemTest, EditoresDaLinhaTomamAsCasasDaColuna)
+{
+    struct Caso
+    {
+        const char* coluna;     // the editor's column
+        const char* texto;
+        double guardado;        // the column afterwards
+        const char* mostrado;   // the editor afterwards
+        const char* total;      // PRECO_TOTAL
+    } casos[] = {
+        {"QUANTIDADE", "2,3456", 2.345, "2,345", "186.42"},                      // 2,345 x 79,50 = 186,4275
+        {"VALOR_DESCONTO_UNITARIO", "5,56555", 5.5655, "5,5655", "147.88"},      // (79,50 - 5,56) x 2
+        {"TAXA_DESCONTO_UNITARIO", "7,12345", 7.1234, "7,1234", "147.68"},       // 5,6631: (79,50 - 5,66) x 2
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.coluna);
+        TfrmItemG dialogo;
+        db::Table& g = novaLinha();
+        ui::ModalScript s;
+        s.expect(u("frmItemG")).run([&](QDialog&) {
+            digita(dialogo.Edt_Referencia(), u("0000000002"), dialogo.DBEdt_Descricao());
+            const QString coluna = u(k.coluna);
+            if (coluna != u("QUANTIDADE")) {
+                digita(dialogo.cxEdt(), u("2"), dialogo.DBEdt_Descricao());
+            }
+            ui::DBCalcEdit* editor = coluna == u("QUANTIDADE")           ? dialogo.cxEdt()
+                                     : coluna == u("TAXA_DESCONTO_UNITARIO") ? dialogo.cxDBCalcTxDescto()
+                                                                            : dialogo.cxDBCalcVrDescto();
+            // Typed key by key: a digit the editor does not take is dropped.
+            editor->window()->activateWindow();
+            QApplication::processEvents();
+            editor->setFocus();
+            editor->selectAll();
+            QTest::keyClicks(editor, u(k.texto));
+            dialogo.DBEdt_Descricao()->setFocus();
+            QApplication::processEvents();
+            EXPECT_NEAR(g.fieldByName(coluna).asFloat(), k.guardado, 1e-9);
+            EXPECT_EQ(editor->text(), u(k.mostrado));
+            EXPECT_EQ(g.fieldByName(u("PRECO_TOTAL")).asCurrency(), c(k.total));
+            dialogo.reject();
+        });
+        ui::ScriptScope scope(s);
+        ui::ModalRunner::exec(dialogo);
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+        if (g.isEditing()) {
+            g.cancel();
+        }
     }
 }
 

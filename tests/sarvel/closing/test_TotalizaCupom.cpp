@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "platform/db/Field.h"
+#include "platform/ui/DBCalcEdit.h"
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -178,6 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
                    t.formulario().RecalculaNota();
                }, "100.00",
                u"Valor Desconto inválido!"_s, u"cxDBCalcVrDescto"_s},
+        // Below zero however it reached the header (an earlier version): F12 refuses what the
+        // fields refuse; a negative "Acréscimo" used to close at 50,00.
+        Recusa{"AcrescimoNegativoNoCabecalho", {}, [](Totaliza& t) {
+                   fixa(t, u"Valor Despesas Acessorias"_s, -50.0);
+                   t.formulario().RecalculaNota();
+               }, "100.00", u"Acréscimo negativo não é permitido."_s, u"cxDBCalcEdit2"_s},
+        Recusa{"DescontoServicoNegativoNoCabecalho", {}, [](Totaliza& t) {
+                   fixa(t, u"Valor Desconto Servico"_s, -5.0);
+               }, "100.00", u"Desconto negativo não é permitido."_s, {}},
         Recusa{"Passo4RecebidoZero", {}, [](Totaliza& t) { fixa(t, u"Valor Recebimento"_s, 0.0); }, "100.00",
                u"Valor Recebido inválido!"_s, u"cxDBCalcVrRec"_s},
         Recusa{"Passo6TrocoNoCartao", [](QVariantMap& c) { c[u"Forma de Pagamento"_s] = u"CT"_s; },
@@ -489,3 +501,23 @@ TEST_F(Totaliza, EntradaCanceladaDepoisDeRecusaESemEntrada)
 }
 
 } // namespace
+
+// The discount rates take the four places a rate keeps: a fifth decimal is not taken (3,33333
+// used to be stored with five places while 3,3333 was shown). 3,3333 % of 100,00 is 3,3333, the
+// goods' discount in force.
+TEST_F(Totaliza, TaxasDeDescontoTomamQuatroCasas)
+{
+    abre(venda());
+    QApplication::setActiveWindow(m_form.get());
+    for (const char* nome : {"cxDBCalcTxDescto", "cxDBCalcTxDesctoServ"}) {
+        SCOPED_TRACE(nome);
+        auto* e = m_form->findChild<ui::DBCalcEdit*>(QString::fromLatin1(nome));
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, u"3,33333"_s);
+        EXPECT_EQ(e->text(), u"3,3333"_s);
+        e->updateRecord();
+        EXPECT_NEAR(e->boundField()->asFloat(), 3.3333, 1e-9);
+    }
+}

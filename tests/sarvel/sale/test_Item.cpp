@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <iostream>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -947,3 +948,45 @@ TEST_F(ItemTest, ValorDoDescontoPelaTaxaEmCentavos)
 }
 
 } // namespace
+
+// The item dialog shows what the line holds and takes no more places than its columns keep: a
+// quantity typed as 2,3456 is 2,345 (it used to be stored whole and shown 2,346); a unit discount
+// of 5,565 (a line billed from an order) shows 5,565, not 5,57, and its rate 7,1234 four places;
+// a third decimal of the unit discount (whole cents) and a fifth of the rate are not taken.
+TEST_F(ItemTest, QuantidadeEDescontoComAsCasasDaLinha)
+{
+    Param.Desconto_Unitario = u"S"_s;
+    campo("Quantidade").setAsFloat(1);
+    campo("Tipo Desconto Item").setAsString(u"U"_s);
+    TFItem f;
+    f.setTabelaItens(m_dm->FaturaI);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QTest::keyClicks(f.Edt_Codigo, u"125"_s);
+    QTest::keyClick(f.Edt_Codigo, Qt::Key_Return);
+    ASSERT_EQ(f.focusWidget(), f.cxDBspQtde);
+    QTest::keyClick(f.cxDBspQtde, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.cxDBspQtde, u"2,3456"_s);
+    EXPECT_EQ(f.cxDBspQtde->text(), u"2,345"_s);
+    QTest::keyClick(f.cxDBspQtde, Qt::Key_Tab);
+    EXPECT_NEAR(valor("Quantidade"), 2.345, 1e-9);
+    EXPECT_EQ(f.cxDBspQtde->text(), u"2,345"_s);
+
+    campo("Valor Desconto Unitario").setAsFloat(5.565);
+    campo("Taxa Desconto Unitario").setAsFloat(7.1234);
+    EXPECT_EQ(f.cxDBCalcVrDescto->text(), u"5,565"_s);
+    EXPECT_EQ(f.cxDBCalcTxDescto->text(), u"7,1234"_s);
+    campo("Taxa Desconto Unitario").setAsFloat(0);
+    campo("Valor Desconto Unitario").setAsFloat(0.5);
+    EXPECT_EQ(f.cxDBCalcVrDescto->text(), u"0,50"_s);
+    EXPECT_FALSE(f.cxDBCalcVrDescto->isReadOnly());
+
+    for (auto [editor, digitado, tomado] : {std::tuple{f.cxDBCalcVrDescto, u"0,555"_s, u"0,55"_s},
+                                            std::tuple{f.cxDBCalcTxDescto, u"5,12345"_s, u"5,1234"_s}}) {
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, digitado);
+        EXPECT_EQ(editor->text(), tomado);
+    }
+    f.reject();
+}
