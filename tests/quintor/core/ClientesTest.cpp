@@ -526,11 +526,13 @@ TEST_F(QuintorClientes, AutorizadosDeClienteNovoSaoSoDaFicha)
         EXPECT_EQ(aut.fieldValue(u"SEQUENCIA"_s).toInt(), 1);
         aut.fieldByName(u"NOME"_s).setValue(u"MEU AUTORIZADO"_s);
         aut.post();
+        form().ibctbDESTMSG().fieldByName(u"OBSERVACOES"_s).setValue(u"MINHA"_s);
         EXPECT_EQ(conta(u"CAD_DESTAUT"_s, u"Z998"_s), 0);
         if (k.fim != Fim::GravaCodigoLivre) {
             outra.execute(u"INSERT INTO CAD_DESTINAT (CODIGO, TIPO, RAZAO_SOCIAL, CODIGO_DO_REPRESENTANTE, TELEX) "
                           u"VALUES ('Z998', 'C', 'OUTRO', '0002', 'N')"_s);
             outra.execute(u"INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('Z998', 7, 'AUTORIZADO DO OUTRO')"_s);
+            outra.execute(u"INSERT INTO CAD_DESTMSG (CODIGO, OBSERVACOES) VALUES ('Z998', 'DO OUTRO')"_s);
         }
         switch (k.fim) {
         case Fim::Grava:
@@ -561,9 +563,21 @@ TEST_F(QuintorClientes, AutorizadosDeClienteNovoSaoSoDaFicha)
             }
             return lista;
         };
+        // The card's other rows (its sale message here) follow it the same way.
+        auto mensagens = [&outra](const QString& codigo) {
+            QStringList lista;
+            auto r = outra.select(u"SELECT OBSERVACOES FROM CAD_DESTMSG WHERE CODIGO = :c"_s, {{u"c"_s, codigo}});
+            while (r->next()) {
+                lista << r->value(0).toString();
+            }
+            return lista;
+        };
+        EXPECT_EQ(mensagens(u"Z997"_s), k.fim == Fim::Grava ? QStringList{u"MINHA"_s} : QStringList());
         if (k.fim == Fim::GravaCodigoLivre) {
             EXPECT_EQ(pessoas(u"Z998"_s), QStringList{u"1 MEU AUTORIZADO"_s});
+            EXPECT_EQ(mensagens(u"Z998"_s), QStringList{u"MINHA"_s});
         } else {
+            EXPECT_EQ(mensagens(u"Z998"_s), QStringList{u"DO OUTRO"_s});
             EXPECT_EQ(pessoas(u"Z998"_s), QStringList{u"7 AUTORIZADO DO OUTRO"_s});
             EXPECT_EQ(escalar(u"SELECT RAZAO_SOCIAL FROM CAD_DESTINAT WHERE CODIGO = 'Z998'"_s).toString(), u"OUTRO"_s);
         }
