@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
@@ -77,14 +78,32 @@ QWidget* moveFocus(QWidget* from, bool forward)
         return nullptr;
     }
     QWidget* window = from->window();
+    // A child window of the main window's MDI area keeps the keyboard: its focus chain runs on
+    // into the main window's own controls, which are not the form's.
+    QWidget* limite = window;
+    for (QWidget* w = from->parentWidget(); w != nullptr && w != window; w = w->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow*>(w) != nullptr) {
+            limite = w;
+            break;
+        }
+    }
     QWidget* start = outerControl(from);
+    // A grid's cell editor is part of its grid: the focus moves on from the grid (the editor,
+    // made last, sits at the end of the window's focus chain).
+    for (QWidget* w = start->parentWidget(); w != nullptr && w != limite; w = w->parentWidget()) {
+        if (auto* grade = qobject_cast<QAbstractItemView*>(w); grade != nullptr && grade->viewport()->isAncestorOf(start)) {
+            start = outerControl(grade);
+            break;
+        }
+    }
     QWidget* candidate = start;
     for (int guard = 0; guard < 10000; ++guard) {
         candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
         if (candidate == nullptr || candidate == start) {
             return nullptr;
         }
-        if (candidate->window() != window || candidate->isWindow() || start->isAncestorOf(candidate)) {
+        if (candidate->window() != window || candidate->isWindow() || start->isAncestorOf(candidate)
+            || (limite != window && (candidate == limite || !limite->isAncestorOf(candidate)))) {
             continue;
         }
         if (outerControl(candidate) != candidate) {

@@ -41,7 +41,9 @@ bool navegaEnterEsc(QWidget* form, const QKeyEvent& key);
 bool listaAberta(QWidget* control);
 
 // Moves the focus from `from` to the next (or previous) control that takes the Tab focus within
-// its window; answers the control that got it, or null.
+// its window (a child window of an MDI area counts as one: the focus never leaves it for the
+// main window's controls); a grid's cell editor moves on from its grid. Answers the control that
+// got it, or null.
 QWidget* moveFocus(QWidget* from, bool forward);
 
 } // namespace ui

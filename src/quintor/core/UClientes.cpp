@@ -42,6 +42,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSet>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTableView>
@@ -582,6 +583,24 @@ void TfrmClientes::retemAutorizados(bool reter)
     }
     m_autNovos->createDataSet();
     m_autNovos->setIndexFieldNames(u"SEQUENCIA"_s);
+    m_autGuardados.clear();
+    if (m_destinat->state() == db::DataSetState::Edit) {
+        // A stored customer's persons as they are now: the card works on its copy of them.
+        m_aut->refresh();
+        for (m_aut->first(); !m_aut->eof(); m_aut->next()) {
+            m_autNovos->append();
+            QVariantList valores;
+            for (int i = 0; i < m_autNovos->fieldCount(); ++i) {
+                db::Field& campo = m_autNovos->field(i);
+                const QVariant v = m_aut->fieldValue(campo.fieldName());
+                campo.setValue(v);
+                valores << v;
+            }
+            m_autNovos->post();
+            m_autGuardados.insert(m_aut->fieldValue(u"ID"_s).toLongLong(), valores);
+        }
+        m_autNovos->first();
+    }
     mostraAutorizados(m_autNovos.get());
     grAutorizados->setEditable(EmEdicao());
 }
@@ -778,6 +797,7 @@ bool TfrmClientes::editaExistente(const QString& codigo)
         return false;
     }
     editaCompanheiras();
+    retemAutorizados(true);
     habilitaTipoECgc(false);
     cxdbedt_Codigo->setEnabled(false);
     mostraDados(PaginaCliente::Dados);
@@ -802,6 +822,7 @@ void TfrmClientes::actAlterarExecute()
         return;
     }
     editaCompanheiras();
+    retemAutorizados(true);
     cxdbedt_Codigo->setEnabled(false);
     mostraDados(PaginaCliente::Dados);
     cbTipoPessoa->setFocus();
@@ -1031,7 +1052,7 @@ void TfrmClientes::ExcluiAutorizado()
     }
     a.checkBrowseMode();
     if (&a != m_aut.get()) {
-        // A person held for a customer not stored yet is only in the window.
+        // The card's persons are in the window until Gravar.
         a.remove();
         return;
     }
@@ -1109,7 +1130,7 @@ bool TfrmClientes::gravaTudo(QString& erro)
     for (db::Table* t : companheiras()) {
         pendentes << guarda(*t);
     }
-    // The persons held for a new customer go in with it, under its final code, and only they.
+    // The persons the card held go in with the customer, under its final code, and only they.
     db::DataSet* retidos = &autorizados() != m_aut.get() ? &autorizados() : nullptr;
     if (retidos != nullptr && editando(*retidos)) {
         if (retidos->isModified()) {
@@ -1127,18 +1148,49 @@ bool TfrmClientes::gravaTudo(QString& erro)
         }
         c.post();
         if (retidos != nullptr) {
+            // New persons are added, changed ones written, and the stored ones the card dropped
+            // deleted; a person left as it was is not touched.
+            QSet<qint64> mantidos;
             for (retidos->first(); !retidos->eof(); retidos->next()) {
+                QVariantList valores;
+                for (int i = 0; i < retidos->fieldCount(); ++i) {
+                    valores << retidos->field(i).value();
+                }
+                const QVariant id = retidos->fieldValue(u"ID"_s);
+                const bool guardado = !id.isNull() && m_autGuardados.contains(id.toLongLong());
+                if (guardado) {
+                    mantidos.insert(id.toLongLong());
+                    if (valores == m_autGuardados.value(id.toLongLong())) {
+                        continue;
+                    }
+                }
                 gravouAutorizados = true;
-                m_aut->append();
+                if (guardado && m_aut->locate(u"ID"_s, id)) {
+                    m_aut->edit();
+                } else {
+                    m_aut->append();
+                }
                 for (int i = 0; i < retidos->fieldCount(); ++i) {
                     const db::Field& campo = retidos->field(i);
                     const QString nome = campo.fieldName();
                     if (nome == u"ID"_s) {
                         continue;
                     }
-                    poe(*m_aut, nome, nome == u"CODIGO"_s ? QVariant(codigo) : campo.value());
+                    const QVariant v = nome == u"CODIGO"_s ? QVariant(codigo) : campo.value();
+                    if (m_aut->fieldValue(nome) != v) {
+                        poe(*m_aut, nome, v);
+                    }
                 }
                 m_aut->post();
+            }
+            for (auto it = m_autGuardados.cbegin(); it != m_autGuardados.cend(); ++it) {
+                if (mantidos.contains(it.key())) {
+                    continue;
+                }
+                gravouAutorizados = true;
+                db::Query apaga(TDados::conexao(), u"DELETE FROM CAD_DESTAUT WHERE (CAD_DESTAUT.ID = :pID)"_s);
+                apaga.setParam(u"pID"_s, it.key());
+                apaga.execSql();
             }
         }
         for (db::Table* t : companheiras()) {
@@ -1181,6 +1233,9 @@ bool TfrmClientes::gravaTudo(QString& erro)
     m_codigoCompanheiras.clear();
     c.locate(u"CODIGO"_s, QVariant(codigo));
     seguemCliente();
+    if (gravouAutorizados) {
+        m_aut->refresh();
+    }
     return true;
 }
 
@@ -1281,8 +1336,8 @@ void TfrmClientes::actGravarExecute()
 
 void TfrmClientes::actDesfazerExecute()
 {
-    // The persons typed for a customer never stored were held in the window: they go with it, and
-    // nothing stored under its code (another customer may hold it by now) is touched.
+    // The persons the card held go with it: nothing was stored (a new customer's code may be
+    // another customer's by now; a stored customer keeps its persons as they were).
     retemAutorizados(false);
     cancelaTudo();
     m_codigoCompanheiras.clear();

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 #include <vector>
@@ -35,7 +36,7 @@ namespace quintor {
 //
 // Gravar settles the field holding the cursor first (its exit runs; a refusal, or a typed code
 // that brought another customer into edit, stops the save), then runs the save checks (ChecaGravacaoCliente), then posts the customer and its five
-// companions (and, for a new customer, the persons the card held) in one transaction under the final code; a new customer whose code another one took
+// companions and the persons the card held in one transaction under the final code; a new customer whose code another one took
 // meanwhile gets a fresh code first (after six such tries the user decides). Any other failure is
 // shown and leaves everything in edit with the typed values. An existing customer keeps its
 // code. Excluir (only for a local customer, TELEX "N") deletes it with its six companion tables
@@ -71,10 +72,12 @@ public:
     // row first); the deletion with its question.
     void IncluiAutorizado();
     void ExcluiAutorizado();
-    // The authorised persons the grid shows. While a customer that is not stored yet is typed,
-    // they are held in the window, apart from CAD_DESTAUT, so that no other customer of the same
-    // code ever meets them: Gravar stores them with the customer under its final code, Desfazer
-    // and leaving the card drop them. A stored customer's persons are CAD_DESTAUT's rows.
+    // The authorised persons the grid shows. While a customer is being typed or altered they are
+    // held in the window, apart from CAD_DESTAUT (a stored customer's as a copy of its rows), so
+    // that no other customer of the same code ever meets them and nothing is stored before
+    // Gravar: Gravar stores them with the customer under its final code (adding, changing and
+    // deleting rows of that customer only), Desfazer and leaving the card drop them, leaving
+    // CAD_DESTAUT as it was. Outside editing they are CAD_DESTAUT's rows.
     db::DataSet& autorizados() const;
 
     db::Table& ibctbDESTINAT() { return *m_destinat; }
@@ -123,14 +126,16 @@ private:
     QWidget* saida(QWidget* deixado);
     QWidget* voltaPara(QWidget* editor);
     void mostraDados(PaginaCliente pagina);
-    // Starts holding the persons of a new card (empty), or stops holding them (dropped) and shows
-    // the stored customer's again.
+    // Starts holding the persons of the card (none for a new customer, a copy of a stored
+    // customer's), or stops holding them (dropped) and shows CAD_DESTAUT's again.
     void retemAutorizados(bool reter);
     void mostraAutorizados(db::DataSet* conjunto);
 
     std::unique_ptr<db::Table> m_destinat, m_obs, m_ficha, m_msg, m_endCob, m_info, m_aut;
     // The persons of the card not stored yet (open only while they are held).
     std::unique_ptr<db::MemTable> m_autNovos;
+    // The stored persons the card started from (ID → the held columns' values).
+    QHash<qint64, QVariantList> m_autGuardados;
     std::vector<std::unique_ptr<db::Query>> m_listas;
     db::Query* m_cidades = nullptr;
     db::Query* m_representantes = nullptr;

@@ -38,6 +38,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSet>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -534,6 +535,11 @@ void TfrmClientes::editaDetalhes()
             DM_Cupom->LockRecord(*t, TTipoNaveg::tnEditar, false);
         }
     }
+    // The persons too are the card's until Gravar (a new card holds them already; after a save
+    // that failed the card keeps what was typed).
+    if (!(m_autorizadosNovos && m_autorizadosNovos->isActive())) {
+        retemAutorizados(true);
+    }
 }
 
 void TfrmClientes::cancelaDetalhes()
@@ -948,6 +954,25 @@ void TfrmClientes::retemAutorizados(bool reter)
     }
     m_autorizadosNovos->createDataSet();
     m_autorizadosNovos->setIndexFieldNames(u"Sequencia"_s);
+    m_autorizadosGuardados.clear();
+    if (Dm->tbDestinat->state() == db::DataSetState::Edit) {
+        // A stored client's persons as they are now: the card works on its copy of them.
+        db::Table& tabela = *Dm->tbDestAut;
+        tabela.refresh();
+        for (tabela.first(); !tabela.eof(); tabela.next()) {
+            m_autorizadosNovos->append();
+            QVariantList valores;
+            for (int i = 0; i < m_autorizadosNovos->fieldCount(); ++i) {
+                db::Field& campo = m_autorizadosNovos->field(i);
+                const QVariant v = tabela.fieldValue(campo.fieldName());
+                campo.setValue(v);
+                valores << v;
+            }
+            m_autorizadosNovos->post();
+            m_autorizadosGuardados.insert(tabela.fieldValue(u"Sequencia"_s).toInt(), valores);
+        }
+        m_autorizadosNovos->first();
+    }
     mostraAutorizados(m_autorizadosNovos.get());
     grAutorizados->setEditable(EmEdicao());
 }
@@ -981,7 +1006,7 @@ void TfrmClientes::ExcluiAutorizado()
     }
     a.checkBrowseMode();
     if (&a != Dm->tbDestAut) {
-        // A person held for a client not stored yet is only in the window.
+        // The card's persons are in the window until Gravar.
         a.remove();
         return;
     }
@@ -1160,7 +1185,7 @@ void TfrmClientes::actGravarExecute()
     }
     // The client row and every detail row being edited are stored together, under the client's
     // final code; an untouched new detail row is dropped rather than stored empty. The persons
-    // held for a new client go in with it, under that code, and only they.
+    // the card held go in with it, under that code, and only they.
     const QString codigo = texto(c, u"Codigo"_s);
     db::DataSet* retidos = &autorizados() != Dm->tbDestAut ? &autorizados() : nullptr;
     if (retidos != nullptr && editando(*retidos)) {
@@ -1168,6 +1193,24 @@ void TfrmClientes::actGravarExecute()
             retidos->post();
         } else {
             retidos->cancel();
+        }
+    }
+    // What was typed in the detail rows, to put back when the save fails after some of them were
+    // posted (the rollback takes the posted ones off the table).
+    struct DetalheDigitado
+    {
+        db::Table* tabela;
+        db::DataSetState estado;
+        QVariantList valores;
+    };
+    QList<DetalheDigitado> digitados;
+    for (db::Table* t : detalhes()) {
+        if (t != Dm->tbDestAut && editando(*t) && t->isModified()) {
+            DetalheDigitado d{t, t->state(), {}};
+            for (int i = 0; i < t->fieldCount(); ++i) {
+                d.valores << t->field(i).value();
+            }
+            digitados << d;
         }
     }
     QString falha;
@@ -1188,19 +1231,53 @@ void TfrmClientes::actGravarExecute()
                 }
                 t->post();
             }
-            c.post();
             if (retidos != nullptr) {
+                // The stored persons the card dropped are deleted, changed ones written and new
+                // ones added; a person left as it was is not touched.
                 db::Table& aut = *Dm->tbDestAut;
+                QSet<int> mantidos;
                 for (retidos->first(); !retidos->eof(); retidos->next()) {
+                    mantidos.insert(retidos->fieldValue(u"Sequencia"_s).toInt());
+                }
+                for (auto it = m_autorizadosGuardados.cbegin(); it != m_autorizadosGuardados.cend(); ++it) {
+                    if (mantidos.contains(it.key())) {
+                        continue;
+                    }
                     gravouAutorizados = true;
-                    aut.append();
+                    db::Query apaga(DM_Cupom->conexao(u"N_CADASTRO"_s),
+                                    u"delete from \":N_CADASTRO:DestAut\" where \"Codigo\" = :pCodigo and \"Sequencia\" = :pSequencia"_s);
+                    apaga.setParam(u"pCodigo"_s, codigo);
+                    apaga.setParam(u"pSequencia"_s, it.key());
+                    apaga.execSql();
+                }
+                for (retidos->first(); !retidos->eof(); retidos->next()) {
+                    QVariantList valores;
+                    for (int i = 0; i < retidos->fieldCount(); ++i) {
+                        valores << retidos->field(i).value();
+                    }
+                    const int seq = retidos->fieldValue(u"Sequencia"_s).toInt();
+                    const bool guardado = m_autorizadosGuardados.contains(seq);
+                    if (guardado && valores == m_autorizadosGuardados.value(seq)) {
+                        continue;
+                    }
+                    gravouAutorizados = true;
+                    if (guardado && aut.locate(u"Codigo;Sequencia"_s, QVariantList{codigo, seq})) {
+                        aut.edit();
+                    } else {
+                        aut.append();
+                    }
                     for (int i = 0; i < retidos->fieldCount(); ++i) {
                         const db::Field& campo = retidos->field(i);
-                        poe(aut, campo.fieldName(), campo.fieldName() == u"Codigo"_s ? QVariant(codigo) : campo.value());
+                        const QVariant v = campo.fieldName() == u"Codigo"_s ? QVariant(codigo) : campo.value();
+                        if (aut.fieldValue(campo.fieldName()) != v) {
+                            poe(aut, campo.fieldName(), v);
+                        }
                     }
                     aut.post();
                 }
             }
+            // The client row last: a failure before it leaves it in edit with what was typed.
+            c.post();
             guarda.commit();
         } catch (const std::exception& e) {
             falha = QString::fromUtf8(e.what());
@@ -1215,6 +1292,28 @@ void TfrmClientes::actGravarExecute()
             }
             aut.refresh();
         }
+        if (EmEdicao()) {
+            for (const DetalheDigitado& d : digitados) {
+                db::Table& t = *d.tabela;
+                if (editando(t)) {
+                    continue;
+                }
+                try {
+                    if (d.estado == db::DataSetState::Insert) {
+                        t.append();
+                    } else if (!t.locate(u"Codigo"_s, QVariant(codigo))
+                               || !DM_Cupom->LockRecord(t, TTipoNaveg::tnEditar, false)) {
+                        continue;
+                    }
+                    for (int i = 0; i < t.fieldCount() && i < d.valores.size(); ++i) {
+                        if (t.field(i).kind() == db::FieldKind::Data && t.field(i).value() != d.valores.at(i)) {
+                            t.field(i).setValue(d.valores.at(i));
+                        }
+                    }
+                } catch (const std::exception&) {
+                }
+            }
+        }
         kit::TMensagens::MSG_Erro(u"Não foi possível salvar as alterações !\n"_s + falha);
         if (EmEdicao()) {
             editaDetalhes();
@@ -1226,6 +1325,9 @@ void TfrmClientes::actGravarExecute()
     retemAutorizados(false);
     m_codigoDetalhes.clear();
     seguemCliente(codigo);
+    if (gravouAutorizados) {
+        Dm->tbDestAut->refresh();
+    }
 }
 
 void TfrmClientes::actDesfazerExecute()
@@ -1246,8 +1348,8 @@ void TfrmClientes::actDesfazerExecute()
         }
     }
     Novo = false;
-    // The persons typed for a client never stored were held in the window: they go with it,
-    // and nothing stored under its code (another station's client may hold it by now) is touched.
+    // The persons the card held go with it: nothing was stored (a new client's code may be
+    // another station's by now; a stored client keeps its persons as they were).
     retemAutorizados(false);
     m_saindo = true;
     kit::TfrmModelo::actDesfazerExecute();

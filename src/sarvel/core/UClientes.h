@@ -2,9 +2,11 @@
 
 #include "kit/UfrmModelo.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <memory>
 #include <vector>
@@ -84,10 +86,12 @@ public:
     // its row first) and the deletion with its question.
     void IncluiAutorizado();
     void ExcluiAutorizado();
-    // The authorised persons the grid shows. While a client that is not stored yet is typed, they
-    // are held in the window, apart from the table, so that no other station's client of the same
-    // code ever meets them: Gravar stores them with the client under its final code, Desfazer and
-    // leaving the card drop them. A stored client's persons are the table's rows of its code.
+    // The authorised persons the grid shows. While a client is being typed or altered they are
+    // held in the window, apart from the table (a stored client's as a copy of its rows), so that
+    // no other station's client of the same code ever meets them and nothing is stored before
+    // Gravar: Gravar stores them with the client under its final code (adding, changing and
+    // deleting rows of that client only), Desfazer and leaving the card drop them, leaving the
+    // table as it was. Outside editing they are the table's rows of the client shown.
     db::DataSet& autorizados() const;
 
     QString ProximoCodigo;
@@ -128,8 +132,8 @@ private:
     QStringList documentos() const;
     // The sale screen owns the window (shown modally from it): its tables stay as they are.
     bool donoTelaVenda() const;
-    // Starts holding the persons of a new card (empty), or stops holding them (dropped) and shows
-    // the stored client's again.
+    // Starts holding the persons of the card (none for a new client, a copy of a stored
+    // client's), or stops holding them (dropped) and shows the table's again.
     void retemAutorizados(bool reter);
     void mostraAutorizados(db::DataSet* conjunto);
 
@@ -138,6 +142,8 @@ private:
     int m_idNovoAutorizado = -1;
     // The persons of the card not stored yet (open only while they are held).
     std::unique_ptr<db::MemTable> m_autorizadosNovos;
+    // The stored persons the card started from (Sequencia → the held columns' values).
+    QHash<int, QVariantList> m_autorizadosGuardados;
     int m_idRolagem = -1;
     ui::FieldExitHandler* m_saidas = nullptr;
     QString m_tipoAoEntrar;

@@ -1,3 +1,7 @@
+#include "platform/db/MemTable.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/MainWindowShell.h"
 #include "platform/ui/PackTexts.h"
 #include "platform/ui/RibbonBar.h"
@@ -18,6 +22,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -90,6 +95,92 @@ TEST(Shell, ChildTakesTheKeyboardPastAPageControlWithItsTabsHidden)
     QWidget* foco = form->focusWidget();
     ASSERT_NE(foco, nullptr);
     EXPECT_EQ(foco, lista) << foco->metaObject()->className();
+}
+
+// Enter and Esc move the keyboard only among the controls of a child window: its focus chain
+// runs on into the main window's own controls, which are not the form's, and a grid's cell editor
+// (made last, at the end of the chain) moves on from its grid. So the form's keys (Ctrl+Z) still
+// reach it after a person's name was typed in a grid and Enter pressed.
+TEST(Shell, EnterAndEscKeepTheKeyboardInTheChildWindowAlsoFromAGridCell)
+{
+    db::MemTable pessoas;
+    pessoas.addField(QStringLiteral("NOME"), db::FieldType::String, 40);
+    pessoas.createDataSet();
+    ui::MainWindowShell shell;
+    shell.resize(1000, 700);
+    auto* deFora = new QLineEdit;
+    deFora->setObjectName(QStringLiteral("deFora"));
+    shell.statusBar()->addWidget(deFora);
+    shell.show();
+    shell.activateWindow();
+    QApplication::setActiveWindow(&shell);
+
+    auto* form = new QWidget;
+    auto* layout = new QVBoxLayout(form);
+    auto* primeiro = new QLineEdit(form);
+    auto* ultimo = new QLineEdit(form);
+    auto* grade = new ui::DBGrid(form);
+    layout->addWidget(primeiro);
+    layout->addWidget(ultimo);
+    layout->addWidget(grade);
+    grade->setDataSet(&pessoas);
+    grade->setEditable(true);
+    new ui::EnterEscNavigator(form);
+    auto* acoes = new ui::ActionList(form);
+    int desfeito = 0;
+    acoes->add(QStringLiteral("actDesfazer"), QStringLiteral("Desfazer"), QStringLiteral("Desfaz alterações"),
+               QKeySequence(Qt::CTRL | Qt::Key_Z), [&desfeito] { ++desfeito; });
+    QMdiSubWindow* janela = shell.addChild(form, true);
+    QApplication::processEvents();
+    // The control the focus moves to is the form's own, not the child window's frame (which,
+    // once the editor that had the focus is gone, would keep it).
+    EXPECT_EQ(ui::moveFocus(grade->view(), true), primeiro);
+    EXPECT_EQ(ui::moveFocus(primeiro, false), grade->view());
+    EXPECT_NE(QApplication::focusWidget(), janela);
+
+    // Enter from the form's last control goes round to its first one, and Esc back.
+    ultimo->setFocus();
+    QTest::keyClick(ultimo, Qt::Key_Return);
+    EXPECT_TRUE(form->isAncestorOf(QApplication::focusWidget()));
+    grade->view()->setFocus();
+    QTest::keyClick(grade->view(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), primeiro);
+    QTest::keyClick(primeiro, Qt::Key_Escape);
+    EXPECT_TRUE(form->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_NE(QApplication::focusWidget(), primeiro);
+
+    // Round the whole chain both ways: never the child window's frame, never the main window's.
+    for (const bool avanca : {true, false}) {
+        for (int i = 0; i < 8; ++i) {
+            QWidget* de = QApplication::focusWidget();
+            ASSERT_NE(de, nullptr);
+            QTest::keyClick(de, avanca ? Qt::Key_Return : Qt::Key_Escape);
+            QWidget* para = QApplication::focusWidget();
+            ASSERT_NE(para, nullptr);
+            EXPECT_TRUE(form->isAncestorOf(para) && para != form)
+                << (avanca ? "Enter " : "Esc ") << i << ": " << para->metaObject()->className();
+        }
+    }
+
+    // A name typed in a new row of the grid, Enter, Ctrl+Z.
+    grade->view()->setFocus();
+    pessoas.append();
+    QApplication::processEvents();
+    QTest::keyClick(grade->view(), 'P');
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor, grade->view());
+    QTest::keyClicks(editor, QStringLiteral("AULO"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    EXPECT_TRUE(form->isAncestorOf(foco)) << foco->metaObject()->className() << " " << foco->objectName().toStdString();
+    EXPECT_EQ(foco, primeiro);
+    EXPECT_EQ(pessoas.fieldValue(QStringLiteral("NOME")).toString(), QStringLiteral("PAULO"));
+    QTest::keyClick(foco, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(desfeito, 1);
+    grade->setDataSet(nullptr);
 }
 
 TEST(Shell, F10PutsTheKeyboardOnTheRibbonArrowsChooseEnterPressesEscReturns)

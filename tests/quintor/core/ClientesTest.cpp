@@ -2,6 +2,7 @@
 
 #include "kit/GatewayCadastro.h"
 #include "platform/db/FbConnection.h"
+#include "platform/db/Query.h"
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/ui/DBGrid.h"
@@ -373,20 +374,112 @@ TEST_F(QuintorClientes, AutorizadoCujaExclusaoFoiRecusadaFicaComOMesmoNumero)
     db::Table& c = form().ibctbDESTINAT();
     ASSERT_TRUE(c.locate(u"CODIGO"_s, QVariant(u"Z999"_s)));
     form().actAlterarExecute();
-    db::Table& a = form().ibctbDESTAUT();
+    db::DataSet& a = form().autorizados();
     ASSERT_EQ(a.recordCount(), 2);
     a.last();
     mensagem(u"Confirma Exclusão do Registro ?"_s, u"&Não"_s);
     form().ExcluiAutorizado();
-    EXPECT_EQ(escalar(u"SELECT NOME FROM CAD_DESTAUT WHERE CODIGO = 'Z999' AND SEQUENCIA = 2"_s).toString(), u"BELTRANO"_s);
+    EXPECT_EQ(a.recordCount(), 2);
+    EXPECT_EQ(a.fieldValue(u"SEQUENCIA"_s).toInt(), 2);
+    EXPECT_EQ(a.fieldValue(u"NOME"_s).toString(), u"BELTRANO"_s);
     form().IncluiAutorizado();
     EXPECT_EQ(a.fieldValue(u"SEQUENCIA"_s).toInt(), 3);
     a.fieldByName(u"NOME"_s).setValue(u"CICLANO"_s);
     a.post();
     mensagem(u"Confirma Exclusão do Registro ?"_s, u"&Sim"_s);
     form().ExcluiAutorizado();
-    EXPECT_EQ(conta(u"CAD_DESTAUT"_s, u"Z999"_s), 2);
+    EXPECT_EQ(a.recordCount(), 2);
     form().actDesfazerExecute();
+    EXPECT_EQ(escalar(u"SELECT NOME FROM CAD_DESTAUT WHERE CODIGO = 'Z999' AND SEQUENCIA = 2"_s).toString(), u"BELTRANO"_s);
+    EXPECT_EQ(conta(u"CAD_DESTAUT"_s, u"Z999"_s), 2);
+}
+
+// Persons added, changed and deleted while a stored customer is altered are stored by Gravar
+// with the customer, and only then; Desfazer (or a save that fails) leaves CAD_DESTAUT as it
+// was. Z999 starts with 1 FULANO and 2 BELTRANO; the card renames 1 to FULANO DE TAL, deletes 2
+// and adds CICLANO, who takes the last row's number plus one: 2 again. Another customer's person
+// (0012/1) is never touched.
+TEST_F(QuintorClientes, AutorizadosDeClienteAlteradoSoGravadosPeloGravar)
+{
+    enum class Fim { Grava, Desfaz, FalhaAoGravar };
+    const struct
+    {
+        const char* nome;
+        Fim fim;
+        QStringList esperado;
+    } casos[] = {{"Gravar", Fim::Grava, {u"1 FULANO DE TAL"_s, u"2 CICLANO"_s}},
+                 {"Desfazer", Fim::Desfaz, {u"1 FULANO"_s, u"2 BELTRANO"_s}},
+                 {"gravação que falha", Fim::FalhaAoGravar, {u"1 FULANO"_s, u"2 BELTRANO"_s}}};
+    exec(u"CREATE EXCEPTION EX_TESTE_FALHA3 'falha de teste'"_s);
+    exec(u"INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('0012', 1, 'DA MATRIZ')"_s);
+    auto pessoas = [this](const QString& codigo) {
+        QStringList lista;
+        db::Query q(m_dm->IBCConnection(), u"SELECT SEQUENCIA, NOME FROM CAD_DESTAUT WHERE CODIGO = :c ORDER BY SEQUENCIA"_s);
+        q.setParam(u"c"_s, codigo);
+        q.open();
+        for (; !q.eof(); q.next()) {
+            lista << QString::number(q.field(0).value().toInt()) + u' ' + q.field(1).value().toString();
+        }
+        return lista;
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        exec(u"UPDATE CAD_DESTINAT SET RAZAO_SOCIAL = 'LOCAL LTDA' WHERE CODIGO = 'Z999'"_s);
+        exec(u"DELETE FROM CAD_DESTAUT WHERE CODIGO = 'Z999'"_s);
+        exec(u"INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('Z999', 1, 'FULANO')"_s);
+        exec(u"INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('Z999', 2, 'BELTRANO')"_s);
+        db::Table& c = form().ibctbDESTINAT();
+        c.refresh();
+        ASSERT_TRUE(c.locate(u"CODIGO"_s, QVariant(u"Z999"_s)));
+        form().actAlterarExecute();
+        ASSERT_EQ(c.state(), db::DataSetState::Edit);
+        preenche();
+        db::DataSet& a = form().autorizados();
+        ASSERT_EQ(a.recordCount(), 2);
+        ASSERT_TRUE(a.locate(u"SEQUENCIA"_s, QVariant(1)));
+        a.edit();
+        a.fieldByName(u"NOME"_s).setValue(u"FULANO DE TAL"_s);
+        a.post();
+        ASSERT_TRUE(a.locate(u"SEQUENCIA"_s, QVariant(2)));
+        mensagem(u"Confirma Exclusão do Registro ?"_s, u"&Sim"_s);
+        form().ExcluiAutorizado();
+        form().IncluiAutorizado();
+        EXPECT_EQ(a.fieldValue(u"SEQUENCIA"_s).toInt(), 2);
+        a.fieldByName(u"NOME"_s).setValue(u"CICLANO"_s);
+        a.post();
+        // Nothing is stored while the card is typed.
+        EXPECT_EQ(pessoas(u"Z999"_s), (QStringList{u"1 FULANO"_s, u"2 BELTRANO"_s}));
+        switch (k.fim) {
+        case Fim::Grava:
+            form().actGravarExecute();
+            EXPECT_FALSE(form().EmEdicao());
+            EXPECT_EQ(form().autorizados().recordCount(), 2);
+            break;
+        case Fim::Desfaz:
+            form().actDesfazerExecute();
+            EXPECT_FALSE(form().EmEdicao());
+            EXPECT_EQ(form().autorizados().recordCount(), 2);
+            break;
+        case Fim::FalhaAoGravar:
+            // The last write of the save fails: nothing of it stays, the card keeps what was typed.
+            exec(u"CREATE TRIGGER TR_TESTE_FALHA3 FOR CAD_DESTAUT BEFORE DELETE AS BEGIN EXCEPTION EX_TESTE_FALHA3; END"_s);
+            mensagem(u"Não foi possível salvar as alterações !"_s);
+            form().actGravarExecute();
+            EXPECT_EQ(c.state(), db::DataSetState::Edit);
+            {
+                db::DataSet& retidos = form().autorizados();
+                EXPECT_EQ(retidos.recordCount(), 2);
+                ASSERT_TRUE(retidos.locate(u"SEQUENCIA"_s, QVariant(2)));
+                EXPECT_EQ(retidos.fieldValue(u"NOME"_s).toString(), u"CICLANO"_s);
+            }
+            EXPECT_EQ(escalar(u"SELECT RAZAO_SOCIAL FROM CAD_DESTINAT WHERE CODIGO = 'Z999'"_s).toString(), u"LOCAL LTDA"_s);
+            form().actDesfazerExecute();
+            exec(u"DROP TRIGGER TR_TESTE_FALHA3"_s);
+            break;
+        }
+        EXPECT_EQ(pessoas(u"Z999"_s), k.esperado);
+        EXPECT_EQ(pessoas(u"0012"_s), QStringList{u"1 DA MATRIZ"_s});
+    }
 }
 
 TEST_F(QuintorClientes, DesfazerDeClienteNovoNaoDeixaLinha)
@@ -433,11 +526,13 @@ TEST_F(QuintorClientes, AutorizadosDeClienteNovoSaoSoDaFicha)
         EXPECT_EQ(aut.fieldValue(u"SEQUENCIA"_s).toInt(), 1);
         aut.fieldByName(u"NOME"_s).setValue(u"MEU AUTORIZADO"_s);
         aut.post();
+        form().ibctbDESTMSG().fieldByName(u"OBSERVACOES"_s).setValue(u"MINHA"_s);
         EXPECT_EQ(conta(u"CAD_DESTAUT"_s, u"Z998"_s), 0);
         if (k.fim != Fim::GravaCodigoLivre) {
             outra.execute(u"INSERT INTO CAD_DESTINAT (CODIGO, TIPO, RAZAO_SOCIAL, CODIGO_DO_REPRESENTANTE, TELEX) "
                           u"VALUES ('Z998', 'C', 'OUTRO', '0002', 'N')"_s);
             outra.execute(u"INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('Z998', 7, 'AUTORIZADO DO OUTRO')"_s);
+            outra.execute(u"INSERT INTO CAD_DESTMSG (CODIGO, OBSERVACOES) VALUES ('Z998', 'DO OUTRO')"_s);
         }
         switch (k.fim) {
         case Fim::Grava:
@@ -468,9 +563,21 @@ TEST_F(QuintorClientes, AutorizadosDeClienteNovoSaoSoDaFicha)
             }
             return lista;
         };
+        // The card's other rows (its sale message here) follow it the same way.
+        auto mensagens = [&outra](const QString& codigo) {
+            QStringList lista;
+            auto r = outra.select(u"SELECT OBSERVACOES FROM CAD_DESTMSG WHERE CODIGO = :c"_s, {{u"c"_s, codigo}});
+            while (r->next()) {
+                lista << r->value(0).toString();
+            }
+            return lista;
+        };
+        EXPECT_EQ(mensagens(u"Z997"_s), k.fim == Fim::Grava ? QStringList{u"MINHA"_s} : QStringList());
         if (k.fim == Fim::GravaCodigoLivre) {
             EXPECT_EQ(pessoas(u"Z998"_s), QStringList{u"1 MEU AUTORIZADO"_s});
+            EXPECT_EQ(mensagens(u"Z998"_s), QStringList{u"MINHA"_s});
         } else {
+            EXPECT_EQ(mensagens(u"Z998"_s), QStringList{u"DO OUTRO"_s});
             EXPECT_EQ(pessoas(u"Z998"_s), QStringList{u"7 AUTORIZADO DO OUTRO"_s});
             EXPECT_EQ(escalar(u"SELECT RAZAO_SOCIAL FROM CAD_DESTINAT WHERE CODIGO = 'Z998'"_s).toString(), u"OUTRO"_s);
         }

@@ -261,19 +261,22 @@ TEST_P(FichaCliente, AuthorisedPersonsTakeTheNextSequenceAndARefusedDeletionKeep
     form.show();
     db::Table* c = m_registros->tbDestinat;
     ASSERT_TRUE(c->locate(u"Codigo"_s, QVariant(u"0032"_s)));
-    db::Table* aut = m_registros->tbDestAut;
-    EXPECT_EQ(aut->recordCount(), 1);
+    EXPECT_EQ(m_registros->tbDestAut->recordCount(), 1);
     form.acao(u"actAlterar"_s)->trigger();
+    db::DataSet* aut = &form.autorizados();
+    EXPECT_EQ(aut->recordCount(), 1);
     form.IncluiAutorizado();
     ASSERT_EQ(aut->state(), db::DataSetState::Insert);
     EXPECT_EQ(aut->fieldValue(u"Sequencia"_s).toInt(), 2);
-    poe(aut, u"Nome"_s, u"PAULO SOUZA"_s);
+    aut->fieldByName(u"Nome"_s).setValue(u"PAULO SOUZA"_s);
     aut->post();
     ASSERT_TRUE(aut->locate(u"Sequencia"_s, QVariant(1)));
     m_script.expect(u"Mensagens"_s, u"Confirma Exclusão do Registro ?"_s).press(u"&Não"_s);
     form.ExcluiAutorizado();
-    EXPECT_EQ(linhas(u"DestAut"_s, u"0032"_s), 2);
+    EXPECT_EQ(aut->recordCount(), 2);
+    EXPECT_EQ(aut->fieldValue(u"Sequencia"_s).toInt(), 1);
     form.acao(u"actGravar"_s)->trigger();
+    EXPECT_EQ(linhas(u"DestAut"_s, u"0032"_s), 2);
     EXPECT_EQ(c->state(), db::DataSetState::Browse);
     db::Query q(cadastro(), u"select \"Nome\" from \":N_CADASTRO:DestAut\" where \"Codigo\" = '0032' and \"Sequencia\" = 2"_s);
     q.open();
@@ -518,6 +521,115 @@ TEST_P(FichaCliente, InsWhileANameIsTypedPostsTheRowFirst)
     }
 }
 
+// Persons added, changed and deleted while a stored client is altered are stored by Gravar with
+// the client, and only then; Desfazer, closing without saving or a save that fails leave the
+// table as it was. 0032 starts with 1 RICARDO TAVARES and 2 ANA; the card renames 1 to RICARDO
+// FILHO, deletes 2 and adds CARLA, who takes the last row's number plus one: 2 again. In the
+// failing save the card also adds DIEGO (3) while another station stores its own 0032/3
+// INTRUSO, so the save's last insert meets a key violation halfway through. 0003's persons are
+// never touched.
+TEST_P(FichaCliente, PersonsOfAnAlteredClientAreStoredOnlyByGravar)
+{
+    enum class Fim { Grava, Desfaz, FechaSemGravar, FalhaAoGravar };
+    const struct
+    {
+        const char* nome;
+        Fim fim;
+        QStringList esperado;
+    } casos[] = {{"Gravar", Fim::Grava, {u"1 RICARDO FILHO"_s, u"2 CARLA"_s}},
+                 {"Desfazer", Fim::Desfaz, {u"1 RICARDO TAVARES"_s, u"2 ANA"_s}},
+                 {"gravação que falha", Fim::FalhaAoGravar, {u"1 RICARDO TAVARES"_s, u"2 ANA"_s, u"3 INTRUSO"_s}},
+                 {"fechar sem gravar", Fim::FechaSemGravar, {u"1 RICARDO TAVARES"_s, u"2 ANA"_s}}};
+    const std::unique_ptr<db::Connection> outra = outraEstacao();
+    cadastro().execute(u"insert into \":N_CADASTRO:DestAut\" (\"Codigo\", \"Sequencia\", \"Nome\") values ('0003', 1, 'DO 0003')"_s);
+    auto pessoas = [this](const QString& codigo) {
+        db::Query q(cadastro(), u"select \"Sequencia\", \"Nome\" from \":N_CADASTRO:DestAut\" "
+                                "where \"Codigo\" = :c order by \"Sequencia\""_s);
+        q.setParam(u"c"_s, codigo);
+        q.open();
+        QStringList lista;
+        for (; !q.eof(); q.next()) {
+            lista << QString::number(q.field(0).value().toInt()) + u' ' + q.field(1).value().toString();
+        }
+        return lista;
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        cadastro().execute(u"delete from \":N_CADASTRO:DestAut\" where \"Codigo\" = '0032' and \"Sequencia\" > 1"_s);
+        cadastro().execute(u"update \":N_CADASTRO:DestAut\" set \"Nome\" = 'RICARDO TAVARES' where \"Codigo\" = '0032'"_s);
+        cadastro().execute(u"insert into \":N_CADASTRO:DestAut\" (\"Codigo\", \"Sequencia\", \"Nome\") values ('0032', 2, 'ANA')"_s);
+        {
+            auto form = std::make_unique<sarvel::TfrmClientes>();
+            form->show();
+            db::Table* c = m_registros->tbDestinat;
+            ASSERT_TRUE(c->locate(u"Codigo"_s, QVariant(u"0032"_s)));
+            form->acao(u"actAlterar"_s)->trigger();
+            ASSERT_EQ(c->state(), db::DataSetState::Edit);
+            db::DataSet& a = form->autorizados();
+            ASSERT_EQ(a.recordCount(), 2);
+            ASSERT_TRUE(a.locate(u"Sequencia"_s, QVariant(1)));
+            a.edit();
+            a.fieldByName(u"Nome"_s).setValue(u"RICARDO FILHO"_s);
+            a.post();
+            ASSERT_TRUE(a.locate(u"Sequencia"_s, QVariant(2)));
+            m_script.expect(u"Mensagens"_s, u"Confirma Exclusão do Registro ?"_s).press(u"&Sim"_s);
+            form->ExcluiAutorizado();
+            form->IncluiAutorizado();
+            EXPECT_EQ(a.fieldValue(u"Sequencia"_s).toInt(), 2);
+            a.fieldByName(u"Nome"_s).setValue(u"CARLA"_s);
+            a.post();
+            if (k.fim == Fim::FalhaAoGravar) {
+                poe(c, u"Razao Social"_s, u"RAZAO NOVA"_s);
+                poe(m_registros->tbDestMsg, u"Observacoes"_s, u"MSG NOVA"_s);
+                form->IncluiAutorizado();
+                EXPECT_EQ(a.fieldValue(u"Sequencia"_s).toInt(), 3);
+                a.fieldByName(u"Nome"_s).setValue(u"DIEGO"_s);
+                a.post();
+                outra->execute(u"insert into \":N_CADASTRO:DestAut\" (\"Codigo\", \"Sequencia\", \"Nome\") "
+                               "values ('0032', 3, 'INTRUSO')"_s);
+            }
+            // Nothing is stored while the card is typed.
+            EXPECT_EQ(pessoas(u"0032"_s).mid(0, 2), (QStringList{u"1 RICARDO TAVARES"_s, u"2 ANA"_s}));
+            switch (k.fim) {
+            case Fim::Grava:
+                form->acao(u"actGravar"_s)->trigger();
+                EXPECT_EQ(c->state(), db::DataSetState::Browse);
+                EXPECT_EQ(form->autorizados().recordCount(), 2);
+                break;
+            case Fim::Desfaz:
+                form->acao(u"actDesfazer"_s)->trigger();
+                EXPECT_EQ(c->state(), db::DataSetState::Browse);
+                EXPECT_EQ(form->autorizados().recordCount(), 2);
+                break;
+            case Fim::FechaSemGravar:
+                esperaMensagem(u"Você precisa salvar ou desfazer alterações antes de Sair !"_s);
+                EXPECT_FALSE(form->close());
+                form.reset();
+                break;
+            case Fim::FalhaAoGravar: {
+                m_script.expect(u"Mensagens"_s, u"Não foi possível salvar as alterações !"_s).press(u"&Ok"_s);
+                form->acao(u"actGravar"_s)->trigger();
+                EXPECT_EQ(c->state(), db::DataSetState::Edit);
+                EXPECT_EQ(c->fieldValue(u"Razao Social"_s).toString(), u"RAZAO NOVA"_s);
+                EXPECT_TRUE(m_registros->tbDestMsg->isEditing());
+                EXPECT_EQ(m_registros->tbDestMsg->fieldValue(u"Observacoes"_s).toString(), u"MSG NOVA"_s);
+                EXPECT_NE(valor(u"DestMsg"_s, u"Observacoes"_s, u"0032"_s).toString(), u"MSG NOVA"_s);
+                EXPECT_NE(valor(u"Destinat"_s, u"Razao Social"_s, u"0032"_s).toString(), u"RAZAO NOVA"_s);
+                db::DataSet& retidos = form->autorizados();
+                EXPECT_EQ(retidos.recordCount(), 3);
+                EXPECT_TRUE(retidos.locate(u"Sequencia"_s, QVariant(3)));
+                EXPECT_EQ(retidos.fieldValue(u"Nome"_s).toString(), u"DIEGO"_s);
+                form->acao(u"actDesfazer"_s)->trigger();
+                break;
+            }
+            }
+        }
+        EXPECT_EQ(pessoas(u"0032"_s), k.esperado);
+        EXPECT_EQ(pessoas(u"0003"_s), QStringList{u"1 DO 0003"_s});
+    }
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Motores, FichaCliente, sarveltest::motores(), sarveltest::nomeMotor);
+
