@@ -79,6 +79,9 @@ public:
 //   desktop's. Tests install their own, so that no test reaches the desktop of the person who runs
 //   it; defineEspera(0) makes a silent backend give up at the next turn of the loop, with no time
 //   measured.
+// - A session bus that takes the connection but does not answer (its daemon stopped or hung) gives
+//   SemResposta after at most min(espera(), 5 s), without QtDBus ever waiting on it; no session
+//   bus at all, or one without a secret service, gives SemCofre at once.
 // - QtKeychain runs its jobs one after the other: while one waits on an open prompt, the next
 //   calls wait behind it and give SemResposta.
 class SecretStore

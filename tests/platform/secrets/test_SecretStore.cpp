@@ -5,8 +5,15 @@
 #include "support/CofreDeTeste.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <cstring>
+#include <unistd.h>
 
 using secrets::Resposta;
 using secrets::SecretStore;
@@ -112,4 +119,44 @@ TEST(SecretStore, CofreDoDesktopSemBarramentoNaoConfirmaNada)
     EXPECT_EQ(lida.situacao, Situacao::SemCofre);
     EXPECT_TRUE(lida.segredo.isEmpty());
     EXPECT_FALSE(lida.descricao().isEmpty());
+}
+
+// A session bus that takes the connection and never answers (its daemon stopped): the desktop's
+// store answers that it did not answer, at once here (a wait of 0), instead of hanging in QtDBus;
+// the read is unknown, never an empty secret.
+TEST(SecretStore, CofreDoDesktopComBarramentoMudoNaoTrava)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    // A socket that listens and never reads nor answers.
+    const QByteArray caminho = pasta.filePath(QStringLiteral("bus")).toLocal8Bit();
+    const int mudo = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(mudo, 0);
+    sockaddr_un endereco{};
+    endereco.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(caminho.size()), sizeof endereco.sun_path);
+    std::memcpy(endereco.sun_path, caminho.constData(), size_t(caminho.size()));
+    ASSERT_EQ(::bind(mudo, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco), 0);
+    ASSERT_EQ(::listen(mudo, 4), 0);
+    const QByteArray barramento = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + caminho);
+    secrets::Backend* anterior = SecretStore::instala(nullptr);
+    const int espera = SecretStore::espera();
+    SecretStore::defineEspera(0);
+    const Resposta gravada = SecretStore::grava(QStringLiteral("TolmTeste"), QStringLiteral("CHAVE"), QStringLiteral("x"));
+    const Resposta lida = SecretStore::le(QStringLiteral("TolmTeste"), QStringLiteral("CHAVE"));
+    SecretStore::instala(anterior);
+    SecretStore::defineEspera(espera);
+    if (barramento.isNull()) {
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    } else {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", barramento);
+    }
+    ::close(mudo);
+    EXPECT_EQ(gravada.situacao, Situacao::SemResposta);
+    EXPECT_FALSE(gravada.feito());
+    EXPECT_EQ(lida.situacao, Situacao::SemResposta);
+    EXPECT_FALSE(lida.conhecida());
+    EXPECT_TRUE(lida.segredo.isEmpty());
+    EXPECT_TRUE(lida.descricao().contains(QStringLiteral("não respondeu a tempo")));
 }
