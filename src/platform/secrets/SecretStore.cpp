@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstring>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace secrets {
@@ -335,6 +336,29 @@ int SecretStore::espera()
 void SecretStore::defineEspera(int ms)
 {
     g_espera = ms;
+}
+
+bool leSenhaDaEntrada(std::FILE* entrada, std::FILE* avisos, QString& senha)
+{
+    const int fd = ::fileno(entrada);
+    termios antes{};
+    bool semEco = false;
+    if (fd >= 0 && ::isatty(fd) && ::tcgetattr(fd, &antes) == 0) {
+        termios oculto = antes;
+        oculto.c_lflag &= ~tcflag_t(ECHO);
+        oculto.c_lflag |= ECHONL;
+        semEco = ::tcsetattr(fd, TCSANOW, &oculto) == 0;
+        std::fputs("Senha: ", avisos);
+        std::fflush(avisos);
+    }
+    char linha[512] = {};
+    const bool lida = std::fgets(linha, sizeof linha, entrada) != nullptr;
+    if (semEco) {
+        ::tcsetattr(fd, TCSANOW, &antes);
+    }
+    senha = lida ? QString::fromLocal8Bit(linha).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')) : QString();
+    std::memset(linha, 0, sizeof linha);
+    return lida;
 }
 
 } // namespace secrets

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdio>
+
 namespace secrets {
 
 // What became of one call to the secret store.
@@ -96,5 +98,9 @@ public:
     static void defineEspera(int ms);
     static constexpr int EsperaPadrao = 30000;
 };
+
+// One line of `entrada` with its line end removed (false at the end of the input). At a terminal the
+// typed text is not echoed, and `avisos` gets the prompt "Senha: " first.
+bool leSenhaDaEntrada(std::FILE* entrada, std::FILE* avisos, QString& senha);
 
 } // namespace secrets

@@ -120,12 +120,11 @@ secrets::Resposta GravaSenhaBanco(const QString& senha)
 
 int SenhaServidorPelaEntrada(std::FILE* entrada, std::FILE* saida, std::FILE* erros)
 {
-    char linha[512] = {};
-    if (std::fgets(linha, sizeof linha, entrada) == nullptr) {
+    QString senha;
+    if (!secrets::leSenhaDaEntrada(entrada, erros, senha)) {
         std::fputs("Informe a senha do servidor na entrada padrão.\n", erros);
         return 2;
     }
-    const QString senha = QString::fromLocal8Bit(linha).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
     // An empty line is no password: storing it would replace the one in force (and empty the file's).
     if (senha.isEmpty()) {
         std::fputs("A senha do servidor informada está vazia: nada foi guardado.\n", erros);

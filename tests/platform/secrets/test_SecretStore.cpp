@@ -12,7 +12,12 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 
+#include <fcntl.h>
+#include <cstdio>
 #include <cstring>
+#include <pty.h>
+#include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 using secrets::Resposta;
@@ -159,4 +164,57 @@ TEST(SecretStore, CofreDoDesktopComBarramentoMudoNaoTrava)
     EXPECT_FALSE(lida.conhecida());
     EXPECT_TRUE(lida.segredo.isEmpty());
     EXPECT_TRUE(lida.descricao().contains(QStringLiteral("não respondeu a tempo")));
+}
+
+// A password typed at a terminal ("--senha-servidor" run by hand) is not echoed on it; the terminal
+// gets its echo back afterwards. Piped input is read as it comes.
+TEST(SecretStore, SenhaDigitadaNoTerminalNaoAparece)
+{
+    int mestre = -1;
+    int escravo = -1;
+    ASSERT_EQ(::openpty(&mestre, &escravo, nullptr, nullptr, nullptr), 0);
+    std::FILE* entrada = ::fdopen(escravo, "r");
+    ASSERT_NE(entrada, nullptr);
+    std::FILE* avisos = std::tmpfile();
+    // The text is typed once the echo is off (as a person types after the prompt).
+    std::thread digita([escravo, mestre] {
+        termios t{};
+        while (::tcgetattr(escravo, &t) == 0 && (t.c_lflag & ECHO) != 0) {
+            std::this_thread::yield();
+        }
+        const char linha[] = "Segredo#9\n";
+        EXPECT_EQ(::write(mestre, linha, sizeof linha - 1), ssize_t(sizeof linha - 1));
+    });
+    QString senha;
+    const bool lida = secrets::leSenhaDaEntrada(entrada, avisos, senha);
+    digita.join();
+    EXPECT_TRUE(lida);
+    EXPECT_EQ(senha, QStringLiteral("Segredo#9"));
+    termios depois{};
+    ASSERT_EQ(::tcgetattr(escravo, &depois), 0);
+    EXPECT_NE(depois.c_lflag & ECHO, 0u);
+    // What the terminal shows: the line end only, never the password.
+    char tela[256] = {};
+    ::fcntl(mestre, F_SETFL, ::fcntl(mestre, F_GETFL) | O_NONBLOCK);
+    const ssize_t n = ::read(mestre, tela, sizeof tela - 1);
+    EXPECT_FALSE(QByteArray(tela, n > 0 ? n : 0).contains("Segredo")) << tela;
+    std::rewind(avisos);
+    char prompt[64] = {};
+    EXPECT_NE(std::fgets(prompt, sizeof prompt, avisos), nullptr);
+    EXPECT_STREQ(prompt, "Senha: ");
+    std::fclose(avisos);
+    std::fclose(entrada);
+    ::close(mestre);
+
+    // Piped: read as given, no prompt.
+    std::FILE* cano = std::tmpfile();
+    std::FILE* semAviso = std::tmpfile();
+    std::fputs("outra\r\n", cano);
+    std::rewind(cano);
+    EXPECT_TRUE(secrets::leSenhaDaEntrada(cano, semAviso, senha));
+    EXPECT_EQ(senha, QStringLiteral("outra"));
+    EXPECT_EQ(std::ftell(semAviso), 0L);
+    EXPECT_FALSE(secrets::leSenhaDaEntrada(cano, semAviso, senha));
+    std::fclose(cano);
+    std::fclose(semAviso);
 }
