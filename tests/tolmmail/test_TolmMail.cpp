@@ -436,7 +436,7 @@ TEST(TolmMailConfiguracao, LeAsChavesEmWindows1252)
 
 // A store that does not answer (a prompt left open, cancelled at the end of the wait, or answered
 // late): the password is asked, the document goes, and the clerk is told the password was not
-// kept; nothing crashes when the late answers come.
+// kept (without a second wait on the store); nothing crashes when the late answers come.
 TEST_F(TolmMailTest, CofreSemRespostaPerguntaASenhaEDizQueNaoFicouGuardada)
 {
     const int porta = portaLivre();
@@ -464,6 +464,8 @@ TEST_F(TolmMailTest, CofreSemRespostaPerguntaASenhaEDizQueNaoFicouGuardada)
         EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u'\n').toStdString();
         EXPECT_FALSE(script.hasSteps());
         EXPECT_FALSE(recebido(++enviados).isEmpty());
+        // Asked once: after the read it left unanswered, the store is not made to wait again.
+        EXPECT_EQ(cofre.pedidos, 1);
         cofre.respondePendentes();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(cofre.guardadas.value(u"TolmMail/vendas@localhost"_s), u"s3nh@ da loja"_s);

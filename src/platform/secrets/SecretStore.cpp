@@ -7,7 +7,18 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace secrets {
 
@@ -84,20 +95,91 @@ private:
     bool m_abandonado = false;
 };
 
-// A job that answers at once that there is no store.
-class TrabalhoSemCofre final : public Trabalho
+// A job that answers at once (no store, or a session bus that does not answer).
+class TrabalhoImediato final : public Trabalho
 {
 public:
-    explicit TrabalhoSemCofre(QString detalhe)
-        : m_detalhe(std::move(detalhe))
+    explicit TrabalhoImediato(Resposta resposta)
+        : m_resposta(std::move(resposta))
     {
     }
-    void inicia() override { emit terminou(Resposta{Situacao::SemCofre, {}, m_detalhe}); }
+    void inicia() override { emit terminou(m_resposta); }
     void abandona() override { deleteLater(); }
 
 private:
-    QString m_detalhe;
+    Resposta m_resposta;
 };
+
+// The unix socket of the session bus libdbus would connect to: DBUS_SESSION_BUS_ADDRESS (its first
+// address), or the user bus of XDG_RUNTIME_DIR when that is unset. None for another transport.
+struct SocketDoBarramento
+{
+    QByteArray caminho;
+    bool abstrato = false;
+};
+
+std::optional<SocketDoBarramento> socketDoBarramento()
+{
+    const QByteArray endereco = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (endereco.isEmpty()) {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty()) {
+            return std::nullopt;
+        }
+        return SocketDoBarramento{runtime + "/bus", false};
+    }
+    const QByteArray primeiro = endereco.split(';').constFirst();
+    if (!primeiro.startsWith("unix:")) {
+        return std::nullopt;
+    }
+    for (const QByteArray& par : primeiro.mid(5).split(',')) {
+        if (par.startsWith("path=")) {
+            return SocketDoBarramento{QByteArray::fromPercentEncoding(par.mid(5)), false};
+        }
+        if (par.startsWith("abstract=")) {
+            return SocketDoBarramento{QByteArray::fromPercentEncoding(par.mid(9)), true};
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the session bus is there but silent: it takes the connection and gives no answer to the
+// first line of the D-Bus handshake within `ms` (a bus daemon stopped or hung). QtDBus would wait
+// on such a bus forever, with the window frozen. False when nothing listens there (QtDBus says so
+// at once by itself) or the bus answered.
+bool barramentoMudo(const SocketDoBarramento& alvo, int ms)
+{
+    sockaddr_un endereco{};
+    endereco.sun_family = AF_UNIX;
+    const qsizetype deslocamento = alvo.abstrato ? 1 : 0;
+    if (alvo.caminho.isEmpty() || alvo.caminho.size() + deslocamento >= qsizetype(sizeof endereco.sun_path)) {
+        return false;
+    }
+    std::memcpy(endereco.sun_path + deslocamento, alvo.caminho.constData(), size_t(alvo.caminho.size()));
+    const auto tamanho = socklen_t(offsetof(sockaddr_un, sun_path) + size_t(deslocamento + alvo.caminho.size())
+                                   + (alvo.abstrato ? 0 : 1));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        return false;
+    }
+    bool mudo = false;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&endereco), tamanho) != 0) {
+        // A listener whose queue is full accepts no one: as silent as one that never answers.
+        mudo = errno == EAGAIN;
+    } else {
+        const QByteArray pedido = QByteArray(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(::getuid()).toHex() + "\r\n";
+        if (::send(fd, pedido.constData(), size_t(pedido.size()), MSG_NOSIGNAL) == pedido.size()) {
+            pollfd espera{fd, POLLIN, 0};
+            int n = 0;
+            do {
+                n = ::poll(&espera, 1, ms);
+            } while (n < 0 && errno == EINTR);
+            mudo = n == 0;
+        }
+    }
+    ::close(fd);
+    return mudo;
+}
 
 // Whether the session has a secret service QtKeychain can use (running or started on demand):
 // without one QtKeychain answers with a bare "unknown error", which is no store at all.
@@ -126,8 +208,12 @@ class BackendKeychain final : public Backend
 public:
     Trabalho* cria(Operacao operacao, const QString& servico, const QString& chave, const QString& segredo) override
     {
+        // Asked first, with the wait of the store (at most 5 s): QtDBus would hang on a silent bus.
+        if (const auto alvo = socketDoBarramento(); alvo && barramentoMudo(*alvo, std::clamp(SecretStore::espera(), 0, 5000))) {
+            return new TrabalhoImediato(Resposta{Situacao::SemResposta, {}, QStringLiteral("the D-Bus session bus does not answer")});
+        }
         if (const QString falta = semServicoDeSegredos(); !falta.isEmpty()) {
-            return new TrabalhoSemCofre(falta);
+            return new TrabalhoImediato(Resposta{Situacao::SemCofre, {}, falta});
         }
         return new TrabalhoKeychain(operacao, servico, chave, segredo);
     }
@@ -250,6 +336,29 @@ int SecretStore::espera()
 void SecretStore::defineEspera(int ms)
 {
     g_espera = ms;
+}
+
+bool leSenhaDaEntrada(std::FILE* entrada, std::FILE* avisos, QString& senha)
+{
+    const int fd = ::fileno(entrada);
+    termios antes{};
+    bool semEco = false;
+    if (fd >= 0 && ::isatty(fd) && ::tcgetattr(fd, &antes) == 0) {
+        termios oculto = antes;
+        oculto.c_lflag &= ~tcflag_t(ECHO);
+        oculto.c_lflag |= ECHONL;
+        semEco = ::tcsetattr(fd, TCSANOW, &oculto) == 0;
+        std::fputs("Senha: ", avisos);
+        std::fflush(avisos);
+    }
+    char linha[512] = {};
+    const bool lida = std::fgets(linha, sizeof linha, entrada) != nullptr;
+    if (semEco) {
+        ::tcsetattr(fd, TCSANOW, &antes);
+    }
+    senha = lida ? QString::fromLocal8Bit(linha).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')) : QString();
+    std::memset(linha, 0, sizeof linha);
+    return lida;
 }
 
 } // namespace secrets

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdio>
+
 namespace secrets {
 
 // What became of one call to the secret store.
@@ -79,6 +81,9 @@ public:
 //   desktop's. Tests install their own, so that no test reaches the desktop of the person who runs
 //   it; defineEspera(0) makes a silent backend give up at the next turn of the loop, with no time
 //   measured.
+// - A session bus that takes the connection but does not answer (its daemon stopped or hung) gives
+//   SemResposta after at most min(espera(), 5 s), without QtDBus ever waiting on it; no session
+//   bus at all, or one without a secret service, gives SemCofre at once.
 // - QtKeychain runs its jobs one after the other: while one waits on an open prompt, the next
 //   calls wait behind it and give SemResposta.
 class SecretStore
@@ -93,5 +98,9 @@ public:
     static void defineEspera(int ms);
     static constexpr int EsperaPadrao = 30000;
 };
+
+// One line of `entrada` with its line end removed (false at the end of the input). At a terminal the
+// typed text is not echoed, and `avisos` gets the prompt "Senha: " first.
+bool leSenhaDaEntrada(std::FILE* entrada, std::FILE* avisos, QString& senha);
 
 } // namespace secrets

@@ -68,7 +68,9 @@ SenhaServidor LeSenhaBanco()
         if (!g_cofreSemResposta) {
             const secrets::Resposta r = secrets::SecretStore::grava(Servico, Chave, doArquivo);
             if (r.feito()) {
-                GravaIni(QStringLiteral("DADOS"), QStringLiteral("Password"), QString());
+                if (!GravaIni(QStringLiteral("DADOS"), QStringLiteral("Password"), QString())) {
+                    avisaSenhaNoArquivo(QStringLiteral("o cofre a guardou, mas o arquivo não pôde ser gravado."));
+                }
                 return {true, doArquivo, {}};
             }
             anotaSemResposta(r);
@@ -118,13 +120,38 @@ secrets::Resposta GravaSenhaBanco(const QString& senha)
 
 int SenhaServidorPelaEntrada(std::FILE* entrada, std::FILE* saida, std::FILE* erros)
 {
-    char linha[512] = {};
-    if (std::fgets(linha, sizeof linha, entrada) == nullptr) {
+    QString senha;
+    if (!secrets::leSenhaDaEntrada(entrada, erros, senha)) {
         std::fputs("Informe a senha do servidor na entrada padrão.\n", erros);
         return 2;
     }
-    const QString senha = QString::fromLocal8Bit(linha).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    // An empty line is no password: storing it would replace the one in force (and empty the file's).
+    if (senha.isEmpty()) {
+        std::fputs("A senha do servidor informada está vazia: nada foi guardado.\n", erros);
+        return 2;
+    }
+    // A Password in Quintor.ini wins over the store at the next start and is moved there again: a
+    // file that cannot be rewritten would bring the old password back over this one. Checked before
+    // the store is touched, by writing the file with what it already holds.
+    const QString noArquivo = LeIni(QStringLiteral("DADOS"), QStringLiteral("Password"));
+    if (!noArquivo.isEmpty() && !GravaIni(QStringLiteral("DADOS"), QStringLiteral("Password"), noArquivo)) {
+        const QString texto = QStringLiteral("A senha do servidor NÃO foi guardada: %1 não pôde ser gravado e a senha "
+                                             "de [DADOS] Password dele continuaria valendo (e voltaria ao cofre de "
+                                             "senhas na próxima partida). Libere a gravação do arquivo, ou apague "
+                                             "essa senha dele, e rode de novo \"quintor --senha-servidor\".\n")
+                                  .arg(arquivoIni());
+        std::fputs(texto.toLocal8Bit().constData(), erros);
+        return 1;
+    }
     const secrets::Resposta r = GravaSenhaBanco(senha);
+    if (r.feito() && !LeIni(QStringLiteral("DADOS"), QStringLiteral("Password")).isEmpty()) {
+        const QString texto = QStringLiteral("A senha do servidor foi guardada no cofre de senhas do sistema, mas a de "
+                                             "[DADOS] Password de %1 não pôde ser apagada e continua valendo. Apague-a "
+                                             "do arquivo e rode de novo \"quintor --senha-servidor\".\n")
+                                  .arg(arquivoIni());
+        std::fputs(texto.toLocal8Bit().constData(), erros);
+        return 1;
+    }
     if (!r.feito()) {
         QString texto = QStringLiteral("A senha do servidor NÃO foi guardada. ") + r.descricao() + QLatin1Char('\n');
         if (r.situacao == secrets::Situacao::SemCofre) {

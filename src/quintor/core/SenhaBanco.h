@@ -49,8 +49,9 @@ void ReiniciaSenhaBanco();
 QString ComoGravarSenhaServidor();
 
 // "quintor --senha-servidor": one line of `entrada` into the store. Answers the exit status: 0 when
-// the store confirmed it; 1 when it did not (the reason and what to do written to `erros`); 2 when
-// nothing was read.
+// the store confirmed it and Quintor.ini holds no other one; 1 when it did not, or when a Password
+// in Quintor.ini cannot be emptied (then the store is not touched: the file's would come back over
+// it); the reason and what to do written to `erros`; 2 when nothing, or an empty line, was read.
 int SenhaServidorPelaEntrada(std::FILE* entrada, std::FILE* saida, std::FILE* erros);
 
 } // namespace quintor

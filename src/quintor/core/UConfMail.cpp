@@ -276,6 +276,11 @@ void TfrmConfMail::grava()
                                      + r.descricao());
         return;
     }
+    // Confirmed by the store: a Pass still in Quintor.ini is an older copy, which a later read with no
+    // answer from the store would fall back to.
+    if (!LeIni(QStringLiteral("EMAIL"), QStringLiteral("Pass")).isEmpty()) {
+        GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QString());
+    }
     m_senhaConhecida = true;
 }
 

@@ -44,8 +44,8 @@ public:
 };
 
 // The e-mail settings dialog ("ConfMail - Pedidos"): every value of [EMAIL] of Quintor.ini except
-// the password, which goes to the secret store (SenhaEmail). "&Aplicar" writes, "&OK" writes and
-// closes. The two character-set lists hold the mail component's names (index 15 Windows-1252,
+// the password, which goes to the secret store (SenhaEmail); once the store confirmed it, a Pass
+// left in Quintor.ini is emptied. "&Aplicar" writes, "&OK" writes and closes. The two character-set lists hold the mail component's names (index 15 Windows-1252,
 // 27 UTF-8).
 class TfrmConfMail : public QDialog
 {

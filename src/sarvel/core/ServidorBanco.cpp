@@ -71,12 +71,16 @@ secrets::Resposta GravaSenhaServidor(const QString& senha)
 
 int SenhaServidorPelaEntrada(std::FILE* entrada, std::FILE* saida, std::FILE* erros)
 {
-    char linha[512] = {};
-    if (std::fgets(linha, sizeof linha, entrada) == nullptr) {
+    QString senha;
+    if (!secrets::leSenhaDaEntrada(entrada, erros, senha)) {
         std::fputs("Informe a senha do servidor na entrada padrão.\n", erros);
         return 2;
     }
-    const QString senha = QString::fromLocal8Bit(linha).remove(u'\n').remove(u'\r');
+    // An empty line is no password: storing it would replace the one in force.
+    if (senha.isEmpty()) {
+        std::fputs("A senha do servidor informada está vazia: nada foi guardado.\n", erros);
+        return 2;
+    }
     const secrets::Resposta r = GravaSenhaServidor(senha);
     if (!r.feito()) {
         QString texto = u"A senha do servidor NÃO foi guardada. "_s + r.descricao() + u'\n';

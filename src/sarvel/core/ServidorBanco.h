@@ -63,7 +63,7 @@ QString ComoGravarSenhaServidor();
 
 // "sarvel --senha-servidor": one line of `entrada` into the store. Answers the exit status: 0 when
 // the store confirmed it; 1 when it did not (the reason and what to do written to `erros`); 2 when
-// nothing was read.
+// nothing, or an empty line, was read (nothing stored).
 int SenhaServidorPelaEntrada(std::FILE* entrada, std::FILE* saida, std::FILE* erros);
 
 } // namespace sarvel

@@ -163,9 +163,23 @@ bool SenhaMail::cofreDisponivel(const QString& chave)
     return g_ultima.conhecida();
 }
 
+namespace {
+
+// A question of this run the store left unanswered (a prompt open): the store's next questions would
+// wait behind it, each freezing the window for another wait; it is not asked again in this run.
+bool cofrePreso()
+{
+    return g_perguntouCofre && g_ultima.situacao == secrets::Situacao::SemResposta;
+}
+
+} // namespace
+
 secrets::Resposta SenhaMail::apaga(const QString& chave)
 {
     g_senhas.remove(chave);
+    if (cofrePreso()) {
+        return g_ultima;
+    }
     g_ultima = secrets::SecretStore::apaga(Servico, chave);
     g_perguntouCofre = true;
     return g_ultima;
@@ -174,6 +188,9 @@ secrets::Resposta SenhaMail::apaga(const QString& chave)
 secrets::Resposta SenhaMail::grava(const QString& chave, const QString& senha)
 {
     g_senhas.insert(chave, senha);
+    if (cofrePreso()) {
+        return g_ultima;
+    }
     g_ultima = secrets::SecretStore::grava(Servico, chave, senha);
     g_perguntouCofre = true;
     return g_ultima;

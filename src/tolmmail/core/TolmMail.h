@@ -79,6 +79,8 @@ public:
     // false without one, or when it did not answer: then it is kept for this run only and asked
     // again on the next send.
     static bool cofreDisponivel(const QString& chave);
+    // After a question the store left unanswered in this run, grava and apaga do not ask it again
+    // (its next questions would wait behind the open one) and answer SemResposta.
     // Removes it (a password the server refused); the store's answer.
     static secrets::Resposta apaga(const QString& chave);
     // Forgets this run's passwords and the store's last answer (a new run).

@@ -173,6 +173,77 @@ TEST_F(SenhaBancoTest, SenhaServidorPelaEntradaSaiComFalhaQuandoNadaFoiGuardado)
     std::fclose(descarte);
 }
 
+namespace {
+
+QString textoDe(std::FILE* f)
+{
+    std::rewind(f);
+    QByteArray texto;
+    char bloco[256];
+    while (std::fgets(bloco, sizeof bloco, f) != nullptr) {
+        texto += bloco;
+    }
+    std::fclose(f);
+    return QString::fromLocal8Bit(texto);
+}
+
+} // namespace
+
+// "quintor --senha-servidor" never replaces the password in force with one that would not be used:
+// an empty line stores nothing; a Password in Quintor.ini that cannot be emptied (the file cannot
+// be rewritten) would win at the next start and carry itself back into the store over the new
+// one, so the store is not touched and the run fails.
+TEST_F(SenhaBancoTest, SenhaServidorPelaEntradaNaoTrocaASenhaEmVigorPorUmaQueNaoValeria)
+{
+    const struct
+    {
+        const char* nome;
+        const char* linha;
+        bool arquivoTravado;   // Quintor.ini cannot be rewritten
+        int saida;
+        const char* cofreDepois;
+        const char* arquivoDepois;
+        const char* mensagem;
+    } casos[] = {
+        {"linha vazia", "\n", false, 2, "guardada", "antiga", "está vazia: nada foi guardado"},
+        {"linha só com fim de linha do Windows", "\r\n", false, 2, "guardada", "antiga", "está vazia: nada foi guardado"},
+        {"arquivo que não pode ser gravado", "nova\n", true, 1, "guardada", "antiga", "não pôde ser gravado"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        GravaIni(QStringLiteral("DADOS"), QStringLiteral("Password"), QStringLiteral("antiga"));
+        QByteArray original;
+        if (k.arquivoTravado) {
+            // The settings file refuses a rewrite of a file holding a NUL byte (what follows it could
+            // never be read back); the Password before it still reads.
+            QFile arquivo(arquivoIni());
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+            original = arquivo.readAll();
+            arquivo.write(QByteArray("\0", 1));
+        }
+        m_cofre.modo = Modo::Responde;
+        m_cofre.guardadas.clear();
+        m_cofre.guardadas.insert(Id, QStringLiteral("guardada"));
+        std::FILE* entrada = std::tmpfile();
+        std::FILE* saida = std::tmpfile();
+        std::FILE* erros = std::tmpfile();
+        std::fputs(k.linha, entrada);
+        std::rewind(entrada);
+        EXPECT_EQ(SenhaServidorPelaEntrada(entrada, saida, erros), k.saida);
+        std::fclose(entrada);
+        const QString escrito = textoDe(saida) + textoDe(erros);
+        EXPECT_TRUE(escrito.contains(QString::fromUtf8(k.mensagem))) << escrito.toStdString();
+        EXPECT_FALSE(escrito.contains(QStringLiteral("nova")));
+        EXPECT_EQ(m_cofre.guardadas.value(Id, QStringLiteral("-")), QString::fromLatin1(k.cofreDepois));
+        EXPECT_EQ(LeIni(QStringLiteral("DADOS"), QStringLiteral("Password")), QString::fromLatin1(k.arquivoDepois));
+        if (k.arquivoTravado) {
+            QFile arquivo(arquivoIni());
+            ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            arquivo.write(original);
+        }
+    }
+}
+
 // A start on a server with no password in the file while the store does not answer: nothing is
 // created nor attempted (no half-built database), the file is unchanged, and the box says why and
 // where the password is given.

@@ -221,6 +221,58 @@ TEST_F(QuintorTest, ConfMailComCofreSemRespostaNaoPerdeASenha)
     SenhaEmail::esqueceSessao();
 }
 
+// The e-mail settings opened while the store did not answer show Quintor.ini's Pass; when the store
+// takes the password at OK (the one shown, or one typed), the file's copy is emptied: after a
+// restart a store that does not answer gives an unknown password, never that older copy.
+TEST_F(QuintorTest, ConfMailSenhaConfirmadaPeloCofreSaiDoArquivo)
+{
+    using Modo = testsupport::CofreDeTeste::Modo;
+    inicia();
+    dadosBasicos();
+    const struct
+    {
+        const char* nome;
+        const char* digitada;   // "": the one shown is kept
+        const char* noCofre;    // after OK
+    } casos[] = {
+        {"a do arquivo, mantida", "", "doArquivo"},
+        {"uma nova, digitada", "Nova#3", "Nova#3"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        testsupport::CofreDeTeste cofre(Modo::Nunca);
+        SenhaEmail::esqueceSessao();
+        GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QStringLiteral("doArquivo"));
+        ui::ModalScript script;
+        script.expect(QStringLiteral("frmConfMail"))
+            .run([&cofre, &k](QDialog& d) {
+                auto* senha = d.findChild<QLineEdit*>(QStringLiteral("edtPassword"));
+                EXPECT_EQ(senha->text(), QStringLiteral("doArquivo"));
+                if (*k.digitada != '\0') {
+                    senha->setText(QString::fromLatin1(k.digitada));
+                }
+                // The prompt answered meanwhile: the store takes the next write.
+                cofre.modo = Modo::Responde;
+            })
+            .press(QStringLiteral("&OK"));
+        {
+            ui::ScriptScope scope(script);
+            MostraFormModal([]() { return new TfrmConfMail; });
+        }
+        EXPECT_FALSE(script.hasSteps());
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(cofre.guardadas.value(QStringLiteral("Quintor/EMAIL/Pass")), QString::fromLatin1(k.noCofre));
+        EXPECT_EQ(LeIni(QStringLiteral("EMAIL"), QStringLiteral("Pass")), QString());
+        // A restart with the store silent again: unknown, not the older copy.
+        SenhaEmail::esqueceSessao();
+        cofre.modo = Modo::Nunca;
+        const SenhaLida lida = SenhaEmail::le();
+        EXPECT_FALSE(lida.conhecida);
+        EXPECT_TRUE(lida.senha.isEmpty());
+    }
+    SenhaEmail::esqueceSessao();
+}
+
 // A remembered user without a remembered company: one company of his own is chosen at once; a
 // user of several gets none, and "Informe a Empresa !" sends the keyboard to the company list.
 TEST_F(QuintorTest, LoginEscolheAUnicaEmpresaESemEmpresaVaiParaALista)

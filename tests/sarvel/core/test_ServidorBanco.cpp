@@ -126,3 +126,24 @@ TEST_F(ServidorBancoTest, SenhaServidorPelaEntradaSaiComFalhaQuandoNadaFoiGuarda
         EXPECT_EQ(cofre.guardadas.value(Id, u"-"_s), QString::fromLatin1(k.cofreDepois));
     }
 }
+
+// "sarvel --senha-servidor" with an empty line stores nothing: the password in force stays.
+TEST_F(ServidorBancoTest, SenhaServidorPelaEntradaComLinhaVaziaNaoGuardaNada)
+{
+    for (const char* linha : {"\n", "\r\n"}) {
+        SCOPED_TRACE(linha);
+        testsupport::CofreDeTeste cofre(Modo::Responde);
+        cofre.guardadas.insert(Id, u"guardada"_s);
+        std::FILE* entrada = std::tmpfile();
+        std::FILE* saida = std::tmpfile();
+        std::FILE* erros = std::tmpfile();
+        std::fputs(linha, entrada);
+        std::rewind(entrada);
+        EXPECT_EQ(SenhaServidorPelaEntrada(entrada, saida, erros), 2);
+        std::fclose(entrada);
+        const QString escrito = conteudo(saida) + conteudo(erros);
+        EXPECT_TRUE(escrito.contains(u"está vazia: nada foi guardado"_s)) << escrito.toStdString();
+        EXPECT_EQ(cofre.guardadas.value(Id, u"-"_s), u"guardada"_s);
+        EXPECT_EQ(cofre.pedidos, 0);
+    }
+}
