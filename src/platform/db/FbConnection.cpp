@@ -17,6 +17,7 @@
 #include <mutex>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -134,9 +135,34 @@ QString ioErrorFile(const ISC_STATUS* status)
     return strings.size() >= 2 ? strings.at(1) : QString();
 }
 
+// The column a value of a failed INSERT or UPDATE was written to, when the engine refused the
+// value for its length or its range (the engine's status names no column: it is found from the
+// statement and the values bound, see refusedColumn()).
+struct RefusedColumn
+{
+    QString table;
+    QString column;
+    int maxChars = 0;   // the column's length, for a text too long
+
+    bool known() const { return !column.isEmpty(); }
+};
+
+// The engine refused a text longer than its column (or cast) allows.
+bool isTruncation(const std::vector<ISC_STATUS>& codes)
+{
+    return hasCode(codes, isc_string_truncation) || hasCode(codes, isc_trunc_limits);
+}
+
+// The engine refused a number beyond what its column (or the calculation) can hold.
+bool isOverflow(const std::vector<ISC_STATUS>& codes)
+{
+    return hasCode(codes, isc_numeric_out_of_range) || hasCode(codes, isc_exception_integer_overflow)
+           || hasCode(codes, isc_exception_float_overflow);
+}
+
 // The text users see for the engine errors they meet in daily work, in Portuguese; the engine's
 // own (English) text goes to the log. Other errors keep the engine's text.
-QString userText(const ISC_STATUS* status)
+QString userText(const ISC_STATUS* status, const RefusedColumn& refused = {})
 {
     const QString technical = interpret(status);
     const auto codes = errorCodes(status);
@@ -186,6 +212,31 @@ QString userText(const ISC_STATUS* status)
                || hasCode(codes, isc_lock_timeout)) {
         text = QStringLiteral("O registro está sendo alterado em outra estação (conflito de bloqueio). Tente de novo "
                               "em instantes.");
+    } else if (isTruncation(codes)) {
+        text = refused.known()
+                   ? QStringLiteral("Valor maior que o tamanho da coluna %1 da tabela %2 (máximo de %3 caracteres).")
+                         .arg(refused.column, refused.table)
+                         .arg(refused.maxChars)
+                   : QStringLiteral("Valor maior que o tamanho da coluna ou do campo que o recebe.");
+    } else if (isOverflow(codes)) {
+        text = refused.known()
+                   ? QStringLiteral("Valor numérico fora da faixa aceita pela coluna %1 da tabela %2.")
+                         .arg(refused.column, refused.table)
+                   : QStringLiteral("Valor numérico fora da faixa aceita pelo banco de dados (estouro numérico).");
+    } else if (hasCode(codes, isc_exception_integer_divide_by_zero)
+               || hasCode(codes, isc_exception_float_divide_by_zero)) {
+        text = QStringLiteral("Divisão por zero em um cálculo do banco de dados.");
+    } else if (hasCode(codes, isc_date_range_exceeded) || hasCode(codes, isc_datetime_range_exceeded)
+               || hasCode(codes, isc_time_range_exceeded)) {
+        text = QStringLiteral("Data ou hora fora da faixa aceita pelo banco de dados.");
+    } else if (hasCode(codes, isc_convert_error)) {
+        text = QStringLiteral("O valor \"%1\" não pôde ser convertido para o tipo esperado pelo banco de dados.")
+                   .arg(codeStrings(status, isc_convert_error).value(0));
+    } else if (hasCode(codes, isc_transliteration_failed) || hasCode(codes, isc_malformed_string)) {
+        text = QStringLiteral("O texto contém caracteres que o banco de dados não aceita.");
+    } else if (hasCode(codes, isc_arith_except)) {
+        text = QStringLiteral("Erro aritmético no banco de dados: valor numérico fora da faixa ou texto maior que o "
+                              "tamanho da coluna.");
     }
     if (text.isEmpty()) {
         return technical;
@@ -194,10 +245,11 @@ QString userText(const ISC_STATUS* status)
     return text;
 }
 
-[[noreturn]] void raise(Status& status, const QString& sql, ErrorKind fallback = ErrorKind::Other)
+[[noreturn]] void raise(Status& status, const QString& sql, ErrorKind fallback = ErrorKind::Other,
+                        const RefusedColumn& refused = {})
 {
     const auto codes = errorCodes(status.vector);
-    throw DbError(kindOf(codes, fallback), userText(status.vector), sql, int(isc_sqlcode(status.vector)));
+    throw DbError(kindOf(codes, fallback), userText(status.vector, refused), sql, int(isc_sqlcode(status.vector)));
 }
 
 void check(Status& status, const QString& sql, ErrorKind fallback = ErrorKind::Other)
@@ -883,12 +935,20 @@ void FbConnection::Impl::bindValue(Sqlda& in, int i, const QVariant& value, isc_
         return;
     case QMetaType::ULong:
     case QMetaType::ULongLong:
-        setInt64(qint64(value.toULongLong()), 0);
+        if (value.toULongLong() > quint64(std::numeric_limits<qint64>::max())) {
+            // Beyond any column's integer: given as it is, for the engine to refuse.
+            const double d = double(value.toULongLong());
+            setPlain(SQL_DOUBLE, &d, 8);
+        } else {
+            setInt64(qint64(value.toULongLong()), 0);
+        }
         return;
     case QMetaType::Double:
     case QMetaType::Float:
-        if (isScaledInteger(base) && described.sqlscale < 0) {
+        if (isScaledInteger(base) && described.sqlscale < 0
+            && std::fabs(value.toDouble() * std::pow(10.0, -described.sqlscale)) < 9.2e18) {
             // Exact decimal: the value rounded to the column's scale, as the engine stores it.
+            // (A value beyond 64 bits at that scale goes as it is, for the engine to refuse.)
             const double factor = std::pow(10.0, -described.sqlscale);
             setInt64(std::llround(value.toDouble() * factor), described.sqlscale);
         } else {
@@ -1089,6 +1149,223 @@ qint64 FbConnection::Impl::rowsAffected(FbStatement& st)
     return total;
 }
 
+namespace {
+
+// An identifier as the engine knows it: unquoted names in upper case.
+QString engineName(const SqlText::Token& t)
+{
+    return t.kind == SqlText::TokenKind::QuotedIdentifier ? SqlText::unquoteIdentifier(t.text) : t.text.toUpper();
+}
+
+bool isName(const SqlText::Token& t)
+{
+    return t.kind == SqlText::TokenKind::Word || t.kind == SqlText::TokenKind::QuotedIdentifier;
+}
+
+// The table an INSERT (or UPDATE OR INSERT) or an UPDATE writes to and, for each "?" of the
+// statement, the column it is the whole value of (empty for a mark inside an expression, in a
+// WHERE, or in any other statement).
+struct WrittenColumns
+{
+    QString table;
+    QStringList byMark;
+};
+
+WrittenColumns writtenColumns(const QString& positionalSql)
+{
+    std::vector<SqlText::Token> t;
+    for (SqlText::Token& token : SqlText::tokenize(positionalSql)) {
+        if (token.isSignificant()) {
+            t.push_back(std::move(token));
+        }
+    }
+    const SqlText::Token none{SqlText::TokenKind::Whitespace, {}};
+    auto at = [&](size_t i) -> const SqlText::Token& { return i < t.size() ? t[i] : none; };
+    // The mark number of each "?" token.
+    std::vector<int> markAt(t.size(), -1);
+    int marks = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].isSymbol(u"?")) {
+            markAt[i] = marks++;
+        }
+    }
+    WrittenColumns written;
+    written.byMark = QStringList(marks, QString());
+    // The last name of "a.b" ending just before `end`.
+    auto qualifiedName = [&](size_t from, size_t end) -> QString {
+        return end > from && isName(at(end - 1)) ? engineName(at(end - 1)) : QString();
+    };
+    // A lone "?" from `from` to `end`: its mark, else -1.
+    auto loneMark = [&](size_t from, size_t end) { return end == from + 1 ? markAt[from] : -1; };
+
+    const bool insert = at(0).isKeyword(u"INSERT") || (at(0).isKeyword(u"UPDATE") && at(1).isKeyword(u"OR"));
+    if (insert) {
+        size_t k = 0;
+        while (k < t.size() && !at(k).isKeyword(u"INTO")) {
+            ++k;
+        }
+        if (!isName(at(k + 1))) {
+            return written;
+        }
+        written.table = engineName(at(k + 1));
+        k += 2;
+        while (k < t.size() && !at(k).isSymbol(u"(")) {
+            ++k;
+        }
+        // The column list, then the VALUES list, each item at depth 1.
+        QStringList columns;
+        size_t start = ++k;
+        for (; k < t.size() && !at(k).isSymbol(u")"); ++k) {
+            if (at(k).isSymbol(u",")) {
+                columns << qualifiedName(start, k);
+                start = k + 1;
+            }
+        }
+        columns << qualifiedName(start, k);
+        if (!at(k + 1).isKeyword(u"VALUES") || !at(k + 2).isSymbol(u"(")) {
+            return written;
+        }
+        k += 3;
+        start = k;
+        int depth = 0;
+        int item = 0;
+        for (; k < t.size(); ++k) {
+            const bool close = at(k).isSymbol(u")");
+            if (at(k).isSymbol(u"(")) {
+                ++depth;
+            } else if (close && depth > 0) {
+                --depth;
+            } else if (depth == 0 && (close || at(k).isSymbol(u","))) {
+                const int mark = loneMark(start, k);
+                if (mark >= 0 && item < columns.size()) {
+                    written.byMark[mark] = columns.at(item);
+                }
+                ++item;
+                start = k + 1;
+                if (close) {
+                    break;
+                }
+            }
+        }
+        return written;
+    }
+    if (at(0).isKeyword(u"UPDATE") && isName(at(1))) {
+        written.table = engineName(at(1));
+        size_t k = 2;
+        while (k < t.size() && !at(k).isKeyword(u"SET")) {
+            ++k;
+        }
+        // "column = value" items at depth 0, up to the clause that ends the SET list.
+        size_t start = ++k;
+        int depth = 0;
+        for (; k <= t.size(); ++k) {
+            const bool end = k == t.size()
+                             || (depth == 0
+                                 && (at(k).isKeyword(u"WHERE") || at(k).isKeyword(u"RETURNING")
+                                     || at(k).isKeyword(u"ROWS") || at(k).isKeyword(u"PLAN")
+                                     || at(k).isKeyword(u"ORDER")));
+            if (!end && at(k).isSymbol(u"(")) {
+                ++depth;
+            } else if (!end && at(k).isSymbol(u")")) {
+                --depth;
+            } else if (end || (depth == 0 && at(k).isSymbol(u","))) {
+                size_t equals = start;
+                while (equals < k && !at(equals).isSymbol(u"=")) {
+                    ++equals;
+                }
+                const int mark = equals < k ? loneMark(equals + 1, k) : -1;
+                if (mark >= 0) {
+                    written.byMark[mark] = qualifiedName(start, equals);
+                }
+                start = k + 1;
+                if (end) {
+                    break;
+                }
+            }
+        }
+    }
+    return written;
+}
+
+// Whether a value bound to `described` is beyond it: a text longer than its length, a number
+// beyond what its type holds (at its scale). Sets the length of a text's column.
+bool exceeds(const XSQLVAR& described, const QVariant& value, bool truncation, int* maxChars)
+{
+    if (value.isNull() || !value.isValid()) {
+        return false;
+    }
+    const int base = described.sqltype & ~1;
+    if (truncation) {
+        if (base != SQL_TEXT && base != SQL_VARYING) {
+            return false;
+        }
+        // Blanks at the end are cut by the engine without complaint.
+        qsizetype length = 0;
+        if (value.typeId() == QMetaType::QByteArray) {
+            const QByteArray bytes = value.toByteArray();
+            length = bytes.size();
+            while (length > 0 && bytes.at(length - 1) == ' ') {
+                --length;
+            }
+        } else {
+            const QString textValue = value.toString();
+            length = textValue.size();
+            while (length > 0 && textValue.at(length - 1) == u' ') {
+                --length;
+            }
+        }
+        *maxChars = described.sqllen / bytesPerChar(described.sqlsubtype);
+        return length > *maxChars;
+    }
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok) {
+        return false;
+    }
+    switch (base) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+        const double stored = std::round(number * std::pow(10.0, -described.sqlscale));
+        const double limit = base == SQL_SHORT ? 32768.0 : base == SQL_LONG ? 2147483648.0 : 9223372036854775808.0;
+        return stored >= limit || stored < -limit;
+    }
+    case SQL_FLOAT:
+        return std::fabs(number) > double(std::numeric_limits<float>::max());
+    default:
+        return false;
+    }
+}
+
+// The column of the value the engine refused for its length or range, when the statement is an
+// INSERT or UPDATE and the value was bound whole to one of its columns; empty otherwise.
+RefusedColumn refusedColumn(const FbStatement& st, const QVariantList& values, const std::vector<ISC_STATUS>& codes)
+{
+    const bool truncation = isTruncation(codes);
+    if (!truncation && !isOverflow(codes)) {
+        return {};
+    }
+    WrittenColumns written;
+    bool parsed = false;
+    for (int i = 0; i < st.in.count() && i < values.size(); ++i) {
+        int maxChars = 0;
+        if (!exceeds(st.in.described(i), values.at(i), truncation, &maxChars)) {
+            continue;
+        }
+        if (!parsed) {
+            written = writtenColumns(st.sql);
+            parsed = true;
+        }
+        const QString column = written.byMark.value(i);
+        if (!column.isEmpty()) {
+            return RefusedColumn{written.table, column, maxChars};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 void FbConnection::Impl::run(FbStatement& st, const QVariantList& values, isc_tr_handle& tr, QVariantList* row)
 {
     bind(st, values, tr);
@@ -1100,7 +1377,9 @@ void FbConnection::Impl::run(FbStatement& st, const QVariantList& values, isc_tr
     } else {
         isc_dsql_execute(status.data(), &tr, &st.handle, Dialect, in);
     }
-    check(status, st.sourceSql);
+    if (status.failed()) {
+        raise(status, st.sourceSql, ErrorKind::Other, refusedColumn(st, values, errorCodes(status.vector)));
+    }
     if (st.isSelect()) {
         st.cursorOpen = true;
     }

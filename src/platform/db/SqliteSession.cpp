@@ -178,10 +178,17 @@ DbError engineError(sqlite3* db, int rc, const QString& sql, Doing doing = Doing
         }
         break;
     }
-    const QString constraint = constraintText(extended, message);
-    if (!constraint.isEmpty()) {
+    QString said = constraintText(extended, message);
+    // The engine keeps texts of any length and turns big numbers into floating point: only a sum
+    // beyond 64 bits and a value beyond the engine's size limit are refused.
+    if (extended == SQLITE_TOOBIG) {
+        said = QStringLiteral("Valor maior que o tamanho aceito pelo banco de dados.");
+    } else if (extended == SQLITE_ERROR && message == QLatin1StringView("integer overflow")) {
+        said = QStringLiteral("Valor numérico fora da faixa aceita pelo banco de dados (estouro numérico).");
+    }
+    if (!said.isEmpty()) {
         qWarning("SQLite: %s", qPrintable(message));
-        return DbError(kind, constraint, sql, extended);
+        return DbError(kind, said, sql, extended);
     }
     return DbError(kind, message, sql, extended);
 }

@@ -1,4 +1,5 @@
 #include "FbTestDatabase.h"
+#include "LogCapture.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/FbConnection.h"
@@ -37,6 +38,103 @@ QVariant scalar(db::Connection& c, const QString& sql, const db::Params& params 
 {
     auto rs = c.select(sql, params);
     return rs->next() ? rs->value(0) : QVariant();
+}
+
+// Values the engine refuses for their length or range, and the other data errors of its
+// calculations: said in Portuguese, naming the column and its table where the value was given
+// for one; the engine's English text goes to the log. The error's kind and code stay the
+// engine's (Other, SQLCODE), and nothing is written.
+void expectDataErrorsInPortuguese(FbConnection& conn)
+{
+    conn.execute(QStringLiteral("CREATE TABLE CAD_PRODUTO (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10), "
+                                "UNIDADE CHAR(2), QTDE SMALLINT, PRECO NUMERIC(9,2), SALDO NUMERIC(18,4))"));
+    conn.execute(QStringLiteral("INSERT INTO CAD_PRODUTO (CODIGO, NOME, UNIDADE, QTDE, PRECO, SALDO) "
+                                "VALUES (1, 'Prego', 'UN', 5, 1.25, 10)"));
+    const QString tooLong = QStringLiteral("Parafuso sextavado");   // 18 letters
+    struct Case
+    {
+        const char* what;
+        const char* sql;
+        db::Params params;
+        const char* message;
+        const char* logged;   // part of the engine's text
+    };
+    const Case cases[] = {
+        {"text longer than a VARCHAR", "INSERT INTO CAD_PRODUTO (CODIGO, NOME) VALUES (:pCodigo, :pNome)",
+         {{"pCodigo", 2}, {"pNome", tooLong}},
+         "Valor maior que o tamanho da coluna NOME da tabela CAD_PRODUTO (máximo de 10 caracteres).",
+         "string right truncation"},
+        {"unquoted names in lower case", "insert into cad_produto (codigo, unidade, nome) values (:c, 'CX', :n)",
+         {{"c", 2}, {"n", tooLong}},
+         "Valor maior que o tamanho da coluna NOME da tabela CAD_PRODUTO (máximo de 10 caracteres).",
+         "string right truncation"},
+        {"text longer than a CHAR, in an UPDATE",
+         "UPDATE CAD_PRODUTO SET NOME = :pNome, UNIDADE = :pUnidade WHERE CODIGO = :pCodigo",
+         {{"pNome", QStringLiteral("Prego")}, {"pUnidade", QStringLiteral("CXA")}, {"pCodigo", 1}},
+         "Valor maior que o tamanho da coluna UNIDADE da tabela CAD_PRODUTO (máximo de 2 caracteres).",
+         "string right truncation"},
+        {"integer beyond a SMALLINT", "INSERT INTO CAD_PRODUTO (CODIGO, QTDE) VALUES (:pCodigo, :pQtde)",
+         {{"pCodigo", 2}, {"pQtde", 40000}},
+         "Valor numérico fora da faixa aceita pela coluna QTDE da tabela CAD_PRODUTO.",
+         "numeric value is out of range"},
+        {"amount beyond a NUMERIC(9,2), qualified column",
+         "UPDATE CAD_PRODUTO P SET P.\"PRECO\" = :pPreco WHERE P.CODIGO = :pCodigo",
+         {{"pPreco", 30000000.5}, {"pCodigo", 1}},
+         "Valor numérico fora da faixa aceita pela coluna PRECO da tabela CAD_PRODUTO.",
+         "numeric value is out of range"},
+        {"amount beyond 64 bits at the column's scale",
+         "INSERT INTO CAD_PRODUTO (CODIGO, SALDO) VALUES (:pCodigo, :pSaldo) RETURNING CODIGO",
+         {{"pCodigo", 2}, {"pSaldo", 1e16}},
+         "Valor numérico fora da faixa aceita pela coluna SALDO da tabela CAD_PRODUTO.",
+         "numeric value is out of range"},
+        {"text written in the statement", "INSERT INTO CAD_PRODUTO (CODIGO, NOME) VALUES (2, 'Parafuso sextavado')",
+         {}, "Valor maior que o tamanho da coluna ou do campo que o recebe.", "string right truncation"},
+        {"text cast shorter", "SELECT CAST(:pTexto AS VARCHAR(3)) FROM RDB$DATABASE", {{"pTexto", tooLong}},
+         "Valor maior que o tamanho da coluna ou do campo que o recebe.", "string right truncation"},
+        {"calculation beyond 64 bits", "SELECT CAST(9223372036854775807 AS BIGINT) + 1 FROM RDB$DATABASE", {},
+         "Valor numérico fora da faixa aceita pelo banco de dados (estouro numérico).", "Integer overflow"},
+        {"division by zero", "SELECT 1 / 0 FROM RDB$DATABASE", {}, "Divisão por zero em um cálculo do banco de dados.",
+         "divide"},
+        {"text that is not a number", "SELECT CAST(:pTexto AS INTEGER) FROM RDB$DATABASE", {{"pTexto", "12a"}},
+         "O valor \"12a\" não pôde ser convertido para o tipo esperado pelo banco de dados.",
+         "conversion error from string"},
+        {"date beyond the engine's range", "SELECT DATEADD(10000 YEAR TO DATE '2024-01-01') FROM RDB$DATABASE", {},
+         "Data ou hora fora da faixa aceita pelo banco de dados.", "value exceeds the range"},
+        {"bytes that are no text", "SELECT CAST(x'FF' AS VARCHAR(1) CHARACTER SET UTF8) FROM RDB$DATABASE", {},
+         "O texto contém caracteres que o banco de dados não aceita.", "Malformed string"},
+    };
+    testsupport::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        const QString sql = QString::fromLatin1(c.sql);
+        try {
+            if (sql.startsWith(QLatin1StringView("SELECT"))) {
+                auto rows = conn.select(sql, c.params);
+                while (rows->next()) {
+                }
+            } else {
+                conn.execute(sql, c.params);
+            }
+            ADD_FAILURE() << "no error";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message().toStdString(), std::string(c.message));
+            EXPECT_EQ(e.kind(), ErrorKind::Other);
+            EXPECT_EQ(e.code(), e.engineCode());
+            EXPECT_LT(e.code(), 0) << "the engine's SQLCODE";
+            EXPECT_EQ(e.sql(), sql);
+            EXPECT_TRUE(log.text().contains(QString::fromLatin1(c.logged), Qt::CaseInsensitive))
+                << log.text().toStdString();
+        }
+    }
+    auto rows = conn.select(QStringLiteral("SELECT CODIGO, NOME, UNIDADE, QTDE, PRECO, SALDO FROM CAD_PRODUTO"));
+    ASSERT_TRUE(rows->next());
+    EXPECT_EQ(rows->value(1).toString(), QStringLiteral("Prego"));
+    EXPECT_EQ(rows->value(2).toString(), QStringLiteral("UN"));
+    EXPECT_EQ(rows->value(3).toInt(), 5);
+    EXPECT_DOUBLE_EQ(rows->value(4).toDouble(), 1.25);
+    EXPECT_DOUBLE_EQ(rows->value(5).toDouble(), 10.0);
+    EXPECT_FALSE(rows->next()) << "nothing written";
 }
 
 class FbConnectionTest : public ::testing::Test
@@ -222,6 +320,11 @@ TEST_F(FbConnectionTest, EngineErrorsMapToKinds)
         EXPECT_EQ(e.code(), DbError::KeyViolationCode);
         EXPECT_EQ(e.sql(), QStringLiteral("INSERT INTO CAD_CLIENTE (CODIGO) VALUES (1)"));
     }
+}
+
+TEST_F(FbConnectionTest, DataErrorsInPortugueseWithTheColumn)
+{
+    expectDataErrorsInPortuguese(*m_conn);
 }
 
 TEST_F(FbConnectionTest, AutoCommitIsVisibleFromASecondConnection)
@@ -471,6 +574,13 @@ TEST_F(FbServerTest, CreatesConnectsAndDetectsLockConflicts)
     first->rollback();
     second->execute(QStringLiteral("UPDATE CAD_CLIENTE SET NOME = 'Y' WHERE CODIGO = 1"));
     EXPECT_EQ(scalar(*first, QStringLiteral("SELECT NOME FROM CAD_CLIENTE")).toString(), QStringLiteral("Y"));
+}
+
+TEST_F(FbServerTest, DataErrorsInPortugueseWithTheColumn)
+{
+    FbTestDatabase database(testsupport::fbServer());
+    auto conn = database.connect();
+    expectDataErrorsInPortuguese(*conn);
 }
 
 TEST_F(FbServerTest, WrongPasswordIsALoginRefusal)

@@ -219,4 +219,33 @@ TEST_F(FbSessionTest, GravacaoEmDoisAliasVoltaInteira)
     EXPECT_EQ(valor(*m_sessao, uR"(select count(*) from ":N_ESTOQUE:TpPagto")"_s).toLongLong(), 0);
 }
 
+// A value beyond its column's length or range, in a program's statement, is refused in Portuguese naming the column and the table as the database keeps them.
+TEST_F(FbSessionTest, ValorAlemDaColunaDitoEmPortugues)
+{
+    const std::unique_ptr<db::Connection> vendas = m_sessao->onAlias(u"N_VENDAS"_s);
+    const QString longo = u"Comércio de Ferragens e Materiais Elétricos Ltda"_s;   // 48 letters
+    try {
+        vendas->execute(uR"(INSERT INTO FaturaC ("Numero da OF", "Razao Social") VALUES (:n, :r))"_s,
+                        {{u"n"_s, u"000001"_s}, {u"r"_s, longo}});
+        ADD_FAILURE() << "sem erro";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::Other);
+        EXPECT_EQ(e.message().toStdString(), "Valor maior que o tamanho da coluna RAZAO SOCIAL da tabela VENDAS_FATURAC "
+                                             "(máximo de 40 caracteres).");
+    }
+
+    vendas->execute(uR"(INSERT INTO FaturaC ("Numero da OF", "Valor Total") VALUES ('000002', 10))"_s);
+    try {
+        m_sessao->execute(uR"(UPDATE ":N_VENDAS:FaturaC" SET FaturaC."Valor Total" = :v WHERE "Numero da OF" = :n)"_s,
+                          {{u"v"_s, 1e16}, {u"n"_s, u"000002"_s}});   // beyond 64 bits at four places
+        ADD_FAILURE() << "sem erro";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::Other);
+        EXPECT_EQ(e.message().toStdString(),
+                  "Valor numérico fora da faixa aceita pela coluna VALOR TOTAL da tabela VENDAS_FATURAC.");
+    }
+    EXPECT_EQ(valor(*m_sessao, uR"(select "Valor Total" from ":N_VENDAS:FaturaC")"_s).toDouble(), 10.0);
+    EXPECT_EQ(valor(*m_sessao, uR"(select count(*) from ":N_VENDAS:FaturaC")"_s).toLongLong(), 1);
+}
+
 } // namespace

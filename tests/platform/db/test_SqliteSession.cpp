@@ -1,5 +1,7 @@
 #include "platform/db/SqliteSession.h"
 
+#include "LogCapture.h"
+
 #include "platform/db/DbError.h"
 #include "support/TempDir.h"
 
@@ -407,6 +409,44 @@ TEST_F(SqliteSessionTest, ConstraintErrorsInPortugueseWithTableAndKey)
         EXPECT_EQ(errorKindOf([&] { m_session->execute(c.sql); }, &message), c.kind);
         EXPECT_TRUE(message.startsWith(c.texto)) << message.toStdString();
         EXPECT_FALSE(message.contains(u"constraint"_s));
+    }
+}
+
+// The engine keeps a text of any length in its column and a number beyond 64 bits as a floating
+// point one; the data errors it does raise (a sum beyond 64 bits, a value beyond its size limit)
+// are said in Portuguese too, the engine's English going to the log.
+TEST_F(SqliteSessionTest, DataErrorsInPortuguese)
+{
+    m_session->execute(u"create table N_VENDAS.Totais (Valor integer)"_s);
+    m_session->execute(u"insert into N_VENDAS.Totais values (9223372036854775807), (1)"_s);
+    struct Caso
+    {
+        const char* nome;
+        QString sql;
+        QString texto;
+        const char* log;
+    };
+    const Caso casos[] = {
+        {"SomaAlemDe64Bits", u"select sum(Valor) from N_VENDAS.Totais"_s,
+         u"Valor numérico fora da faixa aceita pelo banco de dados (estouro numérico)."_s, "integer overflow"},
+        {"ValorAlemDoLimite", u"select zeroblob(2000000000)"_s,
+         u"Valor maior que o tamanho aceito pelo banco de dados."_s, "too big"},
+    };
+    testsupport::LogCapture log;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        log.clear();
+        QString message;
+        EXPECT_EQ(errorKindOf(
+                      [&] {
+                          auto rows = m_session->select(c.sql);
+                          while (rows->next()) {
+                          }
+                      },
+                      &message),
+                  ErrorKind::Other);
+        EXPECT_EQ(message.toStdString(), c.texto.toStdString());
+        EXPECT_TRUE(log.text().contains(QString::fromLatin1(c.log))) << log.text().toStdString();
     }
 }
 
