@@ -479,8 +479,13 @@ TEST_F(QuintorTest, ArquivoDeConfiguracaoIlegivelOuCortado)
         const char* esperado;
     } casos[] = {
         {"bytes aleatórios", aleatorio, "Não foi possível ler o arquivo de configuração"},
-        {"cortado numa seção", QByteArray("[DADOS]\r\nDatabase=Dados/DBTOLM.FDB\r\n[DAD"), "linha 3: não é uma seção"},
-        {"cortado numa chave", QByteArray("[DADOS]\r\nDatabase=Dados/DBTOLM.FDB\r\nServ"), "linha 3: não é uma seção"},
+        {"gravado em UTF-16", QByteArray("\xFF\xFE[\0D\0A\0D\0O\0S\0]\0", 16), "o arquivo foi gravado em UTF-16"},
+        // Lines of text are read as they are (a key without "=" is skipped): the failure names the
+        // database and the server that were tried.
+        {"cortado numa seção", QByteArray("[DADOS]\r\nServer=\r\nDatabase=/nao/existe/DBTOLM.FDB\r\n[DAD"),
+         "Banco de Dados: /nao/existe/DBTOLM.FDB"},
+        {"cortado numa chave", QByteArray("[DADOS]\r\nServer=\r\nDatabase=/nao/existe/DBTOLM.FDB\r\nServ"),
+         "Banco de Dados: /nao/existe/DBTOLM.FDB"},
         {"cortado num valor", QByteArray("[DADOS]\r\nServer=\r\nDatabase=/nao/existe/DBTO"), "Banco de Dados: /nao/existe/DBTO"},
     };
     for (const auto& caso : casos) {
@@ -503,4 +508,29 @@ TEST_F(QuintorTest, ArquivoDeConfiguracaoIlegivelOuCortado)
         EXPECT_TRUE(texto.contains(pasta() + QStringLiteral("/Quintor.ini"))) << texto.toStdString();
         EXPECT_FALSE(texto.contains(QStringLiteral("recusou o usuário ou a senha"))) << texto.toStdString();
     }
+}
+
+// Settings files as users keep them start the program: a UTF-8 mark, CR LF ends, blanks around
+// "=", blank lines of spaces, comments with ";" and "#", Windows-1252 accents, a key without "=",
+// a Ctrl+Z after the last line. None is refused as unreadable.
+TEST_F(QuintorTest, ArquivoDeConfiguracaoComoOsUsuariosOTemAbre)
+{
+    const QString senha = servidor() ? qEnvironmentVariable("TOLM_FB_PASSWORD") : QStringLiteral("quillbent");
+    QByteArray conteudo("\xEF\xBB\xBF; Configura\xE7\xE3o da esta\xE7\xE3o\r\n"
+                        "  \r\n"
+                        "[DADOS]   ; base local\r\n"
+                        "# caminho relativo \xE0 pasta do programa\r\n"
+                        "Database = Dados/DBTOLM.FDB\r\n"
+                        "\tUsername\t=\tSYSDBA\r\n"
+                        "Password=");
+    conteudo += senha.toLatin1() + "\r\nServer=" + qEnvironmentVariable("TOLM_FB_SERVER").toLatin1()
+        + "\r\nExtrator=/bin/sh\r\nChaveAntigaSemValor\r\n \t \r\n[EMAIL]\r\nFromName=Jos\xE9 Ara\xFAjo\r\n\x1A";
+    {
+        QFile f(pasta() + QStringLiteral("/Quintor.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+    }
+    quintor::TDM_Cupom& dm = inicia();
+    EXPECT_TRUE(dm.conectado());
+    EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
 }
