@@ -534,3 +534,101 @@ TEST_F(QuintorTest, ArquivoDeConfiguracaoComoOsUsuariosOTemAbre)
     EXPECT_TRUE(dm.conectado());
     EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
 }
+
+namespace {
+
+// The clock of a test in which another station holds the upgrade's turn: each pause of the start-up
+// is recorded, and the other station ends its turn at the pause numbered `soltaNa` (never when 0).
+class RelogioDaOutraEstacao : public os::Clock::Source
+{
+public:
+    RelogioDaOutraEstacao(db::FbConnection& outra, int soltaNa) : m_outra(outra), m_soltaNa(soltaNa)
+    {
+        m_anterior = os::Clock::install(this);
+    }
+    ~RelogioDaOutraEstacao() override { os::Clock::install(m_anterior); }
+    QDateTime now() override { return QDateTime(QDate(2024, 3, 15), QTime(10, 30)); }
+    void wait(int ms, bool) override
+    {
+        m_pausas.append(ms);
+        if (m_pausas.size() == m_soltaNa) {
+            m_outra.rollback();
+        }
+    }
+    QList<int> m_pausas;
+
+private:
+    db::FbConnection& m_outra;
+    int m_soltaNa;
+    os::Clock::Source* m_anterior = nullptr;
+};
+
+} // namespace
+
+// Regression: stations starting together on an older database ran the upgrade at once, each
+// converting the same money columns (a copy, the values, a rename, the place) and adding the same
+// columns; the tables were left half converted (VEN_PEDIDOG ending with PRECO_TOTAL_NUM and
+// VALOR_DO_ICMS_NUM beside the doubles) and the server once stopped the database with an internal
+// consistency check. A station now waits while another holds the upgrade's turn, saying so, and
+// upgrades after it; the turn leaves nothing in the database.
+TEST_F(QuintorTest, AtualizacaoEsperaAVezDeOutraEstacao)
+{
+    const struct
+    {
+        const char* caso;
+        int soltaNa;
+        bool conecta;
+        int pausas;
+    } casos[] = {{"a outra estação termina na terceira pausa", 3, true, 3}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        finaliza();
+        m_aguarde = AguardeVisto();
+        QFile::remove(dados(QStringLiteral("DBTOLM.FDB")));
+        for (const QString nome : {QStringLiteral("VEN_PEDLOTE.sql"), QStringLiteral("VEN_REG.sql")}) {
+            QFile::remove(dados(nome));
+            QFile::copy(qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/quintor/Dados/") + nome, dados(nome));
+        }
+        const db::FbConnection::Settings ajustes = criaBase(dados(QStringLiteral("DBTOLM.FDB")), QStringLiteral("DBTOLM-antigo.sql"));
+        db::FbConnection outra(ajustes);
+        outra.beginTransaction();
+        outra.execute(QStringLiteral("CREATE SEQUENCE QUINTOR_ATUALIZANDO"));
+        ui::ModalRunner::clearRecords();
+        ui::ModalScript script;
+        if (!caso.conecta) {
+            script.expect(QStringLiteral("Mensagens"), QStringLiteral("Outra estação está atualizando a Base de Dados")).press(QStringLiteral("&Ok"));
+        }
+        {
+            RelogioDaOutraEstacao relogio(outra, caso.soltaNa);
+            iniciaComScript(script);
+            // Then the one-shot scripts' own pauses of 4000 ms.
+            EXPECT_EQ(relogio.m_pausas.mid(0, caso.pausas + 1), QList<int>(caso.pausas, 250) << 4000);
+        }
+        EXPECT_EQ(m_dm->conectado(), caso.conecta);
+        EXPECT_FALSE(script.hasSteps());
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(m_aguarde.mensagens.value(0), QStringLiteral("Aguardando a atualização da Base de Dados por outra estação"));
+        if (outra.inTransaction()) {
+            outra.rollback();
+        }
+        auto conta = [&](const char* sql) {
+            auto r = outra.select(QString::fromLatin1(sql));
+            return r->next() ? r->value(0).toInt() : -1;
+        };
+        // Upgraded after the other station's turn, or left untouched.
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CAD_DESTINFO' "
+                        "AND RDB$FIELD_NAME = 'CGC_CPF_PAI_SOCIO'"),
+                  caso.conecta ? 1 : 0);
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'VEN_PEDIDOG' "
+                        "AND RDB$FIELD_NAME LIKE '%\\_NUM' ESCAPE '\\'"),
+                  0);
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'QUINTOR_ATUALIZANDO'"), 0);
+        if (caso.conecta) {
+            EXPECT_TRUE(m_dm->falhas().isEmpty()) << m_dm->falhas().join(QLatin1Char('\n')).toStdString();
+            const QStringList linhas = colunasDe(m_dm->IBCConnection(), QStringLiteral("VEN_PEDIDOG"));
+            ASSERT_GE(linhas.size(), 2);
+            EXPECT_TRUE(linhas.at(linhas.size() - 2).startsWith(QStringLiteral("OBSERVACAO_ITEM ")));
+            EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("NBM ")));
+        }
+    }
+}
