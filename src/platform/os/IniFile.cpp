@@ -276,30 +276,27 @@ QString IniFile::unreadableReason() const
     if (!data) {
         return QStringLiteral("o arquivo não pode ser aberto para leitura");
     }
-    const QList<Line> lines = splitLines(*data);
+    // Saved as UTF-16 ("Unicode" in Windows' editors): every other byte is NUL, and not a key
+    // would be found. Said as such, so that it is saved again as ANSI text.
+    if (data->startsWith("\xFF\xFE") || data->startsWith("\xFE\xFF")) {
+        return QStringLiteral("o arquivo foi gravado em UTF-16 (Unicode); grave-o de novo como texto ANSI (Windows-1252)");
+    }
+    // A Ctrl+Z after the last line (the end-of-file mark of old DOS editors) is no fault.
+    qsizetype size = data->size();
+    while (size > 0 && data->at(size - 1) == '\x1A') {
+        --size;
+    }
+    const QList<Line> lines = splitLines(data->left(size));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArray text = lines[i].text;
-        if (i == 0 && text.startsWith("\xEF\xBB\xBF")) {
-            text = text.mid(3);
-        }
-        const QString onde = QStringLiteral("linha %1").arg(i + 1);
-        for (const char c : std::as_const(text)) {
+        for (const char c : std::as_const(lines[i].text)) {
             const auto b = static_cast<unsigned char>(c);
             if ((b < 0x20 && b != '\t') || b == 0x7F) {
-                return onde + QStringLiteral(": contém bytes que não são texto (o arquivo está corrompido)");
+                return QStringLiteral("linha %1: contém bytes que não são texto (o arquivo está corrompido)").arg(i + 1);
             }
         }
-        const ParsedLine parsed = parseLine(text);
-        if (parsed.kind != LineKind::Other) {
-            continue;
-        }
-        const QByteArray trimmed = trimBlanks(text);
-        if (trimmed.isEmpty() || trimmed.startsWith(';') || trimmed.startsWith('#')) {
-            continue;
-        }
-        return onde + QStringLiteral(": não é uma seção \"[NOME]\" nem uma chave \"Nome=valor\" "
-                                     "(o arquivo está incompleto ou corrompido)");
     }
+    // Any line of text is taken as the reader takes it: a line that is neither a section nor a
+    // key (a key without "=", a section without "]") is skipped, as Windows skips it.
     return {};
 }
 

@@ -61,9 +61,10 @@ public:
 
     // Why the file cannot be taken as a settings file, in Portuguese, or empty when it can (an
     // absent file can: every key reads as its default). Refused: a file that cannot be opened; a
-    // NUL byte or a control character other than tab, CR and LF (not text: random bytes, a binary
-    // file); a line that is neither blank, a comment (";" or "#"), "[section]" nor "key=value"
-    // (a file cut short in the middle of a line). The reason names the line.
+    // file saved as UTF-16; a NUL byte or a control character other than tab, CR and LF (not text:
+    // random bytes, a binary file), naming the line. Every file of text lines is taken, whatever
+    // its lines hold: CR LF or LF or CR ends, a UTF-8 mark, Windows-1252 accents, blanks, comments,
+    // keys without "=", a Ctrl+Z after the last line.
     QString unreadableReason() const;
 
 private:

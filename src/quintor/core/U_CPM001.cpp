@@ -275,11 +275,35 @@ void TDM_Cupom::DataModuleCreate()
     if (const QString aviso = AvisoSenhaBanco(); !aviso.isEmpty()) {
         kit::TMensagens::MSG_Atencao(aviso);
     }
+    // Stations that start together on one server database take turns: the upgrade changes a table
+    // in several statements (the money columns: a copy, the values, a rename, the place), and two
+    // stations doing it at once left tables half converted, or the database damaged.
+    bool esgotado = false;
+    std::unique_ptr<db::FbConnection> vez = esperaVezDeAtualizar(esgotado);
+    if (esgotado) {
+        m_gQuery.reset();
+        m_qryDestinat.reset();
+        m_porNome.clear();
+        m_tabelas.clear();
+        TDados::defineConexao(nullptr);
+        m_conexao.reset();
+        kit::TMensagens::MSG_Erro(QStringLiteral("Outra estação está atualizando a Base de Dados\r\n\r\n") + database
+                                  + QStringLiteral("\r\n\r\nhá mais de 5 minutos. Aguarde o fim da atualização e abra o Quintor de novo."));
+        return;
+    }
     const QString datam = DiretorioSistema() + QStringLiteral("Dados/DATAM.sql");
     if (QFileInfo::exists(datam)) {
         RunScriptSql(datam);
     }
     atualizaEsquema();
+    if (vez) {
+        try {
+            vez->rollback();
+        } catch (const std::exception&) {
+            // Closing the connection below ends the turn all the same.
+        }
+        vez.reset();
+    }
     mostraFalhas();
 }
 
@@ -632,6 +656,52 @@ void TDM_Cupom::comando(const QString& sql, const std::function<bool()>& aindaPr
     QString erro;
     if (!TDados::SetComando(sql, {}, &erro) && (!aindaPreciso || aindaPreciso())) {
         m_falhas.append(sql + QStringLiteral(": ") + erro);
+    }
+}
+
+std::unique_ptr<db::FbConnection> TDM_Cupom::esperaVezDeAtualizar(bool& esgotado)
+{
+    esgotado = false;
+    // The turn is an uncommitted CREATE SEQUENCE of kVezDeAtualizar on a connection of its own: a
+    // second station's CREATE of the same name is refused as a duplicate of it until the first
+    // ends its transaction (always rolled back, so the name never stays; a station that dies ends
+    // it with its connection). The upgrade's own statements, on the main connection, are not held.
+    std::unique_ptr<db::FbConnection> vez;
+    try {
+        vez = std::make_unique<db::FbConnection>(m_conexao->settings());
+    } catch (const std::exception&) {
+        return nullptr; // no second connection: the upgrade runs as before, alone or not
+    }
+    const QString criar = QStringLiteral("CREATE SEQUENCE ") + QString::fromLatin1(kVezDeAtualizar);
+    std::unique_ptr<Aguarde> aguarde;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            vez->beginTransaction();
+            vez->execute(criar);
+            return vez;
+        } catch (const db::DbError& e) {
+            try {
+                vez->rollback();
+            } catch (const std::exception&) {
+            }
+            // A duplicate not yet committed is another station's turn; anything else (no right
+            // to create, the name committed by hand) leaves the upgrade to run as before.
+            if (e.kind() != db::ErrorKind::KeyViolation || geradorExiste(QString::fromLatin1(kVezDeAtualizar))) {
+                return nullptr;
+            }
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+        if (tentativa >= kTentativasVez) {
+            esgotado = true;
+            return nullptr;
+        }
+        if (!aguarde) {
+            aguarde = novoAguarde();
+            aguarde->setMensagem(QStringLiteral("Aguardando a atualização da Base de Dados por outra estação"));
+            aguarde->mostra();
+        }
+        os::Clock::waitProcessingEvents(kPausaVez);
     }
 }
 

@@ -149,6 +149,14 @@ private:
     void criaBaseDados(const QString& database);
     void conectaNormal(const QString& database);
     void atualizaEsquema();
+    // The turn of this station to run the start-up upgrade, held until the connection returned
+    // rolls back; waits while another station holds it (the "Aguarde" window says so), at most
+    // kTentativasVez pauses of kPausaVez ms, then sets `esgotado`. Null without `esgotado`: no
+    // turn could be taken (no second connection, no right to create) and the upgrade runs as before.
+    std::unique_ptr<db::FbConnection> esperaVezDeAtualizar(bool& esgotado);
+    static constexpr const char* kVezDeAtualizar = "QUINTOR_ATUALIZANDO";
+    static constexpr int kPausaVez = 250;
+    static constexpr int kTentativasVez = 1200; // 5 minutes
     bool colunaExiste(const QString& tabela, const QString& coluna);
     // The declared length of a text column (0 when it cannot be read).
     int tamanhoDeclarado(const QString& tabela, const QString& coluna);

@@ -237,8 +237,9 @@ TEST_F(IniFileTest, WriteDoesNotCreateAMissingFolder)
 }
 
 
-// A file that is not a settings file (random bytes, a binary, a file cut in the middle of a line)
-// is told apart from one that only lacks keys; the reason names the line.
+// A file that is not a settings file (random bytes, a binary, a file saved as UTF-16) is told
+// apart from one that only lacks keys; the reason names the line. Every file of text lines is
+// taken, whatever its lines hold: a false refusal would stop the program from starting.
 TEST_F(IniFileTest, UnreadableFileIsToldApart)
 {
     const struct
@@ -250,12 +251,22 @@ TEST_F(IniFileTest, UnreadableFileIsToldApart)
         {"settings with comments, blanks and BOM", QByteArray("\xEF\xBB\xBF; x\r\n\r\n[DADOS]\r\n  Database = a\r\n#c\r\nServer=\r\n"), ""},
         {"lone CR line ends", QByteArray("[DADOS]\rDatabase=a\r"), ""},
         {"Windows-1252 accents in a value", QByteArray("[EMAIL]\r\nFromName=Jo\xE3o\r\n"), ""},
+        {"Windows-1252 accents in a comment and a key", QByteArray("; Configura\xE7\xE3o\r\n[CONSULTA_ITENS]\r\nOPCAO_PESQUISA=1 - Descri\xE7\xE3o\r\n"), ""},
         {"empty file", QByteArray(), ""},
-        {"cut inside a section", QByteArray("[DADOS]\r\nDatabase=a\r\n[DAD"), "linha 3: não é uma seção"},
-        {"cut inside a key", QByteArray("[DADOS]\nDatabase=a\nPassw"), "linha 3: não é uma seção"},
-        {"key without name", QByteArray("[DADOS]\n=x\n"), "linha 2: não é uma seção"},
+        {"blank lines of spaces and tabs", QByteArray("[DADOS]\r\n   \r\n\t \r\nServer=a\r\n  \r\n"), ""},
+        {"spaces and tabs around =", QByteArray("[DADOS]\r\nDatabase =  a\r\n\tServer\t=\tb\r\n"), ""},
+        {"keys without =", QByteArray("[DADOS]\r\nDatabase=a\r\nChaveSemValor\r\nServer=b\r\n"), ""},
+        {"comments with ; and # anywhere", QByteArray("#c\r\n[DADOS] ; c\r\n  ; indented\r\n  # indented\r\nServer=a ; b\r\n"), ""},
+        {"a section without ]", QByteArray("[DADOS]\r\nDatabase=a\r\n[EMAIL\r\nHost=b\r\n"), ""},
+        {"a key without a name", QByteArray("[DADOS]\n=x\n"), ""},
+        {"cut inside a key", QByteArray("[DADOS]\nDatabase=a\nPassw"), ""},
+        {"Ctrl+Z after the last line", QByteArray("[DADOS]\r\nDatabase=a\r\n\x1A"), ""},
         {"NUL byte", QByteArray("[DADOS]\nServer=a\0b\n", 19), "linha 2: contém bytes que não são texto"},
         {"control bytes", QByteArray("\x01\x02[DADOS]\n"), "linha 1: contém bytes que não são texto"},
+        {"Ctrl+Z inside the file", QByteArray("[DADOS]\r\n\x1A\r\nServer=a\r\n"), "linha 2: contém bytes que não são texto"},
+        {"UTF-16 LE with its mark", QByteArray("\xFF\xFE[\0D\0]\0\r\0\n\0", 12), "o arquivo foi gravado em UTF-16"},
+        {"UTF-16 BE with its mark", QByteArray("\xFE\xFF\0[\0D\0]", 8), "o arquivo foi gravado em UTF-16"},
+        {"UTF-16 without a mark", QByteArray("[\0D\0]\0", 6), "linha 1: contém bytes que não são texto"},
     };
     for (const auto& c : cases) {
         writeBytes(c.bytes);
@@ -268,6 +279,17 @@ TEST_F(IniFileTest, UnreadableFileIsToldApart)
     }
     QFile::remove(path());
     EXPECT_TRUE(os::IniFile(path()).unreadableReason().isEmpty());
+}
+
+// The settings files shipped with the programs, and the demo's mail settings, are taken as they are.
+TEST_F(IniFileTest, ShippedSettingsFilesAreReadable)
+{
+    for (const char* shipped : {"resources/quintor/Quintor.ini", "resources/sarvel/Sarvel.ini",
+                                "resources/sarvel/datatree/demo/vendas/arquivos/Sistemas/VENDAS/MAILSWIN.ini"}) {
+        const QString file = qEnvironmentVariable("TOLM_SOURCE_DIR") + QLatin1Char('/') + QLatin1String(shipped);
+        ASSERT_TRUE(QFile::exists(file)) << shipped;
+        EXPECT_TRUE(os::IniFile(file).unreadableReason().isEmpty()) << shipped;
+    }
 }
 
 } // namespace

@@ -479,8 +479,13 @@ TEST_F(QuintorTest, ArquivoDeConfiguracaoIlegivelOuCortado)
         const char* esperado;
     } casos[] = {
         {"bytes aleatórios", aleatorio, "Não foi possível ler o arquivo de configuração"},
-        {"cortado numa seção", QByteArray("[DADOS]\r\nDatabase=Dados/DBTOLM.FDB\r\n[DAD"), "linha 3: não é uma seção"},
-        {"cortado numa chave", QByteArray("[DADOS]\r\nDatabase=Dados/DBTOLM.FDB\r\nServ"), "linha 3: não é uma seção"},
+        {"gravado em UTF-16", QByteArray("\xFF\xFE[\0D\0A\0D\0O\0S\0]\0", 16), "o arquivo foi gravado em UTF-16"},
+        // Lines of text are read as they are (a key without "=" is skipped): the failure names the
+        // database and the server that were tried.
+        {"cortado numa seção", QByteArray("[DADOS]\r\nServer=\r\nDatabase=/nao/existe/DBTOLM.FDB\r\n[DAD"),
+         "Banco de Dados: /nao/existe/DBTOLM.FDB"},
+        {"cortado numa chave", QByteArray("[DADOS]\r\nServer=\r\nDatabase=/nao/existe/DBTOLM.FDB\r\nServ"),
+         "Banco de Dados: /nao/existe/DBTOLM.FDB"},
         {"cortado num valor", QByteArray("[DADOS]\r\nServer=\r\nDatabase=/nao/existe/DBTO"), "Banco de Dados: /nao/existe/DBTO"},
     };
     for (const auto& caso : casos) {
@@ -502,5 +507,128 @@ TEST_F(QuintorTest, ArquivoDeConfiguracaoIlegivelOuCortado)
         const QString texto = ui::ModalRunner::records().last().text;
         EXPECT_TRUE(texto.contains(pasta() + QStringLiteral("/Quintor.ini"))) << texto.toStdString();
         EXPECT_FALSE(texto.contains(QStringLiteral("recusou o usuário ou a senha"))) << texto.toStdString();
+    }
+}
+
+// Settings files as users keep them start the program: a UTF-8 mark, CR LF ends, blanks around
+// "=", blank lines of spaces, comments with ";" and "#", Windows-1252 accents, a key without "=",
+// a Ctrl+Z after the last line. None is refused as unreadable.
+TEST_F(QuintorTest, ArquivoDeConfiguracaoComoOsUsuariosOTemAbre)
+{
+    const QString senha = servidor() ? qEnvironmentVariable("TOLM_FB_PASSWORD") : QStringLiteral("quillbent");
+    QByteArray conteudo("\xEF\xBB\xBF; Configura\xE7\xE3o da esta\xE7\xE3o\r\n"
+                        "  \r\n"
+                        "[DADOS]   ; base local\r\n"
+                        "# caminho relativo \xE0 pasta do programa\r\n"
+                        "Database = Dados/DBTOLM.FDB\r\n"
+                        "\tUsername\t=\tSYSDBA\r\n"
+                        "Password=");
+    conteudo += senha.toLatin1() + "\r\nServer=" + qEnvironmentVariable("TOLM_FB_SERVER").toLatin1()
+        + "\r\nExtrator=/bin/sh\r\nChaveAntigaSemValor\r\n \t \r\n[EMAIL]\r\nFromName=Jos\xE9 Ara\xFAjo\r\n\x1A";
+    {
+        QFile f(pasta() + QStringLiteral("/Quintor.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(conteudo);
+    }
+    quintor::TDM_Cupom& dm = inicia();
+    EXPECT_TRUE(dm.conectado());
+    EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// The clock of a test in which another station holds the upgrade's turn: each pause of the start-up
+// is recorded, and the other station ends its turn at the pause numbered `soltaNa` (never when 0).
+class RelogioDaOutraEstacao : public os::Clock::Source
+{
+public:
+    RelogioDaOutraEstacao(db::FbConnection& outra, int soltaNa) : m_outra(outra), m_soltaNa(soltaNa)
+    {
+        m_anterior = os::Clock::install(this);
+    }
+    ~RelogioDaOutraEstacao() override { os::Clock::install(m_anterior); }
+    QDateTime now() override { return QDateTime(QDate(2024, 3, 15), QTime(10, 30)); }
+    void wait(int ms, bool) override
+    {
+        m_pausas.append(ms);
+        if (m_pausas.size() == m_soltaNa) {
+            m_outra.rollback();
+        }
+    }
+    QList<int> m_pausas;
+
+private:
+    db::FbConnection& m_outra;
+    int m_soltaNa;
+    os::Clock::Source* m_anterior = nullptr;
+};
+
+} // namespace
+
+// Regression: stations starting together on an older database ran the upgrade at once, each
+// converting the same money columns (a copy, the values, a rename, the place) and adding the same
+// columns; the tables were left half converted (VEN_PEDIDOG ending with PRECO_TOTAL_NUM and
+// VALOR_DO_ICMS_NUM beside the doubles) and the server once stopped the database with an internal
+// consistency check. A station now waits while another holds the upgrade's turn, saying so, and
+// upgrades after it; the turn leaves nothing in the database.
+TEST_F(QuintorTest, AtualizacaoEsperaAVezDeOutraEstacao)
+{
+    const struct
+    {
+        const char* caso;
+        int soltaNa;
+        bool conecta;
+        int pausas;
+    } casos[] = {{"a outra estação termina na terceira pausa", 3, true, 3}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        finaliza();
+        m_aguarde = AguardeVisto();
+        QFile::remove(dados(QStringLiteral("DBTOLM.FDB")));
+        for (const QString nome : {QStringLiteral("VEN_PEDLOTE.sql"), QStringLiteral("VEN_REG.sql")}) {
+            QFile::remove(dados(nome));
+            QFile::copy(qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/quintor/Dados/") + nome, dados(nome));
+        }
+        const db::FbConnection::Settings ajustes = criaBase(dados(QStringLiteral("DBTOLM.FDB")), QStringLiteral("DBTOLM-antigo.sql"));
+        db::FbConnection outra(ajustes);
+        outra.beginTransaction();
+        outra.execute(QStringLiteral("CREATE SEQUENCE QUINTOR_ATUALIZANDO"));
+        ui::ModalRunner::clearRecords();
+        ui::ModalScript script;
+        if (!caso.conecta) {
+            script.expect(QStringLiteral("Mensagens"), QStringLiteral("Outra estação está atualizando a Base de Dados")).press(QStringLiteral("&Ok"));
+        }
+        {
+            RelogioDaOutraEstacao relogio(outra, caso.soltaNa);
+            iniciaComScript(script);
+            // Then the one-shot scripts' own pauses of 4000 ms.
+            EXPECT_EQ(relogio.m_pausas.mid(0, caso.pausas + 1), QList<int>(caso.pausas, 250) << 4000);
+        }
+        EXPECT_EQ(m_dm->conectado(), caso.conecta);
+        EXPECT_FALSE(script.hasSteps());
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(m_aguarde.mensagens.value(0), QStringLiteral("Aguardando a atualização da Base de Dados por outra estação"));
+        if (outra.inTransaction()) {
+            outra.rollback();
+        }
+        auto conta = [&](const char* sql) {
+            auto r = outra.select(QString::fromLatin1(sql));
+            return r->next() ? r->value(0).toInt() : -1;
+        };
+        // Upgraded after the other station's turn, or left untouched.
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CAD_DESTINFO' "
+                        "AND RDB$FIELD_NAME = 'CGC_CPF_PAI_SOCIO'"),
+                  caso.conecta ? 1 : 0);
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'VEN_PEDIDOG' "
+                        "AND RDB$FIELD_NAME LIKE '%\\_NUM' ESCAPE '\\'"),
+                  0);
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'QUINTOR_ATUALIZANDO'"), 0);
+        if (caso.conecta) {
+            EXPECT_TRUE(m_dm->falhas().isEmpty()) << m_dm->falhas().join(QLatin1Char('\n')).toStdString();
+            const QStringList linhas = colunasDe(m_dm->IBCConnection(), QStringLiteral("VEN_PEDIDOG"));
+            ASSERT_GE(linhas.size(), 2);
+            EXPECT_TRUE(linhas.at(linhas.size() - 2).startsWith(QStringLiteral("OBSERVACAO_ITEM ")));
+            EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("NBM ")));
+        }
     }
 }

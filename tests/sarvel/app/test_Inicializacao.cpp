@@ -81,7 +81,7 @@ TEST_F(SarvelTest, ValorEnormeNoSarvelIniRecusadoNaPartida)
     EXPECT_LT(textos[0].size(), 300) << "the value is not echoed";
 }
 
-// A Sarvel.ini cut short (or of random bytes) is reported as an unreadable settings file, with
+// A Sarvel.ini of bytes that are not text (a file broken by a crash, random bytes) is reported as an unreadable settings file, with
 // its path and line, and the start ends there instead of trying a connection with the defaults.
 TEST_F(SarvelTest, ConfiguracaoIlegivelEhDitaAssim)
 {
@@ -89,7 +89,7 @@ TEST_F(SarvelTest, ConfiguracaoIlegivelEhDitaAssim)
     {
         QFile f(caminho);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("[BANCO]\r\nSERVIDOR=\r\n[MAPEAM");
+        f.write(QByteArray("[BANCO]\r\nSERVIDOR=\r\n[MAP\0\0\0\x03\x91", 29));
     }
     esperaMensagem(u"Não foi possível ler o arquivo de configuração"_s);
     EXPECT_EQ(ExecutaSarvel({u"sarvel"_s, u"X"_s}), 1);
