@@ -685,10 +685,7 @@ void TDM_Cupom::atualizaEsquema()
         comando(QStringLiteral("ALTER TABLE VEN_PEDIDOD ALTER COLUMN OBSERVACAO TYPE VARCHAR(100)"), observacaoLoteCurta);
     }
     adicionaSeFalta(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("SELECAO"), QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD SELECAO VARCHAR(1)"));
-    auto semObservacaoItem = [this] { return !colunaExiste(QStringLiteral("VEN_PEDIDOG"), QStringLiteral("OBSERVACAO_ITEM")); };
-    if (semObservacaoItem()) {
-        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOG ADD OBSERVACAO_ITEM VARCHAR(100)"), semObservacaoItem);
-    }
+    adicionaSeFalta(QStringLiteral("VEN_PEDIDOG"), QStringLiteral("OBSERVACAO_ITEM"), QStringLiteral("ALTER TABLE VEN_PEDIDOG ADD OBSERVACAO_ITEM VARCHAR(100)"));
     // The line's observation stands just before NBM, as in a new database: the order file and the
     // head office's VEN_PEDIDOG.txt carry the columns in that order, by position. The ADD above
     // (and older versions' upgrade) appended it after NBM; it is moved once, data and all.
