@@ -67,6 +67,18 @@ bool ConfereValoresIni(const QString& caminho)
     return false;
 }
 
+bool ConfereArquivoIni(const QString& caminho, const QString& programa)
+{
+    const QString ilegivel = os::IniFile(caminho).unreadableReason();
+    if (ilegivel.isEmpty()) {
+        return true;
+    }
+    TMensagens::MSG_Erro(QStringLiteral("Não foi possível ler o arquivo de configuração\r\n\r\n") + caminho
+                         + QStringLiteral("\r\n\r\n") + ilegivel
+                         + QStringLiteral("\r\n\r\nCorrija-o ou restaure-o de uma cópia antes de abrir o %1.").arg(programa));
+    return false;
+}
+
 QString TextoDaExcecao(const std::exception& e)
 {
     return QString::fromUtf8(e.what());

@@ -40,6 +40,11 @@ inline constexpr int MaxValorIni = 2048;
 // value's length (never the value itself), and the answer is false. A missing or unreadable file
 // passes (each reader keeps its default).
 bool ConfereValoresIni(const QString& caminho);
+// The settings file at `caminho` checked at start: one that is not a settings file (random
+// bytes, cut short; IniFile::unreadableReason) would give every key its default and the start
+// would then report something else. Refused with MSG_Erro naming the file and the line, asking
+// to fix it before opening `programa`; the answer is false. A missing file passes.
+bool ConfereArquivoIni(const QString& caminho, const QString& programa);
 
 // Creates a form (`cria`, owned here), shows it modally through the modal seam and frees it in
 // every case; answers its result. An exception raised meanwhile (also by `cria`) is shown through

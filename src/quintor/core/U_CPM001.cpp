@@ -3,6 +3,7 @@
 #include "quintor/core/SenhaBanco.h"
 #include "quintor/core/ValoresExatos.h"
 
+#include "kit/RotinasComuns.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FbConnection.h"
@@ -11,7 +12,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/os/Clock.h"
-#include "platform/os/IniFile.h"
 #include "platform/os/Paths.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Numbers.h"
@@ -224,11 +224,7 @@ void TDM_Cupom::DataModuleCreate()
     // A settings file that is not one (random bytes, cut short) would give every key its default:
     // the program would then try another database, or the server with another password, and report
     // that instead. Say what is wrong and stop.
-    const QString ilegivel = os::IniFile(arquivoIni()).unreadableReason();
-    if (!ilegivel.isEmpty()) {
-        kit::TMensagens::MSG_Erro(QStringLiteral("Não foi possível ler o arquivo de configuração\r\n\r\n") + arquivoIni()
-                                  + QStringLiteral("\r\n\r\n") + ilegivel
-                                  + QStringLiteral("\r\n\r\nCorrija-o ou restaure-o de uma cópia antes de abrir o Quintor."));
+    if (!kit::ConfereArquivoIni(arquivoIni(), QStringLiteral("Quintor"))) {
         return;
     }
 
@@ -759,10 +755,7 @@ void TDM_Cupom::atualizaEsquema()
         comando(QStringLiteral("ALTER TABLE VEN_PEDIDOD ALTER COLUMN OBSERVACAO TYPE VARCHAR(100)"), observacaoLoteCurta);
     }
     adicionaSeFalta(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("SELECAO"), QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD SELECAO VARCHAR(1)"));
-    auto semObservacaoItem = [this] { return !colunaExiste(QStringLiteral("VEN_PEDIDOG"), QStringLiteral("OBSERVACAO_ITEM")); };
-    if (semObservacaoItem()) {
-        comando(QStringLiteral("ALTER TABLE VEN_PEDIDOG ADD OBSERVACAO_ITEM VARCHAR(100)"), semObservacaoItem);
-    }
+    adicionaSeFalta(QStringLiteral("VEN_PEDIDOG"), QStringLiteral("OBSERVACAO_ITEM"), QStringLiteral("ALTER TABLE VEN_PEDIDOG ADD OBSERVACAO_ITEM VARCHAR(100)"));
     // The line's observation stands just before NBM, as in a new database: the order file and the
     // head office's VEN_PEDIDOG.txt carry the columns in that order, by position. The ADD above
     // (and older versions' upgrade) appended it after NBM; it is moved once, data and all.

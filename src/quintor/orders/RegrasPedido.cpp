@@ -372,19 +372,18 @@ QString MensagemCfopUFCliente(const db::DataSet& cabecalho, const QString& codig
 
 namespace {
 
-const char* const kGeradorNumero = kGeradorNumeroPedido;
 
 // The generator is made with the database (DBTOLM.sql) or by the start-up's upgrade, never here:
 // making it at the first new order held every station starting one in a silent wait.
 void confereGeradorNumero(db::FbConnection& conexao)
 {
     auto r = conexao.select(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :pNome"),
-                            um(QStringLiteral("pNome"), QString::fromLatin1(kGeradorNumero)));
+                            um(QStringLiteral("pNome"), QString::fromLatin1(kGeradorNumeroPedido)));
     if (!(r->next() && r->value(0).toInt() > 0))
         throw db::DbError(db::ErrorKind::NotFound,
                           s("O gerador dos números de pedido (%1) não existe: a atualização da Base de Dados não o criou. "
                             "Feche o Quintor e abra-o de novo para atualizá-la.")
-                              .arg(QString::fromLatin1(kGeradorNumero)));
+                              .arg(QString::fromLatin1(kGeradorNumeroPedido)));
 }
 
 } // namespace
@@ -409,7 +408,7 @@ qlonglong MaiorNumeroPedido(db::FbConnection& conexao)
 QString ProximoNumeroPedido(db::FbConnection& conexao)
 {
     confereGeradorNumero(conexao);
-    const QString gerador = QString::fromLatin1(kGeradorNumero);
+    const QString gerador = QString::fromLatin1(kGeradorNumeroPedido);
     // Each value of the generator goes to one caller only, whatever the station; it is raised
     // past the numbers on file (orders made before it, or by an older version) when it lags.
     qlonglong numero = conexao.nextGeneratorValue(gerador, 1).toLongLong();

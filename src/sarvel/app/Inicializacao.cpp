@@ -29,7 +29,6 @@
 #include "sarvel/sale/TFConsultaVenda.h"
 #include "sarvel/sale/TFCupom.h"
 
-#include "platform/os/IniFile.h"
 #include "kit/Janelas.h"
 #include "kit/Programa.h"
 #include "kit/UMensagensTolm.h"
@@ -193,12 +192,7 @@ int ExecutaSarvel(const QStringList& argumentos)
     }
     // A settings file that is not one (random bytes, cut short) would give every key its default
     // and the start would then report a refused connection or a missing drive: say what is wrong.
-    const os::IniFile configuracao(os::programPath(u"Sarvel.ini"));
-    const QString ilegivel = configuracao.unreadableReason();
-    if (!ilegivel.isEmpty()) {
-        kit::TMensagens::MSG_Erro(u"Não foi possível ler o arquivo de configuração\r\n\r\n"_s + configuracao.path()
-                                  + u"\r\n\r\n"_s + ilegivel
-                                  + u"\r\n\r\nCorrija-o ou restaure-o de uma cópia antes de abrir o Sarvel."_s);
+    if (!kit::ConfereArquivoIni(os::programPath(u"Sarvel.ini"), u"Sarvel"_s)) {
         return 1;
     }
     CarregaConfiguracaoInstalacao();
