@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QPointer>
 #include <QTableView>
 #include <QCloseEvent>
 #include <QDate>
@@ -883,6 +884,14 @@ void TfrmPedidoG::cxButton1Click()
     db::Table& c = cab();
     if (!c.isActive() || !c.isEditing())
         return;
+    // The keyboard goes back to the control it was on when the dialog opened, after OK and
+    // Cancelar alike; from the button itself (clicked, or Space on it) and when that control is gone
+    // or cannot take it, to the bar-code box, where the order goes on.
+    QPointer<QWidget> anterior = QApplication::focusWidget();
+    if (!anterior || anterior->window() != window() || !isAncestorOf(anterior))
+        anterior = focusWidget();
+    if (anterior == m_trocaCliente)
+        anterior = m_codBarras;
     try {
         TFChecaCliente dialogo(c, Parametros().CODIGO_TRANSPORTADORA, this);
         // Lines were entered under the CFOP check of the customer's state: a customer whose
@@ -898,6 +907,19 @@ void TfrmPedidoG::cxButton1Click()
     }
     atualizaRotulos();
     repaint();
+    devolveFoco(anterior);
+}
+
+void TfrmPedidoG::devolveFoco(QWidget* controle)
+{
+    const auto aceita = [this](QWidget* w) {
+        return w != nullptr && isAncestorOf(w) && w->isVisible() && w->isEnabled();
+    };
+    QWidget* destino = aceita(controle) ? controle : aceita(m_codBarras) ? static_cast<QWidget*>(m_codBarras) : static_cast<QWidget*>(m_grade);
+    if (isVisible() && !window()->isActiveWindow())
+        window()->activateWindow();
+    if (destino != nullptr)
+        destino->setFocus(Qt::OtherFocusReason);
 }
 
 bool TfrmPedidoG::ChecaCfopUF()

@@ -122,6 +122,9 @@ private:
     void naoDisponivel(const QString& oque);
     bool temItens() const;
     void atualizaRotulos();
+    // Gives the keyboard back to `controle` after a dialog (the bar-code box, else the grid, when it
+    // can no longer take it) and the window back to the front.
+    void devolveFoco(QWidget* controle);
     void habilitaEdicao(bool habilita);
     bool navegaPaginas(QWidget* foco, bool avanca);
     void novaVenda(const std::optional<QString>& cliente);

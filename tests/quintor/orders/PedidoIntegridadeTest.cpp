@@ -989,6 +989,72 @@ TEST_F(CabecalhoSoOQueExisteTest, TrocaClientePeloTecladoNoPedidoNovo)
     EXPECT_EQ(c.fieldByName(u("CODIGO")).asString(), u("Z998"));
 }
 
+// The keyboard comes back to the control it was on when Alt+L opened the customer check, after OK
+// and after Cancelar alike, so that the order goes on by keys alone; opened from the button itself
+// (Space on it, or a click, which leaves the keyboard on the button) it goes to the bar-code box.
+TEST_F(CabecalhoSoOQueExisteTest, TrocaClienteDevolveOFoco)
+{
+    TfrmPedidoG tela;
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    novaVenda(tela);
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    auto* destinacao = tela.findChild<QWidget*>(u("cxDBCODIGO_DA_DESTINACAO"));
+    ASSERT_NE(destinacao, nullptr);
+    const struct
+    {
+        const char* nome;
+        QWidget* controle;
+        bool ok;
+    } casos[] = {
+        {"barras, OK", tela.cxedtCodBarras(), true},     {"barras, Cancelar", tela.cxedtCodBarras(), false},
+        {"grade, OK", tela.grade(), true},               {"grade, Cancelar", tela.grade(), false},
+        {"Destinação, OK", destinacao, true},            {"Destinação, Cancelar", destinacao, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QApplication::setActiveWindow(&tela);
+        caso.controle->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), caso.controle);
+        ui::ModalScript s;
+        if (caso.ok) {
+            s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z998")).run([](QDialog& d) {
+                static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+            });
+        } else {
+            s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z999")).press(u("&Cancelar"));
+        }
+        {
+            ui::ScriptScope scope(s);
+            QTest::keyClick(caso.controle, Qt::Key_L, Qt::AltModifier);
+        }
+        EXPECT_FALSE(s.hasSteps()) << s.remainingSteps();
+        EXPECT_TRUE(tela.isActiveWindow());
+        EXPECT_EQ(tela.focusWidget(), caso.controle);
+        EXPECT_EQ(QApplication::focusWidget(), caso.controle);
+    }
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "botão, OK" : "botão, Cancelar");
+        QApplication::setActiveWindow(&tela);
+        tela.btnTrocaCliente()->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), tela.btnTrocaCliente());
+        ui::ModalScript s;
+        if (ok) {
+            s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z999")).run([](QDialog& d) {
+                static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+            });
+        } else {
+            s.expect(u("FChecaCliente")).press(u("&Cancelar"));
+        }
+        {
+            ui::ScriptScope scope(s);
+            QTest::keyClick(tela.btnTrocaCliente(), Qt::Key_Space);
+        }
+        EXPECT_FALSE(s.hasSteps()) << s.remainingSteps();
+        EXPECT_EQ(QApplication::focusWidget(), tela.cxedtCodBarras());
+    }
+}
+
 // "Destinação" is a combo over the destinations offered at the counter: "999" typed and Tab leave
 // the destination as it was (nothing unknown can be chosen), a listed one chosen by keys is
 // stored with its description and CFOP; one not offered at the counter is not in the list.
