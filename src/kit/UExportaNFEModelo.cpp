@@ -1,5 +1,6 @@
 #include "kit/UExportaNFEModelo.h"
 
+#include "kit/ListaSomenteLeitura.h"
 #include "kit/ExportacaoNFe.h"
 #include "kit/RotinasComuns.h"
 #include "kit/UMensagensTolm.h"
@@ -77,7 +78,7 @@ TfrmExportaNFEModelo::TfrmExportaNFEModelo(QWidget* parent) : QDialog(parent)
     tvNFE->setObjectName(u"tvNFE"_s);
     tvNFE->setHorizontalHeaderLabels({u"Emp."_s, u"Nº OF"_s, u"Vendedor"_s, u"Cliente"_s, u"Destinação"_s,
                                       u"Data"_s, u"Hora"_s, u"Nº NF"_s, u"Valor"_s});
-    tvNFE->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListaSomenteLeitura(tvNFE);
     tvNFE->setSelectionBehavior(QAbstractItemView::SelectRows);
     tvNFE->setSelectionMode(QAbstractItemView::SingleSelection);
     tvNFE->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -94,11 +95,11 @@ TfrmExportaNFEModelo::TfrmExportaNFEModelo(QWidget* parent) : QDialog(parent)
         return b;
     };
     auto* periodo = new QHBoxLayout;
-    auto* l1 = new QLabel(u"Data Inicial"_s, this);
+    auto* l1 = new QLabel(u"Data &Inicial"_s, this);
     l1->setBuddy(edDataInicial);
-    auto* l2 = new QLabel(u"Data Final  "_s, this);
+    auto* l2 = new QLabel(u"Data &Final  "_s, this);
     l2->setBuddy(edDataFinal);
-    auto* l3 = new QLabel(u"Diretório"_s, this);
+    auto* l3 = new QLabel(u"&Diretório"_s, this);
     l3->setBuddy(edDiretorio);
     periodo->addWidget(l1);
     periodo->addWidget(edDataInicial);

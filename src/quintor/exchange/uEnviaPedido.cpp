@@ -1,5 +1,7 @@
 #include "quintor/exchange/uEnviaPedido.h"
 
+#include "kit/ListaSomenteLeitura.h"
+
 #include "kit/TValida.h"
 #include "kit/UBarraBotoes.h"
 #include "kit/Janelas.h"
@@ -125,7 +127,7 @@ TfrmEnviaPedido::TfrmEnviaPedido(QWidget* parent)
                                         QStringLiteral("Status"), QStringLiteral("Valor")});
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    kit::ListaSomenteLeitura(m_grade);
     m_grade->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_grade->verticalHeader()->hide();
     m_grade->installEventFilter(this);
@@ -133,6 +135,7 @@ TfrmEnviaPedido::TfrmEnviaPedido(QWidget* parent)
     m_progresso->setRange(0, 100);
     m_progresso->setValue(0);
     m_anexos->setObjectName(QStringLiteral("cdsAnexos"));
+    kit::ListaSomenteLeitura(m_anexos);
     m_para->setObjectName(QStringLiteral("cxedtDestinatario"));
     m_cc->setObjectName(QStringLiteral("cxedtCC"));
     m_assunto->setObjectName(QStringLiteral("cxedtAssunto"));

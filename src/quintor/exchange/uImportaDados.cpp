@@ -1,5 +1,7 @@
 #include "quintor/exchange/uImportaDados.h"
 
+#include "kit/ListaSomenteLeitura.h"
+
 #include "kit/UMensagensTolm.h"
 #include "platform/db/FbConnection.h"
 #include "platform/db/Table.h"
@@ -82,7 +84,7 @@ TfrmImportaDados::TfrmImportaDados(QWidget* parent)
     m_grade->setObjectName(QStringLiteral("grdArquivos"));
     m_grade->setHorizontalHeaderLabels({QStringLiteral("Seq."), QStringLiteral("Tabela"), QStringLiteral("Arquivo"),
                                         QStringLiteral("Nº de Registros")});
-    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    kit::ListaSomenteLeitura(m_grade);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->verticalHeader()->hide();
     m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -81,13 +81,6 @@ double num(const db::DataSet& t, const QString& campo)
     return t.fieldByName(campo).asFloat();
 }
 
-// A line's total: rounded to cents with Forma_Calcular "A", else cut.
-double PrecoTotal(double quantidade, double preco)
-{
-    const double produto = preco * quantidade;
-    return Param.Forma_Calcular == u"A"_s ? text::roundHalfAwayFromZero(produto, 2) : TruncaDecimais(2, produto);
-}
-
 QString qtd(double valor)
 {
     return text::formatFloat(u"###,##0.000"_s, valor);
@@ -491,7 +484,7 @@ void TRegrasCupom::adicionaItem(const QString& leitura, bool totaisConhecidos)
         if (!(num(linhas, u"Preco Unitario Tabela"_s) > 0)) {
             throw ERecusaVenda(u"Item sem Tabela de Preço !"_s);
         }
-        linhas.fieldByName(u"Preco Total"_s).setAsFloat(PrecoTotal(quantidade, num(linhas, u"Preco Unitario"_s)));
+        CalculaFigurasLinha(linhas);
         // A quantity too small to cost a cent makes a line of nothing, refused like a quantity of 0.
         if (!(num(linhas, u"Preco Total"_s) > 0)) {
             throw ERecusaVenda(u"Quantidade informada com erros."_s);
@@ -594,6 +587,8 @@ void TRegrasCupom::GravaLinha(db::Table& linhas)
     const bool alteracao = linhas.state() == db::DataSetState::Edit;
     try {
         db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s, u"N_ESTOQUE"_s});
+        // The figures as the dialog settled them, made once more by the rule every stored line passes.
+        CalculaFigurasLinha(linhas, TOrigemDesconto::Valor);
         m_dm.Atualiza_Estoque(linhas, alteracao ? TTipoOperacao::toAlterar : TTipoOperacao::toInserir,
                               entrada ? u"E"_s : tipoMovimento());
         linhas.post();
@@ -616,12 +611,22 @@ void TRegrasCupom::RepriceLinhas()
 {
     db::Table& linhas = TabelaItensFatura();
     abre(linhas);
+    QStringList semPreco;
     try {
         db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s});
         for (linhas.first(); !linhas.eof(); linhas.next()) {
             linhas.edit();
             PegaPreco(u"Altera"_s, linhas);
-            DescontoNoNovoPreco(linhas);
+            if (!(num(linhas, u"Preco Unitario Tabela"_s) > 0)) {
+                // No price in the new table (or a price of 0): the line keeps the one it had, as a
+                // reading refuses such an item; the clerk is told which.
+                semPreco << u"Item "_s + str(linhas, u"Codigo do Item"_s).trimmed() + u" - "_s
+                                + str(linhas, u"Descricao do Item"_s).trimmed();
+                linhas.cancel();
+                continue;
+            }
+            // A re-priced line keeps its discount rate: the value follows the new price.
+            CalculaFigurasLinha(linhas);
             linhas.post();
         }
         escrita.commit();
@@ -630,42 +635,10 @@ void TRegrasCupom::RepriceLinhas()
         throw ERecusaVenda(textoDe(erro));
     }
     SomaTotais();
-}
-
-void TRegrasCupom::DescontoNoNovoPreco(db::DataSet& linha)
-{
-    db::Field* taxaF = linha.findField(u"Taxa Desconto Unitario"_s);
-    db::Field* valorF = linha.findField(u"Valor Desconto Unitario"_s);
-    if (taxaF == nullptr || valorF == nullptr) {
-        return;
+    if (!semPreco.isEmpty()) {
+        Avisos << u"Item sem Tabela de Preço !"_s + CRLF + u"O preço destes itens não foi alterado, verifique:"_s + CRLF
+                      + semPreco.join(CRLF);
     }
-    const double taxa = taxaF->asFloat();
-    if (taxa <= 0 && valorF->asFloat() <= 0) {
-        return;
-    }
-    const double q = num(linha, u"Quantidade"_s);
-    const double p = num(linha, u"Preco Unitario"_s);
-    db::Field* tipoF = linha.findField(u"Tipo Desconto Item"_s);
-    db::Field* valorItem = linha.findField(u"Valor Desconto Item"_s);
-    const QString tipo = tipoF != nullptr ? tipoF->asString() : QString();
-    // As the item dialog writes a discount: the rate's value to the cent on the new price (on the
-    // gross value for a discount of the total), and the line's discount from it.
-    if (tipo == u"T"_s) {
-        if (taxa > 0) {
-            valorF->setAsFloat(ArredondaPar(PrecoBruto(q, p) * taxa / 100));
-        }
-        if (valorItem != nullptr) {
-            valorItem->setAsFloat(ArredondaPar(valorF->asFloat()));
-        }
-    } else {
-        if (taxa > 0) {
-            valorF->setAsFloat(ArredondaPar(p * taxa / 100));
-        }
-        if (valorItem != nullptr) {
-            valorItem->setAsFloat(q > 0 && p > 0 ? ArredondaPar(valorF->asFloat() * q) : valorF->asFloat());
-        }
-    }
-    linha.fieldByName(u"Preco Total"_s).setAsFloat(TotalLinha(Param.Forma_Calcular, p, taxa, valorF->asFloat(), q));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -723,6 +696,9 @@ bool TRegrasCupom::AgrupaItens()
     {
         int item;
         QString codigo;
+        // The description as the line holds it: an item whose description is typed at the sale
+        // makes lines of different goods under one code, and those never merge.
+        QString descricao;
         QString preco;
         // The order line a billed line came from ("" for any other line): lines of different
         // order lines never merge, or cancelling one would give the other's quantity back.
@@ -731,8 +707,6 @@ bool TRegrasCupom::AgrupaItens()
         // merge, or the merged line would extend one line's discount over the other's units.
         QString desconto;
         double quantidade;
-        double total;
-        double descontoItem;
         // The unit cost the line's stock moved at (none when it kept none).
         std::optional<double> custo;
         bool moveEstoque;
@@ -758,7 +732,7 @@ bool TRegrasCupom::AgrupaItens()
         // Read without moving the line table (and its grid) line by line.
         const auto coluna = [&](const char* nome) { return linhas.fieldByName(QString::fromLatin1(nome)).index(); };
         const int cItem = coluna("Item da OF"), cCodigo = coluna("Codigo do Item"), cPreco = coluna("Preco Unitario"),
-                  cQuantidade = coluna("Quantidade"), cTotal = coluna("Preco Total");
+                  cQuantidade = coluna("Quantidade"), cDescricao = coluna("Descricao do Item");
         // Incoming lines come from no order.
         const auto colunaOpcional = [&](const QString& nome) {
             const db::Field* f = linhas.findField(nome);
@@ -769,7 +743,6 @@ bool TRegrasCupom::AgrupaItens()
         const int cTipoDesconto = colunaOpcional(u"Tipo Desconto Item"_s);
         const int cTaxa = colunaOpcional(u"Taxa Desconto Unitario"_s);
         const int cValor = colunaOpcional(u"Valor Desconto Unitario"_s);
-        const int cDescontoItem = colunaOpcional(u"Valor Desconto Item"_s);
         const int cCusto = colunaOpcional(u"Custo Medio Unitario"_s);
         const int cTipoItem = colunaOpcional(u"Tipo do Item"_s);
         const db::FieldType tipoPreco = linhas.fieldByName(u"Preco Unitario"_s).dataType();
@@ -792,10 +765,9 @@ bool TRegrasCupom::AgrupaItens()
             const QString tipoItem = cTipoItem < 0 ? QString() : v.value(cTipoItem).toString();
             const QVariant custo = cCusto < 0 ? QVariant() : v.value(cCusto);
             foto.push_back({v.value(cItem).toInt(), v.value(cCodigo).toString(),
-                            db::valueToText(v.value(cPreco), tipoPreco),
+                            v.value(cDescricao).toString().trimmed(), db::valueToText(v.value(cPreco), tipoPreco),
                             pedido.isEmpty() ? QString() : pedido + u'/' + QString::number(v.value(cItemPedido).toInt()),
-                            desconto, v.value(cQuantidade).toDouble(), v.value(cTotal).toDouble(),
-                            cDescontoItem < 0 ? 0.0 : numero(v.value(cDescontoItem)),
+                            desconto, v.value(cQuantidade).toDouble(),
                             custo.isNull() ? std::nullopt : std::optional<double>(custo.toDouble()),
                             atualiza && !tipoItem.isEmpty() && !u"CDFGHI"_s.contains(tipoItem.at(0))});
         }
@@ -810,18 +782,14 @@ bool TRegrasCupom::AgrupaItens()
                 continue;
             }
             double quantidade = 0;
-            double total = 0;
-            double descontoItem = 0;
             double custoMovido = 0;
             int comCusto = 0;
             std::vector<int> iguais;
             for (size_t j = 0; j < foto.size(); ++j) {
                 if (!removidas.contains(foto[j].item) && foto[j].codigo == foto[i].codigo
-                    && foto[j].preco == foto[i].preco && foto[j].pedido == foto[i].pedido
-                    && foto[j].desconto == foto[i].desconto) {
+                    && foto[j].descricao == foto[i].descricao && foto[j].preco == foto[i].preco
+                    && foto[j].pedido == foto[i].pedido && foto[j].desconto == foto[i].desconto) {
                     quantidade += foto[j].quantidade;
-                    total += foto[j].total;
-                    descontoItem += foto[j].descontoItem;
                     if (foto[j].custo) {
                         ++comCusto;
                         custoMovido += TruncaDecimais(2, foto[j].quantidade * *foto[j].custo);
@@ -856,12 +824,8 @@ bool TRegrasCupom::AgrupaItens()
             }
             linhas.edit();
             linhas.fieldByName(u"Quantidade"_s).setAsFloat(quantidade);
-            linhas.fieldByName(u"Preco Total"_s).setAsFloat(text::roundHalfAwayFromZero(total, 2));
-            if (!foto[i].desconto.isEmpty()) {
-                if (db::Field* f = linhas.findField(u"Valor Desconto Item"_s)) {
-                    f->setAsFloat(text::roundHalfAwayFromZero(descontoItem, 2));
-                }
-            }
+            // The merged quantity at the lines' common price and discount, by the one rule.
+            CalculaFigurasLinha(linhas, TOrigemDesconto::Valor);
             if (custo) {
                 linhas.fieldByName(u"Custo Medio Unitario"_s).setAsFloat(*custo);
             }
@@ -1149,17 +1113,12 @@ void TRegrasCupom::FaturaItensPedido()
                 copiaColuna(linhas, itensPedido, QString::fromLatin1(coluna));
             }
             linhas.fieldByName(u"Quantidade"_s).setAsFloat(pendente);
-            // Like every other line: its own quantity at its price (the order line's total is
-            // that of the whole order line, billed or not).
-            linhas.fieldByName(u"Preco Total"_s).setAsFloat(PrecoTotal(pendente, num(linhas, u"Preco Unitario"_s)));
-            const double descontoUnitario = num(itensPedido, u"Valor Desconto Unitario"_s);
-            if (descontoUnitario > 0) {
-                db::Field* tipoDesconto = linhas.findField(u"Tipo Desconto Item"_s);
-                linhas.fieldByName(u"Valor Desconto Item"_s)
-                    .setAsFloat(tipoDesconto != nullptr && tipoDesconto->asString() == u"U"_s
-                                    ? text::roundHalfAwayFromZero(pendente * descontoUnitario, 2)
-                                    : num(itensPedido, u"Valor Desconto Item"_s));
+            // Like every other line: its own quantity at its price net of the order line's unit
+            // discount (the order line's totals are those of the whole order line, billed or not).
+            if (num(linhas, u"Taxa Desconto Unitario"_s) > 0 || num(linhas, u"Valor Desconto Unitario"_s) > 0) {
+                linhas.fieldByName(u"Tipo Desconto Item"_s).setAsString(u"U"_s);
             }
+            CalculaFigurasLinha(linhas, TOrigemDesconto::Valor);
             db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s, u"N_ESTOQUE"_s});
             m_dm.Atualiza_Estoque(linhas, TTipoOperacao::toInserir, u"S"_s);
             linhas.post();

@@ -135,12 +135,12 @@ public:
     void IniciaAlteracao(db::Table& linhas);
     void FimAlteracao();
     // Re-prices every line of the line table from the header's current price table and payment
-    // condition ("Altera"), in one write.
+    // condition ("Altera"), in one write. A re-priced line keeps its discount rate: its value, the
+    // line's discount and its total follow the new price. A line whose item the table lacks (or
+    // prices at 0) keeps its price; the items are named in a warning queued in Avisos.
     void RepriceLinhas();
-    // A re-priced line keeps its discount rate: its value, the line's discount and its total
-    // follow the new price (quantity × (price − the rate's value)).
-    static void DescontoNoNovoPreco(db::DataSet& linha);
-    // Merges equal lines (same code and unit price); true when lines were merged.
+    // Merges equal lines (same code, description, unit price, order line and discount); true when
+    // lines were merged.
     bool AgrupaItens();
     void RenumeraItens();
     // Deletes the commission split rows of one outgoing line of the sale (every representative),

@@ -167,6 +167,7 @@ void TfrmAlteraPreco::Btn_OkClick()
     } catch (const ERecusaVenda& e) {
         kit::TMensagens::MSG_Erro(e.mensagem());
     }
+    m_regras.MostraAvisos();
     accept();
 }
 

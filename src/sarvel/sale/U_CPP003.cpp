@@ -4,6 +4,8 @@
 #include "ui_U_CPP003_Compras.h"
 #include "ui_U_CPP003_PrecoCondPagto.h"
 
+#include "kit/ListaSomenteLeitura.h"
+
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/U_CPM001.h"
@@ -190,6 +192,7 @@ TFConsulta::TFConsulta(QWidget* parent) : QDialog(parent), m_ui(std::make_unique
     cbOpcao = m_ui->cbOpcao;
     edValor = m_ui->edValor;
     grid = m_ui->grid;
+    kit::ListaSomenteLeitura(grid);
     StatusBar = m_ui->StatusBar;
 
     cbOpcao->addItems(OpcoesPesquisa());
@@ -584,6 +587,7 @@ TfrmPrecoCondPagto::TfrmPrecoCondPagto(QWidget* parent)
 {
     m_ui->setupUi(this);
     grid = m_ui->grid;
+    kit::ListaSomenteLeitura(grid);
     connect(m_ui->btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -611,6 +615,7 @@ TfrmCompras::TfrmCompras(QWidget* parent) : QDialog(parent), m_ui(std::make_uniq
 {
     m_ui->setupUi(this);
     grid = m_ui->grid;
+    kit::ListaSomenteLeitura(grid);
     connect(m_ui->btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -131,6 +131,48 @@ bool DescontoNoLimite(double valor, double base, double limite)
     return v * 10000 <= l * b;
 }
 
+void CalculaFigurasLinha(db::DataSet& linha, TOrigemDesconto origem)
+{
+    const auto numero = [&linha](const QString& coluna) {
+        const db::Field* campo = linha.findField(coluna);
+        return campo != nullptr && !campo->isNull() ? campo->asFloat() : 0.0;
+    };
+    const double q = numero(u"Quantidade"_s);
+    const double p = numero(u"Preco Unitario"_s);
+    const double taxa = numero(u"Taxa Desconto Unitario"_s);
+    const double valor = numero(u"Valor Desconto Unitario"_s);
+    db::Field* valorF = linha.findField(u"Valor Desconto Unitario"_s);
+    db::Field* valorItem = linha.findField(u"Valor Desconto Item"_s);
+    const db::Field* tipoF = linha.findField(u"Tipo Desconto Item"_s);
+    const bool temDesconto = taxa > 0 || valor > 0;
+    const bool pelaTaxa = taxa > 0 && (origem == TOrigemDesconto::Taxa || valor <= 0);
+    const auto escreveItem = [valorItem](double v) {
+        if (valorItem == nullptr) {
+            return;
+        }
+        if (v > 0) {
+            valorItem->setAsFloat(v);
+        } else if (!valorItem->isNull()) {
+            valorItem->setValue(QVariant());
+        }
+    };
+    if (tipoF != nullptr && tipoF->asString().trimmed() == u"T"_s) {
+        const double v = pelaTaxa ? ArredondaPar(PrecoBruto(q, p) * taxa / 100) : valor;
+        if (valorF != nullptr && temDesconto) {
+            valorF->setAsFloat(v);
+        }
+        escreveItem(ArredondaPar(v));
+        linha.fieldByName(u"Preco Total"_s).setAsFloat(TotalLinha(Param.Forma_Calcular, p, taxa, v, q));
+        return;
+    }
+    const double d = temDesconto ? DescontoUnitarioLinha(Param.Forma_Calcular, p, pelaTaxa ? taxa : 0.0, valor) : 0.0;
+    if (valorF != nullptr && temDesconto) {
+        valorF->setAsFloat(d);
+    }
+    escreveItem(ArredondaPar(q * d));
+    linha.fieldByName(u"Preco Total"_s).setAsFloat(TotalLinha(Param.Forma_Calcular, p, 0.0, d, q));
+}
+
 TRegrasItem::TRegrasItem(db::DataSet& linha) : m_linha(&linha) {}
 
 double TRegrasItem::f(const QString& coluna) const
@@ -205,12 +247,14 @@ void TRegrasItem::RestauraDesconto()
 
 void TRegrasItem::RecalculaTotal()
 {
-    const double q = f(u"Quantidade"_s);
-    const double p = f(u"Preco Unitario"_s);
-    PrecoBrutoAtual = PrecoBruto(q, p);
-    m_linha->fieldByName(u"Preco Total"_s)
-        .setAsFloat(TotalLinha(Param.Forma_Calcular, p, f(u"Taxa Desconto Unitario"_s),
-                               f(u"Valor Desconto Unitario"_s), q));
+    PrecoBrutoAtual = PrecoBruto(f(u"Quantidade"_s), f(u"Preco Unitario"_s));
+    // The value the rule writes (the rate's amount under Forma_Calcular) is the discount a gate
+    // already passed when the rate was: it stays accepted.
+    const bool aceito = DescontoAceito();
+    CalculaFigurasLinha(*m_linha);
+    if (aceito) {
+        MarcaDescontoAceito();
+    }
 }
 
 TCampoItem TRegrasItem::RecusaNegativo()
@@ -757,6 +801,7 @@ TCampoItem TRegrasItem::Aceita()
     const double taxa = f(u"Taxa Desconto Unitario"_s);
     if (taxa > 0 && f(u"Valor Desconto Unitario"_s) <= 0) {
         l.fieldByName(u"Valor Desconto Unitario"_s).setAsFloat(FormataDuasCasas(f(u"Preco Unitario"_s) * taxa / 100));
+        CalculaFigurasLinha(l, TOrigemDesconto::Valor);
     }
     // 9. CFOP and cost of outgoing lines; the ledger row is located for every line.
     if (Saida()) {

@@ -33,6 +33,25 @@ double TaxaDoValor(double quantidade, double preco, double valor);
 // rate exactly at the limit passes (0,56 on 11,20 is 5 %). A base of 0 or less gives the rate 0.
 bool DescontoNoLimite(double valor, double base, double limite);
 
+// Where a line's unit discount comes from when its figures are made. Taxa: a rate above 0 decides
+// and the value follows the price (the item dialog, a re-price). Valor: the stored value stands
+// (a billed order line, a merged line, a line the dialog already settled); the rate decides only
+// when no value is given.
+enum class TOrigemDesconto { Taxa, Valor };
+
+// The one rule that makes a sale line's figures, on every path that writes a line (reading, item
+// dialog, alteration, merge, billed order line, re-price, exchange): from "Quantidade",
+// "Preco Unitario", "Tipo Desconto Item", "Taxa Desconto Unitario" and "Valor Desconto Unitario" it
+// writes "Valor Desconto Unitario", "Valor Desconto Item" and "Preco Total".
+// - A unit discount ("U", or no type): d := DescontoUnitarioLinha under Forma_Calcular (the
+//   rate's amount, or the value, to the cent); "Valor Desconto Unitario" := d, "Valor Desconto
+//   Item" := quantidade × d to the even cent (null without a discount), "Preco Total" :=
+//   TotalLinha(quantidade, preco − d). The stored line then agrees with itself.
+// - A discount of the line's total ("T"): the value is the whole line's (the rate's amount of the
+//   gross value), "Valor Desconto Item" := the value, the total as the item dialog computes it.
+// The line must be in edit or insert state; nothing is posted.
+void CalculaFigurasLinha(db::DataSet& linha, TOrigemDesconto origem = TOrigemDesconto::Taxa);
+
 // The fields of the item dialog a rule may send the focus to (Nenhum: nowhere, the rule passed).
 enum class TCampoItem { Nenhum, Codigo, Descricao, Quantidade, VrUnit, PrBruto, TpDescto, TxDescto, VrDescto };
 

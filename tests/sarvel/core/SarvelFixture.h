@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -122,6 +123,56 @@ inline QString baseModeloFirebird()
     return caminho;
 }
 
+// Every stored sale line (outgoing FATURAI, incoming FATURAID) that disagrees with itself, and
+// every line of a note the sale registered (NOTAI of a NOTAC "BA"/"TR" row) whose figures differ
+// from its sale line's: one text per fault, empty when all agree. A line agrees with itself when its
+// unit discount d is whole cents, "Preco Total" is quantidade × (preco − d) to the cent and, for a
+// unit discount, "Valor Desconto Item" is quantidade × d to the cent (none without a discount);
+// a discount of the total ("T") is its line's discount.
+inline QStringList linhasDiscordantes(db::Connection& c)
+{
+    QStringList faltas;
+    const auto n = [](const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); };
+    const auto centavos = [](double v) { return std::llround(v * 10000) % 100 == 0; };
+    const auto perto = [](double guardado, double exato) { return std::fabs(guardado - exato) <= 0.005 + 1e-7; };
+    for (const QString& tabela : {u"FATURAI"_s, u"FATURAID"_s}) {
+        std::unique_ptr<db::ResultSet> r = c.select(
+            u"SELECT \"Numero da OF\", \"Item da OF\", \"Quantidade\", \"Preco Unitario\", \"Tipo Desconto Item\", "
+            u"\"Valor Desconto Unitario\", \"Valor Desconto Item\", \"Preco Total\" FROM N_VENDAS."_s + tabela, {});
+        while (r->next()) {
+            const double q = n(r->value(2)), p = n(r->value(3)), d = n(r->value(5)), item = n(r->value(6)),
+                         total = n(r->value(7));
+            const bool totalDoItem = r->value(4).toString().trimmed() == u"T"_s;
+            const bool ok = centavos(total) && centavos(item) && centavos(d)
+                            && (totalDoItem ? perto(item, d) : perto(total, q * (p - d)) && perto(item, q * d));
+            if (!ok) {
+                faltas << u"%1 %2/%3: %4 × (%5 − %6) = %7, desconto do item %8"_s.arg(tabela, r->value(0).toString(),
+                                                                                       r->value(1).toString())
+                              .arg(q).arg(p).arg(d).arg(total).arg(item);
+            }
+        }
+    }
+    std::unique_ptr<db::ResultSet> r = c.select(
+        u"SELECT C.\"Numero da OF\", L.\"Item da OF\", L.\"Quantidade\", L.\"Preco Unitario\", "
+        u"L.\"Valor Desconto Unitario\", L.\"Valor Desconto Item\", L.\"Preco Total\", N.\"Quantidade\", "
+        u"N.\"Preco Unitario\", N.\"Valor Desconto Unitario\", N.\"Valor Desconto Item\", N.\"Preco Total\" "
+        u"FROM N_VENDAS.NOTAC C JOIN N_VENDAS.NOTAI N ON N.\"Codigo da Empresa\" = C.\"Codigo da Empresa\" "
+        u"AND N.\"Numero do Documento\" = C.\"Numero do Documento\" AND N.\"Serie do Documento\" = C.\"Serie do Documento\" "
+        u"JOIN N_VENDAS.FATURAI L ON L.\"Numero da OF\" = C.\"Numero da OF\" AND L.\"Item da OF\" = N.\"Item do Documento\" "
+        u"WHERE C.\"Sistema Gerador\" IN ('BA', 'TR')"_s,
+        {});
+    while (r->next()) {
+        for (int i = 2; i < 7; ++i) {
+            if (std::llround(n(r->value(i)) * 10000) != std::llround(n(r->value(i + 5)) * 10000)) {
+                faltas << u"NOTAI da OF %1 item %2: coluna %3 da nota %4, da venda %5"_s.arg(
+                    r->value(0).toString(), r->value(1).toString(), QString::number(i - 1),
+                    QString::number(n(r->value(i + 5))), QString::number(n(r->value(i))));
+            }
+        }
+    }
+    return faltas;
+}
+
 // A station on a fresh copy of the demo firm, with the data drive X mapped in the same temporary
 // folder (the firm's files), the program folder beside it, a fixed clock and a script that must
 // answer every dialog. The tables are on the SQLite tree of drive X, or (Motor::Firebird) in a
@@ -168,6 +219,16 @@ protected:
 
     void TearDown() override
     {
+        // Whatever the test stored: every sale line agrees with itself and with its note's line.
+        if (m_conferirLinhas && m_dm && !::testing::Test::HasFatalFailure()) {
+            QStringList faltas;
+            try {
+                faltas = linhasDiscordantes(*outraEstacao());
+            } catch (const std::exception& e) {
+                faltas << QString::fromUtf8(e.what());
+            }
+            EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+        }
         m_dm.reset();
         EXPECT_TRUE(m_script.errors().isEmpty()) << m_script.errors().join(u'\n').toStdString();
         EXPECT_FALSE(m_script.hasSteps()) << "dialogs expected but not shown";
@@ -235,6 +296,9 @@ protected:
     }
     QString raiz() const { return os::driveRoot(u'X'); }
 
+    // A test that stores a line on purpose as another program might (one that disagrees with
+    // itself) turns the check of TearDown off.
+    bool m_conferirLinhas = true;
     testsupport::TempDir m_dir{testsupport::TempDir::Servidor};
     QString m_base;
     os::TestClock m_relogio{QDateTime(QDate(2021, 3, 15), QTime(9, 30, 5))};

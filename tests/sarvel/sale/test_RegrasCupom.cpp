@@ -1,4 +1,5 @@
 #include "sarvel/sale/RegrasCupom.h"
+#include "sarvel/sale/U_CPP005_Regras.h"
 
 #include "sarvel/core/SarvelFixture.h"
 
@@ -217,9 +218,11 @@ TEST_P(RegrasCupomTest, LinhaPorCodigoDeBarras)
     EXPECT_EQ(m_dm->FaturaI->fieldByName(u"Tributacao de IPI"_s).asString(), u"O"_s);
 }
 
-TEST_P(RegrasCupomTest, FormaDeCalcularArredondaOuCorta)
+// A reading totals its line as the item dialog does: 3 × 0,3351 = 1,0053 is 1,01 under either form
+// (a reading and a dialog line of the same units are the same line).
+TEST_P(RegrasCupomTest, LeituraTotalizaComoODialogo)
 {
-    for (const auto& [forma, total] : {std::pair{"A", 1.01}, std::pair{"N", 1.00}}) {
+    for (const auto& [forma, total] : {std::pair{"A", 1.01}, std::pair{"N", 1.01}}) {
         Param.Forma_Calcular = s(forma);
         novaVenda();
         EXPECT_EQ(le(u"3*7890000000028"_s), QString());
@@ -1171,6 +1174,200 @@ TEST_P(RegrasCupomTest, RepriceMantemATaxaDeDesconto)
     EXPECT_NEAR(i.fieldByName(u"Valor Desconto Item"_s).asFloat(), 2.40, 0.001);
     EXPECT_NEAR(i.fieldByName(u"Preco Total"_s).asFloat(), 21.60, 0.001);
     EXPECT_NEAR(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), 21.60, 0.001);
+    m_regras->AbortaVenda();
+}
+
+// The three figures of the stored line on every path that writes one, worked out by hand:
+// quantity × (price − unit discount) and quantity × unit discount. Forma_Calcular "N".
+TEST_P(RegrasCupomTest, FigurasDaLinhaEmCadaCaminho)
+{
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    db::Table& i = *m_dm->FaturaI;
+    // The item dialog over the current line: the clerk leaves the given fields in turn, then OK.
+    const auto dialogo = [&](db::Table& linha, const std::function<void(TRegrasItem&)>& digita) {
+        TRegrasItem r(linha);
+        r.Inicia();
+        digita(r);
+        ASSERT_EQ(r.ChecaAntesDeAceitar(), TCampoItem::Nenhum);
+        ASSERT_EQ(r.Aceita(), TCampoItem::Nenhum);
+        m_regras->GravaLinha(linha);
+    };
+    // A new line of item 9000000006 (7,00), 1 unit, 3 % a unit; the quantity is then made 5.
+    const auto novaNoDialogo = [&] {
+        const int n = i.isEmpty() ? 1 : (i.last(), i.fieldByName(u"Item da OF"_s).asInteger() + 1);
+        i.append();
+        i.fieldByName(u"Item da OF"_s).setAsInteger(n);
+        i.fieldByName(u"Quantidade"_s).setAsFloat(1);
+        dialogo(i, [&](TRegrasItem& r) {
+            ASSERT_EQ(r.LocalizaItem(u"9000000006"_s, false), TCampoItem::Quantidade);
+            r.SaidaCampo(TCampoItem::Quantidade);
+            i.fieldByName(u"Tipo Desconto Item"_s).setAsString(u"U"_s);
+            r.SaidaCampo(TCampoItem::TpDescto);
+            i.fieldByName(u"Taxa Desconto Unitario"_s).setAsFloat(3);
+            ASSERT_EQ(r.SaidaCampo(TCampoItem::TxDescto), TCampoItem::Nenhum);
+            r.SaidaCampo(TCampoItem::VrDescto);
+            i.fieldByName(u"Quantidade"_s).setAsFloat(5);
+            r.SaidaCampo(TCampoItem::Quantidade);
+        });
+    };
+    const auto pedido = [&] {
+        // 10 × 7,00 with 0,70 off a unit (10 %), 4 billed; the order line's own totals are the
+        // whole line's (70,00 gross, 7,00 of discount).
+        executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Situacao do Pedido\", "
+                u"\"Codigo da Destinacao\") VALUES ('009002', '0004', 'ABERTO', '001')"_s);
+        executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
+                u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
+                u"\"Taxa Desconto Unitario\", \"Valor Desconto Unitario\", \"Valor Desconto Item\", \"Preco Total\") "
+                u"VALUES ('009002', 1, '9000000006', 'P', 'ITEM 6', 10, 4, 7, 10, 0.70, 7.00, 70)"_s);
+        m_regras->PedidoFaturado = u"009002"_s;
+        m_regras->FaturaItensPedido();
+        m_regras->Avisos.clear();
+    };
+    struct Caso
+    {
+        const char* caminho;
+        const char* destino;
+        bool agrupa;
+        bool entrada;
+        std::function<void()> faz;
+        double quantidade;
+        double descontoUnitario;
+        double descontoItem;
+        double total;
+    };
+    const std::vector<Caso> casos = {
+        // 3 × 0,3351 = 1,0053: 1,01.
+        {"leitura", "001", false, false, [&] { EXPECT_EQ(le(u"3*7890000000028"_s), QString()); }, 3, 0, 0, 1.01},
+        // 7,00 × 3 % = 0,21; 5 × 0,21 = 1,05; 5 × 6,79 = 33,95.
+        {"diálogo, quantidade mudada depois do desconto", "001", false, false, novaNoDialogo, 5, 0.21, 1.05, 33.95},
+        // The same line altered (Ctrl+Ins) to 10 units: 10 × 0,21 = 2,10; 10 × 6,79 = 67,90.
+        {"alteração da quantidade", "001", false, false,
+         [&] {
+             novaNoDialogo();
+             ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+             m_regras->IniciaAlteracao(i);
+             i.edit();
+             dialogo(i, [&](TRegrasItem& r) {
+                 i.fieldByName(u"Quantidade"_s).setAsFloat(10);
+                 r.SaidaCampo(TCampoItem::Quantidade);
+             });
+             m_regras->FimAlteracao();
+         },
+         10, 0.21, 2.10, 67.90},
+        // Two readings of 1 × 0,3351 merged: 2 × 0,3351 = 0,6702: 0,67.
+        {"leituras agrupadas", "001", true, false,
+         [&] {
+             EXPECT_EQ(le(u"7890000000028"_s), QString());
+             EXPECT_EQ(le(u"7890000000028"_s), QString());
+             ASSERT_EQ(linhas(), 1);
+         },
+         2, 0, 0, 0.67},
+        // 6 pending of 10 at 7,00 with 0,70 off: 6 × 0,70 = 4,20; 6 × 6,30 = 37,80.
+        {"linha faturada do pedido com desconto", "001", false, false, pedido, 6, 0.70, 4.20, 37.80},
+        // 3 × 7,00 at 10 % re-priced to 8,00: 0,80; 3 × 0,80 = 2,40; 3 × 7,20 = 21,60.
+        {"novo preço", "003", false, false,
+         [&] {
+             EXPECT_EQ(le(u"3*7890000000066"_s), QString());
+             ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+             i.edit();
+             i.fieldByName(u"Tipo Desconto Item"_s).setAsString(u"U"_s);
+             i.fieldByName(u"Taxa Desconto Unitario"_s).setAsFloat(10);
+             i.fieldByName(u"Valor Desconto Unitario"_s).setAsFloat(0.70);
+             i.fieldByName(u"Valor Desconto Item"_s).setAsFloat(2.10);
+             i.fieldByName(u"Preco Total"_s).setAsFloat(18.90);
+             i.post();
+             executa(u"UPDATE N_VENDAS.TBPRITE SET \"Preco Unitario\" = 8 WHERE \"Codigo do Item\" = '9000000006'"_s);
+             m_regras->RepriceLinhas();
+             executa(u"UPDATE N_VENDAS.TBPRITE SET \"Preco Unitario\" = 7 WHERE \"Codigo do Item\" = '9000000006'"_s);
+         },
+         3, 0.80, 2.40, 21.60},
+        // An incoming line of an exchange: 3 × 0,3351 = 1,01.
+        {"linha de entrada da troca", "002", false, true,
+         [&] {
+             m_regras->PaginaEntrada = true;
+             EXPECT_EQ(le(u"3*7890000000028"_s), QString());
+             m_regras->PaginaEntrada = false;
+         },
+         3, 0, 0, 1.01},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caminho);
+        Param.Agrupa_Itens = caso.agrupa ? u"S"_s : u"N"_s;
+        novaVenda(s(caso.destino));
+        caso.faz();
+        const QString tabela = caso.entrada ? u"FATURAID"_s : u"FATURAI"_s;
+        db::Query q(m_dm->sessao(), u"SELECT \"Quantidade\", \"Valor Desconto Unitario\", \"Valor Desconto Item\", "
+                                    u"\"Preco Total\" FROM N_VENDAS."_s + tabela
+                                        + u" WHERE \"Numero da OF\" = :n AND \"Item da OF\" = 1"_s);
+        q.setParam(u"n"_s, numero());
+        q.open();
+        ASSERT_FALSE(q.isEmpty());
+        EXPECT_NEAR(q.field(0).asFloat(), caso.quantidade, 1e-9);
+        EXPECT_NEAR(q.field(1).asFloat(), caso.descontoUnitario, 1e-9);
+        EXPECT_NEAR(q.field(2).asFloat(), caso.descontoItem, 1e-9);
+        EXPECT_NEAR(q.field(3).asFloat(), caso.total, 1e-9);
+        m_regras->AbortaVenda();
+    }
+}
+
+// "Altera Preços" to a table that lacks an item, or prices it at 0: that line keeps its price and
+// the clerk is told which item kept it; the other lines take the new table.
+TEST_P(RegrasCupomTest, RepriceSemPrecoMantemOPrecoEAvisa)
+{
+    novaVenda(u"003"_s);
+    EXPECT_EQ(le(u"3*7890000000066"_s), QString());
+    EXPECT_EQ(le(u"2*7890000000011"_s), QString());
+    executa(u"INSERT INTO N_VENDAS.TBPRCAB (\"Codigo da Tabela\") VALUES ('00077')"_s);
+    executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00077', '9000000001', 12, 'N')"_s);
+    for (const double semValor : {-1.0, 0.0}) {
+        SCOPED_TRACE(semValor);
+        executa(u"DELETE FROM N_VENDAS.TBPRITE WHERE \"Codigo da Tabela\" = '00077' AND \"Codigo do Item\" = '9000000006'"_s);
+        if (semValor >= 0) {
+            executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00077', '9000000006', 0, 'N')"_s);
+        }
+        m_dm->FaturaC->fieldByName(u"Codigo da Tabela"_s).setAsString(u"00077"_s);
+        m_regras->RepriceLinhas();
+        ASSERT_EQ(m_regras->Avisos.size(), 1);
+        EXPECT_EQ(m_regras->Avisos.at(0), u"Item sem Tabela de Preço !"_s + CRLF
+                                              + u"O preço destes itens não foi alterado, verifique:"_s + CRLF
+                                              + u"Item 9000000006 - ITEM 9000000006"_s);
+        m_regras->Avisos.clear();
+        db::Table& i = *m_dm->FaturaI;
+        // 3 × 7,00 kept; 2 × 12,00 from the new table; the header 21,00 + 24,00.
+        ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+        EXPECT_NEAR(i.fieldByName(u"Preco Unitario"_s).asFloat(), 7.00, 1e-9);
+        EXPECT_NEAR(i.fieldByName(u"Preco Total"_s).asFloat(), 21.00, 1e-9);
+        ASSERT_TRUE(i.locate(u"Item da OF"_s, 2));
+        EXPECT_NEAR(i.fieldByName(u"Preco Total"_s).asFloat(), 24.00, 1e-9);
+        EXPECT_NEAR(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), 45.00, 1e-9);
+    }
+    m_regras->AbortaVenda();
+}
+
+// "Agrupa Itens": lines of one code whose descriptions were typed differently are different goods.
+TEST_P(RegrasCupomTest, AgrupaSoLinhasDaMesmaDescricao)
+{
+    Param.Agrupa_Itens = u"S"_s;
+    novaVenda();
+    db::Table& i = *m_dm->FaturaI;
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+    i.edit();
+    i.fieldByName(u"Descricao do Item"_s).setAsString(u"CORTE MDF 30X40"_s);
+    i.post();
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    ASSERT_EQ(linhas(), 2);
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+    EXPECT_EQ(i.fieldByName(u"Descricao do Item"_s).asString(), u"CORTE MDF 30X40"_s);
+    EXPECT_NEAR(i.fieldByName(u"Quantidade"_s).asFloat(), 1, 1e-9);
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 2));
+    EXPECT_EQ(i.fieldByName(u"Descricao do Item"_s).asString(), u"ITEM 9000000006"_s);
+    // The same description again joins its line.
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    ASSERT_EQ(linhas(), 2);
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 2));
+    EXPECT_NEAR(i.fieldByName(u"Quantidade"_s).asFloat(), 2, 1e-9);
+    EXPECT_NEAR(i.fieldByName(u"Preco Total"_s).asFloat(), 14.00, 1e-9);
     m_regras->AbortaVenda();
 }
 

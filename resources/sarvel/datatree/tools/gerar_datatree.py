@@ -996,15 +996,17 @@ def build_future_delivery(demo, items):
         "Data da Manutencao": "2026-11-30", "Hora da Manutencao": "17:45", "Chapa": "0001",
         "Nome": "ANTONIO CARLOS FERREIRA"})
     total = 0.0
-    for i, ((code, desc, _f, _g, unit, _n, price, kind), qty, billed) in enumerate(
-            zip([items[5], items[6], items[7]], [10.0, 4.0, 2.0], [4.0, 0.0, 0.0]), 1):
+    # Line 1 was sold with 1,97 off a unit (its "Valor Desconto Item" is the whole order line's).
+    for i, ((code, desc, _f, _g, unit, _n, price, kind), qty, billed, off) in enumerate(
+            zip([items[5], items[6], items[7]], [10.0, 4.0, 2.0], [4.0, 0.0, 0.0], [1.97, 0.0, 0.0]), 1):
         total += qty * price
         demo.add(V, "PEDIDOI", **{"Numero do Pedido": "000103", "Item do Pedido": i, "Codigo do Item": code,
                                   "Descricao do Item": desc, "Quantidade": qty, "Quantidade Faturada": billed,
                                   "Preco Unitario": price, "Tipo do Item": kind, "Unidade Fiscal": unit,
                                   "Preco Unitario Tabela": price, "Preco Total": round(qty * price, 2),
                                   "Tributacao de ICMS": "T", "Aliquota de ICMS": 18.0, "Codigo da Tabela": "00001",
-                                  "Taxa Desconto Unitario": 0.0, "Valor Desconto Unitario": 0.0, "CFO": "5117",
+                                  "Taxa Desconto Unitario": 0.0, "Valor Desconto Unitario": off,
+                                  "Valor Desconto Item": round(qty * off, 2), "CFO": "5117",
                                   "Tipo Tributacao": "000", "CSOSN": "102"})
     demo.add(V, "PEDIDOC", **{
         "Numero do Pedido": "000103", "Codigo da Empresa": "0001", "Nome Fantasia Empresa": "FERRAGENS BOA VISTA",
