@@ -298,6 +298,34 @@ TEST_F(DmReportTest, ModeloSemFormaLaserUsaORomaneioLaserPadrao)
     EXPECT_TRUE(todoTexto(m_saidas[0].relatorio).contains(u"ROMANEIO DE ENTREGA"_s));
 }
 
+// A registered sale prints its document's number after "Nº" (romaneio 000001 of OF 900001) in
+// every shipped template, laser and dot matrix, romaneio and promissory note; a sale without a
+// document prints its OF number.
+TEST_F(DmReportTest, RomaneioEPromissoriaTrazemONumeroDoDocumento)
+{
+    executa(u"UPDATE N_VENDAS.FATURAC SET \"Numero Nota Gerada\" = '000001' WHERE \"Numero da OF\" = '900001'"_s);
+    m_dm->FaturaC->refresh();
+    ASSERT_TRUE(m_dm->FaturaC->locate(u"Numero da OF"_s, u"900001"_s));
+    for (const char* romaneio : {"RO_0001", "RO_7308"}) {
+        for (int modo : {0, 1}) {
+            SCOPED_TRACE(std::string(romaneio) + (modo == 0 ? " laser" : " matricial"));
+            m_saidas.clear();
+            Param.Script_Impressao_Romaneio = s(romaneio);
+            Param.Script_Impressao_NP = u"NP_0001"_s;
+            opcoes(modo, 1);
+            semEmail();
+            opcoes(modo, 1);
+            EXPECT_TRUE(m_modulo->ImprimirRomaneio());
+            ASSERT_EQ(m_saidas.size(), 2u);
+            for (const Saida& saida : m_saidas) {
+                const QString texto = todoTexto(saida.relatorio);
+                EXPECT_TRUE(texto.contains(s("Nº 000001"))) << texto.toStdString();
+                EXPECT_FALSE(texto.contains(s("Nº 900001"))) << texto.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(DmReportTest, NomesDeModeloForaDaPastaContamComoAusentes)
 {
     struct Caso

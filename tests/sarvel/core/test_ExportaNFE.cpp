@@ -272,6 +272,40 @@ TEST_P(ExportaNFETest, JanelaPeloTeclado)
     EXPECT_EQ(sarvel::LeIni(u"EXPNFE"_s, u"DIRETORIO"_s, QString()), destino());
 }
 
+// The list is only read: Tab, Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab leave it, and Alt+D reaches
+// the folder from anywhere.
+TEST_P(ExportaNFETest, ListaDeixaOTecladoSair)
+{
+    sarvel::TfrmExportaNFE janela;
+    janela.show();
+    janela.activateWindow();
+    QApplication::setActiveWindow(&janela);
+    janela.edDataInicial->setDate(QDate(2021, 3, 1));
+    QTest::keyClick(&janela, Qt::Key_F2);
+    ASSERT_EQ(janela.tvNFE->rowCount(), 1);
+    const struct
+    {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+    } saidas[] = {{Qt::Key_Tab, Qt::NoModifier},
+                  {Qt::Key_Backtab, Qt::ShiftModifier},
+                  {Qt::Key_Tab, Qt::ControlModifier},
+                  {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}};
+    for (const auto& saida : saidas) {
+        janela.tvNFE->setFocus();
+        ASSERT_TRUE(janela.tvNFE->hasFocus());
+        QTest::keyClick(janela.tvNFE, saida.tecla, saida.mods);
+        EXPECT_FALSE(janela.tvNFE->hasFocus()) << saida.tecla << " " << int(saida.mods);
+        EXPECT_EQ(janela.tvNFE->currentRow(), 0);
+    }
+    janela.tvNFE->setFocus();
+    QTest::keyClick(&janela, Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(janela.edDiretorio->hasFocus());
+    janela.tvNFE->setFocus();
+    QTest::keyClick(&janela, Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(janela.edDataInicial->hasFocus() || janela.edDataInicial->isAncestorOf(QApplication::focusWidget()));
+}
+
 TEST(ModelosNFe, ArvoreTrazOsCincoModelosEGuardaOsQueExistem)
 {
     testsupport::TempDir dir;
