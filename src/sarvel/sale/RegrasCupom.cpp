@@ -539,17 +539,18 @@ void TRegrasCupom::adicionaItem(const QString& leitura, bool totaisConhecidos)
         SomaTotais();
     }
     const QString preco = str(linhas, u"Preco Unitario"_s);
+    const QString descricao = str(linhas, u"Descricao do Item"_s);
     if (Param.Agrupa_Itens == u"S"_s) {
         AgrupaItens();
-        // The reading lives in the line of its code and price that came from no order (the one it
-        // merged into, or its own; a billed line of the same item stays apart): the line's
+        // The reading lives in the line of its code, description and price that came from no order
+        // (the one it merged into, or its own; a billed line of the same item stays apart): the line's
         // commission split is asked for that line.
         const auto daLeitura = [&] {
             const db::Field* pedido = linhas.findField(u"Numero Pedido_Orcamento"_s);
             const db::Field* taxa = linhas.findField(u"Taxa Desconto Unitario"_s);
             const db::Field* valor = linhas.findField(u"Valor Desconto Unitario"_s);
             return str(linhas, u"Codigo do Item"_s) == item && str(linhas, u"Preco Unitario"_s) == preco
-                   && (pedido == nullptr || pedido->asString().trimmed().isEmpty())
+                   && str(linhas, u"Descricao do Item"_s) == descricao && (pedido == nullptr || pedido->asString().trimmed().isEmpty())
                    && (taxa == nullptr || taxa->asFloat() == 0) && (valor == nullptr || valor->asFloat() == 0);
         };
         if (daLeitura()) {
