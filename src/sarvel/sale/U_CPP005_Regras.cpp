@@ -207,6 +207,7 @@ void TRegrasItem::Inicia()
     m_valorItemAceito = valorItem ? valorItem->value() : QVariant();
     m_supervisorRecusou = false;
     m_prazoLiberado = false;
+    m_origemDesconto = TOrigemDesconto::Valor;
     // A line that already carries an item (an alteration, a line filled before the dialog) needs
     // no new lookup at OK unless its code is changed.
     CodigoLocalizado = s(u"Descricao do Item"_s).trimmed().isEmpty() ? QString() : s(u"Codigo do Item"_s).trimmed();
@@ -251,7 +252,7 @@ void TRegrasItem::RecalculaTotal()
     // The value the rule writes (the rate's amount under Forma_Calcular) is the discount a gate
     // already passed when the rate was: it stays accepted.
     const bool aceito = DescontoAceito();
-    CalculaFigurasLinha(*m_linha);
+    CalculaFigurasLinha(*m_linha, m_origemDesconto);
     if (aceito) {
         MarcaDescontoAceito();
     }
@@ -386,6 +387,7 @@ TCampoItem TRegrasItem::LocalizaItem(const QString& digitado, bool modoReferenci
     }
     ValorUnitario_Original = f(u"Preco Unitario"_s);
     m_precoAceito = ValorUnitario_Original;
+    m_origemDesconto = TOrigemDesconto::Taxa;
     CodigoLocalizado = codigo.trimmed();
     // A discount typed before belongs to the item or price that stood then: the gates see it again.
     if (f(u"Taxa Desconto Unitario"_s) != 0 || f(u"Valor Desconto Unitario"_s) != 0) {
@@ -490,12 +492,18 @@ TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
             // The discount was accepted on another price: the gates see it again at OK.
             m_descontoConferido = false;
         }
+        if (preco != m_precoAceito) {
+            m_origemDesconto = TOrigemDesconto::Taxa;
+        }
         m_precoAceito = preco;
     }
 
     if (campo == TCampoItem::TxDescto) {
         const double taxa = taxaDesc.asFloat();
         if (taxa > 0) {
+            if (!(m_descontoConferido && taxa == TaxaDescontoOld)) {
+                m_origemDesconto = TOrigemDesconto::Taxa;
+            }
             // The rate as accepted: its value is the same discount written to cents.
             const bool mesmaTaxa = m_descontoConferido && taxa == TaxaDescontoOld;
             const double p = f(u"Preco Unitario"_s);
@@ -529,6 +537,7 @@ TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
         bool aceito = jaAceito;
         if (!jaAceito) {
             taxaDesc.setAsFloat(TaxaDoValor(q, p, valorDesc.asFloat()));
+            m_origemDesconto = TOrigemDesconto::Valor;
         }
         if (!jaAceito && PrazoPede()) {
             if (!LiberaPrazo()) {

@@ -143,6 +143,10 @@ private:
     void RecalculaTotal();
     // Refuses a negative rate or value: the field to focus, Nenhum when both are 0 or above.
     TCampoItem RecusaNegativo();
+    // What the line's discount is made from: the rate once a rate is typed or the price changes
+    // under a rate, the value once a value is typed (its derived rate is only shown) and for a
+    // line as it was stored.
+    TOrigemDesconto m_origemDesconto = TOrigemDesconto::Valor;
     bool m_precoLiberado = false;
     double m_precoLiberadoValor = 0;
     double m_precoAceito = 0;

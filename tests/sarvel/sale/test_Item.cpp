@@ -918,9 +918,8 @@ TEST_F(ItemTest, ValorDoDescontoPelaTaxaEmCentavos)
         {"U taxa 8", "U", 8, 0, 2.56, 5.12, 58.94},
         // 64,06 × 8 % = 5,1248 → 5,12; the total from the rate: 58,94.
         {"T taxa 8", "T", 8, 0, 5.12, 5.12, 58.94},
-        // 2,56 / 32,03 = 7,99 %; 32,03 × 7,99 % = 2,559197 → 2,56; item 5,12; the total from the rate
-        // with the discount cut to 2,55: 2 × 29,48 = 58,96.
-        {"U valor 2,56", "U", 0, 2.56, 2.56, 5.12, 58.96},
+        // 2,56 / 32,03 = 7,99 % (shown); the typed value stands: item 5,12, total 2 × 29,47 = 58,94.
+        {"U valor 2,56", "U", 0, 2.56, 2.56, 5.12, 58.94},
     };
     executa(u"UPDATE N_VENDAS.TBPRITE SET \"Preco Unitario\" = 32.03 WHERE \"Codigo do Item\" = '0000000123'"_s);
     for (const Caso& c : casos) {

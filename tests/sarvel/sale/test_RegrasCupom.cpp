@@ -679,22 +679,22 @@ TEST_P(RegrasCupomTest, TotaisDaLeituraSeguemCancelamentoEAlteracaoDoCabecalho)
     const auto mercadoria = [&] { return c.fieldByName(u"Valor Mercadoria"_s).asFloat(); };
     EXPECT_EQ(le(u"2*7890000000066"_s), QString());
     EXPECT_DOUBLE_EQ(mercadoria(), 14.00);
-    // 0,3351 cut to 0,33.
+    // 0,3351 to the cent: 0,34, as the item dialog totals it.
     EXPECT_EQ(le(u"7890000000028"_s), QString());
-    EXPECT_DOUBLE_EQ(mercadoria(), 14.33);
+    EXPECT_DOUBLE_EQ(mercadoria(), 14.34);
     ASSERT_TRUE(m_dm->FaturaI->locate(u"Item da OF"_s, 1));
     m_regras->CancelaItem();
-    EXPECT_DOUBLE_EQ(mercadoria(), 0.33);
+    EXPECT_DOUBLE_EQ(mercadoria(), 0.34);
     EXPECT_EQ(le(u"3*7890000000066"_s), QString());
-    EXPECT_DOUBLE_EQ(mercadoria(), 21.33);
+    EXPECT_DOUBLE_EQ(mercadoria(), 21.34);
     c.fieldByName(u"Valor Mercadoria"_s).setAsFloat(0);
     EXPECT_EQ(le(u"7890000000066"_s), QString());
-    EXPECT_DOUBLE_EQ(mercadoria(), 28.33);
+    EXPECT_DOUBLE_EQ(mercadoria(), 28.34);
     // A refused reading leaves the totals as they were.
     EXPECT_EQ(le(u"7890000000042"_s), u"Item sem Tabela de Preço !"_s);
-    EXPECT_DOUBLE_EQ(mercadoria(), 28.33);
+    EXPECT_DOUBLE_EQ(mercadoria(), 28.34);
     EXPECT_EQ(le(u"7890000000011"_s), QString());
-    EXPECT_DOUBLE_EQ(mercadoria(), 38.33);
+    EXPECT_DOUBLE_EQ(mercadoria(), 38.34);
     EXPECT_DOUBLE_EQ(c.fieldByName(u"Valor Servico"_s).asFloat(), 0);
 }
 
@@ -1317,15 +1317,15 @@ TEST_P(RegrasCupomTest, RepriceSemPrecoMantemOPrecoEAvisa)
     novaVenda(u"003"_s);
     EXPECT_EQ(le(u"3*7890000000066"_s), QString());
     EXPECT_EQ(le(u"2*7890000000011"_s), QString());
-    executa(u"INSERT INTO N_VENDAS.TBPRCAB (\"Codigo da Tabela\") VALUES ('00077')"_s);
-    executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00077', '9000000001', 12, 'N')"_s);
+    // The demo's table 00002 prices none of the test items: item 9000000001 at 12,00 there.
+    executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00002', '9000000001', 12, 'N')"_s);
     for (const double semValor : {-1.0, 0.0}) {
         SCOPED_TRACE(semValor);
-        executa(u"DELETE FROM N_VENDAS.TBPRITE WHERE \"Codigo da Tabela\" = '00077' AND \"Codigo do Item\" = '9000000006'"_s);
+        executa(u"DELETE FROM N_VENDAS.TBPRITE WHERE \"Codigo da Tabela\" = '00002' AND \"Codigo do Item\" = '9000000006'"_s);
         if (semValor >= 0) {
-            executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00077', '9000000006', 0, 'N')"_s);
+            executa(u"INSERT INTO N_VENDAS.TBPRITE VALUES ('00002', '9000000006', 0, 'N')"_s);
         }
-        m_dm->FaturaC->fieldByName(u"Codigo da Tabela"_s).setAsString(u"00077"_s);
+        m_dm->FaturaC->fieldByName(u"Codigo da Tabela"_s).setAsString(u"00002"_s);
         m_regras->RepriceLinhas();
         ASSERT_EQ(m_regras->Avisos.size(), 1);
         EXPECT_EQ(m_regras->Avisos.at(0), u"Item sem Tabela de Preço !"_s + CRLF

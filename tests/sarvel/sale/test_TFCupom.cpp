@@ -900,7 +900,9 @@ TEST_F(TFCupomTest, ImprimirRomaneioDaVendaLocalizada)
         EXPECT_FALSE(m_script.hasSteps()) << mostradas().join(u'|').toStdString();
         ASSERT_EQ(impressos.size(), caso.imprime ? 1u : 0u);
         if (caso.imprime) {
-            EXPECT_TRUE(impressos[0].contains(u"Nº 900001"_s)) << impressos[0].toStdString();
+            // The document's number when it has one, else the sale's.
+            const QString numero = *caso.nota ? QString::fromLatin1(caso.nota) : u"900001"_s;
+            EXPECT_TRUE(impressos[0].contains(u"Nº "_s + numero)) << impressos[0].toStdString();
             EXPECT_TRUE(impressos[0].contains(u"CLIENTE DA VENDA"_s));
         }
         EXPECT_FALSE(modulo.MyReportVariables().contains(u"P_FATURA"_s));
