@@ -550,7 +550,8 @@ void TRegrasCupom::adicionaItem(const QString& leitura, bool totaisConhecidos)
             const db::Field* taxa = linhas.findField(u"Taxa Desconto Unitario"_s);
             const db::Field* valor = linhas.findField(u"Valor Desconto Unitario"_s);
             return str(linhas, u"Codigo do Item"_s) == item && str(linhas, u"Preco Unitario"_s) == preco
-                   && str(linhas, u"Descricao do Item"_s) == descricao && (pedido == nullptr || pedido->asString().trimmed().isEmpty())
+                   && str(linhas, u"Descricao do Item"_s) == descricao
+                   && (pedido == nullptr || pedido->asString().trimmed().isEmpty())
                    && (taxa == nullptr || taxa->asFloat() == 0) && (valor == nullptr || valor->asFloat() == 0);
         };
         if (daLeitura()) {
