@@ -817,8 +817,8 @@ bool TRegrasCupom::AgrupaItens()
             std::vector<int> iguais;
             for (size_t j = 0; j < foto.size(); ++j) {
                 if (!removidas.contains(foto[j].item) && foto[j].codigo == foto[i].codigo
-                    && foto[j].preco == foto[i].preco && foto[j].pedido == foto[i].pedido
-                    && foto[j].desconto == foto[i].desconto) {
+                    && text::Currency(foto[j].preco) == text::Currency(foto[i].preco) && foto[j].pedido == foto[i].pedido
+                    && text::Currency(foto[j].desconto) == text::Currency(foto[i].desconto)) {
                     quantidade += foto[j].quantidade;
                     total += foto[j].total;
                     descontoItem += foto[j].descontoItem;
@@ -1124,7 +1124,7 @@ void TRegrasCupom::FaturaItensPedido()
         const bool temFicha = ficha.locate(ChaveFicha, {Param.Codigo_Empresa, item, AnoAtual(), MesAtual()});
         const double saldo = temFicha ? num(ficha, u"Saldo Atual"_s) : 0.0;
         const double disponivel = (saldo > 0 ? saldo : 0.0) + FQUANT - pendente;
-        if (disponivel < 0 && atualizaEstoque) {
+        if (text::Currency(disponivel) < text::Currency() && atualizaEstoque) {
             QString texto = u"Item: "_s + item + u" - "_s + str(itensPedido, u"Descricao do Item"_s) + CRLF + CRLF
                             + u"Estoque insuficiente em "_s + qtd(disponivel) + u", Verificar !"_s + CRLF + CRLF
                             + u"Quantidade Pedida "_s + qtd(pendente);
