@@ -1142,7 +1142,7 @@ protected:
         sarvel::Param.Codigo_Conta_Caixa = u"0002"_s;
         sarvel::Param.Script_Impressao_NF.clear();
         sarvel::Param.Rom_Codigo_do_Documento = u"RO"_s;
-        insere(u"SALDCONT"_s, {{u"Codigo da Conta"_s, u"0002"_s},
+        insere(u"N_CTACOR.SALDCONT"_s, {{u"Codigo da Conta"_s, u"0002"_s},
                                {u"Ano Referencia"_s, u"2021"_s},
                                {u"Mes Referencia"_s, u"03"_s},
                                {u"Entradas"_s, 500.0}});
