@@ -817,8 +817,8 @@ bool TRegrasCupom::AgrupaItens()
             std::vector<int> iguais;
             for (size_t j = 0; j < foto.size(); ++j) {
                 if (!removidas.contains(foto[j].item) && foto[j].codigo == foto[i].codigo
-                    && text::Currency(foto[j].preco) == text::Currency(foto[i].preco) && foto[j].pedido == foto[i].pedido
-                    && text::Currency(foto[j].desconto) == text::Currency(foto[i].desconto)) {
+                    && foto[j].preco == foto[i].preco && foto[j].pedido == foto[i].pedido
+                    && foto[j].desconto == foto[i].desconto) {
                     quantidade += foto[j].quantidade;
                     total += foto[j].total;
                     descontoItem += foto[j].descontoItem;
