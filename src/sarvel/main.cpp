@@ -16,9 +16,10 @@ using namespace Qt::StringLiterals;
 
 // "sarvel [letra]" starts the program on a data drive; "sarvel --arvore-dados PASTA [--sem-demo]"
 // lays out the firm's data tree at a folder (with the demo firm unless --sem-demo) and ends;
-// "sarvel --arvore-dados --servidor HOST --base BASE [--usuario USUARIO] [--sem-demo]" lays the
-// same tables out in a Firebird database on a server (created when missing), with the password
-// of the secret store or ISC_PASSWORD; "sarvel --senha-servidor" keeps the server password read
+// "sarvel --arvore-dados PASTA --servidor HOST --base BASE [--usuario USUARIO] [--sem-demo]" lays
+// the same tables out in a Firebird database on a server (created when missing), with the password
+// of the secret store or ISC_PASSWORD, and the data drive's own files (access log folder, NF-e
+// templates, mail files) at the folder; "sarvel --senha-servidor" keeps the server password read
 // from the standard input in the secret store.
 int main(int argc, char** argv)
 {
@@ -34,9 +35,11 @@ int main(int argc, char** argv)
             return i > 0 && i + 1 < argumentos.size() ? argumentos.at(i + 1) : QString();
         };
         const bool servidor = argumentos.contains(u"--servidor"_s);
-        if (argumentos.size() < 3 || (servidor && (valor(u"--servidor"_s).isEmpty() || valor(u"--base"_s).isEmpty()))) {
+        const QString pasta = argumentos.value(2);
+        if (pasta.isEmpty() || pasta.startsWith(u"--"_s)
+            || (servidor && (valor(u"--servidor"_s).isEmpty() || valor(u"--base"_s).isEmpty()))) {
             std::fputs("Uso: sarvel --arvore-dados PASTA [--sem-demo]\n"
-                       "     sarvel --arvore-dados --servidor HOST --base BASE [--usuario USUARIO] [--sem-demo]\n",
+                       "     sarvel --arvore-dados PASTA --servidor HOST --base BASE [--usuario USUARIO] [--sem-demo]\n",
                        stderr);
             return 2;
         }
@@ -47,6 +50,7 @@ int main(int argc, char** argv)
                 banco.base = valor(u"--base"_s);
                 banco.usuario = valor(u"--usuario"_s);
                 sarvel::CriaArvoreDadosServidor(banco.settings(), !argumentos.contains(u"--sem-demo"_s), true, true);
+                sarvel::CriaArquivosDrive(pasta, !argumentos.contains(u"--sem-demo"_s));
             } else {
                 sarvel::CriaArvoreDados(argumentos.at(2), !argumentos.contains(u"--sem-demo"_s));
                 if (!argumentos.contains(u"--sem-demo"_s)) {

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -26,6 +28,11 @@ inline QString raizParaServidor()
     return tmp;
 }
 
+// A child process that a test starts (another station) may be killed or end by exit(), and then
+// never removes its folders: the parent names one of its own in this variable, and the child's
+// TempDirs go inside it, removed with the parent's folder (see pastasDoFilho).
+inline constexpr const char* kVarPastasDoFilho = "TOLM_TESTE_PASTAS";
+
 // A temporary folder removed when the fixture ends; path() has no trailing slash.
 // TempDir(TempDir::Servidor) puts it where the Firebird server can reach it (see above) when the
 // run has a server (TOLM_FB_SERVER); the fixture still opens the folder itself to the server.
@@ -35,9 +42,7 @@ public:
     enum Alcance { Privada, Servidor };
 
     explicit TempDir(Alcance alcance = Privada)
-        : m_dir(alcance == Servidor && !qEnvironmentVariableIsEmpty("TOLM_FB_SERVER")
-                    ? raizParaServidor() + QLatin1Char('/') + nomeModelo()
-                    : QDir::tempPath() + QLatin1Char('/') + nomeModelo())
+        : m_dir(base(alcance) + QLatin1Char('/') + nomeModelo())
     {
         m_dir.setAutoRemove(true);
     }
@@ -45,6 +50,14 @@ public:
     QString file(const QString& name) const { return m_dir.filePath(name); }
 
 private:
+    static QString base(Alcance alcance)
+    {
+        if (const QString doPai = qEnvironmentVariable(kVarPastasDoFilho); !doPai.isEmpty()) {
+            return doPai;
+        }
+        return alcance == Servidor && !qEnvironmentVariableIsEmpty("TOLM_FB_SERVER") ? raizParaServidor()
+                                                                                      : QDir::tempPath();
+    }
     static QString nomeModelo()
     {
         const QString programa = QCoreApplication::applicationName();
@@ -53,5 +66,15 @@ private:
 
     QTemporaryDir m_dir;
 };
+
+// Puts a child process's folders inside `pasta` (a TempDir of the parent that outlives the
+// child): sets the variable in the child's environment and lets the Firebird server through the
+// folder, as the child's own folders for the server need.
+inline void pastasDoFilho(QProcessEnvironment& ambiente, const TempDir& pasta)
+{
+    QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                            | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    ambiente.insert(QString::fromLatin1(kVarPastasDoFilho), pasta.path());
+}
 
 } // namespace testsupport

@@ -115,4 +115,15 @@ Currency truncateQuotient(Currency value, qint64 divisor, int places)
     return fromWide(steps * step);
 }
 
+int comparePercentage(Currency part, Currency whole, double rate)
+{
+    if (whole.units() <= 0) {
+        throw std::domain_error("comparePercentage: whole not above 0");
+    }
+    // part / whole × 100 ⋚ rate  ⇔  part × 100 × 10⁴ ⋚ rate × 10⁴ × whole (units of 10⁻⁴ each)
+    const __int128 left = __int128(part.units()) * 100 * Currency::kScale;
+    const __int128 right = __int128(Currency(rate).units()) * whole.units();
+    return left < right ? -1 : (left > right ? 1 : 0);
+}
+
 } // namespace text

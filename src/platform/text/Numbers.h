@@ -38,4 +38,10 @@ Currency roundHalfAwayFromZero(Currency value, int places);
 Currency truncatePercentage(Currency value, double rate, int places);
 Currency truncateQuotient(Currency value, qint64 divisor, int places);
 
+// part / whole × 100 compared with a rate, decided exactly (no quotient is ever formed): −1
+// below, 0 equal, 1 above. 3,50 of 50,00 is exactly 7 %, where the double quotient is
+// 7.000000000000001. The rate is read to four places, as rates are kept.
+// Errors: whole not above 0 throws std::domain_error; a NaN or infinite rate as Currency(double).
+int comparePercentage(Currency part, Currency whole, double rate);
+
 } // namespace text

@@ -4,6 +4,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/db/FbConnection.h"
 #include "platform/db/Query.h"
+#include "platform/text/Currency.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/U_CPR001.h"
 
@@ -103,7 +104,7 @@ void PosicaoCliente::Carrega(const QString& codigo, const QDate& hoje)
             for (itens->first(); !itens->eof(); itens->next()) {
                 const double quantidade = itens->fieldByName(u"QUANTIDADE"_s).asFloat();
                 const double faturada = itens->fieldByName(u"QUANTIDADE_FATURADA"_s).asFloat();
-                if (faturada < quantidade) {
+                if (text::Currency(faturada) < text::Currency(quantidade)) {
                     valorPedido += (quantidade - faturada) * itens->fieldByName(u"PRECO_UNITARIO"_s).asFloat();
                 }
             }

@@ -91,7 +91,7 @@ std::optional<RecusaValor> RecusaValoresTotais(const ValoresTotais& v)
     if (v.seguro < zero) {
         return RecusaValor{s("Valor do Seguro inválido!\r\nSeguro negativo não é permitido."), QStringLiteral("VALOR_DO_SEGURO")};
     }
-    if (v.taxaDesconto > 100) {
+    if (Currency(v.taxaDesconto) > Currency(100)) {
         return RecusaValor{s("Taxa de Desconto inválida!\r\nA taxa não pode passar de 100 %."), QStringLiteral("TAXA_DE_DESCONTO")};
     }
     if (v.valorDesconto > v.mercadoria || v.valorDoDesconto > v.mercadoria) {

@@ -317,7 +317,7 @@ ResultadoOk ConfirmaItem(db::DataSet& linha, const ContextoOk& contexto)
     const double quantidade = numero(linha, "QUANTIDADE");
     static const QStringList inteiras = {QStringLiteral("CX"), QStringLiteral("UN"), QStringLiteral("PC"),
                                          QStringLiteral("PT"), QStringLiteral("RL")};
-    if (inteiras.contains(f(linha, "UNIDADE_FISCAL").asString()) && quantidade != std::trunc(quantidade)) {
+    if (inteiras.contains(f(linha, "UNIDADE_FISCAL").asString()) && Currency(quantidade).units() % Currency::kScale != 0) {
         return recusa(QStringLiteral("Quantidade está fracionada e a unidade do produto é inteira !"), false, FocoOk::Nenhum);
     }
     if (f(linha, "DESCRICAO_DO_ITEM").asString().isEmpty()) {

@@ -450,7 +450,7 @@ double TaxaComissaoDasFaixas(const std::vector<TFaixaComissao>& faixas, double d
 {
     double taxa = 0;
     for (const TFaixaComissao& faixa : faixas) {
-        if (faixa.TaxaDesconto > desconto) {
+        if (Currency(faixa.TaxaDesconto) > Currency(desconto)) {
             break;
         }
         taxa = faixa.TaxaComissao;

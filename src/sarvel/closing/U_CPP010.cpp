@@ -990,10 +990,11 @@ Currency TFTotalizaCupom::valorAParcelar() const
     if (tipoDestinacao() != TTipoDestinacao::tdTroca) {
         return nota;
     }
-    // An exchange: only what the client still owes after the returned goods ("Valor
-    // DebitoCredito" below 0); a credit to the client is nothing to receive.
-    const Currency devido = nota - valor(c, u"Valor Devolucao"_s);
-    return devido > Currency() ? devido : Currency();
+    // An exchange: the balance after the returned goods, whichever side owes it. What the client
+    // owes is received; a credit to the client is paid by the firm (its instalments become a cash
+    // payment or payable titles when the note is registered).
+    const Currency saldo = nota - valor(c, u"Valor Devolucao"_s);
+    return saldo < Currency() ? -saldo : saldo;
 }
 
 bool TFTotalizaCupom::AcertaEmissao()
@@ -1081,8 +1082,13 @@ void TFTotalizaCupom::actCalculaVencimentosExecute()
         TIT_ENTRADA = u"Valor Referente a Entrada"_s;
     }
     if (pergunta) {
-        // In an exchange the down payment is taken from what the client owes, not the note.
-        const QString deQue = tipoDestinacao() == TTipoDestinacao::tdTroca ? u"a receber do cliente"_s : QString();
+        // In an exchange the down payment is taken from the balance, not the note: what the client
+        // owes, or the credit the firm pays.
+        QString deQue;
+        if (tipoDestinacao() == TTipoDestinacao::tdTroca) {
+            deQue = valor(c, u"Valor Nota Fiscal"_s) < valor(c, u"Valor Devolucao"_s) ? u"a pagar ao cliente"_s
+                                                                                      : u"a receber do cliente"_s;
+        }
         m_vrEntrada = entrada().Pergunta(TIT_ENTRADA, m_vrEntrada, valorAParcelar(), deQue);
     }
     if (formaCartao(str(c, u"Forma de Pagamento"_s)) && !PegaDadosCartao()) {
@@ -1213,11 +1219,13 @@ bool TFTotalizaCupom::checaTetoDesconto()
         // The typed rate is kept and its value taken to the cent: a value no greater than the
         // ceiling's own rounded value is within it as well.
         const Currency doTeto = text::roundHalfEven(Currency(valor(c, u"Valor Mercadoria"_s).toDouble() * teto / 100.0), 2);
-        dentro = taxa <= teto || valor(c, u"Valor Desconto"_s) <= doTeto;
+        dentro = Currency(taxa) <= Currency(teto) || valor(c, u"Valor Desconto"_s) <= doTeto;
     } else {
-        const double mercadoria = c.fieldByName(u"Valor Mercadoria"_s).asFloat();
-        // A sale without goods has no goods discount to weigh.
-        dentro = mercadoria == 0 || c.fieldByName(u"Valor do Desconto"_s).asFloat() / mercadoria * 100 <= teto;
+        const Currency mercadoria = valor(c, u"Valor Mercadoria"_s);
+        // A sale without goods has no goods discount to weigh. The share is weighed exactly: 3,50
+        // of 50,00 is the 7 % ceiling itself.
+        dentro = mercadoria <= Currency()
+                 || text::comparePercentage(valor(c, u"Valor do Desconto"_s), mercadoria, teto) <= 0;
     }
     if (dentro) {
         return true;
@@ -1385,8 +1393,8 @@ bool TFTotalizaCupom::fecha()
             }
         } else {
             SomaVencimentos();
-            // Like with like: what the instalments are to hold (for an exchange, only what the
-            // client owes) against what they hold.
+            // Like with like: what the instalments are to hold (for an exchange, the balance
+            // whichever side owes it) against what they hold.
             const Currency devido = text::roundHalfAwayFromZero(valorAParcelar(), 2);
             const Currency somaParcelas = text::roundHalfAwayFromZero(m_vrVenctos, 2);
             if (devido != somaParcelas

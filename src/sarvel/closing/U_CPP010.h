@@ -81,8 +81,8 @@ QString MsgImpressaoFalhou(const QString& motivo, const QString& documento, cons
 // kit's card dialog.
 //
 // Money is whole cents: the discount, expenses and received editors take two decimals, and the
-// instalments split valorAParcelar() (for an exchange only what the client owes; a credit to the
-// client makes none). The emission date of a sale not yet issued becomes today before any
+// instalments split valorAParcelar() (for an exchange the balance after the returned goods: what
+// the client owes, or the credit the firm pays as a purchase). The emission date of a sale not yet issued becomes today before any
 // instalment is made (AcertaEmissao). At F12 an instalment of 0,00 or less is refused, the lines'
 // discounts and the header are stored in one transaction, and a print that fails after the sale
 // was closed is reported without undoing the close.
@@ -107,8 +107,8 @@ public:
 
     // Instalments.
     bool Calcula_Venctos();
-    // What the instalments split: the note total, or for an exchange what the client still owes
-    // after the returned goods (0 when the client is owed).
+    // What the instalments split: the note total, or for an exchange the absolute balance after
+    // the returned goods ("Valor DebitoCredito"; the note total when nothing was returned).
     text::Currency valorAParcelar() const;
     // A sale not yet issued takes today's emission and exit dates (the header put in edit when
     // needed); false when the header cannot be edited.

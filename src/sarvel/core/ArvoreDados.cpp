@@ -106,28 +106,27 @@ void leEsquema(const QString& alias, QStringList& tabelas, QList<Indice>& indice
     }
 }
 
-} // namespace
-
-void CriaArvoreDados(const QString& raiz, bool demo)
+void doGrupo(const QString& caminho, bool pasta)
 {
-    initRecursos();
-    // The stations of the firm share the tree through one group: every folder and file of it is
+    if (!(pasta ? os::pastaDoGrupo(caminho) : os::arquivoDoGrupo(caminho))) {
+        throw db::DbError(db::ErrorKind::Connection,
+                          u"Não foi possível dar ao grupo o direito de gravar em %1."_s.arg(caminho));
+    }
+}
+
+// The nine alias folders "Sistemas/<FOLDER>" and every folder above them up to the drive root,
+// the group's; the NF-e templates in the VENDAS folder.
+void criaPastasEModelos(const QString& raiz)
+{
+    // The stations of the firm share the drive through one group: every folder and file of it is
     // the group's to write, and what the programs create later in its folders belongs to it.
     os::criaParaOGrupo();
-    auto doGrupo = [](const QString& caminho, bool pasta) {
-        if (!(pasta ? os::pastaDoGrupo(caminho) : os::arquivoDoGrupo(caminho))) {
-            throw db::DbError(db::ErrorKind::Connection,
-                              u"Não foi possível dar ao grupo o direito de gravar em %1."_s.arg(caminho));
-        }
-    };
-    const QStringList aliases = db::SqliteSession::defaultAliases();
     QStringList pastas;
-    for (const QString& alias : aliases) {
+    for (const QString& alias : db::SqliteSession::defaultAliases()) {
         const QString pasta = QFileInfo(db::SqliteSession::aliasFilePath(raiz, alias)).path();
         if (!QDir().mkpath(pasta)) {
             throw db::DbError(db::ErrorKind::Connection, u"Não foi possível criar a pasta %1."_s.arg(pasta));
         }
-        // The alias folder and every folder above it up to the drive root.
         for (QString acima = pasta; !pastas.contains(acima); acima = QFileInfo(acima).path()) {
             pastas << acima;
             if (QFileInfo(acima) == QFileInfo(raiz) || QFileInfo(acima).path() == acima) {
@@ -138,22 +137,69 @@ void CriaArvoreDados(const QString& raiz, bool demo)
     for (const QString& pasta : pastas) {
         doGrupo(pasta, true);
     }
+    const QString vendas = QFileInfo(db::SqliteSession::aliasFilePath(raiz, u"N_VENDAS"_s)).path();
+    try {
+        CriaModelosNFe(vendas);
+    } catch (const paradox::ParadoxError& e) {
+        throw db::DbError(db::ErrorKind::Connection, e.message());
+    }
+    for (const QString& arquivo : QDir(vendas).entryList({u"OF_NFE*"_s}, QDir::Files)) {
+        doGrupo(vendas + u"/"_s + arquivo, false);
+    }
+}
+
+// The demo firm's files on the drive (the mail settings), each under the path it has below
+// demo/vendas/arquivos; a file already there is kept.
+void copiaArquivosDemo(const QString& raiz)
+{
+    const QString arquivos = u":/sarvel/datatree/demo/vendas/arquivos"_s;
+    QDirIterator it(arquivos, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString origem = it.next();
+        QString destino = raiz;
+        for (const QString& parte : origem.mid(arquivos.size() + 1).split(u'/')) {
+            QString achado = parte;
+            for (const QString& e : QDir(destino).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+                if (e.compare(parte, Qt::CaseInsensitive) == 0) {
+                    achado = e;
+                    break;
+                }
+            }
+            destino = QDir(destino).filePath(achado);
+        }
+        if (QFileInfo::exists(destino)) {
+            continue;
+        }
+        QDir().mkpath(QFileInfo(destino).path());
+        if (!QFile::copy(origem, destino)) {
+            throw db::DbError(db::ErrorKind::Connection, u"Não foi possível criar o arquivo %1."_s.arg(destino));
+        }
+        QFile::setPermissions(destino, QFile::permissions(destino) | QFileDevice::WriteOwner | QFileDevice::WriteGroup);
+        os::arquivoDoGrupo(destino);
+    }
+}
+
+} // namespace
+
+void CriaArquivosDrive(const QString& raiz, bool demo)
+{
+    initRecursos();
+    criaPastasEModelos(raiz);
+    if (demo) {
+        copiaArquivosDemo(raiz);
+    }
+}
+
+void CriaArvoreDados(const QString& raiz, bool demo)
+{
+    initRecursos();
+    criaPastasEModelos(raiz);
+    const QStringList aliases = db::SqliteSession::defaultAliases();
     {
         db::SqliteSession criacao(raiz);
     }
     for (const QString& alias : aliases) {
         doGrupo(db::SqliteSession::aliasFilePath(raiz, alias), false);
-    }
-    {
-        const QString vendas = QFileInfo(db::SqliteSession::aliasFilePath(raiz, u"N_VENDAS"_s)).path();
-        try {
-            CriaModelosNFe(vendas);
-        } catch (const paradox::ParadoxError& e) {
-            throw db::DbError(db::ErrorKind::Connection, e.message());
-        }
-        for (const QString& arquivo : QDir(vendas).entryList({u"OF_NFE*"_s}, QDir::Files)) {
-            doGrupo(vendas + u"/"_s + arquivo, false);
-        }
     }
     db::SqliteSession sessao(raiz);
     for (const QString& alias : aliases) {
@@ -222,33 +268,7 @@ void CriaVendasExemplo(const QString& raiz)
             throw;
         }
     }
-    // The firm's files on the drive (the mail settings), each under the path it has below
-    // demo/vendas/arquivos; a file already there is kept.
-    const QString arquivos = u":/sarvel/datatree/demo/vendas/arquivos"_s;
-    QDirIterator it(arquivos, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString origem = it.next();
-        QString destino = raiz;
-        for (const QString& parte : origem.mid(arquivos.size() + 1).split(u'/')) {
-            QString achado = parte;
-            for (const QString& e : QDir(destino).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-                if (e.compare(parte, Qt::CaseInsensitive) == 0) {
-                    achado = e;
-                    break;
-                }
-            }
-            destino = QDir(destino).filePath(achado);
-        }
-        if (QFileInfo::exists(destino)) {
-            continue;
-        }
-        QDir().mkpath(QFileInfo(destino).path());
-        if (!QFile::copy(origem, destino)) {
-            throw db::DbError(db::ErrorKind::Connection, u"Não foi possível criar o arquivo %1."_s.arg(destino));
-        }
-        QFile::setPermissions(destino, QFile::permissions(destino) | QFileDevice::WriteOwner | QFileDevice::WriteGroup);
-        os::arquivoDoGrupo(destino);
-    }
+    copiaArquivosDemo(raiz);
 }
 
 QList<paradox::FieldDef> LayoutModeloNFe(const QString& modelo)

@@ -24,6 +24,15 @@ namespace sarvel {
 // statement fails; a failed alias is rolled back whole.
 void CriaArvoreDados(const QString& raiz, bool demo);
 
+// Lays out the data drive's own files at a folder that stands for its root, without tables: the
+// nine alias folders "Sistemas/<FOLDER>" (the access log goes to Sistemas/CADASTRO, the NF-e
+// exports and mail files to Sistemas/VENDAS), the NF-e templates and, with demo true, the demo
+// firm's mail settings (Sistemas/VENDAS/MAILSWIN.ini). The drive of a server installation: the
+// tables are on the server, the files on the drive that every station maps. Files already there
+// are kept; folders and files are the group's, as in CriaArvoreDados.
+// Errors: throws db::DbError when a folder or file cannot be created or given to the group.
+void CriaArquivosDrive(const QString& raiz, bool demo);
+
 // Adds to a demo tree the example sales of the document printing (demo/vendas: invoiced sales
 // 000501 and 000502 with their romaneios) and the firm's mail settings on the drive
 // (Sistemas\VENDAS\MAILSWIN.ini, kept when present). Nothing happens when the sales are there.

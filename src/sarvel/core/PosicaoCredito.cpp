@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/text/Currency.h"
 
 #include <cmath>
 
@@ -83,7 +84,7 @@ PosicaoCredito ConsultaPosicaoCredito(db::Connection& conexao, const QString& co
         for (itens.first(); !itens.eof(); itens.next()) {
             const double quantidade = itens.fieldValue(u"Quantidade"_s).toDouble();
             const double faturada = itens.fieldValue(u"Quantidade Faturada"_s).toDouble();
-            if (faturada < quantidade) {
+            if (text::Currency(faturada) < text::Currency(quantidade)) {
                 pedido.valor += itens.fieldValue(u"Preco Unitario"_s).toDouble() * (quantidade - faturada);
             }
         }

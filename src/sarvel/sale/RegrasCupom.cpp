@@ -1090,7 +1090,7 @@ void TRegrasCupom::FaturaItensPedido()
         const bool temFicha = ficha.locate(ChaveFicha, {Param.Codigo_Empresa, item, AnoAtual(), MesAtual()});
         const double saldo = temFicha ? num(ficha, u"Saldo Atual"_s) : 0.0;
         const double disponivel = (saldo > 0 ? saldo : 0.0) + FQUANT - pendente;
-        if (disponivel < 0 && atualizaEstoque) {
+        if (text::Currency(disponivel) < text::Currency() && atualizaEstoque) {
             QString texto = u"Item: "_s + item + u" - "_s + str(itensPedido, u"Descricao do Item"_s) + CRLF + CRLF
                             + u"Estoque insuficiente em "_s + qtd(disponivel) + u", Verificar !"_s + CRLF + CRLF
                             + u"Quantidade Pedida "_s + qtd(pendente);

@@ -20,6 +20,7 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using text::Currency;
 
 namespace sarvel {
 
@@ -283,7 +284,7 @@ bool TRegrasItem::LiberaPrazo()
     if (!PrazoPede() || (taxa <= 0 && valor <= 0)) {
         return true;
     }
-    if (m_prazoLiberado && taxa == m_prazoTaxa && valor == m_prazoValor) {
+    if (m_prazoLiberado && Currency(taxa) == Currency(m_prazoTaxa) && Currency(valor) == Currency(m_prazoValor)) {
         return true;
     }
     kit::TMensagens::MSG_Atencao(u"Para conceder desconto a prazo é preciso autorização do supervisor!"_s);
@@ -411,8 +412,9 @@ bool TRegrasItem::ChecaPreco(bool naSaidaDoCampo)
     const QString modo = Param.UTiliza_Alteracao_Preco.left(1);
     const double preco = f(u"Preco Unitario"_s);
     const double tabela = PrecoTabela();
-    const bool jaLiberado = m_precoLiberado && preco == m_precoLiberadoValor;
-    if (preco != ValorUnitario_Original && !(!naSaidaDoCampo && jaLiberado)) {
+    const bool jaLiberado = m_precoLiberado && Currency(preco) == Currency(m_precoLiberadoValor);
+    const bool alterado = Currency(preco) != Currency(ValorUnitario_Original);
+    if (alterado && !(!naSaidaDoCampo && jaLiberado)) {
         if (modo == u"P"_s && !supervisorLogado() && !FAutoriza_AlteraPreco) {
             kit::TMensagens::MSG_Atencao(u"Para alterar o preço é preciso autorização do supervisor!"_s);
             if (!AutorizaSupervisor()) {
@@ -423,7 +425,7 @@ bool TRegrasItem::ChecaPreco(bool naSaidaDoCampo)
             }
             m_precoLiberado = true;
             m_precoLiberadoValor = preco;
-        } else if (modo == u"M"_s && !supervisorLogado() && tabela > preco) {
+        } else if (modo == u"M"_s && !supervisorLogado() && Currency(tabela) > Currency(preco)) {
             kit::TMensagens::MSG_Atencao(u"Para alterar o preço para menos, é preciso autorização do supervisor!"_s);
             if (!AutorizaSupervisor()) {
                 kit::TMensagens::MSG_Atencao(u"Alteração de preço unitário não autorizada!"_s);
@@ -440,7 +442,7 @@ bool TRegrasItem::ChecaPreco(bool naSaidaDoCampo)
                              || (bloqueio == u"P"_s && vendaNaDestinacao() && Param.Utiliza_Comissao_Marca == u"N"_s));
     // The price the lookup gave the line (the table's less the client's own discount) is the
     // line's price, not one typed below the table: only a price changed from it is held to the table.
-    if (confere && preco < tabela && preco != ValorUnitario_Original) {
+    if (confere && Currency(preco) < Currency(tabela) && alterado) {
         if (!naSaidaDoCampo && jaLiberado) {
             return true;
         }
@@ -505,7 +507,7 @@ TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
                 m_origemDesconto = TOrigemDesconto::Taxa;
             }
             // The rate as accepted: its value is the same discount written to cents.
-            const bool mesmaTaxa = m_descontoConferido && taxa == TaxaDescontoOld;
+            const bool mesmaTaxa = m_descontoConferido && Currency(taxa) == Currency(TaxaDescontoOld);
             const double p = f(u"Preco Unitario"_s);
             valorDesc.setAsFloat(ArredondaPar(p * taxa / 100));
             total.setAsFloat(ArredondaPar(q * (p - valorDesc.asFloat())));
@@ -522,7 +524,7 @@ TCampoItem TRegrasItem::SaidaCampo(TCampoItem campo)
                 }
             }
             MarcaDescontoAceito();
-        } else if (valorDesc.asFloat() <= 0 || (m_descontoConferido && valorDesc.asFloat() == ValorDescontoOld)) {
+        } else if (valorDesc.asFloat() <= 0 || (m_descontoConferido && Currency(valorDesc.asFloat()) == Currency(ValorDescontoOld))) {
             // No rate: the value decides, and a value that no gate passed is not taken here.
             MarcaDescontoAceito();
         }
@@ -796,7 +798,8 @@ TCampoItem TRegrasItem::Aceita()
             disponivel = std::max(0.0, DM_Cupom->Sdestq->fieldByName(u"Saldo Atual"_s).asFloat());
         }
         disponivel = disponivel + quant - q;
-        if (disponivel < 0) {
+        // Exactly: 0,3 in stock less 0,1 and 0,2 is none short, not a binary −0,00000000000000003.
+        if (Currency(disponivel) < Currency()) {
             QString texto = u"Estoque insuficiente em "_s + text::formatFloat(u"###,##0.000"_s, disponivel)
                             + u", Verificar !"_s;
             if (Param.Bloqueia_Estoque_Negativo == u"S"_s) {

@@ -43,6 +43,7 @@ protected:
     QProcess& inicia(const QString& papel)
     {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        testsupport::pastasDoFilho(ambiente, m_pastasDoFilho);
         ambiente.insert(QString::fromLatin1(VarDrives), m_dir.path() + u"/drives"_s);
         if (ehFirebird()) {
             ambiente.insert(QString::fromLatin1(VarBase), m_base);
@@ -53,6 +54,8 @@ protected:
         return m_estacao;
     }
 
+    // Before the station, so that it outlives it.
+    testsupport::TempDir m_pastasDoFilho{testsupport::TempDir::Servidor};
     QProcess m_estacao;
 };
 

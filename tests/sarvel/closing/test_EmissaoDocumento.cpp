@@ -1315,8 +1315,10 @@ TEST_P(EstacaoMorta, NextSessionSeesTheTreeBeforeOrTheWholeRegistration)
     const QString antes = m_bruto->retrato();
 
     auto temporaria = std::make_unique<QTemporaryDir>();
+    testsupport::TempDir pastasDoFilho{testsupport::TempDir::Servidor};
     QProcess filho;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    testsupport::pastasDoFilho(env, pastasDoFilho);
     env.insert(QString::fromLatin1(VarArvore), m_dir.path() + u"/drives"_s);
     env.insert(QString::fromLatin1(VarPonto), ponto);
     env.insert(u"TMPDIR"_s, temporaria->path());
@@ -1380,8 +1382,10 @@ TEST_P(EstacaoMortaServidor, NoLimboAndTheNoteWholeOrAbsent)
     for (int rodada = 0; rodada < rodadas; ++rodada) {
         SCOPED_TRACE(rodada);
         m_dm.reset();
+        testsupport::TempDir pastasDoFilho{testsupport::TempDir::Servidor};
         QProcess filho;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        testsupport::pastasDoFilho(env, pastasDoFilho);
         env.insert(QString::fromLatin1(VarArvore), m_dir.path() + u"/drives"_s);
         env.insert(QString::fromLatin1(VarPonto), ponto);
         env.insert(QString::fromLatin1(VarBase), servidor().database);
@@ -1545,6 +1549,7 @@ TEST_F(EmissaoTest, AnotherStationsWriteWaitsOutTheRegistrationThenGoesThrough)
 {
     criaVenda(cabecalho(), parcelasAVista());
     SetUpBruto();
+    testsupport::TempDir pastasDoFilho{testsupport::TempDir::Servidor};
     QProcess outra;
     QByteArray saida;
     bool gravouDurante = true;
@@ -1553,6 +1558,7 @@ TEST_F(EmissaoTest, AnotherStationsWriteWaitsOutTheRegistrationThenGoesThrough)
             return;
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        testsupport::pastasDoFilho(env, pastasDoFilho);
         env.insert(QString::fromLatin1(VarOutraEstacao), raiz());
         outra.setProcessEnvironment(env);
         outra.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=OutraEstacao.ProcessoFilho"_s});

@@ -1218,8 +1218,10 @@ TEST_F(EntradasTest, KilledStationLeavesTheTreeBeforeOrTheWholeRegistration)
         const QString antes = retrato();
 
         auto temporaria = std::make_unique<QTemporaryDir>();
+        testsupport::TempDir pastasDoFilho{testsupport::TempDir::Servidor};
         QProcess filho;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        testsupport::pastasDoFilho(env, pastasDoFilho);
         env.insert(QString::fromLatin1(VarArvore), m_dir.path() + u"/drives"_s);
         env.insert(QString::fromLatin1(VarPonto), ponto);
         env.insert(u"TMPDIR"_s, temporaria->path());

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,10 +219,11 @@ std::vector<CasoConta> casosConta()
         // client owes 20,83: cut(20,83 / 3) = 6,94, last 20,83 − 13,88 = 6,95.
         {"TrocaComTaxaDeDesconto", "33.33", 7.5, "0", "0", "30/60/90", 3, "10.00", nullptr, "30.83", "2.50", 7.5,
          "20.83", "0", {"6.94", "6.94", "6.95"}},
-        // Exchange: 80,00 new against 100,00 returned; the client is owed 20,00: nothing to
-        // receive, no instalment, no change.
+        // Exchange: 80,00 new against 100,00 returned; the client is owed 20,00, which the firm
+        // pays in the instalments: cut(20,00 / 3) = 6,66, last 20,00 − 13,32 = 6,68. Nothing to
+        // receive, no change.
         {"TrocaComCreditoAoCliente", "80.00", 0, "0", "0", "30/60/90", 3, "100.00", nullptr, "80.00", "0", 0, "0", "0",
-         {}},
+         {"6.66", "6.66", "6.68"}},
     };
 }
 
@@ -1098,5 +1100,208 @@ TEST_P(FechamentoMotor, DescontoRecusadoVoltaAoAceitoAntes)
     }
     EXPECT_EQ(soma, R("46.09"));
 }
+
+// ---------------------------------------------------------------------------------------------
+// An exchange that leaves the firm owing the client (80,00 new against 100,00 returned, "Crédito"
+// 20,00), closed at F12 with no instalment made yet and registered as a romaneio by company 0002
+// (its own parameters: cash and term postings automatic, cash account 0002, destination 002
+// generating titles). The 20,00 is the firm's to pay: composition "30" in notes ("NP") makes one
+// payable title due 30 days after the 15/03/2021 emission (14/04/2021, a Wednesday); composition
+// "0" in cash ("DN") one cash payment that lowers the month's "Entradas" of account 0002 from
+// 500,00 to 480,00.
+
+struct CasoCredito
+{
+    const char* nome;
+    const char* condicao;
+    const char* composicao;
+    const char* forma;
+    const char* tipoPagamento;
+    bool titulo;                 // a payable title of 20,00 (else none)
+    bool caixa;                  // a cash payment of 20,00 (else none)
+    const char* entradas;        // SALDCONT "Entradas" of 0002 in 03/2021 after the close
+};
+
+class CreditoDaTroca : public Fechamento, public ::testing::WithParamInterface<std::tuple<Motor, CasoCredito>>
+{
+protected:
+    Motor motor() const override { return std::get<0>(GetParam()); }
+    void SetUp() override
+    {
+        Fechamento::SetUp();
+        m_dm->CarregaParametrosEmpresa(u"0002"_s);
+        sarvel::Param.Utiliza_Limite_Credito = u"N"_s;
+        sarvel::Param.Utiliza_Bloqueio_Descto = u"N"_s;
+        sarvel::Param.Utiliza_Rateio_Comissao = u"N"_s;
+        sarvel::Param.Utiliza_Entrada = u"0"_s;
+        sarvel::Param.Utiliza_Controle_Cheques = u"N"_s;
+        sarvel::Param.Utiliza_Transferencia = u"N"_s;
+        sarvel::Param.Gera_VendasVista_Automat = u"S"_s;
+        sarvel::Param.Gera_VendasPrazo_Automat = u"S"_s;
+        sarvel::Param.Gera_Duplicatas_AVista = u"N"_s;
+        sarvel::Param.Codigo_Conta_Caixa = u"0002"_s;
+        sarvel::Param.Script_Impressao_NF.clear();
+        sarvel::Param.Rom_Codigo_do_Documento = u"RO"_s;
+        insere(u"N_CTACOR.SALDCONT"_s, {{u"Codigo da Conta"_s, u"0002"_s},
+                               {u"Ano Referencia"_s, u"2021"_s},
+                               {u"Mes Referencia"_s, u"03"_s},
+                               {u"Entradas"_s, 500.0}});
+    }
+    QList<QVariantMap> linhas(const QString& sql)
+    {
+        QList<QVariantMap> resultado;
+        auto r = m_dm->sessao().select(sql);
+        while (r->next()) {
+            QVariantMap l;
+            for (int i = 0; i < r->columns().size(); ++i) {
+                l.insert(r->columns().at(i).name, r->value(i));
+            }
+            resultado << l;
+        }
+        return resultado;
+    }
+};
+
+TEST_P(CreditoDaTroca, FirmaPagaOCreditoComoAsParcelasDizem)
+{
+    const CasoCredito& k = std::get<1>(GetParam());
+    QVariantMap c = venda(k.composicao, 1);
+    troca(c);
+    c[u"Condicao de Pagamento"_s] = QString::fromLatin1(k.condicao);
+    c[u"Forma de Pagamento"_s] = QString::fromLatin1(k.forma);
+    c[u"Tipo de Pagamento"_s] = QString::fromLatin1(k.tipoPagamento);
+    abre(c, "80.00", "100.00");
+    ASSERT_EQ(m_dm->FaturaC->fieldByName(u"Valor DebitoCredito"_s).asCurrency(), R("20.00"));
+    // Romaneio (the only script of the company here), then the number confirmed; the 20,00 owed
+    // matches the instalments, so no "difere" question.
+    m_script.expect(u"Mensagens"_s, u"Opções Impressão"_s).key(Qt::Key_Return);
+    m_script.expect(u"Mensagens"_s, u"Confirma Geração Nº 000001 ?"_s).press(u"&Sim"_s);
+    tecla("actFechar");
+    ASSERT_EQ(m_form->result(), QDialog::Accepted) << mostradas().join(u" | "_s).toStdString();
+    EXPECT_EQ(vencimentosGravados(), QList<Currency>{R("20.00")});
+
+    const QList<QVariantMap> titulos = linhas(
+        u"SELECT * FROM N_CTAPAG.TITULOS WHERE \"Sistema Gerador\" = 'BA' AND \"Lancamento Gerador\" = '000001'"_s);
+    if (k.titulo) {
+        ASSERT_EQ(titulos.size(), 1);
+        const QVariantMap& t = titulos.first();
+        EXPECT_EQ(Currency(t.value(u"Valor do Documento"_s).toDouble()), R("20.00"));
+        EXPECT_EQ(Currency(t.value(u"Saldo do Documento"_s).toDouble()), R("20.00"));
+        EXPECT_EQ(t.value(u"Data de Vencimento"_s).toDate(), QDate(2021, 4, 14));
+        EXPECT_EQ(t.value(u"Data a Pagar"_s).toDate(), QDate(2021, 4, 14));
+        EXPECT_EQ(t.value(u"Tipo do Pagamento"_s).toString(), u"NP"_s);
+        EXPECT_EQ(t.value(u"Codigo do Emitente"_s).toString(), u"0002"_s);
+        EXPECT_EQ(t.value(u"Codigo da Empresa"_s).toString(), u"0002"_s);
+    } else {
+        EXPECT_TRUE(titulos.isEmpty());
+    }
+    const QList<QVariantMap> caixa = linhas(
+        u"SELECT * FROM N_CTACOR.MOVCONT WHERE \"Sistema Gerador\" = 'BA' AND \"Numero do Documento\" = '000001'"_s);
+    if (k.caixa) {
+        ASSERT_EQ(caixa.size(), 1);
+        const QVariantMap& m = caixa.first();
+        EXPECT_EQ(Currency(m.value(u"Valor"_s).toDouble()), R("20.00"));
+        EXPECT_EQ(m.value(u"Tipo de Operacao"_s).toString(), u"06"_s);
+        EXPECT_EQ(m.value(u"Descricao Operacao"_s).toString(), u"PAGTO C/ DINHEIRO"_s);
+        EXPECT_EQ(m.value(u"Tipo Movimento"_s).toString(), u"S"_s);
+        EXPECT_EQ(m.value(u"Tipo do Lancamento"_s).toString(), u"A"_s);
+        EXPECT_EQ(m.value(u"Codigo da Conta"_s).toString(), u"0002"_s);
+        EXPECT_EQ(m.value(u"Data"_s).toDate(), QDate(2021, 3, 15));
+    } else {
+        EXPECT_TRUE(caixa.isEmpty());
+    }
+    const QList<QVariantMap> saldo = linhas(u"SELECT \"Entradas\" FROM N_CTACOR.SALDCONT WHERE \"Codigo da Conta\" = '0002' "
+                                            "AND \"Ano Referencia\" = '2021' AND \"Mes Referencia\" = '03'"_s);
+    ASSERT_EQ(saldo.size(), 1);
+    EXPECT_EQ(Currency(saldo.first().value(u"Entradas"_s).toDouble()), R(k.entradas));
+    EXPECT_EQ(m_impressoes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CreditoDaTroca,
+                         ::testing::Combine(motores(),
+                                            ::testing::Values(CasoCredito{"NotaEm30Dias", "02", "30", "NP", "P", true,
+                                                                          false, "500.00"},
+                                                              CasoCredito{"DinheiroNaHora", "01", "0", "DN", "V", false,
+                                                                          true, "480.00"})),
+                         [](const auto& info) {
+                             return std::string(std::get<1>(info.param).nome)
+                                    + (std::get<0>(info.param) == Motor::Sqlite ? "_Sqlite" : "_Firebird");
+                         });
+
+// ---------------------------------------------------------------------------------------------
+// The close's discount ceiling ("Utiliza_Bloqueio_Descto", "Tipo_Bloqueio_Descto" "I", a 7 %
+// ceiling) for a discount typed as a value: the share of the goods is weighed exactly, so a value
+// that is exactly the ceiling's share passes (7,00 of 100,00; 14,00 of 200,00; 3,50 of 50,00;
+// 0,35 of 5,00), one cent more is refused. Mode "S" refuses the excess with the message; mode "P"
+// asks nothing at the ceiling.
+
+struct CasoTeto
+{
+    const char* nome;
+    const char* modo;
+    const char* mercadorias;
+    const char* desconto;
+    double teto;
+    bool aceito;
+};
+
+std::vector<CasoTeto> casosTeto()
+{
+    return {
+        {"SeteDeCem", "S", "100.00", "7.00", 7, true},
+        {"QuatorzeDeDuzentos", "S", "200.00", "14.00", 7, true},
+        {"TresECinquentaDeCinquenta", "S", "50.00", "3.50", 7, true},
+        {"TrintaECincoCentavosDeCinco", "S", "5.00", "0.35", 7, true},
+        {"SeteDeCemSemPerguntaAoSupervisor", "P", "100.00", "7.00", 7, true},
+        {"UmCentavoAbaixo", "S", "100.00", "6.99", 7, true},
+        {"SeteEUmDeCem", "S", "100.00", "7.01", 7, false},
+        {"TresECinquentaEUmDeCinquenta", "S", "50.00", "3.51", 7, false},
+        {"QuatorzeEUmDeDuzentos", "S", "200.00", "14.01", 7, false},
+        // 33,33 × 12,5 % = 4,16625: 4,16 is within, 4,17 beyond.
+        {"TetoQuebrado", "S", "33.33", "4.16", 12.5, true},
+        {"TetoQuebradoMaisUm", "S", "33.33", "4.17", 12.5, false},
+    };
+}
+
+class TetoDoDesconto : public Fechamento, public ::testing::WithParamInterface<std::tuple<Motor, CasoTeto>>
+{
+protected:
+    Motor motor() const override { return std::get<0>(GetParam()); }
+};
+
+TEST_P(TetoDoDesconto, ValorNoTetoPassaUmCentavoAMaisNao)
+{
+    const CasoTeto& k = std::get<1>(GetParam());
+    sarvel::Param.Utiliza_Bloqueio_Descto = QString::fromLatin1(k.modo);
+    sarvel::Param.Tipo_Bloqueio_Descto = u"I"_s;
+    sarvel::Param.Taxa_Bloqueio_Descto = k.teto;
+    abre(venda(), k.mercadorias);
+    poe(u"Valor Desconto"_s, R(k.desconto).toDouble());
+    ASSERT_EQ(m_dm->FaturaC->fieldByName(u"Valor do Desconto"_s).asCurrency(), R(k.desconto));
+    if (k.aceito) {
+        esperaDocumento();
+    } else {
+        m_script
+            .expect(u"Mensagens"_s, u"% Desconto concedido acima do permitido !\nDesconto máximo = "_s
+                                        + text::formatFloat(u",0.00"_s, k.teto) + u"%\n\nVerificar OK !"_s)
+            .press(u"&Ok"_s);
+    }
+    tecla("actFechar");
+    EXPECT_EQ(m_form->result() == QDialog::Accepted, k.aceito);
+    if (k.aceito) {
+        EXPECT_EQ(dinheiroGravado(u"Valor Nota Fiscal"_s), R(k.mercadorias) - R(k.desconto));
+    } else {
+        EXPECT_TRUE(vencimentosGravados().isEmpty());
+        EXPECT_EQ(m_impressoes, 0);
+    }
+    // Nothing released, nothing logged.
+    EXPECT_FALSE(QFile::exists(raiz() + u"/Sistemas/CADASTRO/rois0321.log"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TetoDoDesconto, ::testing::Combine(motores(), ::testing::ValuesIn(casosTeto())),
+                         [](const auto& info) {
+                             return std::string(std::get<1>(info.param).nome)
+                                    + (std::get<0>(info.param) == Motor::Sqlite ? "_Sqlite" : "_Firebird");
+                         });
 
 } // namespace

@@ -1321,8 +1321,10 @@ TEST_P(LancamentosEstacaoMorta, NextSessionSeesTheTreeBeforeOrTheWholeRegistrati
     const QString antes = retrato(TodasAsTabelas);
 
     auto temporaria = std::make_unique<QTemporaryDir>();
+    testsupport::TempDir pastasDoFilho{testsupport::TempDir::Servidor};
     QProcess filho;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    testsupport::pastasDoFilho(env, pastasDoFilho);
     env.insert(QString::fromLatin1(VarArvore), m_dir.path() + u"/drives"_s);
     env.insert(QString::fromLatin1(VarPonto), ponto);
     env.insert(u"TMPDIR"_s, temporaria->path());

@@ -137,8 +137,10 @@ TEST_F(RateioTest, LinhaPresaPorOutraEstacaoDesfazTudo)
                   {.item = 2, .total = 10.0, .icms = 18.0},
                   {.item = 3, .total = 10.0, .icms = 18.0}});
 
+    testsupport::TempDir pastasDoFilho{testsupport::TempDir::Servidor};
     QProcess outra;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    testsupport::pastasDoFilho(ambiente, pastasDoFilho);
     ambiente.insert(QString::fromLatin1(VariavelRaiz), raiz());
     outra.setProcessEnvironment(ambiente);
     outra.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=EstacaoBloqueadoraRateio.*"_s});

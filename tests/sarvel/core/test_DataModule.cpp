@@ -99,6 +99,56 @@ TEST(ArvoreDados, SemDemonstracaoFicaVazia)
     EXPECT_EQ(r->value(0).toLongLong(), 0);
 }
 
+// A server installation's data drive: no tables, but what the stations find on it. A login writes
+// the access log into Sistemas/CADASTRO; the NF-e export finds its seven template files in
+// Sistemas/VENDAS; the mail settings of the demo firm are there. Laying it out again keeps what is
+// there.
+TEST(ArvoreDados, DriveDoServidorTemOsArquivosDaFirma)
+{
+    testsupport::TempDir dir;
+    const QString raiz = dir.path() + u"/X"_s;
+    CriaArquivosDrive(raiz, true);
+    for (const QString& alias : db::SqliteSession::defaultAliases()) {
+        const QString arquivo = db::SqliteSession::aliasFilePath(raiz, alias);
+        EXPECT_TRUE(QFileInfo(QFileInfo(arquivo).path()).isDir()) << arquivo.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(arquivo)) << arquivo.toStdString();
+    }
+    const QString vendas = raiz + u"/Sistemas/VENDAS/"_s;
+    for (const char* modelo : {"OF_NFEC.DB", "OF_NFEC.MB", "OF_NFEH.DB", "OF_NFEI.DB", "OF_NFEI.MB", "OF_NFEV.DB", "OF_NFED.DB"}) {
+        EXPECT_TRUE(QFileInfo::exists(vendas + QString::fromLatin1(modelo))) << modelo;
+    }
+    const QString mail = vendas + u"MAILSWIN.ini"_s;
+    ASSERT_TRUE(QFileInfo::exists(mail));
+    {
+        QFile f(mail);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("; da firma\n");
+    }
+    const qint64 tamanho = QFileInfo(mail).size();
+    CriaArquivosDrive(raiz, true);
+    EXPECT_EQ(QFileInfo(mail).size(), tamanho);
+
+    os::setDriveMapFolder(dir.path());
+    os::TestClock relogio{QDateTime(QDate(2021, 3, 15), QTime(9, 30, 5))};
+    Sys = TSys();
+    LetraDrive = u"X"_s;
+    Sys.Diretorio = u"X:\\"_s;
+    GravaAcesso(u">"_s, QString(), u"* ACESSO SARVEL WINDOWS"_s);
+    os::setDriveMapFolder({});
+    QFile log(raiz + u"/Sistemas/CADASTRO/rois0321.log"_s);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("* ACESSO SARVEL WINDOWS"));
+}
+
+TEST(ArvoreDados, SemDemonstracaoODriveNaoTemOsArquivosDaDemonstracao)
+{
+    testsupport::TempDir dir;
+    CriaArquivosDrive(dir.path(), false);
+    EXPECT_TRUE(QFileInfo::exists(dir.path() + u"/Sistemas/VENDAS/OF_NFEC.DB"_s));
+    EXPECT_TRUE(QFileInfo(dir.path() + u"/Sistemas/CADASTRO"_s).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + u"/Sistemas/VENDAS/MAILSWIN.ini"_s));
+}
+
 TEST(ArvoreDados, PastasEArquivosSaoDoGrupo)
 {
     testsupport::TempDir dir;
@@ -187,8 +237,10 @@ TEST(EstacaoBloqueadora, EditaUsuarioEEspera)
 
 TEST_P(DataModuleTest, LockRecordEsperaOutraEstacao)
 {
+    testsupport::TempDir pastasDoFilho{testsupport::TempDir::Servidor};
     QProcess outra;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    testsupport::pastasDoFilho(ambiente, pastasDoFilho);
     if (ehFirebird()) {
         ambiente.insert(QString::fromLatin1(VariavelBase), m_base);
     } else {

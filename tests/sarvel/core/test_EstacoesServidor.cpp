@@ -85,8 +85,10 @@ TEST_F(EstacaoServidorTest, EstacaoMortaNoMeioDaGravacaoNaoDeixaNada)
         valor(u"SELECT SUM(\"Saldo Atual\") FROM N_ESTOQUE.SDESTQ WHERE \"Codigo do Item\" = :i"_s, {{u"i"_s, item}})
             .toDouble();
 
+    testsupport::TempDir pastasDoFilho{testsupport::TempDir::Servidor};
     QProcess estacao;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    testsupport::pastasDoFilho(ambiente, pastasDoFilho);
     ambiente.insert(QString::fromLatin1(BaseDaEstacao), m_base);
     ambiente.insert(QString::fromLatin1(ItemDaEstacao), item);
     estacao.setProcessEnvironment(ambiente);

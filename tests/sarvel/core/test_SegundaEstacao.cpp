@@ -165,8 +165,10 @@ TEST_P(SegundaEstacaoTest, DuasEstacoesDeUsuariosDiferentesGuardamCadaUmaOQueESe
     c.fieldByName(u"Observacao na Nota Fiscal"_s).setAsString(u"DA ESTACAO 1"_s);
 
     // Station 2: user 0002, on the same tables at the same time.
+    testsupport::TempDir pastasDoFilho{testsupport::TempDir::Servidor};
     QProcess estacao;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    testsupport::pastasDoFilho(ambiente, pastasDoFilho);
     ambiente.insert(QString::fromLatin1(VarDrives), m_dir.path() + u"/drives"_s);
     if (ehFirebird()) {
         ambiente.insert(QString::fromLatin1(VarBase), m_base);
