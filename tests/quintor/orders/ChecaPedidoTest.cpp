@@ -5,6 +5,7 @@
 
 #include "../core/QuintorFixture.h"
 
+#include "platform/db/FbConnection.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -93,8 +94,8 @@ protected:
                                      {"4", "Z998", "LOJA VERDE", "VERDE", "JOINVILLE", "SC"},
                                      {"5", "Z992", "LOJA PARANA", "PARANA", "CURITIBA", "PR"}};
         for (const auto& k : clientes)
-            exec(u("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, INATIVO) "
-                   "VALUES (:id, :c, :r, :n, :ci, :uf, 'N')"),
+            exec(u("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, INATIVO, "
+                   "CODIGO_DA_TRANSPORTADORA) VALUES (:id, :c, :r, :n, :ci, :uf, 'N', '0001')"),
                  {{u("id"), u(k[0]).toInt()}, {u("c"), u(k[1])}, {u("r"), u(k[2])}, {u("n"), u(k[3])}, {u("ci"), u(k[4])}, {u("uf"), u(k[5])}});
         exec(u("INSERT INTO CAD_END_COB (ID, CODIGO, ENDERECO_DE_ENTREGA, BAIRRO_DE_ENTREGA, CEP_DE_ENTREGA, CIDADE_DE_ENTREGA, "
                "UF_DE_ENTREGA, ENDERECO_DE_COBRANCA, BAIRRO_DE_COBRANCA, CEP_DE_COBRANCA, CIDADE_DE_COBRANCA, UF_DE_COBRANCA) "
@@ -105,8 +106,9 @@ protected:
         exec(u("INSERT INTO CAD_CIDADES (ID, CIDADE, UF) VALUES (GEN_ID(GEN_CAD_CIDADES_ID, 1), 'CURITIBA', 'PR')"));
         exec(u("INSERT INTO EST_ITENS (ID, CODIGO_DO_ITEM, DESCRICAO_DO_ITEM, TIPO_DO_ITEM, CODIGO_DE_BARRAS, TRIBUTACAO_DE_ICMS, "
                "ALIQUOTA_DE_ICMS) VALUES (1, '0000010000', 'CAMISA', 'P', '7891234567895', 'D', 17)"));
-        exec(u("INSERT INTO VEN_TBPRITE (ID, CODIGO_DA_TABELA, CODIGO_DO_ITEM, PRECO_UNITARIO) VALUES (1, '00001', '0000010000', 39.90)"));
-        for (const char* t : {"ibctbDestin", "ibctbTbPrCab", "ibctbDestinat"}) {
+        exec(u("INSERT INTO VEN_TBPRITE (ID, CODIGO_DA_TABELA, CODIGO_DO_ITEM, PRECO_UNITARIO, TIPO_DO_ITEM) VALUES (1, '00001', '0000010000', 39.90, 'P')"));
+        exec(u("INSERT INTO VEN_TRANSPOR (ID, CODIGO_DA_TRANSPORTADORA, NOME_FANTASIA_TRANSPORT) VALUES (1, '0001', 'RAPIDO')"));
+        for (const char* t : {"ibctbDestin", "ibctbTbPrCab", "ibctbDestinat", "ibctbTranspor"}) {
             m_dm->tabela(u(t)).close();
             m_dm->tabela(u(t)).open();
         }
@@ -221,20 +223,20 @@ TEST_F(ChecaPedidoTest, TodoCaminhoQueGravaRecusaOQueOF12Recusa)
         const char* tipo;
         int linhas;
         const char* instalacao;
-        std::function<void(ChecaPedidoTest&, TfrmPedidoG&)> faz;
+        std::function<void(TfrmPedidoG&)> faz;
         const char* mensagem;
     };
     const Falta faltas[] = {
         {"diversos a prazo", "001", "VENDA", "5101", "02", "P", 1, "",
-         [](ChecaPedidoTest& t, TfrmPedidoG& tela) { t.trocaCliente(tela, u("Z994")); },
+         [this](TfrmPedidoG& tela) { trocaCliente(tela, u("Z994")); },
          "Para o cliente Diversos só pode ser realizada venda \"A Vista\" !"},
         {"7322 sem observação", "001", "VENDA", "5101", "01", "V", 1, "7322",
-         [](ChecaPedidoTest& t, TfrmPedidoG&) { t.m_dm->ibctbVEN_PedidoC().fieldByName(u("OBSERVACAO_DO_PEDIDO")).clear(); },
+         [this](TfrmPedidoG&) { m_dm->ibctbVEN_PedidoC().fieldByName(u("OBSERVACAO_DO_PEDIDO")).clear(); },
          "Informe a observação do Pedido !"},
-        {"troca sem linhas", "004", "VENDA/TROCA", "5949", "01", "V", 0, "", [](ChecaPedidoTest&, TfrmPedidoG&) {},
+        {"troca sem linhas", "004", "VENDA/TROCA", "5949", "01", "V", 0, "", [](TfrmPedidoG&) {},
          "Não foram inseridos itens de Entrada ou de Saída !"},
         {"destinação de outro estado", "001", "VENDA", "5101", "01", "V", 1, "",
-         [](ChecaPedidoTest& t, TfrmPedidoG&) { t.m_dm->ibctbVEN_PedidoC().fieldByName(u("CODIGO_DA_DESTINACAO")).setAsString(u("003")); },
+         [this](TfrmPedidoG&) { m_dm->ibctbVEN_PedidoC().fieldByName(u("CODIGO_DA_DESTINACAO")).setAsString(u("003")); },
          "O Estado \"SC\" de destino usado para o CFOP \"6101\" é igual a sua Empresa \"SC\" !"},
     };
     int n = 10;
@@ -249,7 +251,7 @@ TEST_F(ChecaPedidoTest, TodoCaminhoQueGravaRecusaOQueOF12Recusa)
             Sys().Sys_Cod_Cliente = u(k.instalacao);
             TfrmPedidoG tela;
             abreEAltera(tela, numero);
-            k.faz(*this, tela);
+            k.faz(tela);
             ui::ModalScript s;
             if (caminho != Caminho::F12)
                 s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
@@ -337,8 +339,9 @@ TEST_F(ChecaPedidoTest, TrocaParaClienteSemEnderecoEsvaziaOEndereco)
             pressiona(tela, Qt::Key_F9);
             ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
             tela.setAgend_Numero_da_Of(u("000030"));
-            if (QLatin1String(cliente) == QLatin1String("Z996"))
+            if (QLatin1String(cliente) == QLatin1String("Z996")) {
                 EXPECT_EQ(coluna(u("000030"), "CIDADE_DE_ENTREGA"), u("ITAJAI"));
+            }
         }
     }
     EXPECT_EQ(coluna(u("000030"), "CODIGO"), u("Z998"));
@@ -377,6 +380,9 @@ TEST_F(ChecaPedidoTest, TrocaParaClienteSemEnderecoEsvaziaOEndereco)
 // Ins and the bar-code box make.
 TEST_F(ChecaPedidoTest, F5PrimeiraLinhaPassaPelaChecagemDoCfop)
 {
+    GravaIni(u("CONSULTA_ITENS"), u("TAB_PRECO"), u("00001"));
+    GravaIni(u("CONSULTA_ITENS"), u("OPCAO_PESQUISA"), u("1 - Descrição"));
+    GravaIni(u("CONSULTA_ITENS"), u("VALOR_PESQUISA"), u("CAMISA"));
     TfrmPedidoG tela;
     {
         ui::ModalScript s;
@@ -390,6 +396,7 @@ TEST_F(ChecaPedidoTest, F5PrimeiraLinhaPassaPelaChecagemDoCfop)
     ASSERT_EQ(m_dm->ibctbVEN_PedidoC().fieldByName(u("CFO")).asString(), u("5101"));
     ui::ModalScript s;
     s.expect(u("FConsulta")).run([](QDialog& d) {
+        // The shirt picked.
         static_cast<TFConsulta&>(d).Item_Selecionado = u("0000010000");
         d.accept();
     });
