@@ -9,6 +9,8 @@
 #include "quintor/core/TDados.h"
 #include "quintor/core/U_CPM001.h"
 #include "quintor/core/U_CPR001.h"
+#include "quintor/orders/RegrasPedido.h"
+#include "platform/text/Format.h"
 
 #include <QVariant>
 
@@ -214,6 +216,41 @@ std::optional<RecusaFechamento> ValidaFechamento(const db::DataSet& cab, TTipoDe
     return ValidaValoresFechamento(cab, tipo);
 }
 
+std::optional<RecusaFechamento> ValidaPedido(const db::DataSet& cab, const db::DataSet& itens, TTipoDestinacao tipo,
+                                             const QString& instalacao)
+{
+    if (!itens.isActive() || itens.isEmpty()) {
+        return RecusaFechamento{s("Não foram inseridos itens de Entrada ou de Saída !"), {}};
+    }
+    if (f(cab, "DATA_DE_ENTREGA").isNull()) {
+        return RecusaFechamento{s("Informe a data de Entrega !"), L("cxDBDATA_DE_ENTREGA")};
+    }
+    if (str(cab, "CODIGO_DA_DESTINACAO").isEmpty()) {
+        return RecusaFechamento{s("Informe a Destinação !"), L("cxDBCODIGO_DA_DESTINACAO")};
+    }
+    if (const QString cfop = MensagemCfopUF(cab); !cfop.isEmpty()) {
+        return RecusaFechamento{cfop, {}};
+    }
+    return ValidaFechamento(cab, tipo, instalacao);
+}
+
+bool ConfereVencimentos(const db::DataSet& cab, TTipoDestinacao tipo, const QString& instalacao)
+{
+    return tipo != TTipoDestinacao::tdDevolucao && instalacao != QLatin1String("7323")
+           && str(cab, "TIPO_DE_PAGAMENTO").toUpper() != QLatin1String("O");
+}
+
+bool VencimentosDiferem(Currency somaVencimentos, Currency total)
+{
+    const QString fmt = QStringLiteral("0.00");
+    return text::formatCurrency(somaVencimentos, fmt) != text::formatCurrency(total, fmt);
+}
+
+QString PerguntaVencimentos()
+{
+    return s("Total dos Vencimentos difere do Total da Venda !\r\nFechar assim mesmo ?");
+}
+
 std::optional<RecusaFechamento> ValidaValoresFechamento(const db::DataSet& cab, TTipoDestinacao tipo)
 {
     const bool comTotal = tipo == TTipoDestinacao::tdVenda || tipo == TTipoDestinacao::tdDevolucao
@@ -286,45 +323,49 @@ void RateiaDescontoPedido(db::Table& cab, db::Table& itens)
     guarda.commit();
 }
 
-QString GravaTotaisAlteracao(db::Table& cab, db::Table& itens, TTipoDestinacao tipo)
+std::optional<RecusaFechamento> GravaTotaisAlteracao(db::Table& cab, db::Table& itens, TTipoDestinacao tipo,
+                                                     const QString& instalacao,
+                                                     const std::function<bool(const QString&)>& pergunta)
 {
     const QString numero = str(cab, "NUMERO_DO_PEDIDO");
     emEdicao(cab);
     const Baldes baldes = SomaImpostos(LinhasImposto(itens));
     poe(cab, "VALOR_MERCADORIA", baldes.mercadoria);
     CalculaDescontoPedido(cab, baldes);
-    // What F12 refuses is not stored by ending the alteration either.
-    if (const auto recusa = ValidaValoresFechamento(cab, tipo)) {
-        return recusa->mensagem + s("\r\nVolte a Totalizar (F7) e corrija antes de finalizar.");
+    // What F7 or F12 refuses is not stored by ending the alteration either.
+    if (auto recusa = ValidaPedido(cab, itens, tipo, instalacao)) {
+        recusa->mensagem += s("\r\nVolte a Totalizar (F7) e corrija antes de finalizar.");
+        return recusa;
     }
+    // As F12 does: the note observation of the destination the order ends with.
+    f(cab, "OBSERVACAO_NA_NOTA_FISCAL").setAsString(ObservacaoDestinacao(str(cab, "CODIGO_DA_DESTINACAO")));
     const Currency novo = cur(cab, "VALOR_NOTA_FISCAL");
+    if (ConfereVencimentos(cab, tipo, instalacao)) {
+        auto q = consulta(L("SELECT COUNT(*), SUM(VEN_PEDIDOV.VALOR) FROM VEN_PEDIDOV WHERE VEN_PEDIDOV.NUMERO_DO_PEDIDO = :pNumero"),
+                          {{L("pNumero"), numero}});
+        const bool tem = !q->eof() && q->field(0).asInteger() > 0;
+        const Currency soma = tem && !q->field(1).isNull() ? q->field(1).asCurrency() : Currency();
+        q->close();
+        // An order without instalments (never finished by F12) has none to hold against it.
+        if (tem && VencimentosDiferem(soma, novo) && !(pergunta && pergunta(PerguntaVencimentos()))) {
+            return RecusaFechamento{};
+        }
+    }
     auto guardado = consulta(L("SELECT VEN_PEDIDOC.VALOR_NOTA_FISCAL FROM VEN_PEDIDOC WHERE VEN_PEDIDOC.NUMERO_DO_PEDIDO = :pNumero"),
                              {{L("pNumero"), numero}});
     const Currency antigo = guardado->eof() ? Currency() : cur(*guardado, "VALOR_NOTA_FISCAL");
     guardado->close();
     if (novo != antigo) {
-        const struct
-        {
-            const char* tabela;
-            const char* coluna;
-            const char* recusa;
-        } partes[] = {
-            {"VEN_PEDIDOV", "VALOR", "Total dos Vencimentos difere do Total do Pedido !\r\nRefaça os vencimentos em Totalizar (F7)."},
-            {"VEN_PEDLOTE", "VALOR_MES", "Total dos Lotes difere do Total do Pedido !\r\nRefaça os lotes em Totalizar (F7)."},
-        };
-        for (const auto& p : partes) {
-            auto q = consulta(QStringLiteral("SELECT COUNT(*), SUM(%1.%2) FROM %1 WHERE %1.NUMERO_DO_PEDIDO = :pNumero")
-                                  .arg(L(p.tabela), L(p.coluna)),
-                              {{L("pNumero"), numero}});
-            const bool tem = !q->eof() && q->field(0).asInteger() > 0;
-            const Currency soma = tem && !q->field(1).isNull() ? q->field(1).asCurrency() : Currency();
-            if (tem && soma == antigo) {
-                return s(p.recusa);
-            }
+        auto q = consulta(L("SELECT COUNT(*), SUM(VEN_PEDLOTE.VALOR_MES) FROM VEN_PEDLOTE WHERE VEN_PEDLOTE.NUMERO_DO_PEDIDO = :pNumero"),
+                          {{L("pNumero"), numero}});
+        const bool tem = !q->eof() && q->field(0).asInteger() > 0;
+        const Currency soma = tem && !q->field(1).isNull() ? q->field(1).asCurrency() : Currency();
+        if (tem && soma == antigo) {
+            return RecusaFechamento{s("Total dos Lotes difere do Total do Pedido !\r\nRefaça os lotes em Totalizar (F7)."), {}};
         }
     }
     RateiaDescontoPedido(cab, itens);
-    return QString();
+    return std::nullopt;
 }
 
 bool AtualizaFichaCliente(const db::DataSet& cab)

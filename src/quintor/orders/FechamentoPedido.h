@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -68,6 +69,19 @@ QString EditorDoCampo(const QString& campo);
 // "Acréscimo" and "Seguro" after the applied discount's own check); nullopt when all pass.
 std::optional<RecusaFechamento> ValidaFechamento(const db::DataSet& cab, TTipoDestinacao tipo,
                                                  const QString& instalacao);
+// The one check of an order as it will be stored, run by every path that ends an order (F12 of
+// the totals, F9, closing the window with "Sim"): the gates of F7 (lines, delivery date,
+// destination, the CFOP against the customer's and the company's state) and then the finish
+// checks of ValidaFechamento, each with its own message. nullopt when all pass.
+std::optional<RecusaFechamento> ValidaPedido(const db::DataSet& cab, const db::DataSet& itens, TTipoDestinacao tipo,
+                                             const QString& instalacao);
+// Whether the order's instalments are held against its total when it ends: not for a return,
+// installation 7323 or a condition of kind "O" (whose instalments the closing makes anew).
+bool ConfereVencimentos(const db::DataSet& cab, TTipoDestinacao tipo, const QString& instalacao);
+// The instalments differ from the total as both are shown ("0.00").
+bool VencimentosDiferem(Currency somaVencimentos, Currency total);
+// The question asked when they differ; "Não" ends nothing.
+QString PerguntaVencimentos();
 // The checks of the values (from the total on: total, discounts, "Acréscimo", "Seguro",
 // received, change), which ending an alteration runs as well.
 std::optional<RecusaFechamento> ValidaValoresFechamento(const db::DataSet& cab, TTipoDestinacao tipo);
@@ -80,14 +94,19 @@ void RateiaDescontoPedido(db::Table& cab, db::Table& itens);
 
 // Ending an alteration of a stored order (F9, or "Finalizar Alterações ?" when the window
 // closes): the header's totals recomputed from the order's lines as the totals dialog computes
-// them (merchandise, discount, taxes, total) and the discount split over the lines with their
-// ICMS, as F12 stores them; the header is posted. F12's checks of the values
-// (ValidaValoresFechamento for the kind) run first: a refusal stores nothing and answers F12's message with the hint
-// to go back to the totals (F7). When the total changes and instalments or
+// them (merchandise, discount, taxes, total), the destination's note observation, and the
+// discount split over the lines with their ICMS, as F12 stores them; the header is posted.
+// ValidaPedido runs first on the order as it will be stored: a refusal stores nothing and
+// answers its message with the hint to go back to the totals (F7). Instalments that do not add
+// up to the new total are put to `pergunta` (F12's question, PerguntaVencimentos); no answer
+// (or "Não") stores nothing and answers a refusal without a message. When the total changes and
 // monthly lots that added up to the stored total would no longer add up to the new one, nothing
-// is stored and the answer is the refusal's text (the user remakes them through F7); empty
+// is stored and the answer is the refusal's text (the user remakes them through F7). nullopt
 // when stored.
-QString GravaTotaisAlteracao(db::Table& cab, db::Table& itens, TTipoDestinacao tipo = TTipoDestinacao::tdVenda);
+std::optional<RecusaFechamento> GravaTotaisAlteracao(db::Table& cab, db::Table& itens,
+                                                     TTipoDestinacao tipo = TTipoDestinacao::tdVenda,
+                                                     const QString& instalacao = QString(),
+                                                     const std::function<bool(const QString&)>& pergunta = {});
 
 // AtualizaFichaCliente through the data module's CAD_FICHACLI table. Answers false (after
 // "Ficha do Cliente não atualizada !") when the customer's row cannot be taken into edit.

@@ -138,8 +138,6 @@ Totais CalculaTotais(const Baldes& baldes, const EntradaTotais& e)
             icmsLateral += b.lateral;
         }
     }
-    t.bcIcms = cents(bc);
-    t.icms = cents(icms) + icmsLateral;
     double ipi = 0;
     Currency ipiLateral;
     for (const BaldeIpi& b : baldes.ipi) {
@@ -163,13 +161,17 @@ Totais CalculaTotais(const Baldes& baldes, const EntradaTotais& e)
     }
     if (e.freteIncluso) {
         t.notaFiscal += t.valorFrete;
-        Currency f = t.valorFrete;
+        // The freight's base and ICMS join the groups' sums before the one rounding: 10,0044 of
+        // the lines and 6,0444 of the freight make 16,05, not 10,00 + 6,04.
+        double f = t.valorFrete.toDouble();
         if (e.reducaoBcIcmsFrete > 0) {
-            f = cents(f.toDouble() - f.toDouble() * e.reducaoBcIcmsFrete / 100.0);
+            f = f - f * e.reducaoBcIcmsFrete / 100.0;
         }
-        t.bcIcms += f;
-        t.icms += cents(f.toDouble() * e.aliquotaIcmsFrete / 100.0);
+        bc += f;
+        icms += f * e.aliquotaIcmsFrete / 100.0;
     }
+    t.bcIcms = cents(bc);
+    t.icms = cents(icms) + icmsLateral;
     if (e.consumidorFinal && t.bcIcms > Currency()) {
         t.bcIcms = t.notaFiscal;
         t.icms = cents(t.bcIcms.toDouble() * e.aliquotaEstado / 100.0);

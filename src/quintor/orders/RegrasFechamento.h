@@ -18,9 +18,9 @@ namespace quintor {
 //
 // Rounding, once per value:
 // - the discount of a rate is cut to the cent (99,99 at 10 % gives 9,99);
-// - the buckets' ICMS base, ICMS and IPI are summed unrounded and each sum is rounded to the
-//   cent once; the freight, its ICMS and the final consumer's ICMS are rounded to the cent; a
-//   half goes to the even cent;
+// - the buckets' ICMS base, ICMS and IPI, with the base and ICMS of a freight in the note, are
+//   summed unrounded and each sum is rounded to the cent once; the freight and the final
+//   consumer's ICMS are rounded to the cent; a half goes to the even cent;
 // - instalments and the lines' discounts are cut to the cent, the last one takes the rest;
 // - the lines' ICMS at closing is cut to the cent (base reduction and tax each cut);
 // - a delivery month's value and its slip value round to the cent, a half to the even cent.

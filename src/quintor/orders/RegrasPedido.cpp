@@ -638,7 +638,11 @@ std::optional<QString> ChecaClientePedido(db::DataSet& cabecalho, const QString&
                     cabecalho.fieldByName(col).setValue(endereco.value(col));
                 }
             } else {
+                // A customer without an address row takes none of the previous customer's: on a
+                // change of customer its neighbourhood, CEP, city and state would stay behind.
                 cabecalho.fieldByName(QStringLiteral("ENDERECO_DE_") + g).setAsString(QStringLiteral("O MESMO"));
+                for (const char* parte : {"BAIRRO_DE_", "CEP_DE_", "CIDADE_DE_", "UF_DE_"})
+                    cabecalho.fieldByName(QString::fromLatin1(parte) + g).setValue(QVariant());
             }
         }
         return armazenado;

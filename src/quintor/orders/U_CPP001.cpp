@@ -45,6 +45,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -795,6 +796,23 @@ bool TfrmPedidoG::navegaPaginas(QWidget* foco, bool avanca)
 
 bool TfrmPedidoG::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) && watched->isWidgetType()
+        && (watched == this || isAncestorOf(static_cast<QWidget*>(watched)))) {
+        // Alt+F4 and the child window's Ctrl+F4 reach the close path (with its questions) in every
+        // state: while an order is entered or altered "Sair" is hidden, yet the window can close.
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mod = tecla->modifiers() & ~Qt::KeypadModifier;
+        if (tecla->key() == Qt::Key_F4 && (mod == Qt::AltModifier || mod == Qt::ControlModifier)) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
+                    moldura->close();
+                else
+                    close();
+            }
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == QApplication::focusWidget()) {
         auto* tecla = static_cast<QKeyEvent*>(event);
         const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
@@ -1184,12 +1202,15 @@ bool TfrmPedidoG::finalizaAlteracao()
 {
     if (!ui::updateRecord(this))
         return false;
-    const QString recusa = GravaTotaisAlteracao(cab(), itens(), m_tipoDestinacao);
-    if (!recusa.isEmpty()) {
-        kit::TMensagens::MSG_Erro(recusa);
-        return false;
-    }
-    return true;
+    const auto recusa = GravaTotaisAlteracao(cab(), itens(), m_tipoDestinacao, Sys().Sys_Cod_Cliente,
+                                             [](const QString& pergunta) { return kit::TMensagens::MSG_Conf_Geral(pergunta); });
+    if (!recusa)
+        return true;
+    if (!recusa->mensagem.isEmpty())
+        kit::TMensagens::MSG_Erro(recusa->mensagem);
+    if (QWidget* w = recusa->foco.isEmpty() ? nullptr : findChild<QWidget*>(recusa->foco); w && w->isEnabled() && w->isVisible())
+        w->setFocus();
+    return false;
 }
 
 bool TfrmPedidoG::FormCloseQuery()

@@ -155,7 +155,8 @@ void TfrmPedidoG::actConsultarTabelaExecute()
         if (resultado != QDialog::Accepted) {
             break;
         }
-        if (!semPedido && !consulta.Item_Selecionado.isEmpty()) {
+        // The first line of an order passes the CFOP check of Ins and the bar-code box.
+        if (!semPedido && !consulta.Item_Selecionado.isEmpty() && (temItens() || ChecaCfopUF())) {
             IncluiItens(consulta.Item_Selecionado);
         }
     }

@@ -800,7 +800,7 @@ void TFTotalizaCupom::actFecharExecute()
     ui::WaitCursor cursor;
     db::Table& c = cab();
     try {
-        if (const auto recusa = ValidaFechamento(c, m_tipo, Sys().Sys_Cod_Cliente)) {
+        if (const auto recusa = ValidaPedido(c, itens(), m_tipo, Sys().Sys_Cod_Cliente)) {
             kit::TMensagens::MSG_Erro(recusa->mensagem);
             if (!recusa->foco.isEmpty()) {
                 focaControle(recusa->foco);
@@ -818,15 +818,14 @@ void TFTotalizaCupom::actFecharExecute()
                 }
                 gerados = true;
             }
-            if (c.fieldByName(L("TIPO_DE_PAGAMENTO")).asString().toUpper() == QLatin1String("O")) {
+            if (!ConfereVencimentos(c, m_tipo, Sys().Sys_Cod_Cliente)) {
                 if (!Calcula_Venctos()) {
                     return;
                 }
             } else {
                 SomaVencimentos();
-                const QString fmt = QStringLiteral("0.00");
-                if (text::formatCurrency(m_vrVenctos, fmt) != text::formatCurrency(c.fieldByName(L("VALOR_NOTA_FISCAL")).asCurrency(), fmt)
-                    && !kit::TMensagens::MSG_Conf_Geral(s("Total dos Vencimentos difere do Total da Venda !\r\nFechar assim mesmo ?"))) {
+                if (VencimentosDiferem(m_vrVenctos, c.fieldByName(L("VALOR_NOTA_FISCAL")).asCurrency())
+                    && !kit::TMensagens::MSG_Conf_Geral(PerguntaVencimentos())) {
                     if (gerados) {
                         DeletaVencimentos(vencimentos(), c.fieldByName(L("NUMERO_DO_PEDIDO")).asString());
                         SomaVencimentos();

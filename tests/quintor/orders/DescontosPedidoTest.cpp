@@ -478,9 +478,10 @@ TEST_F(DescontosPedidoTest, RecusaDoF9ApontaOTotaliza)
     pedido("001", "VENDA", u("VALOR_DO_SEGURO = -5"));
     TfrmPedidoG tela;
     altera(tela);
-    const QString recusa = GravaTotaisAlteracao(m_dm->ibctbVEN_PedidoC(), m_dm->ibctbVEN_PedidoG(), TTipoDestinacao::tdVenda);
-    EXPECT_TRUE(recusa.startsWith(u("Valor do Seguro inválido!"))) << recusa.toStdString();
-    EXPECT_TRUE(recusa.contains(u("Totalizar (F7)"))) << recusa.toStdString();
+    const auto recusa = GravaTotaisAlteracao(m_dm->ibctbVEN_PedidoC(), m_dm->ibctbVEN_PedidoG(), TTipoDestinacao::tdVenda);
+    ASSERT_TRUE(recusa.has_value());
+    EXPECT_TRUE(recusa->mensagem.startsWith(u("Valor do Seguro inválido!"))) << recusa->mensagem.toStdString();
+    EXPECT_TRUE(recusa->mensagem.contains(u("Totalizar (F7)"))) << recusa->mensagem.toStdString();
     // Nothing posted: the stored row holds what it held.
     EXPECT_TRUE(m_dm->ibctbVEN_PedidoC().isEditing());
     EXPECT_EQ(cab("VALOR_DO_SEGURO"), c("-5.00"));

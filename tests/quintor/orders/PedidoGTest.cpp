@@ -331,7 +331,8 @@ TEST_F(PedidoGTest, SemRepresentanteOuClienteCanceladoNaoCriaPedido)
 TEST_F(PedidoGTest, AlterarPedidoPresoEmOutraConexao)
 {
     exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, "
-           "CODIGO_DO_REPRESENTANTE) VALUES (1, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001')"));
+           "CODIGO_DO_REPRESENTANTE, DATA_DE_ENTREGA, CODIGO_DA_DESTINACAO, CONDICAO_DE_PAGAMENTO, TIPO_DE_PAGAMENTO) "
+           "VALUES (1, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001', CURRENT_DATE, '001', '01', 'V')"));
     TfrmPedidoG tela;
     {
         ui::ModalScript s;
@@ -369,10 +370,10 @@ TEST_F(PedidoGTest, AlterarPedidoPresoEmOutraConexao)
         pressiona(tela, Qt::Key_Delete, Qt::ControlModifier);
         EXPECT_FALSE(s.hasSteps());
     }
-    // F9 checks the values as F12 does: a sale without lines has no total to store.
+    // F9 checks the order as F7 and F12 do: an order without lines is not stored.
     ui::ModalScript s;
     s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
-    s.expect(u("Mensagens"), u("Esta Venda não poderá ser Finalizada !")).press(u("&Ok"));
+    s.expect(u("Mensagens"), u("Não foram inseridos itens de Entrada ou de Saída !")).press(u("&Ok"));
     ui::ScriptScope scope(s);
     pressiona(tela, Qt::Key_F9);
     EXPECT_FALSE(s.hasSteps());
@@ -407,7 +408,8 @@ TEST_F(PedidoGTest, ProcessoQueSeguraPedidoMorreEF8Funciona)
     if (!quintortest::servidor())
         GTEST_SKIP() << "a process of its own holds the row only on the Firebird server";
     exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, "
-           "CODIGO_DO_REPRESENTANTE) VALUES (1, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001')"));
+           "CODIGO_DO_REPRESENTANTE, DATA_DE_ENTREGA, CODIGO_DA_DESTINACAO, CONDICAO_DE_PAGAMENTO, TIPO_DE_PAGAMENTO) "
+           "VALUES (1, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001', CURRENT_DATE, '001', '01', 'V')"));
     // A line, so that F9 has a total to store at the end.
     exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
            "PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (1, '000002', 1, '0000010000', 1, 39.90, 39.90, 39.90)"));
@@ -822,8 +824,9 @@ protected:
     {
         PedidoGTest::SetUp();
         exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, "
-               "CODIGO_DO_REPRESENTANTE, CODIGO_DA_TABELA, VALOR_MERCADORIA) "
-               "VALUES (1, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001', '00001', 159.45)"));
+               "CODIGO_DO_REPRESENTANTE, CODIGO_DA_TABELA, VALOR_MERCADORIA, DATA_DE_ENTREGA, CODIGO_DA_DESTINACAO, "
+               "CONDICAO_DE_PAGAMENTO, TIPO_DE_PAGAMENTO) "
+               "VALUES (1, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001', '00001', 159.45, CURRENT_DATE, '001', '01', 'V')"));
         exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
                "PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (1, '000002', 1, '0000010000', 3, 39.90, 39.90, 119.70)"));
         exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "

@@ -158,8 +158,9 @@ protected:
         // Order 000002: 3 x 39,90 + 3 x 13,25 = 159,45, stored as closed; 000003 cancelled.
         exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, "
                "CODIGO_DO_REPRESENTANTE, CODIGO_DA_TABELA, CODIGO_DA_DESTINACAO, DESCRICAO_DA_DESTINACAO, VALOR_MERCADORIA, "
-               "VALOR_MERCADORIA_LIQUIDO, VALOR_NOTA_FISCAL) "
-               "VALUES (901, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001', '00001', '001', 'VENDA', 159.45, 159.45, 159.45)"));
+               "VALOR_MERCADORIA_LIQUIDO, VALOR_NOTA_FISCAL, DATA_DE_ENTREGA, CONDICAO_DE_PAGAMENTO, TIPO_DE_PAGAMENTO) "
+               "VALUES (901, '000002', 'Z999', '0001', 'ABERTO', CURRENT_DATE, '0001', '00001', '001', 'VENDA', 159.45, 159.45, 159.45, "
+               "CURRENT_DATE, '01', 'V')"));
         exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, TIPO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
                "PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (901, '000002', 1, '0000010000', 'P', 3, 39.90, 39.90, 119.70)"));
         exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, TIPO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
@@ -430,7 +431,7 @@ TEST_F(PedidoIntegridadeTest, AbandonarAlteracaoVoltaTambemOCabecalho)
     abreEAltera(*tela, u("000002"));
     codigoBarras(*tela, u("2*7891234567895"));
     db::Table& cab = m_dm->ibctbVEN_PedidoC();
-    ASSERT_EQ(GravaTotaisAlteracao(cab, m_dm->ibctbVEN_PedidoG()), QString());
+    ASSERT_FALSE(GravaTotaisAlteracao(cab, m_dm->ibctbVEN_PedidoG()).has_value());
     // 119,70 + 39,75 + 79,80; only the new shirt line is taxed "D" 17 %: 13,566 cut to 13,56.
     EXPECT_EQ(guardado(u("000002"), "VALOR_NOTA_FISCAL"), c("239.25"));
     EXPECT_EQ(guardado(u("000002"), "VALOR_BCICMS"), c("79.80"));
@@ -556,8 +557,9 @@ TEST_F(PedidoIntegridadeTest, TotaisGuardadosPorTabelaDePedidos)
     for (const Caso& k : casos) {
         const QString n = QString::number(++numero).rightJustified(6, QLatin1Char('0'));
         exec(u("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CODIGO, CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, CONSUMIDOR_FINAL, UF, "
-               "TAXA_DE_DESCONTO, VALOR_DESCONTO, FRETE_INCLUSO_NA_NOTA, VALOR_DO_FRETE, ALIQUOTA_DE_ICMS_FRETE) "
-               "VALUES (:n, 'Z999', '0001', 'ABERTO', 'N', 'SC', :t, :v, :fi, :f, 17)"),
+               "TAXA_DE_DESCONTO, VALOR_DESCONTO, FRETE_INCLUSO_NA_NOTA, VALOR_DO_FRETE, ALIQUOTA_DE_ICMS_FRETE, DATA_DE_ENTREGA, "
+               "CODIGO_DA_DESTINACAO, CONDICAO_DE_PAGAMENTO, TIPO_DE_PAGAMENTO) "
+               "VALUES (:n, 'Z999', '0001', 'ABERTO', 'N', 'SC', :t, :v, :fi, :f, 17, CURRENT_DATE, '001', '01', 'V')"),
              {{u("n"), n}, {u("t"), k.taxa}, {u("v"), c(k.valorDesconto).toDouble()},
               {u("fi"), c(k.frete).isZero() ? u(":") : u("+")}, {u("f"), c(k.frete).toDouble()}});
         int item = 0;
@@ -574,7 +576,7 @@ TEST_F(PedidoIntegridadeTest, TotaisGuardadosPorTabelaDePedidos)
         itens.open();
         ASSERT_TRUE(cab.locate(u("NUMERO_DO_PEDIDO"), n));
         cab.edit();
-        EXPECT_EQ(GravaTotaisAlteracao(cab, itens), QString()) << k.nome;
+        EXPECT_FALSE(GravaTotaisAlteracao(cab, itens).has_value()) << k.nome;
         EXPECT_FALSE(cab.isEditing());
         EXPECT_EQ(guardado(n, "VALOR_MERCADORIA"), c(k.mercadoria)) << k.nome;
         EXPECT_EQ(guardado(n, "VALOR_BCICMS"), c(k.bc)) << k.nome;

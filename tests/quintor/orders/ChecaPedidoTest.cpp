@@ -1,0 +1,439 @@
+// One check before any path stores an order (F12 of the totals, F9, closing the window with
+// "Sim"), the change of customer that carries the whole customer, the first line of F5 under the
+// CFOP check, and the totals' freight ICMS rounded once with the groups. On a real Firebird
+// database (embedded, or the server of TOLM_FB_SERVER).
+
+#include "../core/QuintorFixture.h"
+
+#include "platform/db/FbConnection.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/Table.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/ModalRunner.h"
+#include "quintor/core/TDados.h"
+#include "quintor/core/TSys.h"
+#include "quintor/core/U_CPR001.h"
+#include "quintor/orders/RegrasFechamento.h"
+#include "quintor/orders/UConsulta.h"
+#include "quintor/orders/UDialogosPedido.h"
+#include "quintor/orders/U_CPP001.h"
+#include "quintor/orders/U_CPP010.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace quintor;
+using quintortest::QuintorTest;
+using text::Currency;
+
+namespace {
+
+QString u(const char* t) { return QString::fromUtf8(t); }
+Currency c(const char* t) { return *Currency::fromC(QString::fromLatin1(t)); }
+
+// --- the freight's ICMS in the totals ---------------------------------------------------------------
+
+// Regression: one line of 83,37 at 12 % and a freight "+" of 50,37 at 12 % showed ICMS 16,04
+// (10,00 + 6,04); 10,0044 + 6,0444 = 16,0488 is 16,05. With 10 % off both bases: 75,033 +
+// 45,333 = 120,366 is a base of 120,37 (not 75,03 + 45,33 = 120,36), and 9,00396 + 5,43996 =
+// 14,44392 an ICMS of 14,44.
+TEST(FreteNosTotais, IcmsDoFreteSomadoAosGruposEArredondadoUmaVez)
+{
+    struct Caso
+    {
+        double reducao;
+        const char* bc;
+        const char* icms;
+    } casos[] = {{0, "133.74", "16.05"}, {10, "120.37", "14.44"}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.reducao);
+        LinhaImposto l;
+        l.tipoItem = u("P");
+        l.precoTotal = c("83.37");
+        l.tributacaoIcms = u("D");
+        l.aliquotaIcms = 12;
+        l.reducaoIcms = k.reducao;
+        EntradaTotais e;
+        e.freteIncluso = true;
+        e.valorFrete = c("50.37");
+        e.reducaoBcIcmsFrete = k.reducao;
+        e.aliquotaIcmsFrete = 12;
+        const Totais t = CalculaTotais(SomaImpostos({l}), e);
+        EXPECT_EQ(t.bcIcms, c(k.bc));
+        EXPECT_EQ(t.icms, c(k.icms));
+        EXPECT_EQ(t.notaFiscal, c("133.74"));
+    }
+}
+
+// --- the order screen ----------------------------------------------------------------------------
+
+class ChecaPedidoTest : public QuintorTest
+{
+protected:
+    void SetUp() override
+    {
+        QuintorTest::SetUp();
+        inicia();
+        dadosBasicos();
+        exec(u("UPDATE CAD_EMPRESAS SET UF_EMPRESA = 'SC'"));
+        const char* destinos[][5] = {{"1", "001", "VENDA", "5101", "VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS"},
+                                     {"3", "003", "VENDA FORA DO ESTADO", "6101", "VENDA INTERESTADUAL"},
+                                     {"4", "004", "VENDA/TROCA", "5949", "TROCA DE MERCADORIA"},
+                                     {"5", "005", "CONSIGNADO", "5917", "REMESSA EM CONSIGNACAO"}};
+        for (const auto& d : destinos)
+            exec(u("INSERT INTO VEN_DESTIN (ID, CODIGO_DA_DESTINACAO, DESCRICAO_DA_DESTINACAO, CFO, UTILIZA_BALCAO, "
+                   "OBSERVACAO_DESTINACAO) VALUES (:id, :c, :d, :cfo, 'S', :obs)"),
+                 {{u("id"), u(d[0]).toInt()}, {u("c"), u(d[1])}, {u("d"), u(d[2])}, {u("cfo"), u(d[3])}, {u("obs"), u(d[4])}});
+        exec(u("INSERT INTO VEN_TBPRCAB (ID, CODIGO_DA_TABELA, DESCRICAO_DA_TABELA, ATIVA, USA_TLMK) VALUES (1, '00001', 'TABELA 1', 'S', 'S')"));
+        const char* clientes[][6] = {{"1", "Z999", "LOJA AZUL", "AZUL", "JOINVILLE", "SC"},
+                                     {"2", "Z994", "DIVERSOS", "DIVERSOS", "JOINVILLE", "SC"},
+                                     {"3", "Z996", "LOJA ITAJAI", "ITAJAI", "ITAJAI", "SC"},
+                                     {"4", "Z998", "LOJA VERDE", "VERDE", "JOINVILLE", "SC"},
+                                     {"5", "Z992", "LOJA PARANA", "PARANA", "CURITIBA", "PR"}};
+        for (const auto& k : clientes)
+            exec(u("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, INATIVO, "
+                   "CODIGO_DA_TRANSPORTADORA) VALUES (:id, :c, :r, :n, :ci, :uf, 'N', '0001')"),
+                 {{u("id"), u(k[0]).toInt()}, {u("c"), u(k[1])}, {u("r"), u(k[2])}, {u("n"), u(k[3])}, {u("ci"), u(k[4])}, {u("uf"), u(k[5])}});
+        exec(u("INSERT INTO CAD_END_COB (ID, CODIGO, ENDERECO_DE_ENTREGA, BAIRRO_DE_ENTREGA, CEP_DE_ENTREGA, CIDADE_DE_ENTREGA, "
+               "UF_DE_ENTREGA, ENDERECO_DE_COBRANCA, BAIRRO_DE_COBRANCA, CEP_DE_COBRANCA, CIDADE_DE_COBRANCA, UF_DE_COBRANCA) "
+               "VALUES (1, 'Z996', 'RUA DO PORTO 10', 'CENTRO', '88301-000', 'ITAJAI', 'SC', 'RUA DO PORTO 10', 'CENTRO', "
+               "'88301-000', 'ITAJAI', 'SC')"));
+        for (const char* cidade : {"JOINVILLE", "ITAJAI"})
+            exec(u("INSERT INTO CAD_CIDADES (ID, CIDADE, UF) VALUES (GEN_ID(GEN_CAD_CIDADES_ID, 1), :c, 'SC')"), {{u("c"), u(cidade)}});
+        exec(u("INSERT INTO CAD_CIDADES (ID, CIDADE, UF) VALUES (GEN_ID(GEN_CAD_CIDADES_ID, 1), 'CURITIBA', 'PR')"));
+        exec(u("INSERT INTO EST_ITENS (ID, CODIGO_DO_ITEM, DESCRICAO_DO_ITEM, TIPO_DO_ITEM, CODIGO_DE_BARRAS, TRIBUTACAO_DE_ICMS, "
+               "ALIQUOTA_DE_ICMS) VALUES (1, '0000010000', 'CAMISA', 'P', '7891234567895', 'D', 17)"));
+        exec(u("INSERT INTO VEN_TBPRITE (ID, CODIGO_DA_TABELA, CODIGO_DO_ITEM, PRECO_UNITARIO, TIPO_DO_ITEM) VALUES (1, '00001', '0000010000', 39.90, 'P')"));
+        exec(u("INSERT INTO VEN_TRANSPOR (ID, CODIGO_DA_TRANSPORTADORA, NOME_FANTASIA_TRANSPORT) VALUES (1, '0001', 'RAPIDO')"));
+        for (const char* t : {"ibctbDestin", "ibctbTbPrCab", "ibctbDestinat", "ibctbTranspor"}) {
+            m_dm->tabela(u(t)).close();
+            m_dm->tabela(u(t)).open();
+        }
+        Sys().Cod_Empresa = u("0001");
+        Sys().Cod_Representante = u("0001");
+        Sys().Nivel_Usuario = u("N");
+        Sys().Sys_Cod_Cliente.clear();
+        m_dm->CarregaParametros();
+        GravaIni(u("PARAMETROS"), u("TABELA_DE_PRECO"), u("00001"));
+    }
+
+    void TearDown() override
+    {
+        Sys().Sys_Cod_Cliente.clear();
+        QuintorTest::TearDown();
+    }
+
+    // A finished order of Z999 (SC): 3 x 39,90 = 119,70 on `linhas` lines (0 or 1), with its
+    // instalment, on destination `destinacao` and the condition `condicao` of kind `tipo`.
+    void pedido(const QString& numero, const char* destinacao, const char* descricao, const char* cfo, const char* condicao,
+                const char* tipo, int linhas)
+    {
+        const double total = linhas > 0 ? 119.70 : 0.0;
+        exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, TIPO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, "
+               "CODIGO_DA_EMPRESA, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, DATA_DE_EMISSAO, DATA_DE_ENTREGA, CODIGO_DO_REPRESENTANTE, "
+               "CODIGO_DA_TABELA, CODIGO_DA_DESTINACAO, DESCRICAO_DA_DESTINACAO, CFO, CONDICAO_DE_PAGAMENTO, TIPO_DE_PAGAMENTO, "
+               "FORMA_DE_PAGAMENTO, NUMERO_DE_PARCELAS, COMPOSICAO_DE_DIAS, OBSERVACAO_DO_PEDIDO, OBSERVACAO_NA_NOTA_FISCAL, "
+               "VALOR_MERCADORIA, VALOR_MERCADORIA_LIQUIDO, VALOR_NOTA_FISCAL, VALOR_BCSUBSTITUICAO_ICMS) "
+               "VALUES (GEN_ID(GEN_VEN_PEDIDOC_ID, 1), :n, 'Z999', 'C', 'LOJA AZUL', 'AZUL', 'JOINVILLE', 'SC', '0001', 'ABERTO', "
+               "CURRENT_DATE, CURRENT_DATE, CURRENT_DATE, '0001', '00001', :d, :desc, :cfo, :cond, :tp, 'DN', 1, '0', "
+               "'PEDIDO URGENTE', 'OBS ANTERIOR', :t, :t, :t, :t)"),
+             {{u("n"), numero}, {u("d"), u(destinacao)}, {u("desc"), u(descricao)}, {u("cfo"), u(cfo)}, {u("cond"), u(condicao)},
+              {u("tp"), u(tipo)}, {u("t"), total}});
+        if (linhas > 0) {
+            exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, TIPO_DO_ITEM, QUANTIDADE, "
+                   "PRECO_UNITARIO, PRECO_UNITARIO_TABELA, PRECO_TOTAL, TRIBUTACAO_DE_ICMS, ALIQUOTA_DE_ICMS) "
+                   "VALUES (GEN_ID(GEN_VEN_PEDIDOG_ID, 1), :n, 1, '0000010000', 'P', 3, 39.90, 39.90, 119.70, 'D', 17)"),
+                 {{u("n"), numero}});
+            exec(u("INSERT INTO VEN_PEDIDOV (NUMERO_DO_PEDIDO, SEQUENCIA, VALOR) VALUES (:n, '01', 119.70)"), {{u("n"), numero}});
+        }
+    }
+
+    void pressiona(TfrmPedidoG& tela, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        QKeyEvent ev(QEvent::KeyPress, tecla, mod);
+        tela.acoes()->dispatch(ev);
+    }
+
+    void abreEAltera(TfrmPedidoG& tela, const QString& numero)
+    {
+        tela.setAgend_Numero_da_Of(numero);
+        ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tPedidoLocalizado);
+        pressiona(tela, Qt::Key_F8);
+        ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
+    }
+
+    // The change-customer button answered with `codigo`.
+    void trocaCliente(TfrmPedidoG& tela, const QString& codigo)
+    {
+        ui::ModalScript s;
+        s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), codigo).run([](QDialog& d) {
+            static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+        });
+        ui::ScriptScope scope(s);
+        tela.btnTrocaCliente()->click();
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    }
+
+    // The stored header, every column as text.
+    QStringList guardado(const QString& numero)
+    {
+        db::Query q(TDados::conexao(), u("SELECT * FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n"));
+        q.setParam(u("n"), numero);
+        q.open();
+        QStringList r;
+        for (int i = 0; !q.eof() && i < q.fieldCount(); ++i)
+            r << q.field(i).asString();
+        return r;
+    }
+
+    QString coluna(const QString& numero, const char* nome)
+    {
+        return escalar(u("SELECT %1 FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n").arg(u(nome)), {{u("n"), numero}}).toString();
+    }
+
+    void abandona(TfrmPedidoG& tela)
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Não"));
+        s.expect(u("Mensagens"), u("Deseja realmente fechar a venda sem finalizá-la?")).press(u("&Sim"));
+        ui::ScriptScope scope(s);
+        EXPECT_TRUE(tela.close());
+        EXPECT_FALSE(s.hasSteps());
+    }
+};
+
+// Regression: F9 (and closing with "Sim") stored what F12 refuses: the DIVERSOS customer on a
+// "P" condition, installation 7322 without the order observation, an exchange without lines, a
+// destination whose CFOP is of another state than the customer's. Every path that ends the order
+// refuses with the same message, stores nothing and leaves the order under alteration.
+TEST_F(ChecaPedidoTest, TodoCaminhoQueGravaRecusaOQueOF12Recusa)
+{
+    enum class Caminho { F12, F9, FecharSim };
+    struct Falta
+    {
+        const char* nome;
+        const char* destinacao;
+        const char* descricao;
+        const char* cfo;
+        const char* condicao;
+        const char* tipo;
+        int linhas;
+        const char* instalacao;
+        std::function<void(TfrmPedidoG&)> faz;
+        const char* mensagem;
+    };
+    const Falta faltas[] = {
+        {"diversos a prazo", "001", "VENDA", "5101", "02", "P", 1, "",
+         [this](TfrmPedidoG& tela) { trocaCliente(tela, u("Z994")); },
+         "Para o cliente Diversos só pode ser realizada venda \"A Vista\" !"},
+        {"7322 sem observação", "001", "VENDA", "5101", "01", "V", 1, "7322",
+         [this](TfrmPedidoG&) { m_dm->ibctbVEN_PedidoC().fieldByName(u("OBSERVACAO_DO_PEDIDO")).clear(); },
+         "Informe a observação do Pedido !"},
+        {"troca sem linhas", "004", "VENDA/TROCA", "5949", "01", "V", 0, "", [](TfrmPedidoG&) {},
+         "Não foram inseridos itens de Entrada ou de Saída !"},
+        {"destinação de outro estado", "001", "VENDA", "5101", "01", "V", 1, "",
+         [this](TfrmPedidoG&) { m_dm->ibctbVEN_PedidoC().fieldByName(u("CODIGO_DA_DESTINACAO")).setAsString(u("003")); },
+         "O Estado \"SC\" de destino usado para o CFOP \"6101\" é igual a sua Empresa \"SC\" !"},
+    };
+    int n = 10;
+    for (const Falta& k : faltas) {
+        for (const Caminho caminho : {Caminho::F12, Caminho::F9, Caminho::FecharSim}) {
+            const QString nome = u(k.nome) + u(" / ") + (caminho == Caminho::F12 ? u("F12") : caminho == Caminho::F9 ? u("F9") : u("fechar"));
+            SCOPED_TRACE(nome.toStdString());
+            const QString numero = QString::number(++n).rightJustified(6, QLatin1Char('0'));
+            pedido(numero, k.destinacao, k.descricao, k.cfo, k.condicao, k.tipo, k.linhas);
+            const QStringList antes = guardado(numero);
+            ASSERT_FALSE(antes.isEmpty());
+            Sys().Sys_Cod_Cliente = u(k.instalacao);
+            TfrmPedidoG tela;
+            abreEAltera(tela, numero);
+            k.faz(tela);
+            ui::ModalScript s;
+            if (caminho != Caminho::F12)
+                s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+            s.expect(u("Mensagens"), u(k.mensagem)).press(u("&Ok"));
+            {
+                ui::ScriptScope scope(s);
+                if (caminho == Caminho::F12) {
+                    TFTotalizaCupom totais(tela.TipoDestinacao(), &tela);
+                    totais.actFecharExecute();
+                    EXPECT_NE(totais.result(), int(QDialog::Accepted));
+                } else if (caminho == Caminho::F9) {
+                    pressiona(tela, Qt::Key_F9);
+                } else {
+                    EXPECT_FALSE(tela.close());
+                }
+                EXPECT_FALSE(s.hasSteps());
+                EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+            }
+            EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
+            EXPECT_TRUE(m_dm->ibctbVEN_PedidoC().isEditing());
+            EXPECT_EQ(guardado(numero), antes);
+            abandona(tela);
+            EXPECT_EQ(guardado(numero), antes);
+        }
+    }
+}
+
+// The same check lets a sound alteration through, and ending it writes the note observation of
+// the destination the order ends with, as F12 does. Regression: 005 kept 001's observation.
+TEST_F(ChecaPedidoTest, F9GravaAObservacaoDaDestinacao)
+{
+    pedido(u("000020"), "001", "VENDA", "5101", "01", "V", 1);
+    TfrmPedidoG tela;
+    abreEAltera(tela, u("000020"));
+    m_dm->ibctbVEN_PedidoC().fieldByName(u("CODIGO_DA_DESTINACAO")).setAsString(u("005"));
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+    ui::ScriptScope scope(s);
+    pressiona(tela, Qt::Key_F9);
+    EXPECT_FALSE(s.hasSteps());
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(coluna(u("000020"), "CODIGO_DA_DESTINACAO"), u("005"));
+    EXPECT_EQ(coluna(u("000020"), "CFO"), u("5917"));
+    EXPECT_EQ(coluna(u("000020"), "OBSERVACAO_NA_NOTA_FISCAL"), u("REMESSA EM CONSIGNACAO"));
+}
+
+// Instalments that no longer add up to the total are put to F12's question at F9 as well:
+// "Não" stores nothing, "Sim" stores.
+TEST_F(ChecaPedidoTest, F9PerguntaComoOF12QuandoVencimentosDiferem)
+{
+    pedido(u("000021"), "001", "VENDA", "5101", "01", "V", 1);
+    exec(u("UPDATE VEN_PEDIDOV SET VALOR = 100 WHERE NUMERO_DO_PEDIDO = '000021'"));
+    TfrmPedidoG tela;
+    abreEAltera(tela, u("000021"));
+    const QStringList antes = guardado(u("000021"));
+    for (const bool sim : {false, true}) {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+        s.expect(u("Mensagens"), u("Total dos Vencimentos difere do Total da Venda !")).press(sim ? u("&Sim") : u("&Não"));
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F9);
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_EQ(tela.StatusVenda(), sim ? TStatusBotoes::tInicial : TStatusBotoes::tAlterar);
+        if (!sim)
+            EXPECT_EQ(guardado(u("000021")), antes);
+    }
+    EXPECT_EQ(coluna(u("000021"), "OBSERVACAO_NA_NOTA_FISCAL"), u("VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS"));
+}
+
+// Regression: Alt+L to a customer without an address row kept the previous customer's delivery
+// and billing neighbourhood, CEP, city and state. In a new order and in an altered one.
+TEST_F(ChecaPedidoTest, TrocaParaClienteSemEnderecoEsvaziaOEndereco)
+{
+    const char* partes[] = {"BAIRRO_DE_", "CEP_DE_", "CIDADE_DE_", "UF_DE_"};
+    // Altered: Z996 (ITAJAI rows) stored, then Z998 (none) stored.
+    pedido(u("000030"), "001", "VENDA", "5101", "01", "V", 1);
+    {
+        TfrmPedidoG tela;
+        for (const char* cliente : {"Z996", "Z998"}) {
+            abreEAltera(tela, u("000030"));
+            trocaCliente(tela, u(cliente));
+            ui::ModalScript s;
+            s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+            ui::ScriptScope scope(s);
+            pressiona(tela, Qt::Key_F9);
+            ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+            tela.setAgend_Numero_da_Of(u("000030"));
+            if (QLatin1String(cliente) == QLatin1String("Z996")) {
+                EXPECT_EQ(coluna(u("000030"), "CIDADE_DE_ENTREGA"), u("ITAJAI"));
+            }
+        }
+    }
+    EXPECT_EQ(coluna(u("000030"), "CODIGO"), u("Z998"));
+    for (const char* g : {"ENTREGA", "COBRANCA"}) {
+        EXPECT_EQ(coluna(u("000030"), QByteArray("ENDERECO_DE").append('_').append(g).constData()), u("O MESMO"));
+        for (const char* p : partes)
+            EXPECT_EQ(coluna(u("000030"), QByteArray(p).append(g).constData()), QString()) << p << g;
+    }
+
+    // New: F1 with Z996, then the button to Z998.
+    TfrmPedidoG tela;
+    {
+        ui::ModalScript s;
+        s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z996")).run([](QDialog& d) {
+            static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+        });
+        ui::ScriptScope scope(s);
+        tela.actNovaVendaExecute();
+    }
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    db::Table& cab = m_dm->ibctbVEN_PedidoC();
+    EXPECT_EQ(cab.fieldByName(u("CEP_DE_COBRANCA")).asString(), u("88301-000"));
+    trocaCliente(tela, u("Z998"));
+    for (const char* g : {"ENTREGA", "COBRANCA"}) {
+        EXPECT_EQ(cab.fieldByName(u("ENDERECO_DE_") + u(g)).asString(), u("O MESMO"));
+        for (const char* p : partes)
+            EXPECT_EQ(cab.fieldByName(u(p) + u(g)).asString(), QString()) << p << g;
+    }
+    ui::ModalScript f3;
+    f3.expect(u("Mensagens"), u("Deseja realmente abortar a venda?")).press(u("&Sim"));
+    ui::ScriptScope scope(f3);
+    pressiona(tela, Qt::Key_F3);
+}
+
+// Regression: F5 added the first line of a new order for a PR customer past the CFOP check that
+// Ins and the bar-code box make.
+TEST_F(ChecaPedidoTest, F5PrimeiraLinhaPassaPelaChecagemDoCfop)
+{
+    GravaIni(u("CONSULTA_ITENS"), u("TAB_PRECO"), u("00001"));
+    GravaIni(u("CONSULTA_ITENS"), u("OPCAO_PESQUISA"), u("1 - Descrição"));
+    GravaIni(u("CONSULTA_ITENS"), u("VALOR_PESQUISA"), u("CAMISA"));
+    TfrmPedidoG tela;
+    {
+        ui::ModalScript s;
+        s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z992")).run([](QDialog& d) {
+            static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+        });
+        ui::ScriptScope scope(s);
+        tela.actNovaVendaExecute();
+    }
+    ASSERT_EQ(tela.StatusVenda(), TStatusBotoes::tNovaVenda);
+    ASSERT_EQ(m_dm->ibctbVEN_PedidoC().fieldByName(u("CFO")).asString(), u("5101"));
+    ui::ModalScript s;
+    s.expect(u("FConsulta")).run([](QDialog& d) {
+        // The shirt picked.
+        static_cast<TFConsulta&>(d).Item_Selecionado = u("0000010000");
+        d.accept();
+    });
+    s.expect(u("Mensagens"), u("O Estado \"PR\" de destino usado para o CFOP \"5101\" é diferente da sua Empresa \"SC\" !")).press(u("&Ok"));
+    s.expect(u("FConsulta")).run([](QDialog& d) { d.reject(); });
+    {
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F5);
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    }
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n"), {{u("n"), tela.numeroPedido()}}).toInt(), 0);
+    ui::ModalScript f3;
+    f3.expect(u("Mensagens"), u("Deseja realmente abortar a venda?")).press(u("&Sim"));
+    ui::ScriptScope scope(f3);
+    pressiona(tela, Qt::Key_F3);
+}
+
+// Regression: under alteration Alt+F4 and Ctrl+F4 did nothing; both reach the close path with
+// its questions ("Não" to both keeps the window and the alteration).
+TEST_F(ChecaPedidoTest, AltF4ECtrlF4FechamDuranteAlteracao)
+{
+    pedido(u("000040"), "001", "VENDA", "5101", "01", "V", 1);
+    TfrmPedidoG tela;
+    tela.show();
+    abreEAltera(tela, u("000040"));
+    for (const Qt::KeyboardModifier mod : {Qt::AltModifier, Qt::ControlModifier}) {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Não"));
+        s.expect(u("Mensagens"), u("Deseja realmente fechar a venda sem finalizá-la?")).press(u("&Não"));
+        ui::ScriptScope scope(s);
+        QTest::keyClick(tela.cxedtCodBarras(), Qt::Key_F4, mod);
+        EXPECT_FALSE(s.hasSteps()) << int(mod);
+        EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
+        EXPECT_TRUE(tela.isVisible());
+    }
+    abandona(tela);
+}
+
+} // namespace
