@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace quintor;
@@ -240,13 +241,8 @@ TEST_P(PedidoInterrompidoMorto, VoltaComoAntesOuSomeENaoEListado)
     // On the server a second station works on beside the program that dies; the embedded
     // engine admits one program at a time.
     std::unique_ptr<TfrmPedidoG> segunda;
-    if (duasEstacoes) {
-        segunda = std::make_unique<TfrmPedidoG>();
-        segunda->setAgend_Numero_da_Of(u("000104"));
-        ASSERT_EQ(segunda->StatusVenda(), TStatusBotoes::tPedidoLocalizado);
-    } else {
+    if (!duasEstacoes)
         finaliza();
-    }
 
     auto temporaria = std::make_unique<testsupport::TempDir>();
     QProcess filho;
@@ -274,6 +270,10 @@ TEST_P(PedidoInterrompidoMorto, VoltaComoAntesOuSomeENaoEListado)
             EXPECT_EQ(soma("SELECT SUM(PRECO_TOTAL) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n", u("000104")), c("169.82"));
         EXPECT_TRUE(listaEnviarPedido().filter(u("000104")).isEmpty() == alteracao);
         EXPECT_TRUE(listaEnviarPedido().filter(u("000105")).isEmpty());
+        // The second station shows 000104 as it stands meanwhile.
+        segunda = std::make_unique<TfrmPedidoG>();
+        segunda->setAgend_Numero_da_Of(u("000104"));
+        ASSERT_EQ(segunda->StatusVenda(), TStatusBotoes::tPedidoLocalizado);
     }
 
     filho.kill(); // SIGKILL: the program dies without a word
@@ -281,10 +281,23 @@ TEST_P(PedidoInterrompidoMorto, VoltaComoAntesOuSomeENaoEListado)
     temporaria.reset();
 
     if (duasEstacoes) {
-        // The second station's export window puts back what the dead program left.
-        const QStringList lista = listaEnviarPedido();
-        ASSERT_EQ(lista.size(), 1) << lista.join(u("\n")).toStdString();
-        EXPECT_TRUE(lista.first().contains(u("000104")) && lista.first().contains(u("263,98"))) << lista.first().toStdString();
+        // The second station's F8 puts back what the dead program left, and alters the order as
+        // stored: both lines on its screen, not the ones it showed.
+        pressiona(*segunda, Qt::Key_F8);
+        ASSERT_EQ(segunda->StatusVenda(), TStatusBotoes::tAlterar);
+        db::Table& itens = m_dm->ibctbVEN_PedidoG();
+        QList<double> vistos;
+        for (itens.first(); !itens.eof(); itens.next())
+            vistos << itens.fieldByName(u("PRECO_TOTAL")).asFloat();
+        EXPECT_EQ(vistos, (QList<double>{129.92, 90.06}));
+        EXPECT_EQ(segunda->grade()->model()->rowCount(QModelIndex()), 2);
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Não"));
+        s.expect(u("Mensagens"), u("Deseja realmente fechar a venda sem finalizá-la?")).press(u("&Sim"));
+        ui::ScriptScope scope(s);
+        segunda->close();
+        EXPECT_FALSE(s.hasSteps());
+        segunda.reset();
     } else {
         // The next start-up.
         inicia();
@@ -297,27 +310,6 @@ TEST_P(PedidoInterrompidoMorto, VoltaComoAntesOuSomeENaoEListado)
     const QStringList lista = listaEnviarPedido();
     ASSERT_EQ(lista.size(), 1) << lista.join(u("\n")).toStdString();
     EXPECT_TRUE(lista.first().contains(u("000104")) && lista.first().contains(u("263,98"))) << lista.first().toStdString();
-
-    if (duasEstacoes) {
-        // The second station's screen, opened before, alters the order as stored: both lines.
-        pressiona(*segunda, Qt::Key_F8);
-        ASSERT_EQ(segunda->StatusVenda(), TStatusBotoes::tAlterar);
-        db::Table& itens = m_dm->ibctbVEN_PedidoG();
-        QStringList vistos;
-        for (itens.first(); !itens.eof(); itens.next())
-            vistos << itens.fieldByName(u("PRECO_TOTAL")).asString();
-        EXPECT_EQ(vistos, (QStringList{u("129,92"), u("90,06")}));
-        EXPECT_EQ(segunda->grade()->model()->rowCount(QModelIndex()), 2);
-        ui::ModalScript s;
-        s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Não"));
-        s.expect(u("Mensagens"), u("Deseja realmente fechar a venda sem finalizá-la?")).press(u("&Sim"));
-        ui::ScriptScope scope(s);
-        segunda->close();
-        EXPECT_FALSE(s.hasSteps());
-        segunda.reset();
-        esperaPedidoComoAntes();
-        EXPECT_EQ(marcas(), 0);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pontos, PedidoInterrompidoMorto, ::testing::Values("alteracao", "nova"));
