@@ -7,6 +7,8 @@
 #include "../core/QuintorFixture.h"
 
 #include "platform/db/DataSetModel.h"
+#include "platform/db/DbError.h"
+#include "platform/db/FbConnection.h"
 #include "platform/db/Table.h"
 #include "platform/os/Paths.h"
 #include "platform/text/Currency.h"
@@ -178,6 +180,28 @@ protected:
         EXPECT_EQ(escalar(u("SELECT ID FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000104'")).toInt(), 901);
     }
 
+    // The server ends a dead program's transactions once it sees its connection gone; until
+    // then its locks hold, as for a program that lives.
+    void esperaServidorSoltar()
+    {
+        db::FbConnection sonda(m_dm->IBCConnection().settings());
+        for (int tentativa = 0; tentativa < 600; ++tentativa) {
+            try {
+                sonda.beginTransaction();
+                auto r = sonda.select(u("SELECT ID FROM VEN_PEDIDO_EDICAO WITH LOCK"));
+                while (r->next()) {
+                }
+                r.reset();
+                sonda.rollback();
+                return;
+            } catch (const db::DbError&) {
+                sonda.rollback();
+            }
+            QThread::msleep(100);
+        }
+        FAIL() << "the server kept the dead program's locks";
+    }
+
     // The rows of the export window's list: number and value.
     QStringList listaEnviarPedido()
     {
@@ -279,6 +303,8 @@ TEST_P(PedidoInterrompidoMorto, VoltaComoAntesOuSomeENaoEListado)
     filho.kill(); // SIGKILL: the program dies without a word
     ASSERT_TRUE(filho.waitForFinished());
     temporaria.reset();
+    if (duasEstacoes)
+        esperaServidorSoltar();
 
     if (duasEstacoes) {
         // The second station's F8 puts back what the dead program left, and alters the order as
@@ -404,7 +430,7 @@ TEST_F(PedidoInterrompidoTest, MarcaDeCadaCaminho)
             // 129,92 + 39,90 stored whole; 000104 goes back to its first state for the next path.
             EXPECT_EQ(soma("SELECT VALOR_MERCADORIA FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n", numero), c("169.82"));
             EXPECT_EQ(soma("SELECT SUM(PRECO_TOTAL) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n", numero), c("169.82"));
-            exec(u("DELETE FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000104' AND ITEM_DO_PEDIDO = 3"));
+            exec(u("DELETE FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000104' AND ID <> 901"));
             exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, TIPO_DO_ITEM, QUANTIDADE, "
                    "PRECO_UNITARIO, PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (902, '000104', 2, '0000040000', 'P', 6, 15.01, 15.01, 90.06)"));
             exec(u("UPDATE VEN_PEDIDOC SET VALOR_MERCADORIA = 219.98, VALOR_MERCADORIA_LIQUIDO = 219.98, VALOR_NOTA_FISCAL = 263.98, "
