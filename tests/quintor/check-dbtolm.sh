@@ -62,6 +62,16 @@ send() {
     fi
 }
 
+# The same for a statement with semicolons of its own (a trigger's body).
+send_term() {
+    local db=$1 statement=$2
+    sent+=("$statement")
+    if ! printf 'SET TERM ^ ;\n%s^\nSET TERM ; ^\n' "$statement" | isql -bail "$db" >"$work/out.txt" 2>&1; then
+        fail "upgrade statement failed on $(basename "$db"): $statement"
+        cat "$work/out.txt" >&2
+    fi
+}
+
 has() {
     [ "$(rows "$1" "SELECT COUNT(*) FROM RDB\$RELATION_FIELDS WHERE (RDB\$RELATION_FIELDS.RDB\$RELATION_NAME = '$2') AND (RDB\$RELATION_FIELDS.RDB\$FIELD_NAME = '$3')")" -gt 0 ]
 }
@@ -123,6 +133,12 @@ upgrade() {
     fi
     [ "$(rows "$db" "SELECT COUNT(*) FROM RDB\$GENERATORS WHERE RDB\$GENERATOR_NAME = 'GEN_VEN_PEDIDOC_NUMERO'")" -gt 0 ] \
         || send "$db" "CREATE SEQUENCE GEN_VEN_PEDIDOC_NUMERO"
+    if ! has "$db" VEN_PEDIDO_EDICAO ID; then
+        send "$db" "CREATE TABLE VEN_PEDIDO_EDICAO (ID INTEGER NOT NULL, NUMERO_DO_PEDIDO VARCHAR(6), TIPO VARCHAR(1), GRAVADO VARCHAR(1), COPIA BLOB SUB_TYPE 0 SEGMENT SIZE 80, CONSTRAINT PK_VEN_PEDIDO_EDICAO PRIMARY KEY (ID))"
+        send "$db" "CREATE SEQUENCE GEN_VEN_PEDIDO_EDICAO_ID"
+        send "$db" "CREATE INDEX IDX_VEN_PEDIDO_EDICAO_PEDIDO ON VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO)"
+        send_term "$db" "CREATE TRIGGER VEN_PEDIDO_EDICAO_BI FOR VEN_PEDIDO_EDICAO ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = NEXT VALUE FOR GEN_VEN_PEDIDO_EDICAO_ID; END"
+    fi
     # Money columns still DOUBLE PRECISION (type 27) become NUMERIC(15,4) in their place: the
     # list and the steps of ConverteColunasMonetarias (src/quintor/core/ValoresExatos.cpp).
     local pair table column type pos
@@ -218,7 +234,7 @@ createdb "$new"
 runscript "$new" "$dados/DBTOLM.sql" && ok "DBTOLM.sql applies without errors"
 
 tables=$(rows "$new" "SELECT COUNT(*) FROM RDB\$RELATIONS WHERE COALESCE(RDB\$SYSTEM_FLAG, 0) = 0")
-[ "$tables" -eq 55 ] && ok "55 tables" || fail "expected 55 tables, found $tables"
+[ "$tables" -eq 56 ] && ok "56 tables" || fail "expected 56 tables, found $tables"
 
 bad=$(rows "$new" "SELECT TRIM(R.RDB\$RELATION_NAME) FROM RDB\$RELATIONS R WHERE COALESCE(R.RDB\$SYSTEM_FLAG, 0) = 0 AND (NOT EXISTS (
         SELECT 1 FROM RDB\$RELATION_FIELDS RF JOIN RDB\$FIELDS F ON F.RDB\$FIELD_NAME = RF.RDB\$FIELD_SOURCE
@@ -231,7 +247,7 @@ bad=$(rows "$new" "SELECT TRIM(R.RDB\$RELATION_NAME) FROM RDB\$RELATIONS R WHERE
     || fail "tables without ID first, primary key or key trigger: $bad"
 
 gens=$(rows "$new" "SELECT COUNT(*) FROM RDB\$GENERATORS WHERE COALESCE(RDB\$SYSTEM_FLAG, 0) = 0")
-[ "$gens" -eq 56 ] && ok "56 generators" || fail "expected 56 generators, found $gens"
+[ "$gens" -eq 57 ] && ok "57 generators" || fail "expected 57 generators, found $gens"
 for g in GEN_CAD_DESTINAT_ID GEN_VEN_REGRAC_ID GEN_VEN_VEN_REGD_ID GEN_VEN_PEDIDOC_ID GEN_VEN_PEDIDOG_ID \
          GEN_VEN_PEDIDOV_ID GEN_VEN_PEDIDOD_ID GEN_VEN_PEDLOTE_ID GEN_CAD_CIDADES_ID GEN_EST_TPGRADE_ID; do
     [ "$(rows "$new" "SELECT COUNT(*) FROM RDB\$GENERATORS WHERE RDB\$GENERATOR_NAME = '$g'")" -eq 1 ] || fail "generator $g missing"
@@ -289,7 +305,7 @@ printf "INSERT INTO VEN_PEDLOTE (MES, NOME_MES) VALUES ('01', 'JANEIRO');\nINSER
 runscript "$old" "$work/old-rows.sql"
 upgrade "$old"
 # The invoiced-sale tables are counted apart: their columns are checked by the comparison below.
-expected_sent=$((35 + 7 * 33))
+expected_sent=$((39 + 7 * 33))
 faturamento=0
 for i in "${sent[@]}"; do
     case $i in "ALTER TABLE VEN_FATURA"*) faturamento=$((faturamento + 1)) ;; esac

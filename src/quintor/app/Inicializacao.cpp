@@ -13,6 +13,7 @@
 #include "quintor/core/U_CPM001.h"
 #include "quintor/core/U_CPR001.h"
 #include "quintor/exchange/uExportaNFE.h"
+#include "quintor/orders/EdicaoPedido.h"
 #include "quintor/orders/U_CPP001.h"
 #include "quintor/orders/U_CPP005.h"
 #include "kit/Janelas.h"
@@ -64,6 +65,9 @@ int ExecutaQuintor()
             return 0;
         }
     }
+    // Orders a program that died left half entered or half altered go back to what they were (a
+    // new one goes), before anything shows or sends them.
+    RecuperaPedidosInterrompidosEAvisa();
 
     std::unique_ptr<TfrmPrincipal> principal;
     std::unique_ptr<TDmReport> dmReport;

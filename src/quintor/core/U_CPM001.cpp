@@ -798,6 +798,20 @@ void TDM_Cupom::atualizaEsquema()
     if (semGeradorNumero()) {
         comando(QStringLiteral("CREATE SEQUENCE ") + QString::fromLatin1(kGeradorNumeroPedido), semGeradorNumero);
     }
+    // The order screen's entry marks (a table of the program's own, in no exchange file), as
+    // DBTOLM.sql makes them.
+    auto semMarcasDeEdicao = [this] { return !colunaExiste(QStringLiteral("VEN_PEDIDO_EDICAO"), QStringLiteral("ID")); };
+    if (semMarcasDeEdicao()) {
+        comando(QStringLiteral("CREATE TABLE VEN_PEDIDO_EDICAO (ID INTEGER NOT NULL, NUMERO_DO_PEDIDO VARCHAR(6), TIPO VARCHAR(1), "
+                               "GRAVADO VARCHAR(1), COPIA BLOB SUB_TYPE 0 SEGMENT SIZE 80, "
+                               "CONSTRAINT PK_VEN_PEDIDO_EDICAO PRIMARY KEY (ID))"),
+                semMarcasDeEdicao);
+        comando(QStringLiteral("CREATE SEQUENCE GEN_VEN_PEDIDO_EDICAO_ID"),
+                [this] { return !geradorExiste(QStringLiteral("GEN_VEN_PEDIDO_EDICAO_ID")); });
+        comando(QStringLiteral("CREATE INDEX IDX_VEN_PEDIDO_EDICAO_PEDIDO ON VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO)"));
+        comando(QStringLiteral("CREATE TRIGGER VEN_PEDIDO_EDICAO_BI FOR VEN_PEDIDO_EDICAO ACTIVE BEFORE INSERT POSITION 0 AS "
+                               "BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = NEXT VALUE FOR GEN_VEN_PEDIDO_EDICAO_ID; END"));
+    }
     // Money columns of older databases: DOUBLE PRECISION to NUMERIC(15,4).
     m_falhas.append(ConverteColunasMonetarias(*m_conexao));
     // Invoiced-sale tables of older databases: the NF-e templates' columns, in their order.

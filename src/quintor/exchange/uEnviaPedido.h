@@ -27,7 +27,10 @@ namespace quintor {
 // office with its summary PDF, and the sending.
 //
 // Page "Arquivo de Envio": status, period (the orders' inclusion date), customer; "&Pesquisar"
-// lists the orders with lines (every row ticked again; Space ticks and unticks the current row). A
+// lists the finished orders with lines (every row ticked again; Space ticks and unticks the
+// current row): it first puts back what a program that died left half entered or altered
+// (RecuperaPedidosInterrompidos), and leaves out an order still being entered or altered, one
+// never totalled (no stored total) and one whose stored merchandise is not the sum of its lines. A
 // tick lives in the list only. "&Gerar Arquivo" (Alt+G): the order file of the ticked orders
 // (GravaArquivoPedidos) and the summary PDF (RM_0032 over the ticked rows); in the normal exchange
 // mode both are packed into a zip of the same name in "Enviar" and removed, in the synchronised

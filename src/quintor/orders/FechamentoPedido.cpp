@@ -1,4 +1,5 @@
 #include "quintor/orders/FechamentoPedido.h"
+#include "quintor/orders/EdicaoPedido.h"
 
 #include "kit/UMensagensTolm.h"
 #include "platform/db/FbConnection.h"
@@ -320,6 +321,8 @@ void RateiaDescontoPedido(db::Table& cab, db::Table& itens)
     poe(cab, "VALOR_BCICMS", r.bcIcms);
     poe(cab, "VALOR_ICMS", r.icms);
     cab.post();
+    // From this commit the stored order is the finished one.
+    MarcaPedidoGravado(str(cab, "NUMERO_DO_PEDIDO"));
     guarda.commit();
 }
 

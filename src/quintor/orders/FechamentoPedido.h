@@ -89,7 +89,8 @@ std::optional<RecusaFechamento> ValidaValoresFechamento(const db::DataSet& cab, 
 QString ObservacaoDestinacao(const QString& codigoDestinacao);
 
 // RateiaDesconto over the order's lines and the stored ICMS on the header (received and change
-// 0), all under one transaction; the header is posted.
+// 0), all under one transaction; the header is posted. The order's entry mark, when this program
+// holds one, is set stored in the same transaction (MarcaPedidoGravado).
 void RateiaDescontoPedido(db::Table& cab, db::Table& itens);
 
 // Ending an alteration of a stored order (F9, or "Finalizar Alterações ?" when the window

@@ -1,4 +1,5 @@
 #include "quintor/orders/RegrasPedido.h"
+#include "quintor/orders/EdicaoPedido.h"
 
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
@@ -444,6 +445,9 @@ void ApagaPedido(const QString& numero)
     for (const char* t : tabelasDetalhe)
         apagaDe(conexao, QString::fromLatin1(t), numero);
     apagaDe(conexao, QStringLiteral("VEN_PEDIDOC"), numero);
+    // The order goes with its entry mark; another station's mark (held) refuses the removal.
+    SoltaMarcaDoPedido(numero);
+    apagaDe(conexao, QStringLiteral("VEN_PEDIDO_EDICAO"), numero);
     guarda.commit();
 }
 

@@ -133,7 +133,8 @@ QString ProximoNumeroPedido(db::FbConnection& conexao);
 // The highest NUMERO_DO_PEDIDO of the header and the four detail tables (0 for none).
 qlonglong MaiorNumeroPedido(db::FbConnection& conexao);
 // Removes the order's header and every row of VEN_PEDIDOG, VEN_PEDIDOV, VEN_PEDIDOD and
-// VEN_PEDLOTE in one transaction. Raises DbError on failure (then nothing was removed).
+// VEN_PEDLOTE, and its entry mark (EdicaoPedido), in one transaction. Raises DbError on failure
+// (then nothing was removed).
 void ApagaPedido(const QString& numero);
 // Removes the item, instalment, lot-note and lot rows under a number (the header stays).
 void LimpaDetalhesPedido(const QString& numero);

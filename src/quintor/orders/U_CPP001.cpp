@@ -29,6 +29,7 @@
 #include "quintor/core/UDmReport.h"
 #include "platform/db/Query.h"
 #include "quintor/core/uPesquisaCidades.h"
+#include "quintor/orders/EdicaoPedido.h"
 #include "quintor/orders/FechamentoPedido.h"
 #include "quintor/orders/RegrasPedido.h"
 #include "quintor/orders/UConsultaVenda.h"
@@ -547,10 +548,23 @@ void TfrmPedidoG::fechaTabelas()
     }
 }
 
+void TfrmPedidoG::largaEdicao()
+{
+    if (!m_edicao)
+        return;
+    try {
+        if (m_edicao->gravado())
+            m_edicao->encerra();
+    } catch (const std::exception& e) {
+        mostraErro(e);
+    }
+    m_edicao.reset();
+}
+
 void TfrmPedidoG::FechaPedido()
 {
     m_numeroPedido.clear();
-    m_detalhesAntes = DetalhesPedido();
+    largaEdicao();
     fechaTabelas();
     SetStatusBotoes(TStatusBotoes::tInicial);
     habilitaEdicao(false);
@@ -673,6 +687,9 @@ void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
         // A number no other station gets, with no rows under it anywhere: nothing to clear.
         const QString numero = ProximoNumeroPedido();
         c.fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).setAsString(numero);
+        // The mark first: from the header's store on, a program that dies leaves an order that
+        // the next start-up (or station) removes.
+        m_edicao = EdicaoPedido::inicia(numero, EdicaoPedido::Tipo::Nova);
         TDM_Cupom& dm = *DM_Cupom();
         if (!dm.LockRecordII(c, TTipoNaveg::tnSalvar)) {
             kit::TMensagens::MSG_Erro(erroGravar);
@@ -696,11 +713,26 @@ void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
         m_codBarras->setReadOnly(false);
         m_codBarras->setFocus();
     } catch (const FalhaSilenciosa&) {
-        FechaPedido();
+        abandonaNovaVenda();
     } catch (const std::exception& e) {
         mostraErro(e);
-        FechaPedido();
+        abandonaNovaVenda();
     }
+}
+
+// A new order that stops before its entry begins leaves nothing: its mark (and whatever was
+// stored under its number) goes.
+void TfrmPedidoG::abandonaNovaVenda()
+{
+    if (cab().isEditing())
+        cab().cancel();
+    try {
+        if (m_edicao)
+            m_edicao->desfaz();
+    } catch (const std::exception& e) {
+        mostraErro(e);
+    }
+    FechaPedido();
 }
 
 void TfrmPedidoG::actAbortaVendaExecute()
@@ -725,6 +757,7 @@ void TfrmPedidoG::actAbortaVendaExecute()
 
 bool TfrmPedidoG::localizaPedido(const QString& numero)
 {
+    RecuperaPedidosInterrompidosEAvisa();
     fechaTabelas();
     abreTabelas(true);
     if (numero.isEmpty() || !cab().locate(QStringLiteral("NUMERO_DO_PEDIDO"), QVariantList{numero}))
@@ -1007,10 +1040,19 @@ void TfrmPedidoG::actAlterarExecute()
         }
         if (!CanChangeAndPrint())
             return;
+        // An alteration another program left unfinished goes back first, and the order is shown
+        // as stored.
+        RecuperaPedidosInterrompidosEAvisa();
         if (DM_Cupom()->LockRecordII(cab(), TTipoNaveg::tnEditar)) {
-            // The detail rows as stored, to put back when the alteration is abandoned.
+            // The order as stored, to put back when the alteration is abandoned (or the program
+            // dies before F9 or F12).
             try {
-                m_detalhesAntes = GuardaDetalhes(m_numeroPedido);
+                for (const char* nome : {"ibctbVEN_PedidoG", "ibctbVEN_PedidoV", "ibctbVEN_PedidoD"}) {
+                    db::Table& t = DM_Cupom()->tabela(QString::fromLatin1(nome));
+                    if (t.isActive())
+                        t.refresh();
+                }
+                m_edicao = EdicaoPedido::inicia(m_numeroPedido, EdicaoPedido::Tipo::Alteracao);
             } catch (...) {
                 cab().cancel();
                 throw;
@@ -1192,8 +1234,16 @@ void TfrmPedidoG::actTotalizarExecute()
         return;
     }
     TFTotalizaCupom totais(m_tipoDestinacao, this);
-    if (ui::ModalRunner::exec(totais) == QDialog::Accepted)
+    if (ui::ModalRunner::exec(totais) == QDialog::Accepted) {
         FechaPedido();
+        return;
+    }
+    try {
+        if (m_edicao)
+            m_edicao->reabre();
+    } catch (const std::exception& e) {
+        mostraErro(e);
+    }
 }
 
 // --- closing ----------------------------------------------------------------------------------------
@@ -1229,8 +1279,8 @@ bool TfrmPedidoG::FormCloseQuery()
             // the lines, instalments and lots stored during the alteration are put back.
             if (cab().isEditing())
                 cab().cancel();
-            if (m_detalhesAntes.numero == m_numeroPedido && !m_numeroPedido.isEmpty())
-                RestauraDetalhes(m_detalhesAntes);
+            if (m_edicao)
+                m_edicao->desfaz();
             FechaPedido();
             return true;
         }
@@ -1257,6 +1307,7 @@ void TfrmPedidoG::closeEvent(QCloseEvent* event)
         return;
     }
     m_fechado = true;
+    largaEdicao();
     fechaTabelas();
     event->accept();
 }

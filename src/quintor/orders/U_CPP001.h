@@ -27,6 +27,8 @@ class DataLink;
 
 namespace quintor {
 
+class EdicaoPedido;
+
 // The order screen "Pedidos": one order at a time on the data module's order tables (header
 // ibctbVEN_PedidoC in edit state while an order is entered or altered, its lines posted one by
 // one), a vertical bar of actions, the item grid and the bar-code box ("qtd*codigo").
@@ -37,7 +39,9 @@ namespace quintor {
 //
 // Every handler shows its own failures (TMensagens) and leaves no write transaction open while a
 // message is shown. Aborting, closing without finishing and deleting remove the order and all its
-// detail rows in one transaction.
+// detail rows in one transaction. An order under entry or alteration carries an entry mark
+// (EdicaoPedido) until it is stored finished: a program that dies in between leaves the order
+// to be put back as it was before F8 (or removed, a new one) by the next start-up or station.
 //
 // Calls not in this version (they answer "ainda não está disponível"):
 // printing (Ctrl+P), the city search of the city check.
@@ -152,7 +156,13 @@ private:
     bool m_fechado = false;
     QString m_agendCliente;
     QString m_numeroPedido;
-    DetalhesPedido m_detalhesAntes;
+    // The entry mark of the order under entry (F1) or alteration (F8): what the order goes back
+    // to when the program dies before F12/F9 store it whole.
+    std::unique_ptr<EdicaoPedido> m_edicao;
+    // Lets go of the mark: removed when the order was stored finished, else left for the
+    // recovery (an order abandoned on another path than the close question).
+    void largaEdicao();
+    void abandonaNovaVenda();
     // F9 or "Finalizar Alterações ?" at closing: totals recomputed and stored; false (message
     // shown) when refused.
     bool finalizaAlteracao();
