@@ -217,6 +217,10 @@ TfrmTransporte::TfrmTransporte(QWidget* parent) : QDialog(parent), m_frete(std::
     edtAliquota_BCFrete_Nota = numero(gFrete, u"edtAliquota_BCFrete_Nota"_s, *m_frete, u"Aliquota_BCFrete_Nota"_s);
     edtValor_Minimo_Frete = numero(gFrete, u"edtValor_Minimo_Frete"_s, *m_frete, u"Valor_Minimo_Frete"_s);
     edtValor_do_Frete = numero(gFrete, u"edtValor_do_Frete"_s, *m_frete, u"Valor_do_Frete"_s);
+    edtKm_Frete->setKind(ui::NumericKind::quantity());
+    edtAliquota_BCFrete_Nota->setKind(ui::NumericKind::rate());
+    edtValor_Minimo_Frete->setKind(ui::NumericKind::money());
+    edtValor_do_Frete->setKind(ui::NumericKind::money());
     for (ui::DBCalcEdit* e : {edtKm_Frete, edtValor_Minimo_Frete}) {
         e->setEnabled(false);
         e->setEditorReadOnly(true);
