@@ -518,7 +518,11 @@ TEST_P(Transporte, CaminhadaDasEntradasNumericas)
     for (const auto& c : campos) {
         achados.emplace_back(c.nome, c.tipo ? c.tipo->places() : -1);
     }
-    const std::vector<std::pair<QString, int>> esperado = {{u"edtKm_Frete"_s, 3},
+    const std::vector<std::pair<QString, int>> esperado = {{u"cxDBCalcEdit1"_s, 0},
+                                                           {u"cxDBCalcEdit2"_s, 0},
+                                                           {u"cxDBCalcEdit3"_s, 3},
+                                                           {u"cxDBCalcEdit4"_s, 3},
+                                                           {u"edtKm_Frete"_s, 3},
                                                            {u"edtAliquota_BCFrete_Nota"_s, 4},
                                                            {u"edtValor_Minimo_Frete"_s, 2},
                                                            {u"edtValor_do_Frete"_s, 2}};
