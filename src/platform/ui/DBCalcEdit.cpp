@@ -31,13 +31,6 @@ DBCalcEdit::DBCalcEdit(QWidget* parent)
     refreshState();
 }
 
-void DBCalcEdit::setMaxDecimals(int decimals)
-{
-    m_maxDecimals = decimals;
-    const QString casas = decimals < 0 ? QStringLiteral("*") : QStringLiteral("{0,%1}").arg(decimals);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9.]*,?[0-9]") + casas), this));
-}
-
 void DBCalcEdit::setKind(NumericKind kind, const QString& negativeText)
 {
     m_negativeText = negativeText;

@@ -33,12 +33,10 @@ public:
 
     // Decimals shown when the field has no display format (2 by default).
     void setDecimals(int decimals) { m_decimals = decimals; showValue(); }
-    // At most `decimals` decimals are taken (money: 2): typing a further decimal is refused, and a
-    // longer number (set as text, or a calculator result) is written rounded to that many, a half
-    // to the even digit. -1 (the default) takes any.
-    void setMaxDecimals(int decimals);
-    // Declares what the editor holds: its places (as setMaxDecimals) and its sign. A window that
-    // names what the field is may give the text a refused negative shows (the kit's otherwise).
+    // Declares what the editor holds: at most its places are taken (typing a further decimal is
+    // refused, and a longer number, set as text or a calculator result, is written rounded to that
+    // many, a half to the even digit), and its sign. A window that names what the field is may
+    // give the text a refused negative shows (the kit's otherwise). Undeclared, any is taken.
     void setKind(NumericKind kind, const QString& negativeText = {});
     std::optional<NumericKind> kind() const { return numericKind(this); }
     bool updateRecord() override;

@@ -13,6 +13,7 @@ namespace {
 
 const char* const kKindProperty = "tipoNumerico";
 const char* const kNegativeProperty = "tipoNumericoNegativo";
+const char* const kGuardName = "guardaNumerica";
 
 // Decimals a typed text carries, trailing zeros left out ("1,2340" has three).
 int typedPlaces(const QString& text)
@@ -37,6 +38,7 @@ public:
         , m_edit(edit)
         , m_accepted(edit->text())
     {
+        setObjectName(QString::fromLatin1(kGuardName));
         // A text the window sets is accepted as it stands; what the user types is checked.
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
             if (!m_edit->isModified()) {
@@ -46,7 +48,10 @@ public:
         connect(edit, &QLineEdit::editingFinished, this, [this] { check(); });
     }
 
-    static NumericGuard* of(const QLineEdit* edit) { return edit->findChild<NumericGuard*>(QString(), Qt::FindDirectChildrenOnly); }
+    static NumericGuard* of(const QLineEdit* edit)
+    {
+        return static_cast<NumericGuard*>(edit->findChild<QObject*>(QString::fromLatin1(kGuardName), Qt::FindDirectChildrenOnly));
+    }
 
     bool check()
     {

@@ -26,7 +26,7 @@ QString numero(Currency v) { return text::formatCurrency(v, QStringLiteral("0.00
 
 // The value of an entry as its kind takes it; false when the kind refused it (said, and the
 // entry put back).
-bool le(QLineEdit* e, std::optional<double>& valor)
+bool leCampo(QLineEdit* e, std::optional<double>& valor)
 {
     const auto lido = ui::readNumeric(e);
     if (!lido) {
@@ -116,8 +116,8 @@ void TfrmFrete::mostra()
 bool TfrmFrete::leCampos()
 {
     std::optional<double> aplicar, minimo, valor, icms, reducao;
-    if (!le(m_aplicar, aplicar) || !le(m_minimo, minimo) || !le(m_valor, valor) || !le(m_icms, icms)
-        || !le(m_reducao, reducao)) {
+    if (!leCampo(m_aplicar, aplicar) || !leCampo(m_minimo, minimo) || !leCampo(m_valor, valor) || !leCampo(m_icms, icms)
+        || !leCampo(m_reducao, reducao)) {
         return false;
     }
     m_dados.somaNaNota = m_soma->currentIndex() == 0;
