@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -165,6 +166,23 @@ inline std::string tabela(const std::vector<CampoNumerico>& campos)
                       c.negativoRecusado ? QStringLiteral("sim") : QStringLiteral("não"), c.mensagem, c.casaAMais, c.ficou);
     }
     return t.toStdString();
+}
+
+// Each entry's name and places, in name order (the order of a window's children is its layout's).
+inline std::vector<std::pair<QString, int>> casasPorCampo(const std::vector<CampoNumerico>& campos)
+{
+    std::vector<std::pair<QString, int>> r;
+    for (const CampoNumerico& c : campos) {
+        r.emplace_back(c.nome, c.tipo ? c.tipo->places() : -1);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+inline std::vector<std::pair<QString, int>> ordenados(std::vector<std::pair<QString, int>> v)
+{
+    std::sort(v.begin(), v.end());
+    return v;
 }
 
 // The checks every walk makes: every entry declares its kind; every entry that takes input refuses

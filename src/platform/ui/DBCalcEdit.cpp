@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QTimer>
 
 namespace ui {
 
@@ -46,6 +47,7 @@ bool DBCalcEdit::aceitaSinal(double value)
         return true;
     }
     m_modified = false;
+    m_signRefused = true;
     showValue();
     mostraErro(m_negativeText.isEmpty() ? refused : m_negativeText);
     return false;
@@ -138,8 +140,13 @@ void DBCalcEdit::focusOutEvent(QFocusEvent* event)
         QLineEdit::focusOutEvent(event);
         return;
     }
+    m_signRefused = false;
     updateRecord();
     QLineEdit::focusOutEvent(event);
+    // A refused value keeps the clerk in the field, once the focus change under way is done.
+    if (m_signRefused) {
+        QTimer::singleShot(0, this, [this] { setFocus(); });
+    }
 }
 
 } // namespace ui

@@ -24,7 +24,8 @@ class CalcPopup;
 // Every editor declares what it holds (setKind): the places taken, and whether a negative is
 // meaningful. A negative the kind refuses, typed or from the calculator, is not written: the
 // message is said (ui::mostraErro), the editor shows the field's value again and updateRecord()
-// answers false, so that the window's OK, which writes its editors first, stops there.
+// answers false, so that the window's OK, which writes its editors first, stops there; refused on
+// leaving, the editor takes the focus back.
 class DBCalcEdit : public QLineEdit, public DataEditor
 {
     Q_OBJECT
@@ -65,6 +66,7 @@ private:
     int m_decimals = 2;
     int m_maxDecimals = -1;
     bool m_modified = false;
+    bool m_signRefused = false;
 };
 
 } // namespace ui

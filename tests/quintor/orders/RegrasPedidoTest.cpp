@@ -368,8 +368,8 @@ TEST_F(RegrasPedidoTest, CodigoBarrasRecusaQuatroCasasELinhaDeZero)
         {"0,0001*7891234567895", "Quantidade informada com erros.", 0},
         // Three places: 1,234 × 12,99 = 16,02966 → 16,02.
         {"1,234*7891234567901", "", 16.02},
-        // 0,001 × 39,90 = 0,0399 → 0,00: a line of nothing.
-        {"0,001*7891234567895", "Quantidade informada com erros.", 0},
+        // 0,001 × 39,90 = 0,0399 → 0,03.
+        {"0,001*7891234567895", "", 0.03},
         // 0,01 × 0,10 = 0,001 → 0,00 as well.
         {"0,01*7891234567949", "Quantidade informada com erros.", 0},
         // 0,1 × 0,10 = 0,01.

@@ -1083,11 +1083,7 @@ TEST_F(TotalizaTest, CaminhadaDasEntradasNumericasDoFechamento)
     for (const auto& [janela, campos] : janelas) {
         SCOPED_TRACE(testsupport::tabela(campos));
         testsupport::confereCampos(campos, janela);
-        std::vector<std::pair<QString, int>> achados;
-        for (const auto& c : campos) {
-            achados.emplace_back(c.nome, c.tipo ? c.tipo->places() : -1);
-        }
-        EXPECT_EQ(achados, esperado.at(janela)) << janela.toStdString();
+        EXPECT_EQ(testsupport::casasPorCampo(campos), testsupport::ordenados(esperado.at(janela))) << janela.toStdString();
     }
 }
 

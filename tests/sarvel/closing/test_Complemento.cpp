@@ -514,10 +514,6 @@ TEST_P(Transporte, CaminhadaDasEntradasNumericas)
     const auto campos = caminhada.caminha(t);
     SCOPED_TRACE(testsupport::tabela(campos));
     testsupport::confereCampos(campos, u"Transporte"_s);
-    std::vector<std::pair<QString, int>> achados;
-    for (const auto& c : campos) {
-        achados.emplace_back(c.nome, c.tipo ? c.tipo->places() : -1);
-    }
     const std::vector<std::pair<QString, int>> esperado = {{u"cxDBCalcEdit1"_s, 0},
                                                            {u"cxDBCalcEdit2"_s, 0},
                                                            {u"cxDBCalcEdit3"_s, 3},
@@ -526,7 +522,7 @@ TEST_P(Transporte, CaminhadaDasEntradasNumericas)
                                                            {u"edtAliquota_BCFrete_Nota"_s, 4},
                                                            {u"edtValor_Minimo_Frete"_s, 2},
                                                            {u"edtValor_do_Frete"_s, 2}};
-    EXPECT_EQ(achados, esperado);
+    EXPECT_EQ(testsupport::casasPorCampo(campos), testsupport::ordenados(esperado));
     EXPECT_EQ(text::Currency(t.cdsFrete().fieldByName(u"Valor_do_Frete"_s).asFloat()), R("1.00"));
     t.findChild<QPushButton*>(u"cxBtnCancela"_s)->click();
 }

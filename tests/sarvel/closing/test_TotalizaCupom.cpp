@@ -221,14 +221,10 @@ TEST_F(Totaliza, CaminhadaDasEntradasNumericas)
     const auto campos = caminhada.caminha(*m_form);
     SCOPED_TRACE(testsupport::tabela(campos));
     testsupport::confereCampos(campos, u"Fechamento"_s);
-    std::vector<std::pair<QString, int>> achados;
-    for (const auto& c : campos) {
-        achados.emplace_back(c.nome, c.tipo ? c.tipo->places() : -1);
-    }
     const std::vector<std::pair<QString, int>> esperado = {
         {u"cxDBCalcTxDescto"_s, 4},     {u"cxDBCalcVrDescto"_s, 2}, {u"cxDBCalcTxDesctoServ"_s, 4},
         {u"cxDBCalcVrDesctoServ"_s, 2}, {u"cxDBCalcEdit2"_s, 2},    {u"cxDBCalcVrRec"_s, 2}};
-    EXPECT_EQ(achados, esperado);
+    EXPECT_EQ(testsupport::casasPorCampo(campos), testsupport::ordenados(esperado));
 }
 
 TEST_F(Totaliza, Passo9AcimaDoTetoSemSupervisorRecusaEFocaATaxa)

@@ -644,15 +644,11 @@ TEST_P(FichaCliente, CaminhadaDasEntradasNumericas)
     const auto campos = caminhada.caminha(form);
     SCOPED_TRACE(testsupport::tabela(campos));
     testsupport::confereCampos(campos, u"Clientes"_s);
-    std::vector<std::pair<QString, int>> achados;
-    for (const auto& c : campos) {
-        achados.emplace_back(c.nome, c.tipo ? c.tipo->places() : -1);
-    }
     const std::vector<std::pair<QString, int>> esperado = {
         {u"ed_Taxa_Desconto Permitido"_s, 4}, {u"ed_Valor da Primeira Compra"_s, 2}, {u"ed_Valor da Ultima Compra"_s, 2},
         {u"ed_Maior Fatura"_s, 2},            {u"ed_Limite de Credito"_s, 2},        {u"ed_Valor do Maior Atraso"_s, 2},
         {u"ed_Renda Mensal"_s, 2},            {u"ed_Valor do Imovel"_s, 2}};
-    EXPECT_EQ(achados, esperado);
+    EXPECT_EQ(testsupport::casasPorCampo(campos), testsupport::ordenados(esperado));
     for (db::Table* t : {m_registros->tbDestinat, m_registros->tbDestInfo}) {
         if (t->state() != db::DataSetState::Browse) {
             t->cancel();
