@@ -114,9 +114,11 @@ ui::DBDateEdit* EditoresFicha::data(QWidget* dono, QFormLayout* f, db::DataSet* 
 }
 
 ui::DBCalcEdit* EditoresFicha::valor(QWidget* dono, QFormLayout* f, db::DataSet* t, const QString& campo,
-                                     const QString& rotulo)
+                                     const QString& rotulo, ui::NumericKind tipo)
 {
-    return adiciona(new ui::DBCalcEdit(dono), u"ed_"_s + campo, f, t, campo, rotulo);
+    auto* ed = adiciona(new ui::DBCalcEdit(dono), u"ed_"_s + campo, f, t, campo, rotulo);
+    ed->setKind(tipo);
+    return ed;
 }
 
 ui::DBComboBox* EditoresFicha::lista(QWidget* dono, QFormLayout* f, db::DataSet* t, const QString& campo,

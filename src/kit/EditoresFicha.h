@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/NumericKind.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -53,7 +55,9 @@ public:
     ui::DBMaskEdit* telefone(QWidget* dono, QFormLayout* f, db::DataSet* t, const QString& campo,
                              const QString& rotulo);
     ui::DBDateEdit* data(QWidget* dono, QFormLayout* f, db::DataSet* t, const QString& campo, const QString& rotulo);
-    ui::DBCalcEdit* valor(QWidget* dono, QFormLayout* f, db::DataSet* t, const QString& campo, const QString& rotulo);
+    // A number of the given kind (money unless said).
+    ui::DBCalcEdit* valor(QWidget* dono, QFormLayout* f, db::DataSet* t, const QString& campo, const QString& rotulo,
+                          ui::NumericKind tipo = ui::NumericKind::money());
     // A fixed list of values.
     ui::DBComboBox* lista(QWidget* dono, QFormLayout* f, db::DataSet* t, const QString& campo, const QString& rotulo,
                           const QStringList& itens);

@@ -2,6 +2,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/ui/CalcPopup.h"
+#include "platform/ui/ErrorReporter.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Parse.h"
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QTimer>
 
 namespace ui {
 
@@ -30,11 +32,25 @@ DBCalcEdit::DBCalcEdit(QWidget* parent)
     refreshState();
 }
 
-void DBCalcEdit::setMaxDecimals(int decimals)
+void DBCalcEdit::setKind(NumericKind kind, const QString& negativeText)
 {
-    m_maxDecimals = decimals;
-    const QString casas = decimals < 0 ? QStringLiteral("*") : QStringLiteral("{0,%1}").arg(decimals);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9.]*,?[0-9]") + casas), this));
+    m_negativeText = negativeText;
+    declareNumeric(this, kind);
+    m_maxDecimals = kind.places();
+}
+
+bool DBCalcEdit::aceitaSinal(double value)
+{
+    const auto declared = kind();
+    const QString refused = declared ? declared->refusal(value) : QString();
+    if (refused.isEmpty()) {
+        return true;
+    }
+    m_modified = false;
+    m_signRefused = true;
+    showValue();
+    mostraErro(m_negativeText.isEmpty() ? refused : m_negativeText);
+    return false;
 }
 
 double DBCalcEdit::limita(double value) const
@@ -72,6 +88,9 @@ bool DBCalcEdit::updateRecord()
         showValue();
         return false;
     }
+    if (!aceitaSinal(*number)) {
+        return false;
+    }
     return m_link.write(limita(*number));
 }
 
@@ -95,6 +114,9 @@ bool DBCalcEdit::abreCalculadora()
 void DBCalcEdit::aceitaCalculadora(double value)
 {
     setFocus();
+    if (!aceitaSinal(value)) {
+        return;
+    }
     m_link.write(limita(value));
     m_modified = false;
     showValue();
@@ -118,8 +140,13 @@ void DBCalcEdit::focusOutEvent(QFocusEvent* event)
         QLineEdit::focusOutEvent(event);
         return;
     }
+    m_signRefused = false;
     updateRecord();
     QLineEdit::focusOutEvent(event);
+    // A refused value keeps the clerk in the field, once the focus change under way is done.
+    if (m_signRefused) {
+        QTimer::singleShot(0, this, [this] { setFocus(); });
+    }
 }
 
 } // namespace ui

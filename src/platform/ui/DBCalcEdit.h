@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/DataEditor.h"
+#include "platform/ui/NumericKind.h"
 
 #include <QLineEdit>
 
@@ -19,6 +20,12 @@ class CalcPopup;
 // from the editor's value; its result, taken with Enter or "OK", is written to the field at once
 // (as typing and leaving would). The drop-down does not open while the editor takes no input
 // (outside edit state, or read-only).
+//
+// Every editor declares what it holds (setKind): the places taken, and whether a negative is
+// meaningful. A negative the kind refuses, typed or from the calculator, is not written: the
+// message is said (ui::mostraErro), the editor shows the field's value again and updateRecord()
+// answers false, so that the window's OK, which writes its editors first, stops there; refused on
+// leaving, the editor takes the focus back.
 class DBCalcEdit : public QLineEdit, public DataEditor
 {
     Q_OBJECT
@@ -27,10 +34,12 @@ public:
 
     // Decimals shown when the field has no display format (2 by default).
     void setDecimals(int decimals) { m_decimals = decimals; showValue(); }
-    // At most `decimals` decimals are taken (money: 2): typing a further decimal is refused, and a
-    // longer number (set as text, or a calculator result) is written rounded to that many, a half
-    // to the even digit. -1 (the default) takes any.
-    void setMaxDecimals(int decimals);
+    // Declares what the editor holds: at most its places are taken (typing a further decimal is
+    // refused, and a longer number, set as text or a calculator result, is written rounded to that
+    // many, a half to the even digit), and its sign. A window that names what the field is may
+    // give the text a refused negative shows (the kit's otherwise). Undeclared, any is taken.
+    void setKind(NumericKind kind, const QString& negativeText = {});
+    std::optional<NumericKind> kind() const { return numericKind(this); }
     bool updateRecord() override;
     // True while typed text has not been written to the field yet.
     bool hasPendingEdit() const { return m_modified; }
@@ -50,10 +59,14 @@ private:
     CalcPopup* m_calculadora;
     QAction* m_botaoCalculadora;
     double limita(double value) const;
+    // False (the refusal said and the field's value shown again) when the kind refuses the value.
+    bool aceitaSinal(double value);
 
+    QString m_negativeText;
     int m_decimals = 2;
     int m_maxDecimals = -1;
     bool m_modified = false;
+    bool m_signRefused = false;
 };
 
 } // namespace ui

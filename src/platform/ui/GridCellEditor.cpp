@@ -4,6 +4,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Parse.h"
 #include "platform/ui/CalcPopup.h"
+#include "platform/ui/ErrorReporter.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -114,6 +115,14 @@ CurrencyCellEditor::CurrencyCellEditor(int decimals, Storage storage, QObject* p
 {
 }
 
+CurrencyCellEditor::CurrencyCellEditor(NumericKind kind, Storage storage, QObject* parent)
+    : CellEditor(parent)
+    , m_decimals(kind.places())
+    , m_storage(storage)
+    , m_kind(kind)
+{
+}
+
 std::optional<std::optional<double>> CurrencyCellEditor::parse(const QString& text, int decimals)
 {
     const QString typed = text.trimmed();
@@ -132,7 +141,8 @@ QWidget* CurrencyCellEditor::createEditor(QWidget* parent, const QStyleOptionVie
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    editor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9.]*,?[0-9]*")), editor));
+    const QString pattern = m_kind ? m_kind->pattern() : QStringLiteral("[-+]?[0-9.]*,?[0-9]*");
+    editor->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), editor));
     return editor;
 }
 
@@ -156,6 +166,10 @@ bool CurrencyCellEditor::writeValue(QWidget* editor, QAbstractItemModel* model, 
     const auto value = parse(static_cast<QLineEdit*>(editor)->text(), m_decimals);
     if (!value) {
         return false;   // not a number: the cell keeps its value
+    }
+    if (const QString refused = m_kind && *value ? m_kind->refusal(**value) : QString(); !refused.isEmpty()) {
+        mostraErro(refused);
+        return false;
     }
     if (m_storage == Storage::Text) {
         const QString pattern = m_decimals > 0 ? QStringLiteral(",0.") + QString(m_decimals, QLatin1Char('0')) : QStringLiteral(",0");

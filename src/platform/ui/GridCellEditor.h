@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/NumericKind.h"
+
 #include <QList>
 #include <QStyledItemDelegate>
 #include <QVariant>
@@ -67,12 +69,17 @@ private:
 // Money typed the Brazilian way ("1.234,56" or "1234,56"), cut to its decimals on the way in.
 // The cell holds a double, or, for a text model (a plain table whose cells are texts), the value
 // formatted ",0.00". An empty text stores an empty cell.
+// A column declared with its kind takes no further decimal as it is typed, and refuses a negative
+// the kind does not allow: the refusal is said (ui::mostraErro) and the cell keeps its value.
 class CurrencyCellEditor : public CellEditor
 {
     Q_OBJECT
 public:
     enum class Storage { Number, Text };
     explicit CurrencyCellEditor(int decimals = 2, Storage storage = Storage::Number, QObject* parent = nullptr);
+    explicit CurrencyCellEditor(NumericKind kind, Storage storage = Storage::Number, QObject* parent = nullptr);
+
+    std::optional<NumericKind> kind() const { return m_kind; }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -85,6 +92,7 @@ protected:
     bool writeValue(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     int m_decimals;
     Storage m_storage;
+    std::optional<NumericKind> m_kind;
 };
 
 // The money editor with the drop-down calculator (F4 or its button); the calculator's result

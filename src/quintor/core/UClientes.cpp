@@ -254,7 +254,7 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     editores.lista(pessoais, f2, c, u"INATIVO"_s, u"Inativo"_s, {u"S"_s, u"N"_s});
     editores.lista(pessoais, f2, c, u"CONSUMIDOR_FINAL"_s, u"Consumidor Final"_s, {u"S"_s, u"N"_s});
     editores.texto(pessoais, f2, c, u"KM_FRETE"_s, u"Km Frete"_s);
-    editores.valor(pessoais, f2, c, u"TAXA_DESCONTO_PERMITIDO"_s, u"% Desconto Permitido"_s);
+    editores.valor(pessoais, f2, c, u"TAXA_DESCONTO_PERMITIDO"_s, u"% Desconto Permitido"_s, ui::NumericKind::rate());
     editores.lookup(pessoais, f2, c, u"CODIGO_CCUSTO"_s, u"Centro de Custo"_s, ccustos, u"CODIGO_CCUSTO"_s, u"DESCRICAO_CCUSTO"_s);
     editores.texto(pessoais, f2, c, u"CONTA_CONTABIL"_s, u"Conta Contábil"_s);
     editores.lista(pessoais, f2, c, u"REGIME_TRIBUTARIO"_s, u"Regime Tributário"_s,

@@ -450,6 +450,20 @@ Currency SomaVencimentos(db::DataSet& vencimentos)
     return soma;
 }
 
+const char* const kRecusaParcelaNaoPositiva = "Valor de parcela inválido !\r\nToda parcela deve ser maior que zero.";
+
+bool ParcelasPositivas(db::DataSet& vencimentos)
+{
+    bool positivas = true;
+    if (vencimentos.isActive()) {
+        percorre(vencimentos, [&] {
+            positivas = cur(vencimentos, "VALOR") > Currency();
+            return positivas;
+        });
+    }
+    return positivas;
+}
+
 void GravaVencimentos(db::Table& vencimentos, const db::DataSet& cab, const std::vector<Vencimento>& lista,
                       const QString& nomeCartao, const QString& numeroCartao)
 {

@@ -119,6 +119,9 @@ bool AtualizaFichaCliente(const db::DataSet& cab);
 void DeletaVencimentos(db::Table& vencimentos, const QString& numero);
 // SomaVencimentos: the sum of VALOR over the order's instalments.
 Currency SomaVencimentos(db::DataSet& vencimentos);
+// ParcelasPositivas: true when every instalment of the order is above zero (none at all too).
+bool ParcelasPositivas(db::DataSet& vencimentos);
+extern const char* const kRecusaParcelaNaoPositiva;
 // Replaces the order's instalments by these (one transaction), with the header's payment form
 // and, for "CT"/"CD", the card.
 void GravaVencimentos(db::Table& vencimentos, const db::DataSet& cab, const std::vector<Vencimento>& lista,

@@ -75,21 +75,35 @@ Desconto CalculaDesconto(double taxa, Currency valorDesconto, Currency mercadori
     return d;
 }
 
+QString RecusaNegativoTotais(const QString& coluna)
+{
+    if (coluna == QLatin1String("TAXA_DE_DESCONTO")) {
+        return s("Taxa de Desconto inválida!\r\nDesconto negativo não é permitido.");
+    }
+    if (coluna == QLatin1String("VALOR_DESPESAS_ACESSORIAS")) {
+        return s("Valor do Acréscimo inválido!\r\nAcréscimo negativo não é permitido.");
+    }
+    if (coluna == QLatin1String("VALOR_DO_SEGURO")) {
+        return s("Valor do Seguro inválido!\r\nSeguro negativo não é permitido.");
+    }
+    return s("Valor Desconto inválido!\r\nDesconto negativo não é permitido.");
+}
+
 std::optional<RecusaValor> RecusaValoresTotais(const ValoresTotais& v)
 {
     const Currency zero;
     if (v.taxaDesconto < 0) {
-        return RecusaValor{s("Taxa de Desconto inválida!\r\nDesconto negativo não é permitido."), QStringLiteral("TAXA_DE_DESCONTO")};
+        return RecusaValor{RecusaNegativoTotais(QStringLiteral("TAXA_DE_DESCONTO")), QStringLiteral("TAXA_DE_DESCONTO")};
     }
     if (v.valorDesconto < zero || v.valorDoDesconto < zero) {
-        return RecusaValor{s("Valor Desconto inválido!\r\nDesconto negativo não é permitido."), QStringLiteral("VALOR_DESCONTO")};
+        return RecusaValor{RecusaNegativoTotais(QStringLiteral("VALOR_DESCONTO")), QStringLiteral("VALOR_DESCONTO")};
     }
     if (v.despesas < zero) {
-        return RecusaValor{s("Valor do Acréscimo inválido!\r\nAcréscimo negativo não é permitido."),
+        return RecusaValor{RecusaNegativoTotais(QStringLiteral("VALOR_DESPESAS_ACESSORIAS")),
                            QStringLiteral("VALOR_DESPESAS_ACESSORIAS")};
     }
     if (v.seguro < zero) {
-        return RecusaValor{s("Valor do Seguro inválido!\r\nSeguro negativo não é permitido."), QStringLiteral("VALOR_DO_SEGURO")};
+        return RecusaValor{RecusaNegativoTotais(QStringLiteral("VALOR_DO_SEGURO")), QStringLiteral("VALOR_DO_SEGURO")};
     }
     if (Currency(v.taxaDesconto) > Currency(100)) {
         return RecusaValor{s("Taxa de Desconto inválida!\r\nA taxa não pode passar de 100 %."), QStringLiteral("TAXA_DE_DESCONTO")};
@@ -403,6 +417,10 @@ QString ValidaLotes(const std::vector<MesLote>& meses, Currency valorPedido, con
 {
     Currency soma;
     for (const MesLote& m : meses) {
+        // However it reached the plan, a negative month would hide its amount from the sum.
+        if (m.valorMes < Currency()) {
+            return s("Valor Aprox. por Entrega de %1 não pode ser negativo !").arg(m.nomeMes);
+        }
         soma += m.valorMes;
     }
     const Currency aProgramar = valorPedido - soma;

@@ -100,6 +100,9 @@ struct RecusaValor
     QString campo;
 };
 std::optional<RecusaValor> RecusaValoresTotais(const ValoresTotais& v);
+// The refusal of a negative typed value of the totals, by its column (TAXA_DE_DESCONTO,
+// VALOR_DESCONTO, VALOR_DESPESAS_ACESSORIAS, VALOR_DO_SEGURO).
+QString RecusaNegativoTotais(const QString& coluna);
 
 // What the totals take from the header besides the buckets.
 struct EntradaTotais

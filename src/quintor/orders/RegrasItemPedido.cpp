@@ -288,6 +288,11 @@ QString RecusaDescontoNegativo(db::DataSet& linha, bool* taxa)
     if (!taxaNegativa && !valorNegativo) {
         return QString();
     }
+    return TextoDescontoNegativo();
+}
+
+QString TextoDescontoNegativo()
+{
     return QString::fromUtf8("Desconto negativo não é permitido!\r\n"
                              "Informe uma taxa ou um valor de desconto maior ou igual a zero.");
 }

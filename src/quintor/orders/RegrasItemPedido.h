@@ -95,6 +95,8 @@ QList<CorItem> CoresDoItem(const QString& codigoItem);
 // A negative unit discount (rate or value) is refused wherever it is typed, as the counter sale's
 // item dialog refuses it: the message, or "" when both are zero or more. `taxa` tells which.
 QString RecusaDescontoNegativo(db::DataSet& linha, bool* taxa = nullptr);
+// Its text, which the discount editors show as well.
+QString TextoDescontoNegativo();
 
 // Where a refused OK puts the focus.
 enum class FocoOk { Nenhum, Referencia, Cor, TaxaDesconto, ValorDesconto };

@@ -73,8 +73,9 @@ std::optional<EntradaCodigoBarras> LeEntradaCodigoBarras(const QString& texto)
         entrada.codigo = texto.trimmed();
         return entrada;
     }
+    // A quantity is kept to three places; a negative one is a line given back.
     const std::optional<double> quantidade = text::parseNumber(texto.left(asterisco));
-    if (!quantidade || *quantidade == 0)
+    if (!quantidade || *quantidade == 0 || text::roundHalfEven(*quantidade, 3) != *quantidade)
         return std::nullopt;
     entrada.quantidade = *quantidade;
     entrada.codigo = texto.mid(asterisco + 1).trimmed();
@@ -152,10 +153,17 @@ std::optional<QVariantMap> MontaLinhaCodigoBarras(const EntradaCodigoBarras& ent
         preco = *exato;
     else
         preco = Pega_Preco(tabela, codigo, item.fieldByName(QStringLiteral("CODIGO_DA_GRADE")).asString(), codEmpresa);
+    const text::Currency total = TotalLinha(preco, 0, entrada.quantidade);
+    // A priced item whose quantity is too small to cost a cent would make a line of nothing.
+    if (preco > 0 && total.isZero()) {
+        if (erro)
+            *erro = s("Quantidade informada com erros.");
+        return std::nullopt;
+    }
     linha.insert(QStringLiteral("QUANTIDADE"), entrada.quantidade);
     linha.insert(QStringLiteral("PRECO_UNITARIO_TABELA"), preco);
     linha.insert(QStringLiteral("PRECO_UNITARIO"), preco);
-    linha.insert(QStringLiteral("PRECO_TOTAL"), TotalLinha(preco, 0, entrada.quantidade).toDouble());
+    linha.insert(QStringLiteral("PRECO_TOTAL"), total.toDouble());
     return linha;
 }
 

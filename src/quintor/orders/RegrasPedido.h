@@ -43,7 +43,8 @@ struct EntradaCodigoBarras
     QString codigo;
 };
 // "qtd*codigo" or "codigo": the quantity in pt-BR notation before the first "*", 1 without one.
-// nullopt when the quantity cannot be read or is 0 ("Quantidade informada com erros.").
+// nullopt when the quantity cannot be read, is 0 or has more than three decimals ("Quantidade
+// informada com erros."); a negative quantity is taken.
 std::optional<EntradaCodigoBarras> LeEntradaCodigoBarras(const QString& texto);
 
 // The first six characters of the code followed by "0000".
@@ -60,7 +61,8 @@ std::optional<double> PrecoDaTabela(const QString& tabela, const QString& codigo
 text::Currency TotalLinha(double preco, double descontoUnitario, double quantidade);
 
 // The columns of a bar-code line (item columns of EST_ITENS, quantity, prices, total), or the
-// failure text in `erro` ("Item não Encontrado !\rTente novamente a leitura !").
+// failure text in `erro` ("Item não Encontrado !\rTente novamente a leitura !"; "Quantidade
+// informada com erros." when a priced item's line would come to 0,00).
 std::optional<QVariantMap> MontaLinhaCodigoBarras(const EntradaCodigoBarras& entrada, const QString& tabela,
                                                   const QString& codEmpresa, QString* erro);
 // The ITEM_DO_PEDIDO of the order's last line plus one (1 for an empty order).

@@ -79,7 +79,7 @@ TFrmLotes::TFrmLotes(db::DataSet& cabecalho, db::Table& lotes, QWidget* parent)
     // which offers the conditions with the row's number of instalments. Enter goes to the next one.
     auto* celulas = new ui::CellNavigator(m_grade);
     celulas->setEditor(cSeleciona, new ui::CheckCellEditor(true, false));
-    celulas->setEditor(cValorMes, new ui::CurrencyCellEditor(2, ui::CurrencyCellEditor::Storage::Text));
+    celulas->setEditor(cValorMes, new ui::CurrencyCellEditor(ui::NumericKind::money(), ui::CurrencyCellEditor::Storage::Text));
     celulas->setEditor(cParcelas, new ui::IntegerCellEditor(0, 99));
     celulas->setEditor(cLookup, new ui::LookupCellEditor(
                                     [this](const QModelIndex& indice) {

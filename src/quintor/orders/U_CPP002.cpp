@@ -93,6 +93,7 @@ TFComplemento::TFComplemento(db::Table& vencimentos, db::DataSet& cabecalho, boo
     m_dias = editor<ui::DBTextEdit>(m_gbVencimento, m_venc, "NUMERO_DE_DIAS", "cxDBedtNUMERO_DE_DIAS");
     m_data = editor<ui::DBDateEdit>(m_gbVencimento, m_venc, "DATA", "cxDBedtDATA");
     auto* valor = editor<ui::DBCalcEdit>(m_gbVencimento, m_venc, "VALOR", "cxDBedtVALOR");
+    valor->setKind(ui::NumericKind::money());
     auto* fv = new QFormLayout(m_gbVencimento);
     fv->addRow(QStringLiteral("Seq"), seq);
     fv->addRow(QStringLiteral("Forma Pagto"), m_forma);
@@ -520,8 +521,9 @@ bool TFComplemento::eventFilter(QObject* watched, QEvent* event)
 void TFComplemento::btnOkClick()
 {
     m_saidas->run(focusWidget());
-    if (ui::DataEditor* e = dynamic_cast<ui::DataEditor*>(focusWidget())) {
-        e->updateRecord();
+    // A value its kind refuses keeps the dialog open.
+    if (ui::DataEditor* e = dynamic_cast<ui::DataEditor*>(focusWidget()); e != nullptr && !e->updateRecord()) {
+        return;
     }
     const QString banco = m_venc.fieldByName(L("CODIGO_BANCO")).asString();
     const QString agencia = m_venc.fieldByName(L("AGENCIA")).asString();

@@ -153,18 +153,20 @@ TfrmItemG::TfrmItemG(QWidget* parent)
     // rates four; a further digit is not taken.
     m_quantidade = calc("cxEdt", "QUANTIDADE");
     m_quantidade->setDecimals(3);
-    m_quantidade->setMaxDecimals(3);
+    m_quantidade->setKind(ui::NumericKind::quantity());
     m_unidade = texto("cxDBTextEdit3", "UNIDADE_FISCAL");
     m_preco = calc("DBEdt_VrUnit", "PRECO_UNITARIO");
-    m_preco->setMaxDecimals(4);
+    m_preco->setKind(ui::NumericKind::price());
     m_valorDesconto = calc("cxDBCalcVrDescto", "VALOR_DESCONTO_UNITARIO");
-    m_valorDesconto->setMaxDecimals(4);
+    m_valorDesconto->setKind(ui::NumericKind::price(), TextoDescontoNegativo());
     m_precoTabela = calc("cxDBTextEdit7", "PRECO_UNITARIO_TABELA");
+    m_precoTabela->setKind(ui::NumericKind::price());
     m_precoTabela->setEditorReadOnly(true);
     m_precoTabela->setFocusPolicy(Qt::NoFocus);
     m_total = calc("cxDBCalcVrTotal", "PRECO_TOTAL");
+    m_total->setKind(ui::NumericKind::money());
     m_taxaDesconto = calc("cxDBCalcTxDescto", "TAXA_DESCONTO_UNITARIO");
-    m_taxaDesconto->setMaxDecimals(4);
+    m_taxaDesconto->setKind(ui::NumericKind::rate(), TextoDescontoNegativo());
 
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
     m_ok->setObjectName(QStringLiteral("Btn_Ok"));
@@ -192,9 +194,10 @@ TfrmItemG::TfrmItemG(QWidget* parent)
         // into 1,0005.
         const QString digitado = m_quantidade->text();
         const int cursor = m_quantidade->cursorPosition();
-        m_quantidade->updateRecord();
+        // A quantity the editor refuses (a negative) was said and put back: it stays put back.
+        const bool aceito = m_quantidade->updateRecord();
         recalcula(Quantidade);
-        if (m_quantidade->text() != digitado) {
+        if (aceito && m_quantidade->text() != digitado) {
             QSignalBlocker bloqueio(m_quantidade);
             m_quantidade->setText(digitado);
             m_quantidade->setCursorPosition(cursor);
@@ -480,8 +483,9 @@ bool TfrmItemG::Edt_ReferenciaExit()
 QWidget* TfrmItemG::aoSair(QWidget* deixado, QWidget* agora)
 {
     Q_UNUSED(agora);
-    if (auto* editor = dynamic_cast<ui::DataEditor*>(deixado)) {
-        editor->updateRecord();
+    // A value the editor's kind refuses was said there and not written: back to it.
+    if (auto* editor = dynamic_cast<ui::DataEditor*>(deixado); editor != nullptr && !editor->updateRecord()) {
+        return deixado;
     }
     if (deixado == m_referencia) {
         if (!m_referencia->isEnabled()) {
@@ -602,7 +606,9 @@ void TfrmItemG::Btn_OkClick()
             return;
         }
     }
-    ui::updateRecord(this);
+    if (!ui::updateRecord(this)) {
+        return;
+    }
     db::Table& g = linha();
     if (!g.isEditing()) {
         return;

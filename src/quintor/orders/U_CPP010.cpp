@@ -173,7 +173,7 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     rotuloValor("VALOR_MERCADORIA", "Mercadorias", 0, 0);
     auto* taxa = calc("TAXA_DE_DESCONTO", "cxDBedtTAXA_DE_DESCONTO");
     // The rate is kept as typed, to four places.
-    taxa->setMaxDecimals(4);
+    taxa->setKind(ui::NumericKind::rate(), RecusaNegativoTotais(L("TAXA_DE_DESCONTO")));
     m_taxa = taxa;
     fv->addWidget(new QLabel(QStringLiteral("% Desconto"), valores), 1, 0);
     fv->addWidget(m_taxa, 1, 1);
@@ -182,7 +182,7 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     fv->addWidget(new QLabel(QStringLiteral("Valor Desconto"), valores), 2, 0);
     {
         auto* e = calc("VALOR_DESCONTO", "cxDBedtVALOR_DESCONTO");
-        e->setMaxDecimals(2);
+        e->setKind(ui::NumericKind::money(), RecusaNegativoTotais(L("VALOR_DESCONTO")));
         m_valorDesconto = e;
     }
     fv->addWidget(m_valorDesconto, 2, 1);
@@ -203,12 +203,12 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     fv->addWidget(new QLabel(s("Acréscimo"), valores), 4, 0);
     // Money takes the cents it is stored with, the rate four places.
     auto* acrescimo = calc("VALOR_DESPESAS_ACESSORIAS", "cxDBedtVALOR_DESPESAS_ACESSORIAS");
-    acrescimo->setMaxDecimals(2);
+    acrescimo->setKind(ui::NumericKind::money(), RecusaNegativoTotais(L("VALOR_DESPESAS_ACESSORIAS")));
     fv->addWidget(acrescimo, 4, 1);
     fv->addWidget(new QLabel(QStringLiteral("Seguro"), valores), 5, 0);
     {
         auto* e = calc("VALOR_DO_SEGURO", "cxDBedtVALOR_DO_SEGURO");
-        e->setMaxDecimals(2);
+        e->setKind(ui::NumericKind::money(), RecusaNegativoTotais(L("VALOR_DO_SEGURO")));
         m_seguro = e;
     }
     fv->addWidget(m_seguro, 5, 1);
@@ -702,8 +702,8 @@ bool TFTotalizaCupom::rotaDeTecla(const QKeyEvent& k)
         if (enter) {
             // The typed rate is written before the route is chosen.
             m_recusado = false;
-            if (auto* e = dynamic_cast<ui::DataEditor*>(m_taxa)) {
-                e->updateRecord();
+            if (auto* e = dynamic_cast<ui::DataEditor*>(m_taxa); e != nullptr && !e->updateRecord()) {
+                m_recusado = true;
             }
             if (m_recusado) {
                 return true;
@@ -786,8 +786,9 @@ void TFTotalizaCupom::ImprimePedido()
 bool TFTotalizaCupom::postaEditor()
 {
     m_recusado = false;
-    if (auto* e = dynamic_cast<ui::DataEditor*>(focusWidget())) {
-        e->updateRecord();
+    // A value the editor's kind refuses was said there and not written.
+    if (auto* e = dynamic_cast<ui::DataEditor*>(focusWidget()); e != nullptr && !e->updateRecord()) {
+        m_recusado = true;
     }
     return !m_recusado;
 }
@@ -833,6 +834,10 @@ void TFTotalizaCupom::actFecharExecute()
                     return;
                 }
             }
+        }
+        if (!ParcelasPositivas(vencimentos())) {
+            kit::TMensagens::MSG_Erro(s(kRecusaParcelaNaoPositiva));
+            return;
         }
         if (instalacao("7323")) {
             TFrmLotes lotes(c, DM_Cupom()->tabela(L("ibctbVEN_PedLote")), this);

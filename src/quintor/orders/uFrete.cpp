@@ -6,6 +6,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Parse.h"
 #include "platform/ui/EnterEscNavigator.h"
+#include "platform/ui/NumericKind.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -23,16 +24,16 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 QString numero(double v) { return text::formatFloat(QStringLiteral("0.00"), v); }
 QString numero(Currency v) { return text::formatCurrency(v, QStringLiteral("0.00")); }
 
-std::optional<double> leDouble(const QLineEdit* e)
+// The value of an entry as its kind takes it; false when the kind refused it (said, and the
+// entry put back).
+bool leCampo(QLineEdit* e, std::optional<double>& valor)
 {
-    const QString t = e->text().trimmed();
-    if (t.isEmpty()) {
-        return std::nullopt;
+    const auto lido = ui::readNumeric(e);
+    if (!lido) {
+        return false;
     }
-    if (auto c = Currency::fromPtBr(t)) {
-        return c->toDouble();
-    }
-    return std::nullopt;
+    valor = *lido;
+    return true;
 }
 
 } // namespace
@@ -63,6 +64,13 @@ TfrmFrete::TfrmFrete(db::DataSet& cabecalho, QWidget* parent)
     m_reducao->setObjectName(QStringLiteral("edtAliquota_BCICMS_Frete"));
     m_cfo->setObjectName(QStringLiteral("edtCFO_Frete"));
     m_cfo->setMaxLength(4);
+    ui::declareNumeric(m_km, ui::NumericKind::whole());
+    for (QLineEdit* e : {m_aplicar, m_icms, m_reducao}) {
+        ui::declareNumeric(e, ui::NumericKind::rate());
+    }
+    for (QLineEdit* e : {m_minimo, m_valor}) {
+        ui::declareNumeric(e, ui::NumericKind::money());
+    }
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Soma na Nota"), m_soma);
     form->addRow(QStringLiteral("Km Cliente"), m_km);
@@ -107,19 +115,26 @@ void TfrmFrete::mostra()
 
 bool TfrmFrete::leCampos()
 {
+    std::optional<double> aplicar, minimo, valor, icms, reducao;
+    if (!leCampo(m_aplicar, aplicar) || !leCampo(m_minimo, minimo) || !leCampo(m_valor, valor) || !leCampo(m_icms, icms)
+        || !leCampo(m_reducao, reducao)) {
+        return false;
+    }
     m_dados.somaNaNota = m_soma->currentIndex() == 0;
-    m_dados.aplicar = leDouble(m_aplicar).value_or(0);
-    m_dados.minimo = Currency(leDouble(m_minimo).value_or(0));
-    m_dados.valor = Currency(leDouble(m_valor).value_or(0));
-    m_dados.aliquotaIcms = leDouble(m_icms);
-    m_dados.reducaoBcIcms = leDouble(m_reducao).value_or(0);
+    m_dados.aplicar = aplicar.value_or(0);
+    m_dados.minimo = Currency(minimo.value_or(0));
+    m_dados.valor = Currency(valor.value_or(0));
+    m_dados.aliquotaIcms = icms;
+    m_dados.reducaoBcIcms = reducao.value_or(0);
     m_dados.cfo = m_cfo->text().trimmed();
     return true;
 }
 
 void TfrmFrete::edtAliquota_BCFrete_NotaExit()
 {
-    leCampos();
+    if (!leCampos()) {
+        return;
+    }
     if (m_dados.aplicar > 0) {
         const Currency total = m_cab.fieldByName(QStringLiteral("VALOR_NOTA_FISCAL")).asCurrency();
         m_dados.valor = FretePorPercentual(m_dados.aplicar, total, m_dados.minimo);
@@ -129,7 +144,9 @@ void TfrmFrete::edtAliquota_BCFrete_NotaExit()
 
 void TfrmFrete::btnOkClick()
 {
-    leCampos();
+    if (!leCampos()) {
+        return;
+    }
     if (m_dados.valor > Currency() && m_dados.somaNaNota) {
         if (!m_dados.aliquotaIcms) {
             kit::TValida::ValidaParametos(*m_valida, m_icms, QStringLiteral("Informe a porcentagem de ICMS do frete !"));

@@ -6,6 +6,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/NumericKind.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -36,9 +36,7 @@ TFEntrada::TFEntrada(QWidget* parent) : QDialog(parent)
     cxCalcEdit1 = new QLineEdit(this);
     cxCalcEdit1->setObjectName(u"cxCalcEdit1"_s);
     cxCalcEdit1->setAlignment(Qt::AlignRight);
-    // Money: at most two decimals.
-    cxCalcEdit1->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(u"[0-9.]*,?[0-9]{0,2}"_s), cxCalcEdit1));
+    ui::declareNumeric(cxCalcEdit1, ui::NumericKind::money());
     cxBtnOk = new QPushButton(u"&Ok"_s, this);
     cxBtnOk->setObjectName(u"cxBtnOk"_s);
     cxBtnOk->setAutoDefault(false);

@@ -101,7 +101,7 @@ TFComplemento::TFComplemento(QWidget* parent) : QDialog(parent)
     fv->addRow(u"Seq"_s, cxDBTextEdit1);
     fv->addRow(u"Nº Dias"_s, cxDBSpinEdit1);
     fv->addRow(u"Data"_s, cxDBDateEdit1);
-    cxDBCalcEdit1->setMaxDecimals(2);
+    cxDBCalcEdit1->setKind(ui::NumericKind::money());
     fv->addRow(u"Valor"_s, cxDBCalcEdit1);
     fv->addRow(u"Forma Pagto"_s, cxDBcbFPgtoECF);
 
@@ -641,7 +641,10 @@ void TFComplemento::cxbtnOkClick()
     if (foco != nullptr && m_saida->isWatched(foco) && m_saida->run(foco) != nullptr) {
         return;
     }
-    ui::updateRecord(this);
+    // A value its kind refuses (said at the field) keeps the dialog open.
+    if (!ui::updateRecord(this)) {
+        return;
+    }
     db::Table& v = parcela();
     // 1
     if (venda().fieldByName(u"Data de Emissao"_s).asDate() > v.fieldByName(u"Data"_s).asDate()) {

@@ -55,6 +55,8 @@ namespace sarvel {
 namespace {
 
 const QString CRLF = u"\r\n"_s;
+const QString kDescontoNegativo = u"Valor Desconto inválido!\r\nDesconto negativo não é permitido."_s;
+const QString kAcrescimoNegativo = u"Valor do Acréscimo inválido!\r\nAcréscimo negativo não é permitido."_s;
 
 QString str(const db::DataSet& t, const QString& campo)
 {
@@ -166,12 +168,13 @@ void TFTotalizaCupom::criaTela()
     cxDBLblDevolucao = rotulo(u"cxDBLblDevolucao"_s, u"Valor Devolucao"_s);
     cxDBCalcVrRec = calc(u"cxDBCalcVrRec"_s, u"Valor Recebimento"_s);
     // Money is whole cents; the rates keep their four places.
-    for (ui::DBCalcEdit* e : {cxDBCalcVrDescto, cxDBCalcVrDesctoServ, cxDBCalcEdit2, cxDBCalcVrRec}) {
-        e->setMaxDecimals(2);
-    }
+    cxDBCalcVrDescto->setKind(ui::NumericKind::money(), kDescontoNegativo);
+    cxDBCalcVrDesctoServ->setKind(ui::NumericKind::money(), kDescontoNegativo);
+    cxDBCalcEdit2->setKind(ui::NumericKind::money(), kAcrescimoNegativo);
+    cxDBCalcVrRec->setKind(ui::NumericKind::money());
     // The typed rate is stored as typed and read by the commission tiers: four places at most.
     for (ui::DBCalcEdit* e : {cxDBCalcTxDescto, cxDBCalcTxDesctoServ}) {
-        e->setMaxDecimals(4);
+        e->setKind(ui::NumericKind::rate(), kDescontoNegativo);
     }
     cxDBCalcVrTroco = rotulo(u"cxDBCalcVrTroco"_s, u"Valor Troco"_s);
     EditValorDebitoCredito = new QLineEdit(this);
@@ -701,7 +704,12 @@ QWidget* TFTotalizaCupom::saiDoCampo(QWidget* deixado, QWidget* agora)
             campo->setValue(antes);
         }
     };
-    editor->updateRecord();
+    // A negative is refused by the editor itself (said, the field kept): back to it.
+    if (!editor->updateRecord()) {
+        m_campoAoEntrar = editor;
+        m_valorAoEntrar = antes;
+        return editor;
+    }
     // No discount and no "Acréscimo" below zero: they would move the total outside the
     // discount's split.
     if (campo != nullptr && c.isEditing() && campo->asFloat() < 0) {
@@ -709,8 +717,8 @@ QWidget* TFTotalizaCupom::saiDoCampo(QWidget* deixado, QWidget* agora)
         m_campoAoEntrar = editor;
         m_valorAoEntrar = antes;
         kit::TMensagens::MSG_Erro(editor == cxDBCalcEdit2
-                                      ? u"Valor do Acréscimo inválido!\r\nAcréscimo negativo não é permitido."_s
-                                      : u"Valor Desconto inválido!\r\nDesconto negativo não é permitido."_s);
+                                      ? kAcrescimoNegativo
+                                      : kDescontoNegativo);
         return editor;
     }
     // A discount may take the goods (or the services) down to 0, never below.
@@ -1319,13 +1327,13 @@ bool TFTotalizaCupom::fecha()
     for (const bool servicos : {false, true}) {
         if (c.fieldByName(servicos ? u"Taxa de Desconto Servico"_s : u"Taxa de Desconto"_s).asFloat() < 0
             || valor(c, servicos ? u"Valor Desconto Servico"_s : u"Valor Desconto"_s) < Currency()) {
-            kit::TMensagens::MSG_Erro(u"Valor Desconto inválido!\r\nDesconto negativo não é permitido."_s);
+            kit::TMensagens::MSG_Erro(kDescontoNegativo);
             foca(servicos ? cxDBCalcVrDesctoServ : cxDBCalcVrDescto);
             return false;
         }
     }
     if (valor(c, u"Valor Despesas Acessorias"_s) < Currency()) {
-        kit::TMensagens::MSG_Erro(u"Valor do Acréscimo inválido!\r\nAcréscimo negativo não é permitido."_s);
+        kit::TMensagens::MSG_Erro(kAcrescimoNegativo);
         foca(cxDBCalcEdit2);
         return false;
     }

@@ -114,10 +114,11 @@ TfrmTransporte::TfrmTransporte(QWidget* parent) : QDialog(parent), m_frete(std::
         e->setUpperCase(true);
         return e;
     };
-    auto numero = [&](QWidget* pai, const QString& nome, db::DataSet& d, const QString& campo) {
+    auto numero = [&](QWidget* pai, const QString& nome, db::DataSet& d, const QString& campo, ui::NumericKind tipo) {
         auto* e = new ui::DBCalcEdit(pai);
         e->setObjectName(nome);
         e->setDataField(&d, campo);
+        e->setKind(tipo);
         return e;
     };
     auto rotulo = [&](QWidget* pai, const QString& nome, const QString& campo) {
@@ -191,17 +192,17 @@ TfrmTransporte::TfrmTransporte(QWidget* parent) : QDialog(parent), m_frete(std::
     auto* gVol = new QGroupBox(u"Volumes transportados"_s, this);
     auto* go = new QGridLayout(gVol);
     go->addWidget(new QLabel(u"NVol"_s, gVol), 0, 0);
-    go->addWidget(numero(gVol, u"cxDBCalcEdit1"_s, c, u"Numero Ordem de Volumes"_s), 0, 1);
+    go->addWidget(numero(gVol, u"cxDBCalcEdit1"_s, c, u"Numero Ordem de Volumes"_s, ui::NumericKind::whole()), 0, 1);
     go->addWidget(new QLabel(u"Qtde"_s, gVol), 0, 2);
-    go->addWidget(numero(gVol, u"cxDBCalcEdit2"_s, c, u"Numero de Volumes"_s), 0, 3);
+    go->addWidget(numero(gVol, u"cxDBCalcEdit2"_s, c, u"Numero de Volumes"_s, ui::NumericKind::whole()), 0, 3);
     go->addWidget(new QLabel(u"Espécie"_s, gVol), 1, 0);
     go->addWidget(texto(gVol, u"cxDBTextEdit10"_s, u"Especie de Volumes"_s), 1, 1);
     go->addWidget(new QLabel(u"Marca"_s, gVol), 1, 2);
     go->addWidget(texto(gVol, u"cxDBTextEdit11"_s, u"Marca dos Volumes"_s), 1, 3);
     go->addWidget(new QLabel(u"Peso Bruto"_s, gVol), 2, 0);
-    go->addWidget(numero(gVol, u"cxDBCalcEdit3"_s, c, u"Peso Bruto"_s), 2, 1);
+    go->addWidget(numero(gVol, u"cxDBCalcEdit3"_s, c, u"Peso Bruto"_s, ui::NumericKind::quantity()), 2, 1);
     go->addWidget(new QLabel(u"Peso Líquido"_s, gVol), 2, 2);
-    go->addWidget(numero(gVol, u"cxDBCalcEdit4"_s, c, u"Peso Liquido"_s), 2, 3);
+    go->addWidget(numero(gVol, u"cxDBCalcEdit4"_s, c, u"Peso Liquido"_s, ui::NumericKind::quantity()), 2, 3);
 
     // Freight.
     auto* gFrete = new QGroupBox(u"Calculo do Frete"_s, this);
@@ -213,10 +214,10 @@ TfrmTransporte::TfrmTransporte(QWidget* parent) : QDialog(parent), m_frete(std::
             m_frete->fieldByName(u"Frete_Incluso_na_Nota"_s).setAsString(cbFrete_Incluso_na_Nota->itemText(i).left(1));
         }
     });
-    edtKm_Frete = numero(gFrete, u"edtKm_Frete"_s, *m_frete, u"Km_Frete"_s);
-    edtAliquota_BCFrete_Nota = numero(gFrete, u"edtAliquota_BCFrete_Nota"_s, *m_frete, u"Aliquota_BCFrete_Nota"_s);
-    edtValor_Minimo_Frete = numero(gFrete, u"edtValor_Minimo_Frete"_s, *m_frete, u"Valor_Minimo_Frete"_s);
-    edtValor_do_Frete = numero(gFrete, u"edtValor_do_Frete"_s, *m_frete, u"Valor_do_Frete"_s);
+    edtKm_Frete = numero(gFrete, u"edtKm_Frete"_s, *m_frete, u"Km_Frete"_s, ui::NumericKind::quantity());
+    edtAliquota_BCFrete_Nota = numero(gFrete, u"edtAliquota_BCFrete_Nota"_s, *m_frete, u"Aliquota_BCFrete_Nota"_s, ui::NumericKind::rate());
+    edtValor_Minimo_Frete = numero(gFrete, u"edtValor_Minimo_Frete"_s, *m_frete, u"Valor_Minimo_Frete"_s, ui::NumericKind::money());
+    edtValor_do_Frete = numero(gFrete, u"edtValor_do_Frete"_s, *m_frete, u"Valor_do_Frete"_s, ui::NumericKind::money());
     for (ui::DBCalcEdit* e : {edtKm_Frete, edtValor_Minimo_Frete}) {
         e->setEnabled(false);
         e->setEditorReadOnly(true);

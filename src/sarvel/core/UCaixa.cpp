@@ -226,6 +226,7 @@ void TfrmCaixa::criaTela()
     m_edtFundo->setObjectName(u"edtFundo"_s);
     m_edtFundo->setFixedWidth(120);
     m_edtFundo->setDataField(m_cdsFundo.get(), u"Fundo_de_Caixa"_s);
+    m_edtFundo->setKind(ui::NumericKind::money());
     rotuloFundo->setBuddy(m_edtFundo);
     barra->addWidget(m_edtFundo);
     barra->addWidget(botao(this, m_acoes->action(u"act_AbrirCaixa"_s), u"btnAbrirCaixa"_s));
@@ -501,7 +502,8 @@ bool TfrmCaixa::LiberaSupervisor(const QString& texto, bool sempre, bool abertur
 
 void TfrmCaixa::act_AbrirCaixaExecute()
 {
-    if (!m_acoes->action(u"act_AbrirCaixa"_s)->isEnabled()) {
+    // A float its editor refuses (said there) opens nothing.
+    if (!m_acoes->action(u"act_AbrirCaixa"_s)->isEnabled() || !m_edtFundo->updateRecord()) {
         return;
     }
     const Currency fundo = Fundo();
@@ -544,7 +546,7 @@ void TfrmCaixa::MostraCaixaJaAberto()
 
 void TfrmCaixa::act_AlterarFundoExecute()
 {
-    if (!m_acoes->action(u"act_AlterarFundo"_s)->isEnabled()) {
+    if (!m_acoes->action(u"act_AlterarFundo"_s)->isEnabled() || !m_edtFundo->updateRecord()) {
         return;
     }
     if (!LiberaSupervisor(u"Liberação de rotina"_s, false)) {

@@ -35,6 +35,7 @@ TfrmCaixaLancamentos::TfrmCaixaLancamentos(db::MemTable& lancamentos, TTipoNaveg
     m_valor = new ui::DBCalcEdit(this);
     m_valor->setObjectName(u"edtValor"_s);
     m_valor->setDataField(&lancamentos, u"Valor"_s);
+    m_valor->setKind(ui::NumericKind::money());
     m_tipo = new ui::DBComboBox(this);
     m_tipo->setObjectName(u"cbTipo"_s);
     m_tipo->addItems({u"ENTRADA"_s, u"SAIDA"_s});
@@ -87,7 +88,9 @@ void TfrmCaixaLancamentos::showEvent(QShowEvent* event)
 
 bool TfrmCaixaLancamentos::Executa()
 {
-    ui::updateRecord(this);
+    if (!ui::updateRecord(this)) {
+        return false;
+    }
     FValida = std::make_unique<kit::TValida>();
     db::MemTable& t = m_lancamentos;
     LancamentoCaixa l;

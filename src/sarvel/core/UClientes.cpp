@@ -248,7 +248,7 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     editores.lista(pessoais, f2b, &c, u"Consumidor Final"_s, u"Consumidor Final"_s, u"cbConsumidorFinal"_s, {u"S"_s, u"N"_s});
     editores.rotulo(pessoais, f2b, &c, u"Situacao do Cliente"_s, u"Situação do Cliente"_s);
     editores.texto(pessoais, f2b, &c, u"Km Frete"_s, u"Km Frete"_s, u"edKmFrete"_s);
-    editores.valor(pessoais, f2b, &c, u"Taxa_Desconto Permitido"_s, u"% Desconto Permitido"_s);
+    editores.valor(pessoais, f2b, &c, u"Taxa_Desconto Permitido"_s, u"% Desconto Permitido"_s, ui::NumericKind::rate());
     editores.texto(pessoais, f2b, &c, u"Conta Contabil"_s, u"Conta Contábil"_s, u"edContaContabil"_s);
     cbRegime = editores.lista(pessoais, f2b, &c, u"Regime_Tributario"_s, u"Regime Tributário"_s, u"cbRegime"_s,
                        {u"SIMPLES NACIONAL"_s, u"SIMPLES NAC. ESRB"_s, u"OUTROS"_s});

@@ -14,6 +14,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Table.h"
 #include "platform/text/Format.h"
+#include "platform/text/Parse.h"
 #include "platform/ui/DBCalcEdit.h"
 #include "platform/ui/DBComboBox.h"
 #include "platform/ui/DBLookupComboBox.h"
@@ -64,9 +65,13 @@ TFItem::TFItem(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFI
     // Typed entries take the places their columns keep: quantities three, the rate four, the unit
     // discount (whole cents) two; a further digit is not taken.
     cxDBspQtde->setDecimals(3);
-    cxDBspQtde->setMaxDecimals(3);
-    cxDBCalcTxDescto->setMaxDecimals(4);
-    cxDBCalcVrDescto->setMaxDecimals(2);
+    cxDBspQtde->setKind(ui::NumericKind::quantity());
+    cxDBCalcTxDescto->setKind(ui::NumericKind::rate(), TextoDescontoNegativo());
+    cxDBCalcVrDescto->setKind(ui::NumericKind::money(), TextoDescontoNegativo());
+    DBEdt_VrUnit->setKind(ui::NumericKind::price());
+    cxDBCalcVrTotal->setKind(ui::NumericKind::money());
+    cxDBCalcAliqICMS->setKind(ui::NumericKind::rate());
+    cxDBCalcAliqISSQN->setKind(ui::NumericKind::rate());
     for (ui::DataEditor* e : std::initializer_list<ui::DataEditor*>{cxDBCalcAliquota, DBEDT_TRIBICMS, cxDBcbTribISSQN,
                                                                     cxDBCalcAliqICMS, cxDBCalcAliqISSQN, cxDBCalcVrTotal}) {
         e->setEditorReadOnly(true);
@@ -294,9 +299,15 @@ QWidget* TFItem::cxDBspQtdeExit(QWidget* deixado)
         return nullptr;
     }
     if (auto* e = dynamic_cast<ui::DataEditor*>(deixado)) {
-        // Text that is not a number leaves the line as it was.
+        // Text that is not a number leaves the line as it was; a number the editor's kind refuses
+        // (a negative) was said by the editor.
+        const auto* linha = qobject_cast<QLineEdit*>(deixado);
+        const QString digitado = linha != nullptr ? linha->text().trimmed() : QString();
+        const bool numero = digitado.isEmpty() || text::parseNumber(digitado).has_value();
         if (!e->updateRecord()) {
-            kit::TMensagens::MSG_Atencao(u"Quantidade ou Preço c/ valor inválido!"_s);
+            if (!numero) {
+                kit::TMensagens::MSG_Atencao(u"Quantidade ou Preço c/ valor inválido!"_s);
+            }
             return deixado;
         }
     }

@@ -259,6 +259,11 @@ void TRegrasItem::RecalculaTotal()
     }
 }
 
+QString TextoDescontoNegativo()
+{
+    return u"Desconto negativo não é permitido!"_s + CRLF + u"Informe uma taxa ou um valor de desconto maior ou igual a zero."_s;
+}
+
 TCampoItem TRegrasItem::RecusaNegativo()
 {
     const bool taxa = f(u"Taxa Desconto Unitario"_s) < 0;
@@ -266,8 +271,7 @@ TCampoItem TRegrasItem::RecusaNegativo()
     if (!taxa && !valor) {
         return TCampoItem::Nenhum;
     }
-    kit::TMensagens::MSG_Atencao(u"Desconto negativo não é permitido!"_s + CRLF
-                                 + u"Informe uma taxa ou um valor de desconto maior ou igual a zero."_s);
+    kit::TMensagens::MSG_Atencao(TextoDescontoNegativo());
     RestauraDesconto();
     return taxa ? TCampoItem::TxDescto : TCampoItem::VrDescto;
 }

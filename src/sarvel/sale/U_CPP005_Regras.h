@@ -55,6 +55,9 @@ void CalculaFigurasLinha(db::DataSet& linha, TOrigemDesconto origem = TOrigemDes
 // The fields of the item dialog a rule may send the focus to (Nenhum: nowhere, the rule passed).
 enum class TCampoItem { Nenhum, Codigo, Descricao, Quantidade, VrUnit, PrBruto, TpDescto, TxDescto, VrDescto };
 
+// The refusal of a negative unit discount (rate or value), shown by the rule and by the editors.
+QString TextoDescontoNegativo();
+
 // The item dialog's rules over the line being edited, with no window: lookup of the item,
 // settling of a field the operator leaves, the F5 price-change release, the unit-discount limit
 // and the acceptance checks. The dialog TFItem gathers the input, calls these and moves the focus

@@ -2,8 +2,11 @@
 #include "platform/ui/CalcPopup.h"
 #include "platform/ui/Calculadora.h"
 #include "platform/ui/DBCalcEdit.h"
+#include "platform/ui/ErrorReporter.h"
+#include "platform/ui/NumericKind.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -141,6 +144,110 @@ TEST_F(CalcEdit, NoDropDownOutsideEditState)
     EXPECT_FALSE(limite->calculadora()->isVisible());
     EXPECT_DOUBLE_EQ(clientes.fieldByName("LIMITE").asFloat(), 5.0) << "OK writes the value shown";
     clientes.cancel();
+}
+
+} // namespace
+
+namespace {
+
+// What each kind takes as it is typed and what it refuses on leaving.
+TEST(NumericKind, PlacesSignAndRefusals)
+{
+    struct Caso
+    {
+        ui::NumericKind tipo;
+        int casas;
+        const char* texto;
+        bool recusado;
+    } casos[] = {
+        {ui::NumericKind::money(), 2, "100,00", false},
+        {ui::NumericKind::money(), 2, "100,005", true},      // a third place
+        {ui::NumericKind::money(), 2, "100,0050", true},
+        {ui::NumericKind::money(), 2, "100,000", false},     // trailing zeros say nothing more
+        {ui::NumericKind::money(), 2, "-1", true},
+        {ui::NumericKind::money().withNegative(), 2, "-1", false},
+        {ui::NumericKind::quantity(), 3, "1,234", false},
+        {ui::NumericKind::quantity(), 3, "1,2345", true},
+        {ui::NumericKind::price(), 4, "13,2501", false},
+        {ui::NumericKind::rate(), 4, "7,12345", true},
+        {ui::NumericKind::whole(), 0, "38", false},
+        {ui::NumericKind::whole(), 0, "3,5", true},
+        {ui::NumericKind::money(), 2, "", false},            // empty and non-numbers are the reader's
+        {ui::NumericKind::money(), 2, "abc", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(c.tipo.places(), c.casas);
+        EXPECT_EQ(!c.tipo.refusal(QString::fromUtf8(c.texto)).isEmpty(), c.recusado);
+    }
+    EXPECT_EQ(ui::NumericKind::money().refusal(-0.01), ui::negativeRefusedText());
+    EXPECT_TRUE(ui::NumericKind::money().refusal(0.0).isEmpty());
+}
+
+// A declared calculator edit: a third decimal of money is not taken; "-1" is refused with the
+// message, not written, and the field's value shown again; the window may name the refusal.
+TEST_F(CalcEdit, DeclaredMoneyRefusesANegativeAndAThirdPlace)
+{
+    QStringList mensagens;
+    auto anterior = ui::defineMostraErro([&](const QString& t) { mensagens << t; });
+    limite->setKind(ui::NumericKind::money());
+    clientes.edit();
+    limite->selectAll();
+    QTest::keyClicks(limite, QStringLiteral("100,005"));
+    EXPECT_EQ(limite->text(), QStringLiteral("100,00"));
+    EXPECT_TRUE(limite->updateRecord());
+    EXPECT_DOUBLE_EQ(clientes.fieldByName("LIMITE").asFloat(), 100.0);
+    limite->selectAll();
+    QTest::keyClicks(limite, QStringLiteral("-1"));
+    EXPECT_FALSE(limite->updateRecord());
+    EXPECT_EQ(mensagens, QStringList{ui::negativeRefusedText()});
+    EXPECT_DOUBLE_EQ(clientes.fieldByName("LIMITE").asFloat(), 100.0);
+    EXPECT_EQ(limite->text(), QStringLiteral("100,00"));
+    // Written by a form's OK (every editor of the form): refused the same way.
+    limite->setKind(ui::NumericKind::money(), QStringLiteral("Limite negativo não é permitido!"));
+    limite->selectAll();
+    QTest::keyClicks(limite, QStringLiteral("-5"));
+    EXPECT_FALSE(ui::updateRecord(&form));
+    EXPECT_EQ(mensagens.last(), QStringLiteral("Limite negativo não é permitido!"));
+    EXPECT_DOUBLE_EQ(clientes.fieldByName("LIMITE").asFloat(), 100.0);
+    // The calculator's result too.
+    QTest::keyClick(limite, Qt::Key_F4);
+    typeInCalculator("0-3");
+    QTest::keyClick(limite->calculadora(), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(clientes.fieldByName("LIMITE").asFloat(), 100.0);
+    EXPECT_EQ(mensagens.size(), 3);
+    clientes.cancel();
+    ui::defineMostraErro(anterior);
+}
+
+// A declared plain line edit (a dialog's own entry): the same at the field and when OK reads it.
+TEST(NumericKind, PlainEntryRefusesOnLeavingAndWhenRead)
+{
+    QStringList mensagens;
+    auto anterior = ui::defineMostraErro([&](const QString& t) { mensagens << t; });
+    QLineEdit valor;
+    ui::declareNumeric(&valor, ui::NumericKind::money());
+    valor.setText(QStringLiteral("30,00"));
+    valor.selectAll();
+    QTest::keyClicks(&valor, QStringLiteral("10,005"));
+    EXPECT_EQ(valor.text(), QStringLiteral("10,00"));
+    emit valor.editingFinished();
+    EXPECT_TRUE(mensagens.isEmpty());
+    valor.selectAll();
+    QTest::keyClicks(&valor, QStringLiteral("-10"));
+    emit valor.editingFinished();
+    EXPECT_EQ(mensagens, QStringList{ui::negativeRefusedText()});
+    EXPECT_EQ(valor.text(), QStringLiteral("10,00"));
+    // OK reading a refused text: nullopt, said, put back.
+    valor.selectAll();
+    QTest::keyClicks(&valor, QStringLiteral("-3"));
+    EXPECT_FALSE(ui::readNumeric(&valor).has_value());
+    EXPECT_EQ(valor.text(), QStringLiteral("10,00"));
+    EXPECT_EQ(mensagens.size(), 2);
+    const auto lido = ui::readNumeric(&valor);
+    ASSERT_TRUE(lido.has_value());
+    EXPECT_DOUBLE_EQ(lido->value_or(-1), 10.0);
+    ui::defineMostraErro(anterior);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ItemPedidoFixture.h"
 
+#include "kit/UMensagensTolm.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ErrorReporter.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/TDados.h"
@@ -16,6 +18,8 @@ QString u(const char* t) { return QString::fromUtf8(t); }
 void ItemPedidoFixture::SetUp()
 {
     QuintorTest::SetUp();
+    // As the program's start routes them: what an editor refuses is said in the message box.
+    m_mostraErro = ui::defineMostraErro([](const QString& texto) { kit::TMensagens::MSG_Erro(texto); });
     inicia();
     dadosBasicos();
     const char* itens[] = {
@@ -78,6 +82,7 @@ void ItemPedidoFixture::SetUp()
 
 void ItemPedidoFixture::TearDown()
 {
+    ui::defineMostraErro(m_mostraErro);
     if (m_dm) {
         for (const char* t : {"ibctbVEN_PedidoG", "ibctbVEN_PedidoC"}) {
             db::Table& tabela = m_dm->tabela(u(t));

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace db { class Table; }
@@ -19,6 +20,7 @@ class ItemPedidoFixture : public QuintorTest
 protected:
     void SetUp() override;
     void TearDown() override;
+    std::function<void(const QString&)> m_mostraErro;
 
     // A new line of the order in insert state (number and item 99 written).
     db::Table& novaLinha();

@@ -352,3 +352,45 @@ TEST_F(QuintorTest, DadosDeDemonstracaoCarregam)
 }
 
 } // namespace
+
+// The bar-code box takes a quantity to its three places, as the item dialog does; a line that a
+// priced item would make of 0,00 is refused with the same message.
+TEST_F(RegrasPedidoTest, CodigoBarrasRecusaQuatroCasasELinhaDeZero)
+{
+    struct Caso
+    {
+        const char* texto;
+        const char* erro;    // empty: the line is made
+        double total;
+    } casos[] = {
+        // 1,2345 has four places: refused (it would show 1,235 × 12,99 yet store 16,03).
+        {"1,2345*7891234567901", "Quantidade informada com erros.", 0},
+        {"0,0001*7891234567895", "Quantidade informada com erros.", 0},
+        // Three places: 1,234 × 12,99 = 16,02966 → 16,02.
+        {"1,234*7891234567901", "", 16.02},
+        // 0,001 × 39,90 = 0,0399 → 0,03.
+        {"0,001*7891234567895", "", 0.03},
+        // 0,01 × 0,10 = 0,001 → 0,00 as well.
+        {"0,01*7891234567949", "Quantidade informada com erros.", 0},
+        // 0,1 × 0,10 = 0,01.
+        {"0,1*7891234567949", "", 0.01},
+        // A given-back line keeps its sign: -1 × 39,90.
+        {"-1*7891234567895", "", -39.90},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        QString erro;
+        const auto entrada = LeEntradaCodigoBarras(u(c.texto));
+        std::optional<QVariantMap> l;
+        if (!entrada) {
+            erro = u("Quantidade informada com erros.");
+        } else {
+            l = MontaLinhaCodigoBarras(*entrada, u("00001"), u("0001"), &erro);
+        }
+        EXPECT_EQ(erro, u(c.erro));
+        EXPECT_EQ(l.has_value(), !*c.erro);
+        if (l) {
+            EXPECT_DOUBLE_EQ(l->value(u("PRECO_TOTAL")).toDouble(), c.total);
+        }
+    }
+}

@@ -12,6 +12,7 @@
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
 #include "quintor/orders/FechamentoPedido.h"
+#include "quintor/orders/RegrasFechamento.h"
 #include "quintor/orders/UInfLote.h"
 #include "quintor/orders/ULotes.h"
 #include "quintor/orders/U_CPP002.h"
@@ -19,6 +20,8 @@
 #include "quintor/orders/uFrete.h"
 
 #include "platform/ui/ActionList.h"
+#include "platform/ui/DBCalcEdit.h"
+#include "support/CamposNumericos.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBMaskEdit.h"
 #include "quintor/core/UDmReport.h"
@@ -34,6 +37,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+
+#include <map>
 
 using namespace quintor;
 using quintortest::QuintorTest;
@@ -1031,3 +1036,168 @@ TEST_F(TotalizaTest, IpiDosGruposArredondadoUmaVez)
 }
 
 } // namespace
+
+// Every numeric entry of the closing's windows declares what it holds and takes only that: "-1" is
+// refused with the message and the entry put back, a further decimal is not taken.
+TEST_F(TotalizaTest, CaminhadaDasEntradasNumericasDoFechamento)
+{
+    Sys().Sys_Cod_Cliente = u("7323");
+    pedidoA();
+    testsupport::CaminhadaNumerica caminhada;
+    std::vector<std::pair<QString, std::vector<testsupport::CampoNumerico>>> janelas;
+    {
+        ui::ModalScript s;
+        s.expect(u("FTotalizaCupom")).run([&](QDialog& d) {
+            janelas.emplace_back(u("Totalizar"), caminhada.caminha(d));
+            d.reject();
+        });
+        totaliza(s);
+    }
+    {
+        TfrmFrete f(cab());
+        janelas.emplace_back(u("Frete"), caminhada.caminha(f));
+    }
+    {
+        db::Table& v = venc();
+        v.append();
+        v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
+        TFComplemento d(v, cab(), true);
+        janelas.emplace_back(u("Complemento"), caminhada.caminha(d));
+        v.cancel();
+    }
+    {
+        TFrmLotes l(cab(), m_dm->tabela(u("ibctbVEN_PedLote")));
+        for (int i = 0; i < int(l.plano().size()); ++i) {
+            l.setSelecionado(i, true);
+        }
+        janelas.emplace_back(u("Lotes"), caminhada.caminha(l));
+    }
+    const std::map<QString, std::vector<std::pair<QString, int>>> esperado = {
+        {u("Totalizar"), {{u("cxDBedtTAXA_DE_DESCONTO"), 4}, {u("cxDBedtVALOR_DESCONTO"), 2},
+                          {u("cxDBedtVALOR_DESPESAS_ACESSORIAS"), 2}, {u("cxDBedtVALOR_DO_SEGURO"), 2}}},
+        {u("Frete"), {{u("edtKm_Frete"), 0}, {u("edtAliquota_BCFrete_Nota"), 4}, {u("edtValor_Minimo_Frete"), 2},
+                      {u("edtValor_do_Frete"), 2}, {u("edtAliquota_de_ICMS_Frete"), 4}, {u("edtAliquota_BCICMS_Frete"), 4}}},
+        {u("Complemento"), {{u("cxDBedtVALOR"), 2}}},
+        {u("Lotes"), {{u("Valor Aprox. por Entrega"), 2}}},
+    };
+    for (const auto& [janela, campos] : janelas) {
+        SCOPED_TRACE(testsupport::tabela(campos));
+        testsupport::confereCampos(campos, janela);
+        EXPECT_EQ(testsupport::casasPorCampo(campos), testsupport::ordenados(esperado.at(janela))) << janela.toStdString();
+    }
+}
+
+// Regression: the payment complement's "Valor" took three places (100,005 + 59,445 stored, the
+// grid showing 100,01 + 59,45 and the order file 100,00 + 59,44 against 159,45) and a negative.
+TEST_F(TotalizaTest, ComplementoValorComDuasCasasESemNegativo)
+{
+    pedidoA();
+    db::Table& v = venc();
+    QStringList mensagens;
+    auto anterior = ui::defineMostraErro([&](const QString& t) { mensagens << t; });
+    struct Caso
+    {
+        const char* digitado;
+        const char* mostra;
+        const char* guardado;
+        bool recusado;
+    } casos[] = {
+        {"100,005", "100,00", "100.00", false},
+        {"59,445", "59,44", "59.44", false},
+        {"-50,00", "", "0", true},
+    };
+    int seq = 1;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.digitado);
+        mensagens.clear();
+        v.append();
+        v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
+        v.fieldByName(u("SEQUENCIA")).setAsInteger(seq);
+        TFComplemento d(v, cab(), true);
+        auto* valor = d.findChild<ui::DBCalcEdit*>(u("cxDBedtVALOR"));
+        ASSERT_NE(valor, nullptr);
+        valor->selectAll();
+        QTest::keyClicks(valor, u(k.digitado));
+        if (!k.recusado) {
+            EXPECT_EQ(valor->text(), u(k.mostra));
+        }
+        EXPECT_EQ(valor->updateRecord(), !k.recusado);
+        EXPECT_EQ(mensagens, k.recusado ? QStringList{ui::negativeRefusedText()} : QStringList());
+        v.post();
+        EXPECT_EQ(dinheiro(escalar(u("SELECT VALOR FROM VEN_PEDIDOV WHERE SEQUENCIA = %1").arg(seq))), c(k.guardado));
+        ++seq;
+    }
+    ui::defineMostraErro(anterior);
+}
+
+// Regression: "Vr Frete" took three places (10,005 stored, 169,455 on the invoice); now the third
+// is not taken, a negative is refused and OK stops on it.
+TEST_F(TotalizaTest, FreteComDuasCasasESemNegativo)
+{
+    pedidoA();
+    QStringList mensagens;
+    auto anterior = ui::defineMostraErro([&](const QString& t) { mensagens << t; });
+    {
+        TfrmFrete f(cab());
+        f.findChild<QComboBox*>(u("cbFrete_Incluso_na_Nota"))->setCurrentIndex(0);
+        auto* valor = f.findChild<QLineEdit*>(u("edtValor_do_Frete"));
+        auto* minimo = f.findChild<QLineEdit*>(u("edtValor_Minimo_Frete"));
+        f.findChild<QLineEdit*>(u("edtAliquota_BCFrete_Nota"))->setText(u("0"));
+        f.findChild<QLineEdit*>(u("edtAliquota_de_ICMS_Frete"))->setText(u("12"));
+        f.findChild<QLineEdit*>(u("edtCFO_Frete"))->setText(u("5352"));
+        minimo->selectAll();
+        QTest::keyClicks(minimo, u("5,005"));
+        EXPECT_EQ(minimo->text(), u("5,00"));
+        valor->selectAll();
+        QTest::keyClicks(valor, u("-10"));
+        emit valor->editingFinished();
+        EXPECT_EQ(mensagens, QStringList{ui::negativeRefusedText()});
+        EXPECT_EQ(valor->text(), u("0,00"));
+        valor->selectAll();
+        QTest::keyClicks(valor, u("10,005"));
+        EXPECT_EQ(valor->text(), u("10,00"));
+        f.btnOkClick();
+        EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    }
+    EXPECT_EQ(cab().fieldByName(u("VALOR_DO_FRETE")).asCurrency(), c("10.00"));
+    EXPECT_EQ(cab().fieldByName(u("FRETE_INCLUSO_NA_NOTA")).asString(), u("+"));
+    ui::defineMostraErro(anterior);
+}
+
+// Regression: instalments of 209,45 and -50,00 on a total of 159,45 finished the order, whose file
+// the head office then refused. F12 takes only instalments all above zero; the lots refuse a
+// negative month the same way.
+TEST_F(TotalizaTest, ParcelasENegativasRecusadas)
+{
+    pedidoA();
+    db::Table& v = venc();
+    struct Caso
+    {
+        std::vector<const char*> valores;
+        bool aceitas;
+    } casos[] = {
+        {{"209.45", "-50.00"}, false},
+        {{"159.45", "0.00"}, false},
+        {{"100.00", "59.45"}, true},
+        {{}, true},
+    };
+    for (const Caso& k : casos) {
+        DeletaVencimentos(v, u("000001"));
+        int seq = 1;
+        for (const char* valor : k.valores) {
+            v.append();
+            v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
+            v.fieldByName(u("SEQUENCIA")).setAsInteger(seq++);
+            v.fieldByName(u("VALOR")).setAsCurrency(c(valor));
+            v.post();
+        }
+        EXPECT_EQ(ParcelasPositivas(v), k.aceitas) << (k.valores.empty() ? "" : k.valores[0]);
+    }
+    std::vector<MesLote> meses(2);
+    meses[0].nomeMes = u("MARÇO");
+    meses[0].valorMes = c("209.45");
+    meses[1].nomeMes = u("ABRIL");
+    meses[1].valorMes = c("-50.00");
+    EXPECT_EQ(ValidaLotes(meses, c("159.45"), u("AMOSTRA"), Currency(), Currency()),
+              u("Valor Aprox. por Entrega de ABRIL não pode ser negativo !"));
+}

@@ -3,6 +3,8 @@
 #include "sarvel/closing/LigaFechamento.h"
 #include "sarvel/closing/U_CPP002.h"
 #include "sarvel/closing/U_CPP010.h"
+#include "sarvel/closing/UEntrada.h"
+#include "support/CamposNumericos.h"
 #include "sarvel/closing/uTransporte.h"
 #include "sarvel/closing/uConsultaVeiculo.h"
 #include "sarvel/core/U_CPR001.h"
@@ -483,6 +485,57 @@ TEST_P(FreteNoFechamento, Exemplo2FicaNasRecalculacoesENasReaberturas)
         executa(u"DELETE FROM N_VENDAS.FATURAC WHERE \"Numero da OF\" = '000001'"_s);
         sarvel::chamadasFechamento() = sarvel::ChamadasFechamento();
     }
+}
+
+// Every numeric entry of the complement, the transport dialog and the value question declares
+// what it holds: "-1" refused with the message and the entry put back, a further decimal not taken;
+// what the entry then writes is the row's value.
+TEST_P(Complemento, CaminhadaDasEntradasNumericas)
+{
+    novaParcela(u"DN"_s);
+    testsupport::CaminhadaNumerica caminhada;
+    const auto campos = caminhada.caminha(*m_form);
+    SCOPED_TRACE(testsupport::tabela(campos));
+    testsupport::confereCampos(campos, u"Complemento"_s);
+    ASSERT_EQ(campos.size(), 1u);
+    EXPECT_EQ(campos[0].nome, u"cxDBCalcEdit1"_s);
+    EXPECT_EQ(campos[0].tipo->places(), 2);
+    // "1,001" showed "1,00" and wrote 1,00.
+    EXPECT_EQ(text::Currency(m_dm->FaturaV->fieldByName(u"Valor"_s).asFloat()), R("1.00"));
+    m_form->reject();
+}
+
+TEST_P(Transporte, CaminhadaDasEntradasNumericas)
+{
+    abre(1000);
+    sarvel::TfrmTransporte t;
+    t.show();
+    testsupport::CaminhadaNumerica caminhada;
+    const auto campos = caminhada.caminha(t);
+    SCOPED_TRACE(testsupport::tabela(campos));
+    testsupport::confereCampos(campos, u"Transporte"_s);
+    const std::vector<std::pair<QString, int>> esperado = {{u"cxDBCalcEdit1"_s, 0},
+                                                           {u"cxDBCalcEdit2"_s, 0},
+                                                           {u"cxDBCalcEdit3"_s, 3},
+                                                           {u"cxDBCalcEdit4"_s, 3},
+                                                           {u"edtKm_Frete"_s, 3},
+                                                           {u"edtAliquota_BCFrete_Nota"_s, 4},
+                                                           {u"edtValor_Minimo_Frete"_s, 2},
+                                                           {u"edtValor_do_Frete"_s, 2}};
+    EXPECT_EQ(testsupport::casasPorCampo(campos), testsupport::ordenados(esperado));
+    EXPECT_EQ(text::Currency(t.cdsFrete().fieldByName(u"Valor_do_Frete"_s).asFloat()), R("1.00"));
+    t.findChild<QPushButton*>(u"cxBtnCancela"_s)->click();
+}
+
+TEST(EntradaDeValor, CaminhadaDasEntradasNumericas)
+{
+    sarvel::TFEntrada entrada;
+    testsupport::CaminhadaNumerica caminhada;
+    const auto campos = caminhada.caminha(entrada);
+    SCOPED_TRACE(testsupport::tabela(campos));
+    testsupport::confereCampos(campos, u"Entrada"_s);
+    ASSERT_EQ(campos.size(), 1u);
+    EXPECT_EQ(campos[0].nome, u"cxCalcEdit1"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Complemento, sarveltest::motores(), sarveltest::nomeMotor);

@@ -1,4 +1,5 @@
 #include "VendaFixture.h"
+#include "support/CamposNumericos.h"
 
 #include "sarvel/closing/CalculaVenctos.h"
 #include "sarvel/closing/UEntrada.h"
@@ -209,6 +210,23 @@ INSTANTIATE_TEST_SUITE_P(
 void fixa(Totaliza&, const QString& campo, const QVariant& v)
 {
     sarvel::DM_Cupom->FaturaC->fieldByName(campo).setValue(v);
+}
+
+// Every numeric entry of the closing declares what it holds: discount rates four places, money two;
+// "-1" is refused with the message and the entry put back, a further decimal is not taken.
+TEST_F(Totaliza, CaminhadaDasEntradasNumericas)
+{
+    abre(venda());
+    testsupport::CaminhadaNumerica caminhada;
+    const auto campos = caminhada.caminha(*m_form);
+    SCOPED_TRACE(testsupport::tabela(campos));
+    testsupport::confereCampos(campos, u"Fechamento"_s);
+    const std::vector<std::pair<QString, int>> esperado = {
+        {u"cxDBCalcTxDescto"_s, 4},     {u"cxDBCalcVrDescto"_s, 2}, {u"cxDBCalcTxDesctoServ"_s, 4},
+        {u"cxDBCalcVrDesctoServ"_s, 2}, {u"cxDBCalcEdit2"_s, 2},    {u"cxDBCalcVrRec"_s, 2},
+        // The value question the closing keeps for the down payment.
+        {u"cxCalcEdit1"_s, 2}};
+    EXPECT_EQ(testsupport::casasPorCampo(campos), testsupport::ordenados(esperado));
 }
 
 TEST_F(Totaliza, Passo9AcimaDoTetoSemSupervisorRecusaEFocaATaxa)

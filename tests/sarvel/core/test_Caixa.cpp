@@ -1,4 +1,5 @@
 #include "SarvelFixture.h"
+#include "support/CamposNumericos.h"
 
 #include "sarvel/core/CaixaRegras.h"
 #include "sarvel/core/ParametrosBalcao.h"
@@ -312,6 +313,26 @@ TEST_P(CaixaTest, AbrirCaixaGravaOFundoComoNumero)
     EXPECT_TRUE(habilitada(*j, u"act_Sangria"_s));
     EXPECT_EQ(j->textoRotulo(u"Saldo"_s), u"1.234,50"_s);
     EXPECT_TRUE(sarvel::CaixaAberto());
+}
+
+// The till float is money: a further decimal is not taken; a negative float is refused at the
+// editor and "Abrir caixa" then opens nothing.
+TEST_P(CaixaTest, FundoComDuasCasasESemNegativo)
+{
+    auto j = janela();
+    testsupport::CaminhadaNumerica caminhada;
+    const auto campos = caminhada.caminha(*j);
+    SCOPED_TRACE(testsupport::tabela(campos));
+    testsupport::confereCampos(campos, u"Caixa"_s);
+    ASSERT_EQ(campos.size(), 1u);
+    EXPECT_EQ(campos[0].nome, u"edtFundo"_s);
+    caminhada.m_mensagens.clear();
+    j->edtFundo()->selectAll();
+    QTest::keyClicks(j->edtFundo(), u"-10"_s);
+    j->act_AbrirCaixaExecute();
+    EXPECT_EQ(caminhada.m_mensagens, QStringList{ui::negativeRefusedText()});
+    EXPECT_EQ(caixas(), QStringList());
+    EXPECT_TRUE(habilitada(*j, u"act_AbrirCaixa"_s));
 }
 
 // Two stations on one tree: A's window was loaded while no till existed; B opens today's till with

@@ -1,6 +1,7 @@
 // The client registration's card: new client with its detail rows, code range, person type,
 // CPF/CNPJ and IE exits, addresses, authorised persons and the financial group's gate.
 #include "SarvelFixture.h"
+#include "support/CamposNumericos.h"
 
 #include "kit/GatewayCadastro.h"
 #include "platform/db/Query.h"
@@ -630,6 +631,30 @@ TEST_P(FichaCliente, PersonsOfAnAlteredClientAreStoredOnlyByGravar)
 }
 
 } // namespace
+
+// Every numeric entry of the client's card declares what it holds (the permitted discount is a
+// rate, the rest money): "-1" refused with the message and the entry put back, a further decimal
+// not taken.
+TEST_P(FichaCliente, CaminhadaDasEntradasNumericas)
+{
+    sarvel::TfrmClientes form;
+    form.show();
+    form.acao(u"actNovo"_s)->trigger();
+    testsupport::CaminhadaNumerica caminhada;
+    const auto campos = caminhada.caminha(form);
+    SCOPED_TRACE(testsupport::tabela(campos));
+    testsupport::confereCampos(campos, u"Clientes"_s);
+    const std::vector<std::pair<QString, int>> esperado = {
+        {u"ed_Taxa_Desconto Permitido"_s, 4}, {u"ed_Valor da Primeira Compra"_s, 2}, {u"ed_Valor da Ultima Compra"_s, 2},
+        {u"ed_Maior Fatura"_s, 2},            {u"ed_Limite de Credito"_s, 2},        {u"ed_Valor do Maior Atraso"_s, 2},
+        {u"ed_Renda Mensal"_s, 2},            {u"ed_Valor do Imovel"_s, 2}};
+    EXPECT_EQ(testsupport::casasPorCampo(campos), testsupport::ordenados(esperado));
+    for (db::Table* t : {m_registros->tbDestinat, m_registros->tbDestInfo}) {
+        if (t->state() != db::DataSetState::Browse) {
+            t->cancel();
+        }
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Motores, FichaCliente, sarveltest::motores(), sarveltest::nomeMotor);
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+namespace ui {
+
+// What a numeric entry holds, declared once on each editor that takes a number: the places it
+// keeps (money 2, quantity 3, price and rate 4, whole numbers 0) and whether a negative means
+// something there (almost never).
+//
+// The editors enforce it in two places: at the field (a further decimal is not taken as it is
+// typed; a negative is refused on leaving, with a message, and the field shows again what it held)
+// and when the window's OK or save reads the field (readNumeric, DBCalcEdit::updateRecord).
+// The kind is kept on the widget, so that a test can walk a window and find every declared entry.
+struct NumericKind
+{
+    enum class Holds { Money, Quantity, Price, Rate, Whole };
+
+    Holds holds = Holds::Money;
+    bool negative = false;
+
+    static NumericKind money() { return {Holds::Money, false}; }
+    static NumericKind quantity() { return {Holds::Quantity, false}; }
+    static NumericKind price() { return {Holds::Price, false}; }
+    static NumericKind rate() { return {Holds::Rate, false}; }
+    static NumericKind whole() { return {Holds::Whole, false}; }
+    // The same kind where a negative is meaningful (a correction entry, a balance).
+    NumericKind withNegative() const { return {holds, true}; }
+
+    int places() const;
+    // The validator's pattern: a sign, digits with "." grouping, "," and at most places() decimals.
+    QString pattern() const;
+    // What the kind refuses in a value already parsed: empty when it may be kept.
+    QString refusal(double value) const;
+    // The same for a typed text (a number of more places than the kind keeps is refused too);
+    // empty for an empty text or one that is no number, which the reader handles itself.
+    QString refusal(const QString& text) const;
+};
+
+// The Portuguese texts of a refusal.
+QString negativeRefusedText();
+QString placesRefusedText(int places);
+
+// Declares what a line edit holds (a data-aware calculator edit or a plain one): sets its
+// validator and keeps the kind on it. A plain line edit also refuses a negative when it is left
+// (message, and back to the text it showed before the edit).
+void declareNumeric(QLineEdit* edit, NumericKind kind);
+// The declared kind of an editor; nullopt when none was declared.
+std::optional<NumericKind> numericKind(const QWidget* edit);
+
+// Reads a declared plain line edit the way the window's OK does: the value (nullopt inside for an
+// empty text or one that is no number), or nullopt when the kind refuses it; the refusal is said
+// (ui::mostraErro), the entry shows again its last accepted text and takes the focus.
+std::optional<std::optional<double>> readNumeric(QLineEdit* edit);
+
+} // namespace ui

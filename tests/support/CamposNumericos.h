@@ -1,0 +1,205 @@
+#pragma once
+
+// Walks a window for every numeric entry (calculator edits, declared line edits, grid columns with
+// a number editor), types "-1" and a number of one place more than the entry keeps into each, and
+// says what each took. Header only: the test programs link the editors' library themselves.
+
+#include "platform/ui/DBCalcEdit.h"
+#include "platform/ui/ErrorReporter.h"
+#include "platform/ui/GridCellEditor.h"
+#include "platform/ui/NumericKind.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+struct CampoNumerico
+{
+    QString nome;
+    std::optional<ui::NumericKind> tipo;   // nullopt: the entry declares nothing
+    bool editavel = false;
+    bool negativoRecusado = false;         // "-1" refused with a message, the entry put back
+    QString mensagem;                      // what "-1" was told
+    QString casaAMais;                     // typed one place more than kept
+    QString ficou;                         // what the entry shows after it
+};
+
+inline QString textoComCasaAMais(const ui::NumericKind& tipo)
+{
+    return QStringLiteral("1,") + QString(tipo.places(), QLatin1Char('0')) + QStringLiteral("1");
+}
+
+// What the entry shows when the extra place is not taken: the typed text without its last digit
+// (a whole number takes no comma either: "1,1" shows "11").
+inline QString esperadoSemCasaAMais(const ui::NumericKind& tipo)
+{
+    return tipo.places() == 0 ? QStringLiteral("11") : QStringLiteral("1,") + QString(tipo.places(), QLatin1Char('0'));
+}
+
+class CaminhadaNumerica
+{
+public:
+    CaminhadaNumerica()
+    {
+        m_anterior = ui::defineMostraErro([this](const QString& t) { m_mensagens << t; });
+    }
+    ~CaminhadaNumerica() { ui::defineMostraErro(m_anterior); }
+
+    // Every numeric entry of `janela`, in the order of its children.
+    std::vector<CampoNumerico> caminha(QWidget& janela)
+    {
+        std::vector<CampoNumerico> r;
+        for (QLineEdit* e : janela.findChildren<QLineEdit*>()) {
+            const bool calc = qobject_cast<ui::DBCalcEdit*>(e) != nullptr;
+            const auto tipo = ui::numericKind(e);
+            if (!calc && !tipo) {
+                continue;   // not a number entry
+            }
+            // Editors a grid opens are walked through their column below.
+            if (qobject_cast<QAbstractItemView*>(e->parentWidget()) || qobject_cast<QAbstractItemView*>(e->parentWidget() ? e->parentWidget()->parentWidget() : nullptr)) {
+                continue;
+            }
+            r.push_back(campo(e, tipo));
+        }
+        for (QAbstractItemView* v : janela.findChildren<QAbstractItemView*>()) {
+            if (v->model() == nullptr) {
+                continue;
+            }
+            for (int col = 0; col < v->model()->columnCount(); ++col) {
+                if (auto* cel = qobject_cast<ui::CurrencyCellEditor*>(v->itemDelegateForColumn(col))) {
+                    r.push_back(coluna(*v, col, *cel));
+                }
+            }
+        }
+        return r;
+    }
+
+    QStringList m_mensagens;
+
+private:
+    CampoNumerico campo(QLineEdit* e, const std::optional<ui::NumericKind>& tipo)
+    {
+        CampoNumerico c;
+        c.nome = e->objectName();
+        c.tipo = tipo;
+        auto* calc = qobject_cast<ui::DBCalcEdit*>(e);
+        c.editavel = e->isEnabled() && !e->isReadOnly() && (calc == nullptr || calc->acceptsInput());
+        if (!c.editavel || !tipo) {
+            return c;
+        }
+        auto sai = [&] {
+            if (calc != nullptr) {
+                calc->updateRecord();
+            } else {
+                emit e->editingFinished();
+            }
+        };
+        const QString antes = e->text();
+        m_mensagens.clear();
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("-1"));
+        sai();
+        c.negativoRecusado = !tipo->negative && m_mensagens.size() == 1 && e->text() == antes;
+        c.mensagem = m_mensagens.join(QStringLiteral(" / "));
+        c.casaAMais = textoComCasaAMais(*tipo);
+        e->selectAll();
+        QTest::keyClicks(e, c.casaAMais);
+        c.ficou = e->text();
+        sai();
+        return c;
+    }
+
+    CampoNumerico coluna(QAbstractItemView& v, int col, ui::CurrencyCellEditor& cel)
+    {
+        CampoNumerico c;
+        c.nome = v.model()->headerData(col, Qt::Horizontal).toString();
+        c.tipo = cel.kind();
+        QModelIndex celula;
+        for (int row = 0; row < v.model()->rowCount() && !celula.isValid(); ++row) {
+            const QModelIndex i = v.model()->index(row, col);
+            if (i.flags() & Qt::ItemIsEditable) {
+                celula = i;
+            }
+        }
+        c.editavel = celula.isValid();
+        if (!c.editavel || !c.tipo) {
+            return c;
+        }
+        const QVariant antes = celula.data(Qt::EditRole);
+        std::unique_ptr<QWidget> editor(cel.createEditor(v.viewport(), QStyleOptionViewItem(), celula));
+        auto* e = static_cast<QLineEdit*>(editor.get());
+        m_mensagens.clear();
+        QTest::keyClicks(e, QStringLiteral("-1"));
+        cel.setModelData(e, v.model(), celula);
+        c.negativoRecusado = !c.tipo->negative && m_mensagens.size() == 1
+                             && celula.data(Qt::EditRole) == antes;
+        c.mensagem = m_mensagens.join(QStringLiteral(" / "));
+        c.casaAMais = textoComCasaAMais(*c.tipo);
+        e->clear();
+        QTest::keyClicks(e, c.casaAMais);
+        c.ficou = e->text();
+        cel.setModelData(e, v.model(), celula);
+        return c;
+    }
+
+    std::function<void(const QString&)> m_anterior;
+};
+
+// One line per entry, for a failure message: name, kind's places, what it refused.
+inline std::string tabela(const std::vector<CampoNumerico>& campos)
+{
+    QString t;
+    for (const CampoNumerico& c : campos) {
+        t += QStringLiteral("%1 | casas %2 | editável %3 | -1 recusado %4 (%5) | %6 → %7\n")
+                 .arg(c.nome, c.tipo ? QString::number(c.tipo->places()) : QStringLiteral("(sem tipo)"),
+                      c.editavel ? QStringLiteral("sim") : QStringLiteral("não"),
+                      c.negativoRecusado ? QStringLiteral("sim") : QStringLiteral("não"), c.mensagem, c.casaAMais, c.ficou);
+    }
+    return t.toStdString();
+}
+
+// Each entry's name and places, in name order (the order of a window's children is its layout's).
+inline std::vector<std::pair<QString, int>> casasPorCampo(const std::vector<CampoNumerico>& campos)
+{
+    std::vector<std::pair<QString, int>> r;
+    for (const CampoNumerico& c : campos) {
+        r.emplace_back(c.nome, c.tipo ? c.tipo->places() : -1);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+inline std::vector<std::pair<QString, int>> ordenados(std::vector<std::pair<QString, int>> v)
+{
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The checks every walk makes: every entry declares its kind; every entry that takes input refuses
+// "-1" (unless its kind says a negative is meaningful) and does not take the extra place.
+inline void confereCampos(const std::vector<CampoNumerico>& campos, const QString& janela)
+{
+    for (const CampoNumerico& c : campos) {
+        SCOPED_TRACE((janela + QStringLiteral(": ") + c.nome).toStdString());
+        ASSERT_TRUE(c.tipo.has_value()) << "entrada numérica sem tipo declarado";
+        if (!c.editavel) {
+            continue;
+        }
+        if (!c.tipo->negative) {
+            EXPECT_TRUE(c.negativoRecusado);
+        }
+        EXPECT_EQ(c.ficou, esperadoSemCasaAMais(*c.tipo));
+    }
+}
+
+} // namespace testsupport
