@@ -1,6 +1,7 @@
 #include "quintor/core/U_CPM001.h"
 #include "quintor/core/ColunasFaturamento.h"
 #include "quintor/core/SenhaBanco.h"
+#include "quintor/core/TrocaTipoColuna.h"
 #include "quintor/core/ValoresExatos.h"
 
 #include "kit/RotinasComuns.h"
@@ -774,7 +775,11 @@ void TDM_Cupom::atualizaEsquema()
         comando(QStringLiteral("ALTER TABLE VEN_PEDIDOG ALTER COLUMN OBSERVACAO_ITEM POSITION %1").arg(antes + 1),
                 observacaoItemForaDoLugar);
     }
-    adicionaSeFalta(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("OBSERVACAO_COMERCIAL"), QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD OBSERVACAO_COMERCIAL BLOB(300)"));
+    // A text blob, as in a new database; one that an earlier version added as a binary blob is
+    // converted, its observations kept.
+    adicionaSeFalta(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("OBSERVACAO_COMERCIAL"),
+                    QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD OBSERVACAO_COMERCIAL BLOB SUB_TYPE TEXT SEGMENT SIZE 300"));
+    m_falhas.append(ConverteObservacaoComercial(*m_conexao));
     if (!colunaExiste(QStringLiteral("VEN_PEDLOTE"), QStringLiteral("NUMERO_DO_PEDIDO"))) {
         if (QFileInfo::exists(dados + QStringLiteral("VEN_PEDLOTE.sql"))) {
             RunScriptSql(dados + QStringLiteral("VEN_PEDLOTE.sql"));

@@ -37,19 +37,16 @@ QString digitos(const QString& texto)
     return r;
 }
 
+// Digits 0 to 9 only, at least one.
+bool soAlgarismos(QStringView s)
+{
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
 // A plain decimal integer ("-" and digits): one that failed to convert is out of range.
 bool inteiroDecimal(const QString& s)
 {
-    int i = s.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (i >= s.size()) {
-        return false;
-    }
-    for (; i < s.size(); ++i) {
-        if (s[i] < QLatin1Char('0') || s[i] > QLatin1Char('9')) {
-            return false;
-        }
-    }
-    return true;
+    return soAlgarismos(s.startsWith(QLatin1Char('-')) ? QStringView(s).sliced(1) : QStringView(s));
 }
 
 QString tempo(qint64 segundos)
@@ -539,8 +536,10 @@ bool LeValorCampo(const db::ColumnInfo& coluna, const QString& texto, QVariant& 
         }
         QString s = t;
         s.remove(QLatin1Char('.'));
+        // A sign only in front and digits only after the point: ".-7" and ". 5" are not numbers.
         const qlonglong centesimos = s.toLongLong(&ok);
-        if (!ok || s.startsWith(QLatin1Char('+'))) {
+        const bool forma = inteiroDecimal(s) && (ponto < 0 || soAlgarismos(t.mid(ponto + 1)));
+        if (!ok || !forma) {
             motivo = !ok && inteiroDecimal(s) ? QStringLiteral("valor numérico \"%1\" fora da faixa da coluna").arg(t)
                                                : QStringLiteral("valor numérico inválido \"%1\"").arg(t);
             return false;
@@ -662,6 +661,7 @@ ResultadoImportacao TImportador::importa(const QList<ArquivoImportacao>& arquivo
             ++r.tabelasImportadas;
             checaAbortar(eventos);
         }
+        checaBaseUtilizavel(arquivos);
         guarda.commit();
         r.fim = ResultadoImportacao::Fim::Concluida;
         r.registros = m_registros;
@@ -697,6 +697,33 @@ ResultadoImportacao TImportador::importa(const QList<ArquivoImportacao>& arquivo
         log->Linha();
     }
     return r;
+}
+
+// A package may empty a table (a file of 0 bytes), but not the users nor the companies'
+// parameters: without them nobody could log in again, not even to import the next package.
+void TImportador::checaBaseUtilizavel(const QList<ArquivoImportacao>& arquivos)
+{
+    const struct
+    {
+        const char* tabela;
+        const char* falta;
+    } essenciais[] = {
+        {"CAD_USUARIOS", "sem nenhum usuário: ninguém poderia entrar no sistema, nem para importar o próximo pacote"},
+        {"VEN_P_QUIWIN", "sem os parâmetros de nenhuma empresa: o sistema não poderia ser usado"},
+    };
+    for (const auto& e : essenciais) {
+        const QString tabela = QString::fromLatin1(e.tabela);
+        const bool importada = std::any_of(arquivos.cbegin(), arquivos.cend(),
+                                           [&tabela](const ArquivoImportacao& a) { return a.IMPORTAR && a.TABELA == tabela; });
+        if (!importada) {
+            continue;
+        }
+        auto rs = m_conexao.select(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
+        if (rs->next() && rs->value(0).toLongLong() == 0) {
+            throw ErroImportacao(tabela, QStringLiteral("O arquivo %1.txt está vazio e deixaria a base de dados %2. O pacote não foi importado.")
+                                             .arg(tabela, QString::fromUtf8(e.falta)));
+        }
+    }
 }
 
 void TImportador::importaTabela(const ArquivoImportacao& arquivo, TLog* log, const Eventos& eventos)
@@ -927,14 +954,6 @@ void TImportador::insere(const Tabela& tabela, const std::vector<QVariantList>& 
     }
 }
 
-qint64 TImportador::contaDoCodigo(const QString& tabela, const QString& coluna, const QString& codigo)
-{
-    auto rs = m_conexao.select(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE (") + coluna
-                                   + QStringLiteral(" = :pCodigo)"),
-                               {{QStringLiteral("pCodigo"), codigo}});
-    return rs->next() ? rs->value(0).toLongLong() : 0;
-}
-
 void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>& linhas, TLog* log, const Eventos& eventos)
 {
     Q_UNUSED(log);
@@ -1009,48 +1028,13 @@ void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>
                + semCliente + QLatin1Char(')'));
     orfaos(QStringLiteral("REC_DUPLIC"), QStringLiteral("DELETE FROM REC_DUPLIC WHERE (CODIGO_DO_DESTINATARIO") + semCliente);
 
-    // Moves every row of customer `de` to code `para`: orders, cheques, titles and the companion
-    // rows. A companion table where `de` has rows gives `para` those rows in place of any it had
-    // (an earlier import's); where `de` has none, `para` keeps its own. One log line per table.
-    auto move = [this](const QString& de, const QString& para) {
-        const db::Params p{{QStringLiteral("pPara"), para}, {QStringLiteral("pDe"), de}};
-        const struct
-        {
-            const char* tabela;
-            const char* coluna;
-        } referencias[] = {
-            {"VEN_PEDIDOC", "CODIGO"},
-            {"CHE_CHEQUEC", "CODIGO"},
-            {"CHE_CHEQUEI", "CODIGO_CLIENTE"},
-            {"REC_DUPLIC", "CODIGO_DO_DESTINATARIO"},
-        };
-        for (const auto& r : referencias) {
-            const QString t = QString::fromLatin1(r.tabela);
-            const QString c = QString::fromLatin1(r.coluna);
-            const qint64 n = m_conexao.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + c + QStringLiteral(" = :pPara WHERE (")
-                                                   + c + QStringLiteral(" = :pDe)"),
-                                               p);
-            if (n > 0) {
-                m_linhasLog << QStringLiteral("  %1: %2 registro(s) passaram de %3 para %4").arg(t).arg(n).arg(de, para);
-            }
-        }
-        for (const QString& t : companheiras()) {
-            if (contaDoCodigo(t, QStringLiteral("CODIGO"), de) == 0) {
-                continue;
-            }
-            const qint64 anteriores = m_conexao.execute(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE (CODIGO = :pPara)"),
-                                                        {{QStringLiteral("pPara"), para}});
-            const qint64 n = m_conexao.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET CODIGO = :pPara WHERE (CODIGO = :pDe)"), p);
-            m_movidos.insert(t + QLatin1Char('|') + para, {de, n});
-            m_linhasLog << QStringLiteral("  %1: %2 registro(s) passaram de %3 para %4").arg(t).arg(n).arg(de, para)
-                    + (anteriores > 0 ? QStringLiteral(" (no lugar de %1 anterior(es))").arg(anteriores) : QString());
-        }
-    };
-
-    // First the local customers whose code a different customer of the file brings: they take a
-    // fresh code before the matched ones bring their rows to the file's codes.
+    // Every move is decided before any row changes: a local customer whose code a different
+    // customer of the file brings takes a fresh code (asked now, while every local still holds its
+    // code, so it is free in the table and the file), and a local customer the head office sends
+    // back (same CGC) goes to the file's code.
+    std::vector<Mudanca> mudancas;
     for (size_t i = 0; i < locais.size(); ++i) {
-        Local& l = locais[i];
+        const Local& l = locais[i];
         if (l.casado || !codigosArquivo.contains(l.codigo)) {
             continue;
         }
@@ -1061,13 +1045,8 @@ void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>
         }
         m_conexao.execute(QStringLiteral("UPDATE CAD_DESTINAT SET CODIGO = :pCodigo WHERE (ID = :pId)"),
                           {{QStringLiteral("pCodigo"), novo}, {QStringLiteral("pId"), l.id}});
-        m_linhasLog << QStringLiteral("Cliente ") + l.codigo + QStringLiteral(" recebeu o novo código ") + novo;
-        move(l.codigo, novo);
-        l.codigo = novo;
+        mudancas.push_back({l.codigo, novo, QStringLiteral("Cliente ") + l.codigo + QStringLiteral(" recebeu o novo código ") + novo});
     }
-    // Then the local customers the head office sends back (same CGC): the head office's code
-    // takes their rows, and the local row goes. Their companion rows stay with that code unless
-    // the package brings rows of its own for it (the companion tables' import, below).
     for (size_t i = 0; i < locais.size(); ++i) {
         const Local& l = locais[i];
         if (!l.casado) {
@@ -1076,12 +1055,137 @@ void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>
         const QString codigo = casamentos.value(i);
         m_adotados.insert(codigo, l.codigo);
         if (l.codigo != codigo) {
-            m_linhasLog << QStringLiteral("Cliente ") + l.codigo + QStringLiteral(" passou para o código ") + codigo;
-            move(l.codigo, codigo);
+            mudancas.push_back({l.codigo, codigo, QStringLiteral("Cliente ") + l.codigo + QStringLiteral(" passou para o código ") + codigo});
         } else {
             m_linhasLog << QStringLiteral("Cliente ") + l.codigo + QStringLiteral(" veio da matriz com o mesmo código");
         }
-        m_conexao.execute(QStringLiteral("DELETE FROM CAD_DESTINAT WHERE (ID = :pId)"), {{QStringLiteral("pId"), l.id}});
+    }
+    moveClientes(mudancas);
+    // The local rows of the customers the head office sent back go; their rows are under the
+    // file's code now.
+    for (size_t i = 0; i < locais.size(); ++i) {
+        if (locais[i].casado) {
+            m_conexao.execute(QStringLiteral("DELETE FROM CAD_DESTINAT WHERE (ID = :pId)"), {{QStringLiteral("pId"), locais[i].id}});
+        }
+    }
+}
+
+void TImportador::moveClientes(const std::vector<Mudanca>& mudancas)
+{
+    if (mudancas.empty()) {
+        return;
+    }
+    enum class Tipo
+    {
+        Varias,       // a customer's documents: each row its own number, all follow the customer
+        Autorizados,  // several rows a code, numbered by SEQUENCIA
+        Uma,          // one row a code
+    };
+    const struct
+    {
+        const char* tabela;
+        const char* coluna;
+        Tipo tipo;
+    } referencias[] = {
+        {"VEN_PEDIDOC", "CODIGO", Tipo::Varias},
+        {"CHE_CHEQUEC", "CODIGO", Tipo::Varias},
+        {"CHE_CHEQUEI", "CODIGO_CLIENTE", Tipo::Varias},
+        {"REC_DUPLIC", "CODIGO_DO_DESTINATARIO", Tipo::Varias},
+        {"CAD_DESTAUT", "CODIGO", Tipo::Autorizados},
+        {"CAD_DESTINFO", "CODIGO", Tipo::Uma},
+        {"CAD_DESTMSG", "CODIGO", Tipo::Uma},
+        {"CAD_DESTOBS", "CODIGO", Tipo::Uma},
+        {"CAD_END_COB", "CODIGO", Tipo::Uma},
+        {"CAD_FICHACLI", "CODIGO", Tipo::Uma},
+    };
+    QSet<QString> origens;
+    QStringList codigos;
+    for (const Mudanca& m : mudancas) {
+        origens.insert(m.de);
+        codigos << m.de << m.para;
+    }
+    codigos.removeDuplicates();
+
+    struct Linha
+    {
+        qlonglong id;
+        qlonglong sequencia;
+    };
+    struct Plano
+    {
+        QString tabela;
+        QString coluna;
+        Tipo tipo;
+        QHash<QString, std::vector<Linha>> porCodigo;   // the rows as they were before any move
+    };
+    // First every row of every code concerned, by its ID: the moves below name rows, not codes, so
+    // a code handed from one local customer to the next (Z999 to Z998 while Z998 goes to Z997, or
+    // two codes swapped) never mixes the rows of the two.
+    std::vector<Plano> planos;
+    for (const auto& r : referencias) {
+        Plano p{QString::fromLatin1(r.tabela), QString::fromLatin1(r.coluna), r.tipo, {}};
+        const QString sequencia = r.tipo == Tipo::Autorizados ? QStringLiteral("COALESCE(SEQUENCIA, 0)") : QStringLiteral("0");
+        for (qsizetype i = 0; i < codigos.size(); i += 200) {
+            QStringList marcas;
+            db::Params params;
+            for (qsizetype k = i; k < std::min<qsizetype>(i + 200, codigos.size()); ++k) {
+                marcas << QStringLiteral(":pC%1").arg(k);
+                params.insert(QStringLiteral("pC%1").arg(k), codigos[k]);
+            }
+            auto rs = m_conexao.select(QStringLiteral("SELECT ID, ") + p.coluna + QStringLiteral(", ") + sequencia + QStringLiteral(" FROM ")
+                                           + p.tabela + QStringLiteral(" WHERE (") + p.coluna + QStringLiteral(" IN (")
+                                           + marcas.join(QStringLiteral(", ")) + QStringLiteral(")) ORDER BY 3, ID"),
+                                       params);
+            while (rs->next()) {
+                p.porCodigo[rs->value(1).toString()].push_back({rs->value(0).toLongLong(), rs->value(2).toLongLong()});
+            }
+        }
+        planos.push_back(std::move(p));
+    }
+
+    const QString atualiza = QStringLiteral("UPDATE %1 SET %2 = :pPara WHERE (ID = :pId)");
+    for (const Mudanca& m : mudancas) {
+        m_linhasLog << m.titulo;
+        for (const Plano& p : planos) {
+            const std::vector<Linha> deles = p.porCodigo.value(m.de);
+            if (deles.empty()) {
+                continue;
+            }
+            // The rows the code keeps: its own, unless they leave for another code in this merge.
+            const std::vector<Linha> ficam = origens.contains(m.para) ? std::vector<Linha>() : p.porCodigo.value(m.para);
+            const qint64 n = qint64(deles.size());
+            if (p.tipo == Tipo::Uma && !ficam.empty()) {
+                // One row a code: the code's own row holds; the local customer's is dropped.
+                for (const Linha& l : deles) {
+                    m_conexao.execute(QStringLiteral("DELETE FROM ") + p.tabela + QStringLiteral(" WHERE (ID = :pId)"),
+                                      {{QStringLiteral("pId"), l.id}});
+                }
+                m_linhasLog << QStringLiteral("  %1: %2 registro(s) de %3 descartado(s), %4 mantém o seu").arg(p.tabela).arg(n).arg(m.de, m.para);
+                continue;
+            }
+            qlonglong proxima = 0;
+            if (p.tipo == Tipo::Autorizados) {
+                for (const Linha& l : ficam) {
+                    proxima = std::max(proxima, l.sequencia);
+                }
+            }
+            for (const Linha& l : deles) {
+                if (p.tipo == Tipo::Autorizados && !ficam.empty()) {
+                    // Beside the code's own authorised persons, numbered after them.
+                    m_conexao.execute(QStringLiteral("UPDATE CAD_DESTAUT SET CODIGO = :pPara, SEQUENCIA = :pSeq WHERE (ID = :pId)"),
+                                      {{QStringLiteral("pPara"), m.para}, {QStringLiteral("pSeq"), ++proxima}, {QStringLiteral("pId"), l.id}});
+                } else {
+                    m_conexao.execute(atualiza.arg(p.tabela, p.coluna), {{QStringLiteral("pPara"), m.para}, {QStringLiteral("pId"), l.id}});
+                }
+            }
+            if (p.tipo != Tipo::Varias) {
+                m_movidos.insert(p.tabela + QLatin1Char('|') + m.para, {m.de, n});
+            }
+            m_linhasLog << QStringLiteral("  %1: %2 registro(s) passaram de %3 para %4").arg(p.tabela).arg(n).arg(m.de, m.para)
+                    + (p.tipo == Tipo::Autorizados && !ficam.empty()
+                           ? QStringLiteral(" (ao lado dos %1 que %2 já tinha)").arg(qint64(ficam.size())).arg(m.para)
+                           : QString());
+        }
     }
 }
 

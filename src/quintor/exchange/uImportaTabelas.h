@@ -124,7 +124,9 @@ struct ResultadoImportacao
 // customers this import gave to the head office, unless the file brings rows for that customer;
 // CAD_DESTINAT is merged, below) and every line inserted through one
 // prepared INSERT with the explicit column list (ID from the table's trigger) and bound values.
-// Any failure rolls everything back and is logged in colour ("Erro:", "Arquivo <table> contem
+// A file of 0 bytes empties its table, except that a package leaving no row in CAD_USUARIOS or
+// in VEN_P_QUIWIN is refused (nobody could log in again). Any failure rolls everything back and is
+// logged in colour ("Erro:", "Arquivo <table> contem
 // erros", the reason, "nothing was stored", a rule); an abort (the `abortar` callback, asked before
 // and after each table and between lines) rolls everything back too and says so. Nothing is
 // committed unless every table went in, and the log's lines for the tables ("Importado - <table>
@@ -138,12 +140,15 @@ struct ResultadoImportacao
 // office's customers the file no longer brings (each table's count logged), while every code the
 // file brings back keeps its rows. A local customer whose CGC digits equal those of a file
 // customer (whose first six CGC characters hold digits other than "000000") is that customer:
-// its orders, cheques (CHE_CHEQUEC.CODIGO, CHE_CHEQUEI.CODIGO_CLIENTE), titles and companion rows
-// move to the file's code (in a companion table where it has rows, they replace what that code
-// had there), and the local row is removed (under the same code too, its rows staying). A local
-// customer left whose code a file customer brings takes a fresh code (`proximoCodigo`, asked
-// after the file's customers are in, so it is free in both) and its rows go with it. Each move is
-// logged, table by table with the number of rows.
+// its orders, cheques (CHE_CHEQUEC.CODIGO, CHE_CHEQUEI.CODIGO_CLIENTE), titles and authorised
+// persons (CAD_DESTAUT, numbered after the code's own) move to the file's code; its rows of the
+// one-row-a-code companion tables move only where that code has none, and are dropped (logged)
+// where it has its own. The local row is removed (under the same code too, its rows staying). A
+// local customer left whose code a file customer brings takes a fresh code (`proximoCodigo`,
+// asked after the file's customers are in, so it is free in both) and its rows go with it. Every
+// move is decided first and carried out row by row (by ID), so that codes handed from one local
+// customer to another (a chain or a swap) never mix their rows. Each move is logged, table by
+// table with the number of rows.
 class TImportador
 {
 public:
@@ -166,11 +171,19 @@ public:
 private:
     struct Tabela;
     void importaTabela(const ArquivoImportacao& arquivo, TLog* log, const Eventos& eventos);
+    void checaBaseUtilizavel(const QList<ArquivoImportacao>& arquivos);
     std::vector<QVariantList> leArquivo(const Tabela& tabela, const QString& arquivo, const Eventos& eventos);
     void insere(const Tabela& tabela, const std::vector<QVariantList>& linhas, const Eventos& eventos);
     void mesclaClientes(const Tabela& tabela, std::vector<QVariantList>& linhas, TLog* log, const Eventos& eventos);
     void checaAbortar(const Eventos& eventos);
-    qint64 contaDoCodigo(const QString& tabela, const QString& coluna, const QString& codigo);
+    // A local customer's rows going to another code: from, to, and the log's line for it.
+    struct Mudanca
+    {
+        QString de;
+        QString para;
+        QString titulo;
+    };
+    void moveClientes(const std::vector<Mudanca>& mudancas);
 
     db::Connection& m_conexao;
     std::function<QString()> m_proximoCodigo;

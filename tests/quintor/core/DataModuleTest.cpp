@@ -7,6 +7,7 @@
 #include "quintor/core/TDados.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 
 using namespace quintortest;
@@ -228,17 +229,18 @@ QStringList colunasDe(db::Connection& conexao, const QString& tabela)
 {
     QStringList lista;
     auto r = conexao.select(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SCALE, 0), "
-                                           "COALESCE(F.RDB$FIELD_PRECISION, 0), RF.RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS RF "
-                                           "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                           "COALESCE(F.RDB$FIELD_PRECISION, 0), RF.RDB$FIELD_POSITION, COALESCE(F.RDB$FIELD_SUB_TYPE, 0) "
+                                           "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
                                            "WHERE RF.RDB$RELATION_NAME = :t ORDER BY RF.RDB$FIELD_POSITION"),
                             {{QStringLiteral("t"), tabela}});
     while (r->next())
-        lista << QStringLiteral("%1 %2 %3 %4 pos=%5")
+        lista << QStringLiteral("%1 %2 %3 %4 pos=%5 sub=%6")
                      .arg(r->value(0).toString())
                      .arg(r->value(1).toInt())
                      .arg(r->value(2).toInt())
                      .arg(r->value(3).toInt())
-                     .arg(r->value(4).toInt());
+                     .arg(r->value(4).toInt())
+                     .arg(r->value(5).toInt());
     return lista;
 }
 
@@ -328,8 +330,9 @@ namespace {
 QStringList ordemDe(db::Connection& conexao, const QString& tabela)
 {
     QStringList lista = colunasDe(conexao, tabela);
+    static const QRegularExpression posicao(QStringLiteral(" pos=\\d+"));
     for (QString& c : lista) {
-        c = c.left(c.lastIndexOf(QStringLiteral(" pos=")));
+        c.remove(posicao);
     }
     return lista;
 }
@@ -375,6 +378,13 @@ TEST_F(QuintorTest, AtualizacaoDeixaTodaTabelaNaOrdemDeUmaBaseNova)
                 antiga.execute(QStringLiteral("ALTER TABLE VEN_PEDIDOG ADD OBSERVACAO_ITEM VARCHAR(100)"));
                 antiga.execute(QStringLiteral("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, NBM, OBSERVACAO_ITEM) "
                                               "VALUES (1, '000001', 1, '61091000', 'ENTREGAR JUNTO')"));
+                // Earlier versions added the commercial observation as a binary blob, where the
+                // order screen wrote its text in Windows-1252.
+                antiga.execute(QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD SELECAO VARCHAR(1)"));
+                antiga.execute(QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD OBSERVACAO_COMERCIAL BLOB(300)"));
+                antiga.execute(QStringLiteral("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, OBSERVACAO_COMERCIAL) VALUES (1, '000001', :o)"),
+                               {{QStringLiteral("o"), QByteArray("ENTREGAR \xC0 TARDE")}});
+                antiga.execute(QStringLiteral("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO) VALUES (2, '000002')"));
             }
         }
         db::FbConnection nova(criaBase(dados(QStringLiteral("NOVA.FDB")), QStringLiteral("DBTOLM.sql")));
@@ -401,6 +411,11 @@ TEST_F(QuintorTest, AtualizacaoDeixaTodaTabelaNaOrdemDeUmaBaseNova)
             ASSERT_TRUE(r->next());
             EXPECT_EQ(r->value(0).toString(), QStringLiteral("61091000"));
             EXPECT_EQ(r->value(1).toString(), QStringLiteral("ENTREGAR JUNTO"));
+            auto obs = dm.IBCConnection().select(QStringLiteral("SELECT OBSERVACAO_COMERCIAL FROM VEN_PEDIDOC ORDER BY ID"));
+            ASSERT_TRUE(obs->next());
+            EXPECT_EQ(obs->value(0), QVariant(QStringLiteral("ENTREGAR À TARDE")));
+            ASSERT_TRUE(obs->next());
+            EXPECT_TRUE(obs->value(0).isNull());
         }
         auto gerador = dm.IBCConnection().select(
             QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_VEN_PEDIDOC_NUMERO'"));

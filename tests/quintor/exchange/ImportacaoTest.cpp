@@ -5,6 +5,7 @@
 
 #include "platform/archive/Zip.h"
 #include "platform/db/FbConnection.h"
+#include "platform/db/FbScript.h"
 #include "platform/db/TransactionGuard.h"
 #include "platform/text/Encoding.h"
 #include "quintor/core/TParametros.h"
@@ -183,6 +184,7 @@ TEST(ImportacaoValores, LidosPeloTipoDaColuna)
         {FieldType::Float, 0, "12.50", 12.50},
         {FieldType::Float, 0, "-0.05", -0.05},
         {FieldType::Currency, 0, ".99", 0.99},
+        {FieldType::Currency, 0, "-.50", -0.50},
         {FieldType::Float, 0, "   ", QVariant()},
         {FieldType::Date, 0, "29/02/2024", QDate(2024, 2, 29)},
         {FieldType::DateTime, 0, "01/03/2024", QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
@@ -214,6 +216,11 @@ TEST(ImportacaoValores, LidosPeloTipoDaColuna)
         {FieldType::Float, 0, "12."},
         {FieldType::Float, 0, "1.234.50"},
         {FieldType::Float, 0, "abc"},
+        // A sign or a blank after the point.
+        {FieldType::Float, 0, ".-7"},
+        {FieldType::Currency, 0, ". 5"},
+        {FieldType::Float, 0, "1.-5"},
+        {FieldType::Float, 0, "-. 5"},
         {FieldType::Date, 0, "31/02/2024"},
         {FieldType::Date, 0, "2024-02-01"},
     };
@@ -704,6 +711,268 @@ TEST_F(ImportacaoTest, MesclaDeClientes)
     }
     EXPECT_TRUE(edit.toPlainText().contains(QStringLiteral("Cliente Z999 passou para o código 0815")));
     EXPECT_TRUE(edit.toPlainText().contains(QStringLiteral("Cliente Z997 recebeu o novo código Z993")));
+}
+
+// What a code holds in every table a customer's rows live in, one table a line.
+QStringList resumoDoCodigo(db::Connection& c, const QString& codigo)
+{
+    const struct
+    {
+        const char* rotulo;
+        const char* sql;
+    } vistas[] = {
+        {"pedidos", "SELECT NUMERO_DO_PEDIDO FROM VEN_PEDIDOC WHERE CODIGO = :c ORDER BY 1"},
+        {"cheques", "SELECT NUMERO_DO_LANCAMENTO FROM CHE_CHEQUEC WHERE CODIGO = :c ORDER BY 1"},
+        {"itens de cheque", "SELECT NUMERO_DO_LANCAMENTO FROM CHE_CHEQUEI WHERE CODIGO_CLIENTE = :c ORDER BY 1"},
+        {"títulos", "SELECT NUMERO_DO_DOCUMENTO FROM REC_DUPLIC WHERE CODIGO_DO_DESTINATARIO = :c ORDER BY 1"},
+        {"observação", "SELECT OBSERVACOES FROM CAD_DESTOBS WHERE CODIGO = :c ORDER BY ID"},
+        {"limite", "SELECT CAST(LIMITE_DE_CREDITO AS INTEGER) FROM CAD_FICHACLI WHERE CODIGO = :c ORDER BY ID"},
+        {"autorizados", "SELECT SEQUENCIA || ' ' || NOME FROM CAD_DESTAUT WHERE CODIGO = :c ORDER BY SEQUENCIA, ID"},
+    };
+    QStringList r;
+    for (const auto& v : vistas) {
+        QStringList valores;
+        auto rs = c.select(QString::fromLatin1(v.sql), {{QStringLiteral("c"), codigo}});
+        while (rs->next()) {
+            valores << rs->value(0).toString();
+        }
+        r << QString::fromUtf8(v.rotulo) + QStringLiteral(": ") + valores.join(QStringLiteral(", "));
+    }
+    return r;
+}
+
+// Every representative hands codes down from Z999, so the codes the head office gives two local
+// customers can be each other's local codes: each customer's rows go to the code the file gives
+// its own CGC, never through another's.
+TEST_F(ImportacaoTest, MesclaCodigosQueSeSeguemOuSeTrocam)
+{
+    const QString cgcB = QStringLiteral("11.111.111/0001-11");
+    const QString cgcC = QStringLiteral("22.222.222/0001-22");
+    const struct
+    {
+        const char* caso;
+        const char* codigoB;   // the code the file gives B's CGC (B is Z999 here)
+        const char* codigoC;   // and C's (C is Z998 here)
+    } casos[] = {{"encadeados", "Z998", "Z997"}, {"trocados", "Z998", "Z999"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const char* t : {"CAD_DESTINAT", "VEN_PEDIDOC", "CHE_CHEQUEC", "CHE_CHEQUEI", "REC_DUPLIC", "CAD_DESTOBS", "CAD_FICHACLI"}) {
+            exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        }
+        // B: order and title 900001, cheque 1, an observation, limit 1.000,00; C: order and title
+        // 900002, cheque 2, no observation, limit 2.000,00.
+        clienteLocalComMovimento(QStringLiteral("Z999"), cgcB, 1);
+        clienteLocalComMovimento(QStringLiteral("Z998"), cgcC, 2);
+        exec(QStringLiteral("UPDATE CAD_DESTOBS SET OBSERVACOES = 'OBS DE CLIENTE B' WHERE CODIGO = 'Z999'"));
+        exec(QStringLiteral("DELETE FROM CAD_DESTOBS WHERE CODIGO = 'Z998'"));
+        exec(QStringLiteral("INSERT INTO CAD_FICHACLI (CODIGO, LIMITE_DE_CREDITO) VALUES ('Z999', 1000)"));
+        exec(QStringLiteral("INSERT INTO CAD_FICHACLI (CODIGO, LIMITE_DE_CREDITO) VALUES ('Z998', 2000)"));
+
+        testsupport::TempDir pasta;
+        empresas(pasta.path());
+        const QString codigoB = QString::fromLatin1(c.codigoB);
+        const QString codigoC = QString::fromLatin1(c.codigoC);
+        arquivo(pasta.path(), QStringLiteral("CAD_DESTINAT.txt"), {cliente(codigoB, cgcB), cliente(codigoC, cgcC)});
+        QTextEdit edit;
+        TLog log;
+        log.setRichEdit(&edit);
+        const ResultadoImportacao r = importa(pasta.path(), &log);
+        ASSERT_EQ(r.fim, ResultadoImportacao::Fim::Concluida) << r.erro.toStdString();
+
+        EXPECT_EQ(resumoDoCodigo(conexao(), codigoB),
+                  (QStringList{QStringLiteral("pedidos: 900001"), QStringLiteral("cheques: 1"), QStringLiteral("itens de cheque: 1"),
+                               QStringLiteral("títulos: 900001"), QStringLiteral("observação: OBS DE CLIENTE B"),
+                               QStringLiteral("limite: 1000"), QStringLiteral("autorizados: ")}));
+        EXPECT_EQ(resumoDoCodigo(conexao(), codigoC),
+                  (QStringList{QStringLiteral("pedidos: 900002"), QStringLiteral("cheques: 2"), QStringLiteral("itens de cheque: 2"),
+                               QStringLiteral("títulos: 900002"), QStringLiteral("observação: "), QStringLiteral("limite: 2000"),
+                               QStringLiteral("autorizados: ")}));
+        // Only the file's two customers are left, as head-office customers.
+        EXPECT_EQ(conta(QStringLiteral("CAD_DESTINAT")), 2);
+        EXPECT_EQ(conta(QStringLiteral("CAD_DESTINAT"), QStringLiteral("TELEX IS NOT NULL")), 0);
+        const QString texto = edit.toPlainText();
+        for (const QString& l : {QStringLiteral("Cliente Z999 passou para o código ") + codigoB,
+                                 QStringLiteral("  VEN_PEDIDOC: 1 registro(s) passaram de Z999 para ") + codigoB,
+                                 QStringLiteral("  CAD_DESTOBS: 1 registro(s) passaram de Z999 para ") + codigoB,
+                                 QStringLiteral("  CAD_FICHACLI: 1 registro(s) passaram de Z999 para ") + codigoB,
+                                 QStringLiteral("Cliente Z998 passou para o código ") + codigoC,
+                                 QStringLiteral("  VEN_PEDIDOC: 1 registro(s) passaram de Z998 para ") + codigoC,
+                                 QStringLiteral("  REC_DUPLIC: 1 registro(s) passaram de Z998 para ") + codigoC,
+                                 QStringLiteral("  CAD_FICHACLI: 1 registro(s) passaram de Z998 para ") + codigoC}) {
+            EXPECT_TRUE(texto.contains(TLog::linhaSimples(l))) << l.toStdString() << "\n" << texto.toStdString();
+        }
+    }
+}
+
+// A local customer the head office sends back under a code that already has its own rows (from an
+// earlier package, or from the same CGC registered here before): the code keeps them; the local
+// customer's one-row companions are dropped and logged, its documents and authorised persons join.
+TEST_F(ImportacaoTest, MesclaMantemAsLinhasQueOCodigoJaTem)
+{
+    const QString cgc = QStringLiteral("11.111.111/0001-11");
+    auto limpa = [&]() {
+        for (const char* t : {"CAD_DESTINAT", "VEN_PEDIDOC", "CHE_CHEQUEC", "CHE_CHEQUEI", "REC_DUPLIC", "CAD_DESTOBS", "CAD_FICHACLI",
+                              "CAD_DESTAUT"}) {
+            exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        }
+    };
+    // A local Z999 of that CGC: order, cheque and title 900001 / 1, observation, limit, one authorised person.
+    auto local = [&](const char* obs, int limite, const char* autorizado) {
+        clienteLocalComMovimento(QStringLiteral("Z999"), cgc, 1);
+        exec(QStringLiteral("UPDATE CAD_DESTOBS SET OBSERVACOES = :o WHERE CODIGO = 'Z999'"), {{QStringLiteral("o"), QString::fromLatin1(obs)}});
+        exec(QStringLiteral("INSERT INTO CAD_FICHACLI (CODIGO, LIMITE_DE_CREDITO) VALUES ('Z999', :l)"), {{QStringLiteral("l"), limite}});
+        exec(QStringLiteral("INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('Z999', 1, :n)"),
+             {{QStringLiteral("n"), QString::fromLatin1(autorizado)}});
+    };
+    auto pacote = [&](QString& log) {
+        testsupport::TempDir pasta;
+        empresas(pasta.path());
+        arquivo(pasta.path(), QStringLiteral("CAD_DESTINAT.txt"), {cliente(QStringLiteral("0815"), cgc)});
+        QTextEdit edit;
+        TLog tlog;
+        tlog.setRichEdit(&edit);
+        const ResultadoImportacao r = importa(pasta.path(), &tlog);
+        EXPECT_EQ(r.fim, ResultadoImportacao::Fim::Concluida) << r.erro.toStdString();
+        log = edit.toPlainText();
+    };
+    const QStringList descartes{QStringLiteral("  CAD_DESTOBS: 1 registro(s) de Z999 descartado(s), 0815 mantém o seu"),
+                                QStringLiteral("  CAD_FICHACLI: 1 registro(s) de Z999 descartado(s), 0815 mantém o seu")};
+
+    {
+        SCOPED_TRACE("0815 de um pacote anterior, com limite e observação da matriz");
+        limpa();
+        exec(QStringLiteral("INSERT INTO CAD_DESTINAT (CODIGO, RAZAO_SOCIAL, CGC) VALUES ('0815', 'DA MATRIZ', :g)"), {{QStringLiteral("g"), cgc}});
+        exec(QStringLiteral("INSERT INTO CAD_FICHACLI (CODIGO, LIMITE_DE_CREDITO) VALUES ('0815', 9000)"));
+        exec(QStringLiteral("INSERT INTO CAD_DESTOBS (CODIGO, OBSERVACOES) VALUES ('0815', 'OBS DA MATRIZ')"));
+        exec(QStringLiteral("INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('0815', 1, 'AUTORIZADO DA MATRIZ')"));
+        local("OBS LOCAL", 500, "AUTORIZADO LOCAL");
+        QString log;
+        pacote(log);
+        EXPECT_EQ(resumoDoCodigo(conexao(), QStringLiteral("0815")),
+                  (QStringList{QStringLiteral("pedidos: 900001"), QStringLiteral("cheques: 1"), QStringLiteral("itens de cheque: 1"),
+                               QStringLiteral("títulos: 900001"), QStringLiteral("observação: OBS DA MATRIZ"), QStringLiteral("limite: 9000"),
+                               QStringLiteral("autorizados: 1 AUTORIZADO DA MATRIZ, 2 AUTORIZADO LOCAL")}));
+        EXPECT_EQ(conta(QStringLiteral("CAD_FICHACLI")), 1);
+        EXPECT_EQ(conta(QStringLiteral("CAD_DESTOBS")), 1);
+        for (const QString& l : descartes + QStringList{QStringLiteral("  CAD_DESTAUT: 1 registro(s) passaram de Z999 para 0815 "
+                                                                       "(ao lado dos 1 que 0815 já tinha)")}) {
+            EXPECT_TRUE(log.contains(TLog::linhaSimples(l))) << l.toStdString() << "\n" << log.toStdString();
+        }
+    }
+    {
+        SCOPED_TRACE("o mesmo CGC cadastrado aqui duas vezes, dois pacotes");
+        limpa();
+        local("OBS DO PRIMEIRO", 500, "AUTORIZADO DO PRIMEIRO");
+        QString log;
+        pacote(log);
+        EXPECT_EQ(resumoDoCodigo(conexao(), QStringLiteral("0815")).mid(4),
+                  (QStringList{QStringLiteral("observação: OBS DO PRIMEIRO"), QStringLiteral("limite: 500"),
+                               QStringLiteral("autorizados: 1 AUTORIZADO DO PRIMEIRO")}));
+        // Registered again here (the code generator gives Z999 again, free since), with another
+        // order and cheque, then the head office's next package.
+        exec(QStringLiteral("DELETE FROM CHE_CHEQUEI"));
+        exec(QStringLiteral("UPDATE VEN_PEDIDOC SET NUMERO_DO_PEDIDO = '800001'"));
+        exec(QStringLiteral("UPDATE CHE_CHEQUEC SET NUMERO_DO_LANCAMENTO = 8"));
+        exec(QStringLiteral("UPDATE REC_DUPLIC SET NUMERO_DO_DOCUMENTO = '800001'"));
+        local("OBS DO SEGUNDO", 700, "AUTORIZADO DO SEGUNDO");
+        pacote(log);
+        EXPECT_EQ(resumoDoCodigo(conexao(), QStringLiteral("0815")),
+                  (QStringList{QStringLiteral("pedidos: 800001, 900001"), QStringLiteral("cheques: 1, 8"), QStringLiteral("itens de cheque: 1"),
+                               QStringLiteral("títulos: 800001, 900001"), QStringLiteral("observação: OBS DO PRIMEIRO"),
+                               QStringLiteral("limite: 500"), QStringLiteral("autorizados: 1 AUTORIZADO DO PRIMEIRO, 2 AUTORIZADO DO SEGUNDO")}));
+        EXPECT_EQ(conta(QStringLiteral("CAD_DESTINAT")), 1);
+        for (const QString& l : descartes) {
+            EXPECT_TRUE(log.contains(TLog::linhaSimples(l))) << l.toStdString() << "\n" << log.toStdString();
+        }
+    }
+}
+
+// A table file of 0 bytes empties its table; a package that would leave no user or no company
+// parameters is refused whole.
+TEST_F(ImportacaoTest, PacoteQueDeixariaABaseSemUsuariosOuParametrosERecusado)
+{
+    const struct
+    {
+        const char* arquivoVazio;
+        const char* mensagem;   // empty: imported, the table emptied
+    } casos[] = {
+        {"CAD_USUARIOS.txt", "O arquivo CAD_USUARIOS.txt está vazio e deixaria a base de dados sem nenhum usuário"},
+        {"VEN_P_QUIWIN.txt", "O arquivo VEN_P_QUIWIN.txt está vazio e deixaria a base de dados sem os parâmetros de nenhuma empresa"},
+        {"CAD_AREA.txt", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivoVazio);
+        exec(QStringLiteral("DELETE FROM CAD_AREA"));
+        exec(QStringLiteral("INSERT INTO CAD_AREA (CODIGO_DA_AREA, DESCRICAO_DA_AREA) VALUES ('99', 'ANTIGA')"));
+        const int usuarios = conta(QStringLiteral("CAD_USUARIOS"));
+        const int parametros = conta(QStringLiteral("VEN_P_QUIWIN"));
+        ASSERT_GT(usuarios, 0);
+        ASSERT_GT(parametros, 0);
+        testsupport::TempDir pasta;
+        empresas(pasta.path());
+        arquivo(pasta.path(), QStringLiteral("CAD_AREA.txt"), {QStringLiteral("01;NORTE")});
+        arquivo(pasta.path(), QString::fromLatin1(c.arquivoVazio), {});
+        QTextEdit edit;
+        TLog log;
+        log.setRichEdit(&edit);
+        const ResultadoImportacao r = importa(pasta.path(), &log);
+        const QString mensagem = QString::fromUtf8(c.mensagem);
+        if (mensagem.isEmpty()) {
+            EXPECT_EQ(r.fim, ResultadoImportacao::Fim::Concluida) << r.erro.toStdString();
+            EXPECT_EQ(conta(QStringLiteral("CAD_AREA")), 0);
+            continue;
+        }
+        EXPECT_EQ(r.fim, ResultadoImportacao::Fim::Falhou);
+        EXPECT_TRUE(r.erro.startsWith(mensagem)) << r.erro.toStdString();
+        EXPECT_TRUE(edit.toPlainText().contains(mensagem));
+        EXPECT_TRUE(edit.toPlainText().contains(QStringLiteral("A importação foi desfeita: nenhum registro foi gravado.")));
+        EXPECT_EQ(conta(QStringLiteral("CAD_USUARIOS")), usuarios);
+        EXPECT_EQ(conta(QStringLiteral("VEN_P_QUIWIN")), parametros);
+        EXPECT_EQ(valor(QStringLiteral("SELECT DESCRICAO_DA_AREA FROM CAD_AREA")), QStringLiteral("ANTIGA"));
+    }
+}
+
+// The same package stores the commercial observation of an order alike on a new database and on
+// one that an earlier version upgraded (where the column was added as a binary blob).
+TEST_F(ImportacaoTest, ObservacaoComercialGravadaNaBaseNovaENaAtualizada)
+{
+    for (const bool atualizada : {false, true}) {
+        SCOPED_TRACE(atualizada ? "base atualizada por uma versão anterior" : "base nova");
+        if (atualizada) {
+            finaliza();
+            QFile::remove(dados(QStringLiteral("DBTOLM.FDB")));
+            db::FbConnection::CreateOptions opcoes;
+            opcoes.database = dados(QStringLiteral("DBTOLM.FDB"));
+            opcoes.server = qEnvironmentVariable("TOLM_FB_SERVER");
+            opcoes.lines = {QStringLiteral("USER 'SYSDBA'"), QStringLiteral("PASSWORD '%1'").arg(qEnvironmentVariable("TOLM_FB_PASSWORD")),
+                            QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
+            db::FbConnection::createDatabase(opcoes);
+            db::FbConnection::Settings ajustes;
+            ajustes.database = opcoes.database;
+            ajustes.server = opcoes.server;
+            ajustes.password = qEnvironmentVariable("TOLM_FB_PASSWORD");
+            {
+                db::FbConnection antiga(ajustes);
+                ASSERT_EQ(db::FbScript::fromFile(qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/quintor/Dados/DBTOLM-antigo.sql"))
+                              .run(antiga),
+                          0);
+                antiga.execute(QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD SELECAO VARCHAR(1)"));
+                antiga.execute(QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD OBSERVACAO_COMERCIAL BLOB(300)"));
+            }
+            ASSERT_TRUE(inicia().conectado());
+            EXPECT_TRUE(m_dm->falhas().isEmpty()) << m_dm->falhas().join(QLatin1Char('\n')).toStdString();
+            dadosBasicos();
+            exec(QStringLiteral("UPDATE CAD_EMPRESAS SET CGC_EMPRESA = '12.345.678/0001-90' WHERE CODIGO_DA_EMPRESA = '0001'"));
+        }
+        testsupport::TempDir pasta;
+        empresas(pasta.path());
+        arquivo(pasta.path(), QStringLiteral("VEN_PEDIDOC.txt"),
+                {linha(QStringLiteral("VEN_PEDIDOC"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000007")},
+                                                        {QStringLiteral("OBSERVACAO_COMERCIAL"), QStringLiteral("entregar à tarde, portão azul")}})});
+        ASSERT_EQ(importa(pasta.path()).fim, ResultadoImportacao::Fim::Concluida);
+        EXPECT_EQ(escalar(QStringLiteral("SELECT OBSERVACAO_COMERCIAL FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000007'")),
+                  QVariant(QStringLiteral("entregar à tarde, portão azul")));
+    }
 }
 
 // --- the manual importer ----------------------------------------------------------------------------
