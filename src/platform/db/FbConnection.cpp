@@ -87,6 +87,15 @@ bool noSuchFile(const ISC_STATUS* status)
         if (type == isc_arg_win32 && (*p == 2 || *p == 3)) {   // file or path not found
             return true;
         }
+        // A server passes its machine's error on as text (its system may not be ours).
+        if (type == isc_arg_interpreted && *p != 0) {
+            const QString texto = QString::fromLocal8Bit(reinterpret_cast<const char*>(*p)).trimmed();
+            if (texto == QLatin1String("No such file or directory")
+                || texto.startsWith(QLatin1String("The system cannot find the file specified"))
+                || texto.startsWith(QLatin1String("The system cannot find the path specified"))) {
+                return true;
+            }
+        }
         if (type == isc_arg_cstring) {
             p += 2;
         } else if (type == isc_arg_warning) {

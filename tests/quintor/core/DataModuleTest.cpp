@@ -384,7 +384,10 @@ TEST_F(QuintorTest, AtualizacaoDeixaTodaTabelaNaOrdemDeUmaBaseNova)
         EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
 
         const QStringList tabelas = tabelasDe(nova);
-        EXPECT_EQ(tabelasDe(dm.IBCConnection()), tabelas);
+        // Besides the record of the scripts the upgrade ran (VEN_PEDLOTE.sql, VEN_REG.sql).
+        QStringList atualizada = tabelasDe(dm.IBCConnection());
+        EXPECT_EQ(atualizada.removeAll(QStringLiteral("SCRIPTS_APLICADOS")), 1);
+        EXPECT_EQ(atualizada, tabelas);
         EXPECT_EQ(tabelas.size(), 55);
         for (const QString& t : tabelas) {
             EXPECT_EQ(ordemDe(dm.IBCConnection(), t).join(QLatin1Char(',')).toStdString(),
@@ -600,7 +603,7 @@ TEST_F(QuintorTest, AtualizacaoEsperaAVezDeOutraEstacao)
             script.expect(QStringLiteral("Mensagens"), QStringLiteral("Outra estação está atualizando a Base de Dados")).press(QStringLiteral("&Ok"));
         }
         {
-            RelogioDaOutraEstacao relogio(outra, caso.soltaNa);
+            RelogioDaOutraEstacao relogio(vezDaOutra, caso.soltaNa);
             iniciaComScript(script);
             // Then the one-shot scripts' own pauses of 4000 ms.
             EXPECT_EQ(relogio.m_pausas.mid(0, caso.pausas + 1), QList<int>(caso.pausas, 250) << 4000);
