@@ -4,6 +4,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/text/Encoding.h"
 
+#include <cerrno>
 #include <ibase.h>
 
 #include <QDate>
@@ -71,6 +72,39 @@ std::vector<ISC_STATUS> errorCodes(const ISC_STATUS* status)
         }
     }
     return codes;
+}
+
+// The engine could not open the file because it is not there (the operating system's "no such
+// file" carried in the status, as the server's own machine answered it).
+bool noSuchFile(const ISC_STATUS* status)
+{
+    const ISC_STATUS* p = status;
+    while (*p != isc_arg_end) {
+        const ISC_STATUS type = *p++;
+        if (type == isc_arg_unix && *p == ENOENT) {
+            return true;
+        }
+        if (type == isc_arg_win32 && (*p == 2 || *p == 3)) {   // file or path not found
+            return true;
+        }
+        // A server passes its machine's error on as text (its system may not be ours).
+        if (type == isc_arg_interpreted && *p != 0) {
+            const QString texto = QString::fromLocal8Bit(reinterpret_cast<const char*>(*p)).trimmed();
+            if (texto == QLatin1String("No such file or directory")
+                || texto.startsWith(QLatin1String("The system cannot find the file specified"))
+                || texto.startsWith(QLatin1String("The system cannot find the path specified"))) {
+                return true;
+            }
+        }
+        if (type == isc_arg_cstring) {
+            p += 2;
+        } else if (type == isc_arg_warning) {
+            break;
+        } else {
+            ++p;
+        }
+    }
+    return false;
 }
 
 bool hasCode(const std::vector<ISC_STATUS>& codes, ISC_STATUS code)
@@ -671,8 +705,11 @@ void FbConnection::Impl::attach()
     isc_attach_database(status.data(), 0, path.constData(), &db, short(dpb.size()), dpb.constData());
     if (status.failed()) {
         db = 0;
-        throw DbError(hasCode(errorCodes(status.vector), isc_login) ? ErrorKind::LoginRefused : ErrorKind::Connection,
-                      userText(status.vector), QString(), int(isc_sqlcode(status.vector)));
+        const auto codes = errorCodes(status.vector);
+        const ErrorKind kind = hasCode(codes, isc_login)                                  ? ErrorKind::LoginRefused
+            : hasCode(codes, isc_io_error) && hasCode(codes, isc_io_open_err) && noSuchFile(status.vector) ? ErrorKind::NotFound
+                                                                                           : ErrorKind::Connection;
+        throw DbError(kind, userText(status.vector), QString(), int(isc_sqlcode(status.vector)));
     }
 }
 
@@ -2040,6 +2077,37 @@ QString FbConnection::createDatabaseStatement(const CreateOptions& options)
         }
     }
     return sql;
+}
+
+void FbConnection::dropDatabase()
+{
+    Impl& d = *m_impl;
+    if (!d.db) {
+        throw DbError(ErrorKind::Connection, QStringLiteral("Sem conexão com o Banco de Dados"));
+    }
+    d.dropLocks();
+    Status ignored;
+    for (auto& [sql, st] : d.cache) {
+        if (st->handle) {
+            isc_dsql_free_statement(ignored.data(), &st->handle, DSQL_drop);
+        }
+    }
+    d.cache.clear();
+    if (d.userTr) {
+        isc_rollback_transaction(ignored.data(), &d.userTr);
+        d.userTr = 0;
+        d.depth = 0;
+    }
+    if (d.readTr) {
+        isc_commit_transaction(ignored.data(), &d.readTr);
+        d.readTr = 0;
+    }
+    Status status;
+    isc_drop_database(status.data(), &d.db);
+    if (status.failed()) {
+        raise(status, QString(), ErrorKind::Connection);
+    }
+    d.db = 0;
 }
 
 void FbConnection::createDatabase(const CreateOptions& options)

@@ -102,7 +102,8 @@ public:
         int dialect = 3;
     };
 
-    // Attaches; throws DbError(Connection) with the engine's text when it cannot.
+    // Attaches; throws DbError(Connection) with the engine's text when it cannot, DbError(NotFound)
+    // when the engine (the server, when there is one) answers that the file does not exist.
     explicit FbConnection(const Settings& settings);
     ~FbConnection() override;
     FbConnection(const FbConnection&) = delete;
@@ -115,6 +116,12 @@ public:
     static QString createDatabaseStatement(const CreateOptions& options);
 
     const Settings& settings() const;
+
+    // Deletes the database file this connection is attached to (on the server when there is one)
+    // and leaves the connection detached: every later call fails. Refused by the engine while
+    // another attachment has the database open (DbError(Connection)). For a database just made
+    // whose filling failed, so that no half-made file stays behind.
+    void dropDatabase();
 
     const EngineTraits& traits() const override;
     std::unique_ptr<ResultSet> select(const QString& sql, const Params& params = {}) override;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -58,6 +59,28 @@ QString StatusPanelBar::panelText(int index) const
         return QString();
     }
     return m_panels[index].label->text();
+}
+
+void StatusPanelBar::setPanelPixmap(int index, const QPixmap& pixmap)
+{
+    if (index < 0 || index >= m_panels.size() || m_panels[index].label == nullptr) {
+        return;
+    }
+    QLabel* label = m_panels[index].label;
+    if (pixmap.isNull()) {
+        label->setPixmap(QPixmap());
+        return;
+    }
+    const int altura = qMax(16, label->sizeHint().height());
+    label->setPixmap(pixmap.height() > altura ? pixmap.scaledToHeight(altura, Qt::SmoothTransformation) : pixmap);
+}
+
+QPixmap StatusPanelBar::panelPixmap(int index) const
+{
+    if (index < 0 || index >= m_panels.size() || m_panels[index].label == nullptr) {
+        return QPixmap();
+    }
+    return m_panels[index].label->pixmap();
 }
 
 void StatusPanelBar::trackFocusHints(QWidget* form)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QPixmap;
 
 namespace ui {
 
@@ -25,6 +26,10 @@ public:
     // Throws nothing: an index out of range is ignored / answers "".
     void setPanelText(int index, const QString& text);
     QString panelText(int index) const;
+    // Shows a picture in a text panel, scaled to the bar's height (its aspect kept); a null
+    // pixmap takes it away. An index out of range is ignored / answers a null pixmap.
+    void setPanelPixmap(int index, const QPixmap& pixmap);
+    QPixmap panelPixmap(int index) const;
 
     // Writes the hint of each control of `form` into panel 0 as the control gets the focus.
     void trackFocusHints(QWidget* form);

@@ -11,6 +11,7 @@
 #include "platform/ui/StatusPanelBar.h"
 #include "platform/ui/WaitCursor.h"
 #include "quintor/core/Confirmacoes.h"
+#include "quintor/core/PastaSincronizada.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
@@ -37,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 
@@ -278,6 +280,18 @@ void TfrmPrincipal::FormShow()
     }
     statusPanels()->setPanelText(4, Sys().Cod_Empresa + QStringLiteral(" - ") + fantasia);
     statusPanels()->setToolTip(DiretorioSistema());
+    // The firm's logo and the user's picture, each only when the installation has it.
+    const struct
+    {
+        int painel;
+        const char* arquivo;
+    } figuras[] = {{PainelLogo, "Imagens/TOLM_ Logo.png"}, {PainelUsuario, "Imagens/User.png"}};
+    for (const auto& figura : figuras) {
+        const QString caminho = os::programPath(QString::fromUtf8(figura.arquivo));
+        if (QFileInfo::exists(caminho)) {
+            statusPanels()->setPanelPixmap(figura.painel, QPixmap(caminho));
+        }
+    }
     const QString nivel = Sys().Nivel_Usuario;
     m_acoes->action(QStringLiteral("actParametros"))->setVisible(Sys().IsSupervisor);
     m_acoes->action(QStringLiteral("actConfEmail"))->setVisible(Sys().IsSupervisor || nivel == QLatin1String("E"));
@@ -307,9 +321,8 @@ void TfrmPrincipal::FormActivate()
             forma = Parametros().FORMA_DE_SINCRONIA;
         }
         if (forma == QLatin1String("D")) {
-            const QString pasta = LeIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"));
-            if (!pasta.isEmpty()) {
-                const QString local = os::localPath(pasta);
+            const QString local = PastaSincronizada();
+            if (!local.isEmpty()) {
                 const ResultadoConfirmacoes r = ProcessaConfirmacoes(TDados::conexao(), local);
                 // The list is shown whenever files were read, also empty (an empty file is
                 // confirmed and deleted); a file kept for a later activation is told about once

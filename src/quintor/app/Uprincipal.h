@@ -66,6 +66,10 @@ public:
     // strips split the area evenly, the last one taking what the division leaves over.
     static QList<QRect> LadrilhoJanelas(const QRect& area, int quantas, Qt::Orientation direcao);
 
+    // Panels of the status bar: the logo, the version, the user's picture, the user, the company.
+    static constexpr int PainelLogo = 0;
+    static constexpr int PainelUsuario = 2;
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;

@@ -1,5 +1,7 @@
 #include "quintor/core/U_CPM001.h"
 #include "quintor/core/ColunasFaturamento.h"
+#include "quintor/core/ScriptsAplicados.h"
+#include "quintor/core/VezDeAtualizar.h"
 #include "quintor/core/SenhaBanco.h"
 #include "quintor/core/TrocaTipoColuna.h"
 #include "quintor/core/ValoresExatos.h"
@@ -238,10 +240,7 @@ void TDM_Cupom::DataModuleCreate()
     try {
         database = caminhoLocal(
             LeIni(QStringLiteral("DADOS"), QStringLiteral("Database"), DiretorioSistema() + QStringLiteral("Dados/DBTOLM.FDB")));
-        if (!QFileInfo::exists(database)) {
-            criaBaseDados(database);
-        }
-        conectaNormal(database);
+        conectaOuCria(database);
         criaComponentes();
         for (const char* nome : {"ibctbEmpresas", "ibctbDestin", "ibctbTbPrCab", "ibctbTranspor", "ibctbTpPagto"}) {
             tabela(QString::fromLatin1(nome)).open();
@@ -276,7 +275,7 @@ void TDM_Cupom::DataModuleCreate()
     // in several statements (the money columns: a copy, the values, a rename, the place), and two
     // stations doing it at once left tables half converted, or the database damaged.
     bool esgotado = false;
-    std::unique_ptr<db::FbConnection> vez = esperaVezDeAtualizar(esgotado);
+    std::unique_ptr<VezDeAtualizar> vez = esperaVezDeAtualizar(esgotado);
     if (esgotado) {
         m_gQuery.reset();
         m_qryDestinat.reset();
@@ -293,14 +292,8 @@ void TDM_Cupom::DataModuleCreate()
         RunScriptSql(datam);
     }
     atualizaEsquema();
-    if (vez) {
-        try {
-            vez->rollback();
-        } catch (const std::exception&) {
-            // Closing the connection below ends the turn all the same.
-        }
-        vez.reset();
-    }
+    // The turn ends before any message: no transaction stays open while one is shown.
+    vez.reset();
     mostraFalhas();
 }
 
@@ -339,15 +332,47 @@ SenhaServidor senhaConhecida()
 
 } // namespace
 
+void TDM_Cupom::conectaOuCria(const QString& database)
+{
+    const QString servidor = LeIni(QStringLiteral("DADOS"), QStringLiteral("Server"), QStringLiteral("localhost"));
+    if (servidor.isEmpty()) {
+        // The embedded engine opens the station's own file.
+        if (!QFileInfo::exists(database)) {
+            criaBaseDados(database);
+        }
+        conectaNormal(database);
+        return;
+    }
+    // The path is the server's: the station's own disk may not hold it (a station on another
+    // machine, a folder only the server reads). The server is asked, and the database made only
+    // when it answers that the file does not exist.
+    try {
+        conectaNormal(database);
+        return;
+    } catch (const db::DbError& e) {
+        if (e.kind() != db::ErrorKind::NotFound) {
+            throw;
+        }
+    }
+    criaBaseDados(database);
+    conectaNormal(database);
+}
+
 void TDM_Cupom::criaBaseDados(const QString& database)
 {
-    // Built under a temporary name and renamed once the script has run: a creation cut short
-    // (program ended, machine turned off) leaves no half-built database under the final name,
-    // which every later start would open and fail on; the next start builds it again.
-    const QString provisorio = ArquivoBaseEmCriacao(database);
+    const QString servidor = LeIni(QStringLiteral("DADOS"), QStringLiteral("Server"), QStringLiteral("localhost"));
+    const bool local = servidor.isEmpty();
+    // On this station's disk it is built under a temporary name and renamed once the script has
+    // run: a creation cut short (program ended, machine turned off) leaves no half-built database
+    // under the final name, which every later start would open and fail on; the next start builds
+    // it again. A server's file cannot be renamed from here: it is built under its name and
+    // dropped again when the filling fails.
+    const QString provisorio = local ? ArquivoBaseEmCriacao(database) : database;
     // The password first: with none known (the secret store did not answer) nothing is begun.
     QString senha = senhaConhecida().senha;
-    if (QFileInfo::exists(provisorio) && !QFile::remove(provisorio)) {
+    // The script before the file: without it no empty database is left behind.
+    const db::FbScript script = db::FbScript::fromFile(DiretorioSistema() + QStringLiteral("Dados/DBTOLM.sql"));
+    if (local && QFileInfo::exists(provisorio) && !QFile::remove(provisorio)) {
         throw db::DbError(db::ErrorKind::Connection,
                           QStringLiteral("Não foi possível apagar a base incompleta ") + provisorio);
     }
@@ -357,7 +382,6 @@ void TDM_Cupom::criaBaseDados(const QString& database)
     aguarde->mostra();
     QCoreApplication::processEvents();
 
-    const QString servidor = LeIni(QStringLiteral("DADOS"), QStringLiteral("Server"), QStringLiteral("localhost"));
     db::FbConnection::CreateOptions opcoes;
     opcoes.database = provisorio;
     opcoes.server = servidor;
@@ -370,27 +394,38 @@ void TDM_Cupom::criaBaseDados(const QString& database)
     opcoes.lines << QStringLiteral("PAGE_SIZE 8192") << QStringLiteral("DEFAULT CHARACTER SET WIN1252");
     db::FbConnection::createDatabase(opcoes);
     os::Clock::waitProcessingEvents(4000);
-    if (!QFileInfo::exists(provisorio)) {
+    if (local && !QFileInfo::exists(provisorio)) {
         throw db::DbError(db::ErrorKind::NotFound, QStringLiteral("Arquivo DBTOLM.FDB não existe"));
     }
 
     conectaNormal(provisorio);
-    const QString arquivo = DiretorioSistema() + QStringLiteral("Dados/DBTOLM.sql");
-    const db::FbScript script = db::FbScript::fromFile(arquivo);
-    aguarde->setMaximo(script.statementCount());
-    script.run(
-        *m_conexao,
-        [&](int indice, int) {
-            aguarde->setPosicao(indice);
-        },
-        [&](int indice, const QString& mensagem) {
-            aguarde->adicionaErro(mensagem);
-            m_falhas.append(QStringLiteral("DBTOLM.sql, comando %1: %2").arg(indice + 1).arg(mensagem));
-        });
+    try {
+        aguarde->setMaximo(script.statementCount());
+        script.run(
+            *m_conexao,
+            [&](int indice, int) {
+                aguarde->setPosicao(indice);
+            },
+            [&](int indice, const QString& mensagem) {
+                aguarde->adicionaErro(mensagem);
+                m_falhas.append(QStringLiteral("DBTOLM.sql, comando %1: %2").arg(indice + 1).arg(mensagem));
+            });
+    } catch (...) {
+        if (!local) {
+            try {
+                m_conexao->dropDatabase();
+            } catch (const std::exception&) {
+                // Another station attached meanwhile: the file stays, its creation reported.
+            }
+        }
+        TDados::defineConexao(nullptr);
+        m_conexao.reset();
+        throw;
+    }
 
     TDados::defineConexao(nullptr);
     m_conexao.reset();
-    if (!QFile::rename(provisorio, database)) {
+    if (local && !QFile::rename(provisorio, database)) {
         throw db::DbError(db::ErrorKind::Connection,
                           QStringLiteral("Não foi possível renomear ") + provisorio + QStringLiteral(" para ") + database);
     }
@@ -562,6 +597,28 @@ void TDM_Cupom::RunScriptSql(const QString& arquivo)
     if (script.statementCount() == 0) {
         return;
     }
+    const QString nome = QFileInfo(arquivo).fileName();
+    const QString soma = SomaDoScript(script);
+    // Applied once per database: a script already recorded here (by this station or another one
+    // with its own copy) is not run again, also when its file could not be emptied.
+    bool registra = true;
+    try {
+        RegistroDeScripts(*m_conexao);
+        const QDateTime aplicado = ScriptAplicadoEm(*m_conexao, nome, soma);
+        if (aplicado.isValid()) {
+            if (!esvaziaScript(arquivo)) {
+                m_avisos.append(QStringLiteral("O script ") + arquivo + QStringLiteral(" já foi aplicado nesta Base de Dados")
+                                + (aplicado.toSecsSinceEpoch() > 0 ? QStringLiteral(" em ") + aplicado.toString(QStringLiteral("dd/MM/yyyy hh:mm"))
+                                                                   : QString())
+                                + QStringLiteral(" e não foi aplicado de novo, mas o arquivo não pôde ser esvaziado."));
+            }
+            return;
+        }
+    } catch (const std::exception& e) {
+        // Without the record the script runs as before and is not recorded.
+        registra = false;
+        m_falhas.append(nome + QStringLiteral(": registro de scripts aplicados: ") + mensagemDe(e));
+    }
     std::unique_ptr<Aguarde> aguarde = novoAguarde();
     aguarde->setMensagem(QStringLiteral("Atualizando Base de Dados: ") + arquivo);
     aguarde->mostra();
@@ -569,7 +626,6 @@ void TDM_Cupom::RunScriptSql(const QString& arquivo)
     aguarde->setMaximo(script.statementCount());
 
     QStringList erros;
-    const QString nome = QFileInfo(arquivo).fileName();
     auto finaliza = [&]() {
         if (!erros.isEmpty()) {
             // The emptied script would lose what did not apply: keep it beside, with the errors.
@@ -586,9 +642,20 @@ void TDM_Cupom::RunScriptSql(const QString& arquivo)
                 falhas.write(text::toWindows1252(texto));
             }
         }
-        QFile vazio(arquivo);
-        if (vazio.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            vazio.close();
+        bool registrado = false;
+        if (registra) {
+            try {
+                RegistraScript(*m_conexao, nome, soma, os::Clock::now());
+                registrado = true;
+            } catch (const std::exception& e) {
+                m_falhas.append(nome + QStringLiteral(": registro de scripts aplicados: ") + mensagemDe(e));
+            }
+        }
+        if (!esvaziaScript(arquivo)) {
+            m_avisos.append(QStringLiteral("O script ") + arquivo + QStringLiteral(" foi aplicado")
+                            + (registrado ? QStringLiteral(" e registrado nesta Base de Dados (não será aplicado de novo)")
+                                          : QStringLiteral(", mas não pôde ser registrado nesta Base de Dados"))
+                            + QStringLiteral("; o arquivo não pôde ser esvaziado."));
         }
         os::Clock::waitProcessingEvents(4000);
     };
@@ -609,6 +676,16 @@ void TDM_Cupom::RunScriptSql(const QString& arquivo)
         throw;
     }
     finaliza();
+}
+
+bool TDM_Cupom::esvaziaScript(const QString& arquivo)
+{
+    QFile vazio(arquivo);
+    if (!vazio.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    vazio.close();
+    return QFileInfo(arquivo).size() == 0;
 }
 
 bool TDM_Cupom::colunaExiste(const QString& tabela, const QString& coluna)
@@ -656,38 +733,24 @@ void TDM_Cupom::comando(const QString& sql, const std::function<bool()>& aindaPr
     }
 }
 
-std::unique_ptr<db::FbConnection> TDM_Cupom::esperaVezDeAtualizar(bool& esgotado)
+std::unique_ptr<VezDeAtualizar> TDM_Cupom::esperaVezDeAtualizar(bool& esgotado)
 {
     esgotado = false;
-    // The turn is an uncommitted CREATE SEQUENCE of kVezDeAtualizar on a connection of its own: a
-    // second station's CREATE of the same name is refused as a duplicate of it until the first
-    // ends its transaction (always rolled back, so the name never stays; a station that dies ends
-    // it with its connection). The upgrade's own statements, on the main connection, are not held.
-    std::unique_ptr<db::FbConnection> vez;
+    std::unique_ptr<VezDeAtualizar> vez;
     try {
-        vez = std::make_unique<db::FbConnection>(m_conexao->settings());
+        vez = std::make_unique<VezDeAtualizar>(m_conexao->settings());
     } catch (const std::exception&) {
         return nullptr; // no second connection: the upgrade runs as before, alone or not
     }
-    const QString criar = QStringLiteral("CREATE SEQUENCE ") + QString::fromLatin1(kVezDeAtualizar);
     std::unique_ptr<Aguarde> aguarde;
     for (int tentativa = 1;; ++tentativa) {
-        try {
-            vez->beginTransaction();
-            vez->execute(criar);
+        switch (vez->tenta()) {
+        case VezDeAtualizar::Resultado::Tomada:
             return vez;
-        } catch (const db::DbError& e) {
-            try {
-                vez->rollback();
-            } catch (const std::exception&) {
-            }
-            // A duplicate not yet committed is another station's turn; anything else (no right
-            // to create, the name committed by hand) leaves the upgrade to run as before.
-            if (e.kind() != db::ErrorKind::KeyViolation || geradorExiste(QString::fromLatin1(kVezDeAtualizar))) {
-                return nullptr;
-            }
-        } catch (const std::exception&) {
+        case VezDeAtualizar::Resultado::SemVez:
             return nullptr;
+        case VezDeAtualizar::Resultado::Ocupada:
+            break;
         }
         if (tentativa >= kTentativasVez) {
             esgotado = true;
@@ -825,11 +888,13 @@ void TDM_Cupom::atualizaEsquema()
 
 void TDM_Cupom::mostraFalhas()
 {
-    if (m_falhas.isEmpty()) {
-        return;
+    if (!m_falhas.isEmpty()) {
+        kit::TMensagens::MSG_Atencao(QStringLiteral("A atualização da Base de Dados não aplicou:\r\n\r\n")
+                                     + m_falhas.join(QStringLiteral("\r\n")));
     }
-    kit::TMensagens::MSG_Atencao(QStringLiteral("A atualização da Base de Dados não aplicou:\r\n\r\n")
-                                 + m_falhas.join(QStringLiteral("\r\n")));
+    if (!m_avisos.isEmpty()) {
+        kit::TMensagens::MSG_Atencao(m_avisos.join(QStringLiteral("\r\n\r\n")));
+    }
 }
 
 bool TDM_Cupom::CarregaParametros()

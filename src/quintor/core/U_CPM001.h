@@ -23,6 +23,8 @@ class Table;
 
 namespace quintor {
 
+class VezDeAtualizar;
+
 // The generator of order numbers; made by the start-up's upgrade (and by DBTOLM.sql).
 inline constexpr const char* kGeradorNumeroPedido = "GEN_VEN_PEDIDOC_NUMERO";
 
@@ -50,20 +52,28 @@ double NDecimal(int n, double valor);
 //
 // Start-up (DataModuleCreate, run by the constructor; never raises, shows its own failures):
 // warn when the archive extractor is missing; when the "Database" file does not exist create it
-// (four creation lines, dialect 3, the configured password) under a temporary name
-// (ArquivoBaseEmCriacao), fill it from Dados/DBTOLM.sql through the Aguarde window and only then
-// rename it to its name, so that a creation cut short is built again at the next start; connect
-// with the settings of [DADOS] (empty Server: embedded engine); open CAD_EMPRESAS, VEN_DESTIN,
-// VEN_TBPRCAB, VEN_TRANSPOR and CAD_TPPAGTO; run Dados/DATAM.sql once (RunScriptSql), the
+// (four creation lines, dialect 3, the configured password) and fill it from Dados/DBTOLM.sql
+// through the Aguarde window: with the embedded engine (empty Server) the station's disk is
+// tested, and the file is built under a temporary name (ArquivoBaseEmCriacao) renamed only at
+// the end, so that a creation cut short is built again at the next start; with a server the
+// server is asked first (attach), the file is made only when the server answers that it does not
+// exist, and it is dropped again when its filling fails; connect with the settings of [DADOS];
+// open CAD_EMPRESAS, VEN_DESTIN, VEN_TBPRCAB, VEN_TRANSPOR and CAD_TPPAGTO; under the upgrade's
+// turn (VezDeAtualizar: stations on one server database take turns) run Dados/DATAM.sql once
+// (RunScriptSql), the
 // eighteen column probes of the upgrade, the widening of VEN_PEDIDOV.CPF to 18, then the money
 // columns to NUMERIC(15,4) (ConverteColunasMonetarias). A failure of creation, connection or opening shows "Não foi possível conectar ao Banco de Dados..." and
 // leaves the module disconnected (conectado() false): the program then ends.
 // Failed script statements and failed upgrade statements (after five attempts) are gathered in
 // falhas() and shown once, as one warning, at the end of the start-up.
 //
-// RunScriptSql(file): a script without statements is left alone. Otherwise every statement runs
-// (a failure goes to the window's log and the run goes on), then the file is emptied; when some
-// statement failed, the script as it was is kept beside it in "<file>.falhas" (appended to).
+// RunScriptSql(file): a script without statements is left alone. A script this database has
+// already applied (the same file name and statements, ScriptsAplicados) is not run again, whichever
+// station's copy it is; its file is emptied, and a notice says so when it cannot be. Otherwise
+// every statement runs (a failure goes to the window's log and the run goes on), the script is
+// recorded as applied and the file is emptied (a notice when it cannot be); when some statement
+// failed, the script as it was is kept beside it in "<file>.falhas" (appended to). The notices are
+// shown once, after the turn has ended.
 //
 // Hooks for the windows of the order entry (empty until those windows exist): the order
 // screen's kind of operation, the closing's payment-form focus and instalments, the item
@@ -146,15 +156,21 @@ private:
     void DataModuleCreate();
     void DataModuleDestroy();
     void criaComponentes();
+    // Attaches to the database, making it first when it does not exist: the embedded engine tests
+    // the station's disk; with a server the server is asked (attach), and only its answer that
+    // the file does not exist makes it.
+    void conectaOuCria(const QString& database);
     void criaBaseDados(const QString& database);
+    // Empties a script file; false when it could not be (read-only file or folder).
+    static bool esvaziaScript(const QString& arquivo);
     void conectaNormal(const QString& database);
     void atualizaEsquema();
-    // The turn of this station to run the start-up upgrade, held until the connection returned
-    // rolls back; waits while another station holds it (the "Aguarde" window says so), at most
-    // kTentativasVez pauses of kPausaVez ms, then sets `esgotado`. Null without `esgotado`: no
-    // turn could be taken (no second connection, no right to create) and the upgrade runs as before.
-    std::unique_ptr<db::FbConnection> esperaVezDeAtualizar(bool& esgotado);
-    static constexpr const char* kVezDeAtualizar = "QUINTOR_ATUALIZANDO";
+    // The turn of this station to run the start-up's scripts and upgrade (VezDeAtualizar), held
+    // until the object returned goes; waits while another station holds it (the "Aguarde" window
+    // says so), at most kTentativasVez pauses of kPausaVez ms, then sets `esgotado`. Null without
+    // `esgotado`: no turn could be taken (no second connection, no right to write) and the upgrade
+    // runs as before.
+    std::unique_ptr<VezDeAtualizar> esperaVezDeAtualizar(bool& esgotado);
     static constexpr int kPausaVez = 250;
     static constexpr int kTentativasVez = 1200; // 5 minutes
     bool colunaExiste(const QString& tabela, const QString& coluna);
@@ -176,6 +192,8 @@ private:
     std::unique_ptr<db::Query> m_qryDestinat;
     std::unique_ptr<db::Query> m_gQuery;
     QStringList m_falhas;
+    // Notices of the start-up's scripts (a file that could not be emptied), shown after the turn.
+    QStringList m_avisos;
 };
 
 // The process's data module, or null before it is created and after it is freed.

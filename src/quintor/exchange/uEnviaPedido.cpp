@@ -22,6 +22,7 @@
 #include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WaitCursor.h"
+#include "quintor/core/PastaSincronizada.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/UDmReport.h"
@@ -405,8 +406,8 @@ bool TfrmEnviaPedido::pastaDestino(QString& pasta)
         pasta = PastaEnviar();
         return true;
     }
-    pasta = LeIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"));
-    if (pasta.trimmed().isEmpty()) {
+    pasta = PastaSincronizada();
+    if (pasta.isEmpty()) {
         QFileDialog dialogo(this, QStringLiteral("Selecione a pasta para exportar os Pedidos"));
         dialogo.setObjectName(QStringLiteral("dlgPastaPedidos"));
         dialogo.setOption(QFileDialog::DontUseNativeDialog);

@@ -5,6 +5,7 @@
 #include "platform/os/Clock.h"
 #include "platform/os/Paths.h"
 #include "platform/ui/WaitCursor.h"
+#include "quintor/core/PastaSincronizada.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/U_CPR001.h"
 #include "quintor/exchange/uImportaDados.h"
@@ -140,15 +141,15 @@ void TfrmImpDadosD::FormActivate()
     if (m_executando) {
         return;
     }
-    QString pasta = LeIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"));
-    if (pasta.isEmpty()) {
-        pasta = SelecionaPasta(QStringLiteral("Selecione a pasta com os arquivos para importação"));
+    QString local = PastaSincronizada();
+    if (local.isEmpty()) {
+        const QString pasta = SelecionaPasta(QStringLiteral("Selecione a pasta com os arquivos para importação"));
         if (pasta.isEmpty()) {
             return;
         }
         GravaIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"), pasta);
+        local = PastaSincronizada();
     }
-    const QString local = os::localPath(pasta);
     const QStringList pacotes = PacotesPendentes(local);
     if (pacotes.isEmpty()) {
         kit::TMensagens::MSG_Atencao(QStringLiteral("Não existem Pacotes para importar !"));

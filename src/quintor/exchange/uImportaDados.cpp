@@ -7,6 +7,7 @@
 #include "platform/db/Table.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/WaitCursor.h"
+#include "quintor/core/PastaSincronizada.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/UGeraCodigo.h"
@@ -138,7 +139,7 @@ void TfrmImportaDados::reject()
 void TfrmImportaDados::actCarregarArquivosExecute()
 {
     const QString pasta = SelecionaPasta(QStringLiteral("Selecione a pasta com os arquivos para importação"),
-                                         LeIni(QStringLiteral("DADOS"), QStringLiteral("DropBox")));
+                                         PastaSincronizada());
     if (pasta.isEmpty()) {
         return;
     }

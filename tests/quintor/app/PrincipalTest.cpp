@@ -8,13 +8,16 @@
 #include "kit/UBarraBotoes.h"
 #include "platform/db/FbConnection.h"
 #include "platform/ui/ActionList.h"
+#include "platform/os/Paths.h"
 #include "platform/ui/Snapshot.h"
+#include "platform/ui/StatusPanelBar.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -401,4 +404,77 @@ TEST_F(QuintorTest, VendaAbreTelaDePedidosERecusas)
     for (QMdiSubWindow* w : principal.mdiArea()->subWindowList())
         pedidos += w->widget() && w->widget()->objectName() == QLatin1String("frmPedidoG");
     EXPECT_EQ(pedidos, 1);
+}
+
+// Regression: the main window showed neither the firm's logo nor the user's picture of the
+// installation's Imagens folder. Each is shown when its file exists, and only then.
+TEST_F(QuintorTest, LogoEFiguraDoUsuarioQuandoExistem)
+{
+    inicia();
+    const struct
+    {
+        const char* caso;
+        bool logo;
+        bool usuario;
+    } casos[] = {{"nenhuma figura", false, false}, {"só o logo", true, false}, {"as duas", true, true}};
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("N");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDir(pasta() + QStringLiteral("/Imagens")).removeRecursively();
+        QDir().mkpath(pasta() + QStringLiteral("/Imagens"));
+        QImage figura(40, 20, QImage::Format_RGB32);
+        figura.fill(Qt::red);
+        if (c.logo) {
+            ASSERT_TRUE(figura.save(pasta() + QStringLiteral("/Imagens/TOLM_ Logo.png")));
+        }
+        if (c.usuario) {
+            ASSERT_TRUE(figura.save(pasta() + QStringLiteral("/Imagens/User.png")));
+        }
+        TfrmPrincipal principal;
+        principal.show();
+        EXPECT_EQ(!principal.statusPanels()->panelPixmap(TfrmPrincipal::PainelLogo).isNull(), c.logo);
+        EXPECT_EQ(!principal.statusPanels()->panelPixmap(TfrmPrincipal::PainelUsuario).isNull(), c.usuario);
+        principal.hide();
+    }
+}
+
+// The confirmations are read from the same folder the order file goes to when [DADOS] DropBox
+// holds a drive letter or a relative name (see PastaSincronizada).
+TEST_F(QuintorTest, ConfirmacoesNaPastaSincronizadaMapeada)
+{
+    inicia();
+    os::setDriveMapFolder(pasta() + QStringLiteral("/drives"));
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CGC, DATA_DE_EMISSAO, SITUACAO_DO_PEDIDO) VALUES ('000005', '55.555.555/0001-55', '2024-03-05', 'ABERTO')"));
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CGC, DATA_DE_EMISSAO, SITUACAO_DO_PEDIDO) VALUES ('000006', '66.666.666/0001-66', '2024-03-06', 'ABERTO')"));
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("D");
+    const struct
+    {
+        const char* caso;
+        const char* valor;
+        const char* pasta;
+        const char* linha;
+        const char* pedido;
+    } casos[] = {
+        {"letra de unidade", "X:\\Sinc", "/drives/X/Sinc", "000005;55.555.555/0001-55;05/03/2024\n", "Pedido 000005 de 05/03/2024"},
+        {"caminho relativo", "Sinc", "/Sinc", "000006;66.666.666/0001-66;06/03/2024\n", "Pedido 000006 de 06/03/2024"},
+    };
+    TfrmPrincipal principal;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString local = pasta() + QString::fromLatin1(c.pasta);
+        QDir().mkpath(local);
+        escreve(local + QStringLiteral("/LOG1.txt"), QString::fromLatin1(c.linha));
+        GravaIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"), QString::fromLatin1(c.valor));
+        ui::ModalScript s;
+        s.expect(QStringLiteral("Mensagens"), QString::fromLatin1(c.pedido)).press(QStringLiteral("&Ok"));
+        {
+            ui::ScriptScope scope(s);
+            principal.FormActivate();
+        }
+        confereRoteiro(s);
+        EXPECT_FALSE(QFile::exists(local + QStringLiteral("/LOG1.txt")));
+    }
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM VEN_PEDIDOC WHERE SITUACAO_DO_PEDIDO = 'IMPORTADO'")).toInt(), 2);
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("N");
+    os::setDriveMapFolder({});
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "quintor/core/TDados.h"
+#include "quintor/core/VezDeAtualizar.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -393,7 +394,10 @@ TEST_F(QuintorTest, AtualizacaoDeixaTodaTabelaNaOrdemDeUmaBaseNova)
         EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
 
         const QStringList tabelas = tabelasDe(nova);
-        EXPECT_EQ(tabelasDe(dm.IBCConnection()), tabelas);
+        // Besides the record of the scripts the upgrade ran (VEN_PEDLOTE.sql, VEN_REG.sql).
+        QStringList atualizada = tabelasDe(dm.IBCConnection());
+        EXPECT_EQ(atualizada.removeAll(QStringLiteral("SCRIPTS_APLICADOS")), 1);
+        EXPECT_EQ(atualizada, tabelas);
         EXPECT_EQ(tabelas.size(), 55);
         for (const QString& t : tabelas) {
             EXPECT_EQ(ordemDe(dm.IBCConnection(), t).join(QLatin1Char(',')).toStdString(),
@@ -557,7 +561,7 @@ namespace {
 class RelogioDaOutraEstacao : public os::Clock::Source
 {
 public:
-    RelogioDaOutraEstacao(db::FbConnection& outra, int soltaNa) : m_outra(outra), m_soltaNa(soltaNa)
+    RelogioDaOutraEstacao(quintor::VezDeAtualizar& outra, int soltaNa) : m_outra(outra), m_soltaNa(soltaNa)
     {
         m_anterior = os::Clock::install(this);
     }
@@ -567,13 +571,13 @@ public:
     {
         m_pausas.append(ms);
         if (m_pausas.size() == m_soltaNa) {
-            m_outra.rollback();
+            m_outra.libera();
         }
     }
     QList<int> m_pausas;
 
 private:
-    db::FbConnection& m_outra;
+    quintor::VezDeAtualizar& m_outra;
     int m_soltaNa;
     os::Clock::Source* m_anterior = nullptr;
 };
@@ -605,16 +609,16 @@ TEST_F(QuintorTest, AtualizacaoEsperaAVezDeOutraEstacao)
             QFile::copy(qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/quintor/Dados/") + nome, dados(nome));
         }
         const db::FbConnection::Settings ajustes = criaBase(dados(QStringLiteral("DBTOLM.FDB")), QStringLiteral("DBTOLM-antigo.sql"));
+        quintor::VezDeAtualizar vezDaOutra(ajustes);
+        ASSERT_EQ(vezDaOutra.tenta(), quintor::VezDeAtualizar::Resultado::Tomada);
         db::FbConnection outra(ajustes);
-        outra.beginTransaction();
-        outra.execute(QStringLiteral("CREATE SEQUENCE QUINTOR_ATUALIZANDO"));
         ui::ModalRunner::clearRecords();
         ui::ModalScript script;
         if (!caso.conecta) {
             script.expect(QStringLiteral("Mensagens"), QStringLiteral("Outra estação está atualizando a Base de Dados")).press(QStringLiteral("&Ok"));
         }
         {
-            RelogioDaOutraEstacao relogio(outra, caso.soltaNa);
+            RelogioDaOutraEstacao relogio(vezDaOutra, caso.soltaNa);
             iniciaComScript(script);
             // Then the one-shot scripts' own pauses of 4000 ms.
             EXPECT_EQ(relogio.m_pausas.mid(0, caso.pausas + 1), QList<int>(caso.pausas, 250) << 4000);
@@ -623,9 +627,7 @@ TEST_F(QuintorTest, AtualizacaoEsperaAVezDeOutraEstacao)
         EXPECT_FALSE(script.hasSteps());
         EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(m_aguarde.mensagens.value(0), QStringLiteral("Aguardando a atualização da Base de Dados por outra estação"));
-        if (outra.inTransaction()) {
-            outra.rollback();
-        }
+        vezDaOutra.libera();
         auto conta = [&](const char* sql) {
             auto r = outra.select(QString::fromLatin1(sql));
             return r->next() ? r->value(0).toInt() : -1;
@@ -638,6 +640,8 @@ TEST_F(QuintorTest, AtualizacaoEsperaAVezDeOutraEstacao)
                         "AND RDB$FIELD_NAME LIKE '%\\_NUM' ESCAPE '\\'"),
                   0);
         EXPECT_EQ(conta("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'QUINTOR_ATUALIZANDO'"), 0);
+        // The turn leaves no row behind.
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM CAD_SYSTABLE"), 0);
         if (caso.conecta) {
             EXPECT_TRUE(m_dm->falhas().isEmpty()) << m_dm->falhas().join(QLatin1Char('\n')).toStdString();
             const QStringList linhas = colunasDe(m_dm->IBCConnection(), QStringLiteral("VEN_PEDIDOG"));

@@ -10,7 +10,9 @@
 #include "quintor/exchange/ArquivoPedidos.h"
 #include "quintor/exchange/uEnviaEmail.h"
 #include "quintor/exchange/uEnviaPedido.h"
+#include "quintor/core/PastaSincronizada.h"
 #include "quintor/core/UDmReport.h"
+#include "platform/os/Paths.h"
 #include "quintor/core/U_CPM001.h"
 #include "platform/db/Table.h"
 
@@ -100,6 +102,59 @@ TEST_F(EnviaPedidoTest, ModoSincronizadoGravaTxtEPdfNaPastaCompartilhada)
     EXPECT_EQ(txt, pasta() + u("/DropBox/PCTNS0001.100324.140709.txt"));
     EXPECT_EQ(arquivos(u("/DropBox")), (QStringList{u("PCTNS0001.100324.140709.pdf"), u("PCTNS0001.100324.140709.txt")}));
     EXPECT_TRUE(arquivos(u("/Enviar")).isEmpty());
+}
+
+// Regression: with [DADOS] DropBox holding a drive letter or a relative name the order file went
+// to a folder literally named "X:\\Sinc" under the process's current folder, while the confirmations
+// and packages were looked for in the mapped folder, and the box named the unmapped value. Every
+// path now uses the one mapping: the export, its box and the PDF of "Enviar Email".
+TEST_F(EnviaPedidoTest, PastaSincronizadaComLetraDeUnidadeOuCaminhoRelativo)
+{
+    os::setDriveMapFolder(pasta() + u("/drives"));
+    const struct
+    {
+        const char* caso;
+        const char* valor;
+        const char* pasta;   // under the test's program folder
+    } casos[] = {
+        {"letra de unidade", "X:\\Sinc", "/drives/X/Sinc"},
+        {"letra de unidade com barra no fim", "X:\\Sinc\\", "/drives/X/Sinc"},
+        {"caminho relativo", "Sinc", "/Sinc"},
+        {"relativo com barras invertidas", "Troca\\Sinc", "/Troca/Sinc"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString esperada = pasta() + u(c.pasta);
+        QDir(esperada).removeRecursively();
+        QDir().mkpath(esperada);
+        GravaIni(u("DADOS"), u("DropBox"), u(c.valor));
+        EXPECT_EQ(PastaSincronizada(), esperada);
+        auto tela = abre();
+        ui::ModalScript script;
+        script.expect(u("Mensagens"), u("Arquivo de Pedidos gerado com sucesso em:")).press(u("&Não"));
+        QString anexo;
+        script.expect(u("frmEnviaEmail")).run([&](QDialog& d) {
+            anexo = static_cast<TfrmEnviaEmail&>(d).edtAnexos()->text();
+            d.reject();
+        });
+        {
+            ui::ScriptScope scope(script);
+            EXPECT_EQ(tela->GeraArquivo(true), esperada + u("/PCTNS0001.100324.140709.txt"));
+            ASSERT_FALSE(ui::ModalRunner::records().isEmpty());
+            EXPECT_EQ(ui::ModalRunner::records().constLast().text,
+                      u("Arquivo de Pedidos gerado com sucesso em: \n") + esperada
+                          + u("/PCTNS0001.100324.140709.txt\n\nEnviar E-Mail com o arquivo do Pedido?"));
+            tela->acoes()->action(u("actEnviar"))->trigger();
+        }
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+        EXPECT_FALSE(script.hasSteps());
+        EXPECT_EQ(anexo, esperada + u("/PEDIDO0001.100324.140709.pdf"));
+        EXPECT_EQ(QDir(esperada).entryList(QDir::Files, QDir::Name),
+                  (QStringList{u("PCTNS0001.100324.140709.pdf"), u("PCTNS0001.100324.140709.txt"), u("PEDIDO0001.100324.140709.pdf")}));
+        // Nothing under a folder named after the setting itself.
+        EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + u("/") + u(c.valor)));
+    }
+    os::setDriveMapFolder({});
 }
 
 TEST_F(EnviaPedidoTest, NadaMarcadoNaoGeraArquivo)

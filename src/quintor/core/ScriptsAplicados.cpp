@@ -1,0 +1,48 @@
+#include "quintor/core/ScriptsAplicados.h"
+
+#include "platform/db/FbConnection.h"
+#include "platform/db/FbScript.h"
+
+#include <QCryptographicHash>
+
+namespace quintor {
+
+QString SomaDoScript(const db::FbScript& script)
+{
+    QCryptographicHash soma(QCryptographicHash::Sha256);
+    for (const db::FbScript::Statement& comando : script.statements()) {
+        soma.addData(comando.sql.trimmed().toUtf8());
+        soma.addData(QByteArrayView("\n;\n"));
+    }
+    return QString::fromLatin1(soma.result().toHex());
+}
+
+void RegistroDeScripts(db::FbConnection& conexao)
+{
+    if (conexao.tableExists(QString::fromLatin1(kTabelaScriptsAplicados))) {
+        return;
+    }
+    conexao.execute(QStringLiteral("CREATE TABLE SCRIPTS_APLICADOS (NOME VARCHAR(100) NOT NULL, SOMA VARCHAR(64) NOT NULL, "
+                                   "APLICADO_EM TIMESTAMP, CONSTRAINT PK_SCRIPTS_APLICADOS PRIMARY KEY (NOME, SOMA))"));
+}
+
+QDateTime ScriptAplicadoEm(db::FbConnection& conexao, const QString& nome, const QString& soma)
+{
+    auto rs = conexao.select(QStringLiteral("SELECT APLICADO_EM FROM SCRIPTS_APLICADOS WHERE (NOME = :pNome) AND (SOMA = :pSoma)"),
+                             {{QStringLiteral("pNome"), nome}, {QStringLiteral("pSoma"), soma}});
+    if (!rs->next()) {
+        return QDateTime();
+    }
+    const QDateTime quando = rs->value(0).toDateTime();
+    // A row without its moment still says the script was applied.
+    return quando.isValid() ? quando : QDateTime::fromSecsSinceEpoch(0);
+}
+
+void RegistraScript(db::FbConnection& conexao, const QString& nome, const QString& soma, const QDateTime& quando)
+{
+    conexao.execute(QStringLiteral("UPDATE OR INSERT INTO SCRIPTS_APLICADOS (NOME, SOMA, APLICADO_EM) VALUES (:pNome, :pSoma, :pQuando) "
+                                   "MATCHING (NOME, SOMA)"),
+                    {{QStringLiteral("pNome"), nome}, {QStringLiteral("pSoma"), soma}, {QStringLiteral("pQuando"), quando}});
+}
+
+} // namespace quintor
