@@ -51,6 +51,7 @@ TfrmExportaNFEModelo::TfrmExportaNFEModelo(QWidget* parent) : QDialog(parent)
     }
     edDiretorio = new QLineEdit(this);
     edDiretorio->setObjectName(u"edDiretorio"_s);
+    CampoDoIni(edDiretorio);
     auto* btnDiretorio = new QToolButton(this);
     btnDiretorio->setObjectName(u"btnDiretorio"_s);
     btnDiretorio->setText(u"..."_s);
