@@ -1,5 +1,7 @@
 #include "QuintorFixture.h"
 
+#include "kit/RotinasComuns.h"
+
 #include "kit/GatewayCadastro.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemTable.h"
@@ -288,6 +290,35 @@ TEST_F(QuintorConsultaProdutos, PesquisaOrdemDasPalavrasInativosEConfiguracao)
     EXPECT_EQ(descricoes(*outra), (QStringList{u"CAMISA AZUL"_s, u"CAMISA POLO AZUL"_s}));
     EXPECT_EQ(outra->dxBarCbOpcPesquisa->currentText(), u"1 - Descrição"_s);
     outra->close();
+}
+
+// A pasted value longer than a settings file keeps, or holding a manual line break, is kept by the
+// field as the file can hold it: what the window saves, the next start takes.
+TEST_F(QuintorConsultaProdutos, ValorColadoFicaComoOArquivoDeConfiguracaoGuarda)
+{
+    const QString longo = QString(u"CAMISA AZUL "_s).repeated(253).left(3025);
+    const struct
+    {
+        const char* nome;
+        QString colado;
+        QString guardado;
+    } casos[] = {
+        {"3025 caracteres", longo, longo.left(2048)},
+        {"quebra manual de linha", u"CAMISA"_s + QChar(0x0B) + u"AZUL"_s, u"CAMISA AZUL"_s},
+    };
+    GravaIni(u"CONSULTA_ITENS"_s, u"TAB_PRECO"_s, u"001"_s);
+    GravaIni(u"CONSULTA_ITENS"_s, u"OPCAO_PESQUISA"_s, u"1 - Descrição"_s);
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        auto* janela = new TfrmConsultaProdutos;
+        janela->show();
+        janela->cxBarEditItemVrPesquisa->selectAll();
+        janela->cxBarEditItemVrPesquisa->insert(k.colado);
+        janela->close();
+        EXPECT_EQ(LeIni(u"CONSULTA_ITENS"_s, u"VALOR_PESQUISA"_s), k.guardado);
+        EXPECT_TRUE(kit::ConfereArquivoIni(arquivoIni(), u"Quintor"_s));
+        EXPECT_TRUE(kit::ConfereValoresIni(arquivoIni()));
+    }
 }
 
 // --- order parameters and cities ---------------------------------------------------------------
