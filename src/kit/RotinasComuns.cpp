@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -51,6 +52,30 @@ bool AutorizaSupervisor(const QString& nivelUsuario)
     TFUsuarios dialogo;
     dialogo.setIsSupervisor(true);
     return ui::ModalRunner::exec(dialogo) == mr::Ok;
+}
+
+QString TextoParaIni(const QString& texto)
+{
+    QString limpo = texto.left(MaxValorIni);
+    for (QChar& c : limpo) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            c = QLatin1Char(' ');
+        }
+    }
+    return limpo;
+}
+
+void CampoDoIni(QLineEdit* campo)
+{
+    campo->setMaxLength(MaxValorIni);
+    QObject::connect(campo, &QLineEdit::textChanged, campo, [campo](const QString& texto) {
+        const QString limpo = TextoParaIni(texto);
+        if (limpo != texto) {
+            const int cursor = campo->cursorPosition();
+            campo->setText(limpo);
+            campo->setCursorPosition(cursor);
+        }
+    });
 }
 
 bool ConfereValoresIni(const QString& caminho)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/os/IniFile.h"
+
 #include <QString>
 
 #include <exception>
 #include <functional>
 
 class QDialog;
+class QLineEdit;
 
 namespace kit {
 
@@ -32,9 +35,14 @@ QString TextoDaExcecao(const std::exception& e);
 // Shows the exception's text through TMensagens.MSG_Erro, when it is not empty.
 void MostraExcecao(const std::exception& e);
 
-// The longest value a settings file may hold for any key; far above every value the programs
-// write or read (paths, server names, commands), far below what would stall the start.
-inline constexpr int MaxValorIni = 2048;
+// The longest value a settings file may hold for any key (the settings writer refuses longer ones).
+inline constexpr int MaxValorIni = int(os::IniFile::MaxValueChars);
+// A text as a settings file can keep it: every control character (a pasted line break, a tab, a
+// manual line break U+000B) becomes a blank and the text is cut to MaxValorIni characters.
+QString TextoParaIni(const QString& texto);
+// A free-text field whose value is saved in a settings file takes only what the file can keep
+// (TextoParaIni, as it is typed or pasted), so that the next start reads what it saved.
+void CampoDoIni(QLineEdit* campo);
 // The settings file at `caminho` checked at start, before anything reads it: a value longer
 // than MaxValorIni is refused with MSG_Erro naming the file, the section and the key and the
 // value's length (never the value itself), and the answer is false. A missing or unreadable file

@@ -52,6 +52,7 @@ TfrmExportaNFEModelo::TfrmExportaNFEModelo(QWidget* parent) : QDialog(parent)
     }
     edDiretorio = new QLineEdit(this);
     edDiretorio->setObjectName(u"edDiretorio"_s);
+    CampoDoIni(edDiretorio);
     auto* btnDiretorio = new QToolButton(this);
     btnDiretorio->setObjectName(u"btnDiretorio"_s);
     btnDiretorio->setText(u"..."_s);

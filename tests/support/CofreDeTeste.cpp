@@ -26,6 +26,10 @@ public:
                 emit terminou(Resposta{Situacao::Recusado, {}, QStringLiteral("Access denied by user")});
                 break;
             }
+            if (m_cofre.trancada && m_operacao == secrets::Backend::Operacao::Le) {
+                emit terminou(Resposta{Situacao::NaoHa, {}, QStringLiteral("Entry not found")});
+                break;
+            }
             emit terminou(m_cofre.executa(m_operacao, m_id, m_segredo));
             break;
         case CofreDeTeste::Modo::SemCofre:
@@ -97,6 +101,11 @@ secrets::Trabalho* CofreDeTeste::cria(Operacao operacao, const QString& servico,
 {
     ++pedidos;
     return new TrabalhoDeTeste(*this, operacao, servico + QLatin1Char('/') + chave, segredo);
+}
+
+std::optional<bool> CofreDeTeste::entradaTrancada(const QString& servico, const QString& chave)
+{
+    return trancada && guardadas.contains(servico + QLatin1Char('/') + chave);
 }
 
 secrets::Resposta CofreDeTeste::executa(Operacao operacao, const QString& id, const QString& segredo)

@@ -33,6 +33,8 @@ public:
 
     secrets::Trabalho* cria(Operacao operacao, const QString& servico, const QString& chave,
                             const QString& segredo) override;
+    // Whether the entry is kept while the collection is locked (trancada).
+    std::optional<bool> entradaTrancada(const QString& servico, const QString& chave) override;
 
     // The late answers of every pending job (as Responde would give them); a write answered late
     // does store the secret, as the real store would.
@@ -41,6 +43,9 @@ public:
     Modo modo;
     // In Responde: writes are refused (a prompt dismissed), reads and deletes answered.
     bool recusaGravacao = false;
+    // In Responde: the collection is locked and its unlock prompt dismissed: a read answers "no
+    // such entry", as the secret service does, though the entry is kept (entradaTrancada tells).
+    bool trancada = false;
     QHash<QString, QString> guardadas;
     int pedidos = 0;
     int abandonados = 0;

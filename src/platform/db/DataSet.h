@@ -283,6 +283,12 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool isModified() const { return m_modified; }
+    // In Edit or Insert: whether the data field at `index` was assigned since edit()/append()
+    // (values set by onNewRecord and the master link do not count).
+    bool isAssigned(int index) const
+    {
+        return index >= 0 && size_t(index) < m_assigned.size() && m_assigned[size_t(index)];
+    }
     bool canModify() const;
 
     // --- observers and control updates ----------------------------------------------------------

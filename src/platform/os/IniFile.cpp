@@ -38,6 +38,13 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+// A byte of a line of text: no control character but tab, no DEL (what unreadableReason() takes).
+bool isTextByte(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 0x20 || b == '\t') && b != 0x7F;
+}
+
 QByteArray trimBlanks(QByteArrayView text)
 {
     qsizetype begin = 0;
@@ -289,8 +296,7 @@ QString IniFile::unreadableReason() const
     const QList<Line> lines = splitLines(data->left(size));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         for (const char c : std::as_const(lines[i].text)) {
-            const auto b = static_cast<unsigned char>(c);
-            if ((b < 0x20 && b != '\t') || b == 0x7F) {
+            if (!isTextByte(c)) {
                 return QStringLiteral("linha %1: contém bytes que não são texto (o arquivo está corrompido)").arg(i + 1);
             }
         }
@@ -300,9 +306,20 @@ QString IniFile::unreadableReason() const
     return {};
 }
 
+bool IniFile::storableValue(QStringView value)
+{
+    const QByteArray bytes = text::toWindows1252(value);
+    for (const char c : bytes) {
+        if (!isTextByte(c)) {
+            return false;
+        }
+    }
+    return trimBlanks(bytes).size() <= MaxValueChars;
+}
+
 bool IniFile::writeString(QStringView section, QStringView key, QStringView value) const
 {
-    if (!validSection(section) || !validKey(key) || hasLineBreak(value)) {
+    if (!validSection(section) || !validKey(key) || !storableValue(value)) {
         return false;
     }
     bool exists = false;

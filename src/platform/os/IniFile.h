@@ -23,8 +23,9 @@ namespace os {
 // file's line ends (CR LF in a file written on Windows; "\n" in a new file). The file is created when
 // missing, its folder is not. The new content replaces the file in one step, so a reader never sees
 // half of it.
-// Returns false and changes nothing when the file cannot be read or written, or for a name that
-// cannot be stored: an empty section or key, a section containing "]", a key containing "=" or
+// Returns false and changes nothing when the file cannot be read or written, for a value that the
+// start-up check of the file would refuse (storableValue() false), or for a name that cannot be
+// stored: an empty section or key, a section containing "]", a key containing "=" or
 // starting with "[", ";" or "#", blanks around a name, or a line break (CR or LF) or a NUL in any
 // of the three. A file holding a NUL byte is not written either (the reader stops there, so a
 // key after it could be written but never read back).
@@ -41,6 +42,15 @@ class IniFile
 {
 public:
     explicit IniFile(QString path);
+
+    // The longest value a settings file may hold for any key (blanks around it aside); far above
+    // every value the programs write or read (paths, server names, commands), far below what
+    // would stall the start.
+    static constexpr qsizetype MaxValueChars = 2048;
+    // Whether writeString() stores `value`: at most MaxValueChars characters once written (blanks
+    // around it aside) and no byte that unreadableReason() refuses (a control character other than
+    // tab, a line break, NUL, DEL). What it stores, the programs' start-up check takes.
+    static bool storableValue(QStringView value);
 
     const QString& path() const { return m_path; }
 

@@ -4,6 +4,9 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -187,11 +190,11 @@ QString semServicoDeSegredos()
 {
     QDBusConnection barramento = QDBusConnection::sessionBus();
     if (!barramento.isConnected()) {
-        return QStringLiteral("no D-Bus session bus");
+        return QStringLiteral("não há barramento de sessão do D-Bus");
     }
     QDBusConnectionInterface* interface = barramento.interface();
     if (interface == nullptr) {
-        return QStringLiteral("no D-Bus bus interface");
+        return QStringLiteral("o barramento de sessão do D-Bus não atende");
     }
     const QStringList ativaveis = interface->activatableServiceNames().value();
     for (const QString& nome : {QStringLiteral("org.freedesktop.secrets"), QStringLiteral("org.kde.kwalletd5"),
@@ -200,7 +203,7 @@ QString semServicoDeSegredos()
             return QString();
         }
     }
-    return QStringLiteral("no secret service on the session bus");
+    return QStringLiteral("não há serviço de segredos no barramento de sessão do D-Bus");
 }
 
 class BackendKeychain final : public Backend
@@ -210,12 +213,38 @@ public:
     {
         // Asked first, with the wait of the store (at most 5 s): QtDBus would hang on a silent bus.
         if (const auto alvo = socketDoBarramento(); alvo && barramentoMudo(*alvo, std::clamp(SecretStore::espera(), 0, 5000))) {
-            return new TrabalhoImediato(Resposta{Situacao::SemResposta, {}, QStringLiteral("the D-Bus session bus does not answer")});
+            return new TrabalhoImediato(Resposta{Situacao::SemResposta, {}, QStringLiteral("o barramento de sessão do D-Bus não responde")});
         }
         if (const QString falta = semServicoDeSegredos(); !falta.isEmpty()) {
             return new TrabalhoImediato(Resposta{Situacao::SemCofre, {}, falta});
         }
         return new TrabalhoKeychain(operacao, servico, chave, segredo);
+    }
+
+    // The secret service's own search, which sees the entries of a locked collection without
+    // unlocking it (no prompt): an entry found among the locked ones is there, behind the lock.
+    // The attributes are those QtKeychain stores an entry under.
+    std::optional<bool> entradaTrancada(const QString& servico, const QString& chave) override
+    {
+        QDBusConnection barramento = QDBusConnection::sessionBus();
+        if (!barramento.isConnected()) {
+            return std::nullopt;
+        }
+        QDBusMessage pergunta = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+            QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+        static const int registrado = qDBusRegisterMetaType<QMap<QString, QString>>();
+        Q_UNUSED(registrado);
+        QMap<QString, QString> atributos;
+        atributos.insert(QStringLiteral("user"), chave);
+        atributos.insert(QStringLiteral("server"), servico);
+        pergunta << QVariant::fromValue(atributos);
+        const QDBusMessage resposta = barramento.call(pergunta, QDBus::Block, std::clamp(SecretStore::espera(), 1, 5000));
+        if (resposta.type() != QDBusMessage::ReplyMessage || resposta.arguments().size() < 2) {
+            return std::nullopt;
+        }
+        const auto trancadas = qdbus_cast<QList<QDBusObjectPath>>(resposta.arguments().at(1));
+        return !trancadas.isEmpty();
     }
 };
 
@@ -268,6 +297,13 @@ Resposta executa(Backend::Operacao operacao, const QString& servico, const QStri
     if (resposta) {
         trabalho->deleteLater();
         r = *resposta;
+        // "No such entry" from a collection whose unlock was dismissed: the entry may be there.
+        if (operacao == Backend::Operacao::Le && r.situacao == Situacao::NaoHa
+            && backend().entradaTrancada(servico, chave).value_or(false)) {
+            r.situacao = Situacao::Recusado;
+            r.detalhe = QStringLiteral("a coleção que guarda a senha continua trancada (o pedido para destrancá-la "
+                                       "foi recusado)");
+        }
     } else {
         QObject::disconnect(trabalho, nullptr, &loop, nullptr);
         trabalho->abandona();

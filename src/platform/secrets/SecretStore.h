@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <optional>
 
 namespace secrets {
 
@@ -58,6 +59,16 @@ public:
     virtual ~Backend() = default;
     // A new operation, not started; the store starts it, waits for it and deletes or abandons it.
     virtual Trabalho* cria(Operacao operacao, const QString& servico, const QString& chave, const QString& segredo) = 0;
+    // Asked after a read answered "no such entry": whether the store does hold that entry in a
+    // collection that is still locked. The secret service answers a read whose unlock prompt was
+    // dismissed as if the entry did not exist. Nothing when it cannot tell (no such question on
+    // this store). Answers without a prompt.
+    virtual std::optional<bool> entradaTrancada(const QString& servico, const QString& chave)
+    {
+        Q_UNUSED(servico);
+        Q_UNUSED(chave);
+        return std::nullopt;
+    }
 };
 
 // The secret store of the programs: one place for every password they keep out of their settings
@@ -70,7 +81,9 @@ public:
 //
 // - A write or delete counts only when the store answered without error (Feito); a settings file
 //   keeps a password until then.
-// - A read that was refused, failed or not answered in time is unknown (conhecida() false).
+// - A read that was refused, failed or not answered in time is unknown (conhecida() false). A
+//   read answered "no such entry" while the entry sits in a collection still locked (its unlock
+//   prompt dismissed) is refused (Recusado), not "none".
 // - An operation that outlives the wait is abandoned: the QtKeychain job cannot be cancelled, so
 //   it is left to finish on its own and delete itself; its late answer reaches no one (a late
 //   write may still store the secret, which is harmless: the file kept it too).

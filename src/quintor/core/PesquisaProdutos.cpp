@@ -1,5 +1,6 @@
 #include "quintor/core/PesquisaProdutos.h"
 
+#include "kit/RotinasComuns.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/FbConnection.h"
 #include "platform/db/Field.h"
@@ -275,6 +276,7 @@ TelaProdutos MontaTelaProdutos(QWidget& janela, db::MemTable& cdsItens, bool uti
     t.valor = new QLineEdit(&janela);
     t.valor->setObjectName(QStringLiteral("cxBarEditItemVrPesquisa"));
     QLineEdit* valor = t.valor;
+    kit::CampoDoIni(valor);
     QObject::connect(valor, &QLineEdit::textEdited, valor, [valor](const QString& texto) {
         const int pos = valor->cursorPosition();
         valor->setText(texto.toUpper());

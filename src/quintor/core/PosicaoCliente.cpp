@@ -180,7 +180,7 @@ void PosicaoCliente::Carrega(const QString& codigo, const QDate& hoje)
         }
     }
     FTotalizar = FPedidosEmAberto + FTitulosAVencer + FTitulosVencidos + FTotalCheques;
-    FDisponibilidade = FTotalizar - FLimiteCredito;
+    FDisponibilidade = FLimiteCredito - FTotalizar;
 }
 
 } // namespace quintor

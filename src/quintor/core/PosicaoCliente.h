@@ -18,7 +18,7 @@ namespace quintor {
 // NDD = days late; from `hoje` on: to fall due, NDD = days left) and his cheques by situation
 // ("LIQUIDADO" cleared, "SEM FUNDO" bounced, "EM COBRANCA" left out, any other to clear).
 // Total = open orders + titles to fall due + overdue titles + every cheque counted;
-// Disponibilidade = Total - credit limit. A failing query raises DbError; the figures set by the
+// Disponibilidade = credit limit - Total (what the customer may still buy on credit). A failing query raises DbError; the figures set by the
 // steps before it stay.
 class PosicaoCliente
 {

@@ -1,5 +1,6 @@
 #include "quintor/core/UClientes.h"
 
+#include "kit/FichaDoCliente.h"
 #include "kit/EditoresFicha.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
@@ -1125,6 +1126,7 @@ bool TfrmClientes::gravaTudo(QString& erro)
 {
     db::Table& c = *m_destinat;
     const QString codigo = texto(c, u"CODIGO"_s);
+    const bool clienteGuardado = c.state() == db::DataSetState::Edit;
     QList<Pendente> pendentes;
     pendentes << guarda(c);
     for (db::Table* t : companheiras()) {
@@ -1197,14 +1199,13 @@ bool TfrmClientes::gravaTudo(QString& erro)
             if (!editando(*t)) {
                 continue;
             }
-            if (texto(*t, u"CODIGO"_s) != codigo) {
-                poe(*t, u"CODIGO"_s, codigo);
-            }
             if (t == m_obs.get()) {
                 poe(*t, u"TIPO"_s, texto(c, u"TIPO"_s));
                 poe(*t, u"NOME_FANTASIA_EMITDEST"_s, texto(c, u"NOME_FANTASIA_EMITDEST"_s));
             }
-            t->post();
+            kit::GravaFichaDoCliente(*t, u"CODIGO"_s, codigo, clienteGuardado, {u"ID"_s}, [](db::Table& linha) {
+                return DM_Cupom()->LockRecordII(linha, TTipoNaveg::tnEditar, false);
+            });
         }
         transacao.commit();
     } catch (const std::exception& e) {

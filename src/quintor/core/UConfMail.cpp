@@ -1,5 +1,6 @@
 #include "quintor/core/UConfMail.h"
 
+#include "kit/RotinasComuns.h"
 #include "kit/UMensagensTolm.h"
 #include "quintor/core/U_CPR001.h"
 
@@ -21,6 +22,8 @@ namespace {
 const QString Servico = QStringLiteral("Quintor");
 const QString Chave = QStringLiteral("EMAIL/Pass");
 QString g_senhaSessao;
+// Read for [EMAIL] Pass when the key is absent (a settings value never holds a NUL).
+const QString PassAusente(1, QChar(u'\0'));
 bool g_temSenhaSessao = false;
 // The last answer of the store (none yet: unknown).
 secrets::Resposta g_ultima{secrets::Situacao::SemResposta, {}, {}};
@@ -54,8 +57,8 @@ SenhaLida SenhaEmail::le()
     if (g_temSenhaSessao) {
         return {true, g_senhaSessao, {}};
     }
-    const QString doArquivo = LeIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"));
-    if (!doArquivo.isEmpty()) {
+    const QString doArquivo = LeIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), PassAusente);
+    if (doArquivo != PassAusente && !doArquivo.isEmpty()) {
         // The file keeps it until the store has confirmed the write.
         QString aviso;
         if (r.situacao == secrets::Situacao::NaoHa) {
@@ -63,13 +66,22 @@ SenhaLida SenhaEmail::le()
             if (gravada.feito()) {
                 GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QString());
             } else if (gravada.situacao != secrets::Situacao::SemCofre) {
-                aviso = QStringLiteral("A senha do e-mail continua em Quintor.ini: ") + gravada.descricao();
+                aviso = QStringLiteral("A senha do e-mail continua em Quintor.ini: o cofre de senhas do sistema não a "
+                                       "guardou. ")
+                        + gravada.descricao();
             }
         }
         return {true, doArquivo, {}, aviso};
     }
     if (!r.conhecida() && r.situacao != secrets::Situacao::SemCofre) {
         return {false, {}, r.descricao()};
+    }
+    // "Pass" present and empty: the password went to the store once (or was typed there), so a
+    // store without it lost it; the built-in one would only be refused by the mail server.
+    if (doArquivo != PassAusente) {
+        return {false, {},
+                QStringLiteral("O cofre de senhas do sistema não tem a senha do e-mail, que foi guardada nele antes. "
+                               "Informe-a de novo nas configurações de e-mail.")};
     }
     return {true, QStringLiteral("Kol_Dravi_905"), {}};
 }
@@ -146,6 +158,9 @@ TfrmConfMail::TfrmConfMail(QWidget* parent)
     m_bodyFile->setObjectName(QStringLiteral("edBodyFile"));
     m_defaultCharset->addItems(charsets());
     m_ideCharset->addItems(charsets());
+    for (QLineEdit* campo : {m_from, m_fromName, m_host, m_port, m_user, m_subject, m_anexos, m_bodyFile}) {
+        kit::CampoDoIni(campo);
+    }
     m_avisoCofre->setObjectName(QStringLiteral("lblAvisoCofre"));
     m_avisoCofre->setWordWrap(true);
     m_avisoCofre->setStyleSheet(QStringLiteral("color: #a05000;"));
@@ -278,7 +293,8 @@ void TfrmConfMail::grava()
     }
     // Confirmed by the store: a Pass still in Quintor.ini is an older copy, which a later read with no
     // answer from the store would fall back to.
-    if (!LeIni(QStringLiteral("EMAIL"), QStringLiteral("Pass")).isEmpty()) {
+    // Left empty rather than absent: it tells a later read that the password lives in the store.
+    if (!LeIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), PassAusente).isEmpty()) {
         GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QString());
     }
     m_senhaConhecida = true;

@@ -29,8 +29,10 @@ class SenhaEmail
 {
 public:
     // The password: the store's, else the one written in this session, else the file's, else
-    // "Kol_Dravi_905". When the store refused, failed or did not answer in time and neither the
-    // session nor the file has one, it is unknown (conhecida false): never a stand-in.
+    // "Kol_Dravi_905" only when the store answered that it has none (or there is no store) and
+    // none was ever moved there ([EMAIL] Pass absent; an empty Pass marks a password given to the
+    // store). Otherwise, and when the store refused, failed or did not answer in time, it is
+    // unknown (conhecida false): never a stand-in.
     static SenhaLida le();
     // Keeps it for the session and writes it to the store; the store's answer (anything but
     // feito(): it lives for the session only, and the file is not touched).

@@ -264,6 +264,7 @@ bool TfrmEnviaEmail::bEnviarClick()
     }
     if (!senha.aviso.isEmpty()) {
         m_log->appendPlainText(senha.aviso);
+        kit::TMensagens::MSG_Atencao(senha.aviso);
     }
     config.senha = senha.senha;
     config.ssl = m_ssl;

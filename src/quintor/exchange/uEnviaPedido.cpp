@@ -3,6 +3,7 @@
 
 #include "kit/ListaSomenteLeitura.h"
 
+#include "kit/RotinasComuns.h"
 #include "kit/TValida.h"
 #include "kit/UBarraBotoes.h"
 #include "kit/Janelas.h"
@@ -124,6 +125,8 @@ TfrmEnviaPedido::TfrmEnviaPedido(QWidget* parent)
     }
     m_cliente->setObjectName(QStringLiteral("cxSlct_Clientes"));
     m_cliente->setMaxLength(4);
+    kit::CampoDoIni(m_para);
+    kit::CampoDoIni(m_cc);
     m_clienteLookup->setObjectName(QStringLiteral("cxLkCBEClientes"));
     m_pesquisar->setObjectName(QStringLiteral("cxButton1"));
     m_grade->setObjectName(QStringLiteral("gdPedidoC"));

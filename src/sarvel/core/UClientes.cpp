@@ -1,5 +1,6 @@
 #include "sarvel/core/UClientes.h"
 
+#include "kit/FichaDoCliente.h"
 #include "kit/EditoresFicha.h"
 #include "kit/UMensagensTolm.h"
 #include "kit/ValidaIE.h"
@@ -1187,6 +1188,7 @@ void TfrmClientes::actGravarExecute()
     // final code; an untouched new detail row is dropped rather than stored empty. The persons
     // the card held go in with it, under that code, and only they.
     const QString codigo = texto(c, u"Codigo"_s);
+    const bool clienteGuardado = c.state() == db::DataSetState::Edit;
     db::DataSet* retidos = &autorizados() != Dm->tbDestAut ? &autorizados() : nullptr;
     if (retidos != nullptr && editando(*retidos)) {
         if (retidos->isModified()) {
@@ -1224,6 +1226,12 @@ void TfrmClientes::actGravarExecute()
                 }
                 if (!t->isModified()) {
                     t->cancel();
+                    continue;
+                }
+                if (t != Dm->tbDestAut) {
+                    kit::GravaFichaDoCliente(*t, u"Codigo"_s, codigo, clienteGuardado, {}, [](db::Table& linha) {
+                        return DM_Cupom->LockRecord(linha, TTipoNaveg::tnEditar, false);
+                    });
                     continue;
                 }
                 if (texto(*t, u"Codigo"_s) != codigo) {
@@ -1314,7 +1322,25 @@ void TfrmClientes::actGravarExecute()
                 }
             }
         }
-        kit::TMensagens::MSG_Erro(u"Não foi possível salvar as alterações !\n"_s + falha);
+        // A new client whose code another station stored meanwhile: said as such, with a code
+        // still free in its place, instead of the key of whichever table refused it first.
+        if (!clienteGuardado && EmEdicao() && c.state() == db::DataSetState::Insert
+            && c.lookupValue(u"Codigo"_s, {codigo}, u"Codigo"_s).isValid()) {
+            ProximoCodigo = TCodCliente::Proximo_Codigo();
+            QString texto = u"O código de cliente "_s + codigo
+                            + u" foi usado por outra estação enquanto este cliente era digitado: nada foi gravado."_s;
+            if (!ProximoCodigo.isEmpty()) {
+                const QString novo = FormataTexto(ProximoCodigo, 4, u"N"_s);
+                poe(c, u"Codigo"_s, novo);
+                edCodigo->setEnabled(true);
+                texto += u"\r\nO cliente passou para o código "_s + novo + u": confira os dados e grave de novo."_s;
+            } else {
+                texto += u"\r\nDesfaça a inclusão e inclua o cliente de novo."_s;
+            }
+            kit::TMensagens::MSG_Atencao(texto);
+        } else {
+            kit::TMensagens::MSG_Erro(u"Não foi possível salvar as alterações !\n"_s + falha);
+        }
         if (EmEdicao()) {
             editaDetalhes();
         }

@@ -229,6 +229,7 @@ TFConsulta::TFConsulta(QWidget* parent) : QDialog(parent), m_ui(std::make_unique
     StatusBar->addPanel();
     StatusBar->setPanelText(1, u" [Enter] Selecionar  [ F6] Preço pela Condição de Pagamento   [ F7] Compras"_s);
 
+    kit::CampoDoIni(edValor);
     connect(edValor, &QLineEdit::textEdited, this, [this](const QString& t) {
         const int pos = edValor->cursorPosition();
         edValor->setText(t.toUpper());

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 class IniFileTest : public ::testing::Test
 {
 protected:
@@ -160,6 +162,39 @@ TEST_F(IniFileTest, BadNamesOrValuesChangeNothing)
             << QString::fromUtf16(c.section).toStdString() << "/" << QString::fromUtf16(c.key).toStdString();
     }
     EXPECT_EQ(readBytes(), before);
+}
+
+// What the writer stores, the start-up check of the file takes: a value it would refuse (too
+// long, a control character) is not written; one at the limit, or with a tab, is.
+TEST_F(IniFileTest, WriterRefusesExactlyWhatTheStartCheckRefuses)
+{
+    const QString limite(os::IniFile::MaxValueChars, u'A');
+    const struct
+    {
+        const char* nome;
+        QString valor;
+        bool grava;
+    } casos[] = {
+        {"2048 caracteres", limite, true},
+        {"2048 caracteres e brancos em volta", u"  "_s + limite + u"  "_s, true},
+        {"2049 caracteres", limite + u'A', false},
+        {"3025 caracteres", QString(3025, u'B'), false},
+        {"quebra manual U+000B", u"CABO"_s + QChar(0x0B) + u"AZUL"_s, false},
+        {"controle U+0001", u"A"_s + QChar(0x01), false},
+        {"DEL", u"A"_s + QChar(0x7F), false},
+        {"tabulação", u"A\tB"_s, true},
+        {"acentos", u"DESCRIÇÃO"_s, true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        writeBytes("[A]\r\nk=1\r\n");
+        const os::IniFile ini(path());
+        EXPECT_EQ(os::IniFile::storableValue(k.valor), k.grava);
+        EXPECT_EQ(ini.writeString(u"A", u"k", k.valor), k.grava);
+        EXPECT_EQ(ini.readString(u"A", u"k"), k.grava ? k.valor.trimmed() : u"1"_s);
+        EXPECT_TRUE(ini.unreadableReason().isEmpty());
+        EXPECT_FALSE(ini.firstLongValue(os::IniFile::MaxValueChars).has_value());
+    }
 }
 
 // A NUL ends the value for the parser: "a\0b" would have been stored and read back as "a".

@@ -91,6 +91,26 @@ TEST(SecretStore, LeituraSemEntradaEApagar)
     EXPECT_FALSE(cofre.guardadas.contains(QStringLiteral("Prog/CHAVE")));
 }
 
+// A locked collection whose unlock prompt was dismissed: the secret service answers a read with
+// "no such entry". Kept there, the entry is refused (unknown), never "none"; an entry that is
+// not there is "none" all the same.
+TEST(SecretStore, ColecaoTrancadaComPedidoRecusadoNaoENenhuma)
+{
+    CofreDeTeste cofre(Modo::Responde);
+    cofre.trancada = true;
+    cofre.guardadas.insert(QStringLiteral("Prog/CHAVE"), QStringLiteral("guardada"));
+    const Resposta lida = SecretStore::le(QStringLiteral("Prog"), QStringLiteral("CHAVE"));
+    EXPECT_EQ(lida.situacao, Situacao::Recusado);
+    EXPECT_FALSE(lida.conhecida());
+    EXPECT_TRUE(lida.segredo.isEmpty());
+    EXPECT_TRUE(lida.descricao().contains(QStringLiteral("recusou o pedido")));
+    EXPECT_EQ(SecretStore::le(QStringLiteral("Prog"), QStringLiteral("OUTRA")).situacao, Situacao::NaoHa);
+    cofre.trancada = false;
+    const Resposta destrancada = SecretStore::le(QStringLiteral("Prog"), QStringLiteral("CHAVE"));
+    EXPECT_EQ(destrancada.situacao, Situacao::Feito);
+    EXPECT_EQ(destrancada.segredo, QStringLiteral("guardada"));
+}
+
 // A late write still lands in the store (as the real one would), with no one waiting for it.
 TEST(SecretStore, GravacaoTardiaChegaAoCofreSemNinguemEsperando)
 {
@@ -164,6 +184,9 @@ TEST(SecretStore, CofreDoDesktopComBarramentoMudoNaoTrava)
     EXPECT_FALSE(lida.conhecida());
     EXPECT_TRUE(lida.segredo.isEmpty());
     EXPECT_TRUE(lida.descricao().contains(QStringLiteral("não respondeu a tempo")));
+    // What goes to the log and to "--senha-servidor" is Portuguese too.
+    EXPECT_EQ(gravada.detalhe, QStringLiteral("o barramento de sessão do D-Bus não responde"));
+    EXPECT_EQ(lida.detalhe, QStringLiteral("o barramento de sessão do D-Bus não responde"));
 }
 
 // A password typed at a terminal ("--senha-servidor" run by hand) is not echoed on it; the terminal

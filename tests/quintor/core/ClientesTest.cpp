@@ -12,6 +12,8 @@
 #include "quintor/core/RegrasCliente.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
+#include "quintor/core/U_CPM001.h"
+#include "quintor/core/PosicaoCliente.h"
 #include "quintor/core/UClientes.h"
 
 #include <QAction>
@@ -211,7 +213,7 @@ protected:
 const QStringList kCompanheiras = {u"CAD_DESTOBS"_s, u"CAD_FICHACLI"_s, u"CAD_DESTMSG"_s, u"CAD_END_COB"_s,
                                    u"CAD_DESTINFO"_s};
 
-TEST_F(QuintorClientes, NovoPropoeOProximoCodigoEGravaSeisLinhas)
+TEST_F(QuintorClientes, NovoPropoeOProximoCodigoEGravaOQueFoiDigitado)
 {
     form().actNovoExecute();
     db::Table& c = form().ibctbDESTINAT();
@@ -226,10 +228,70 @@ TEST_F(QuintorClientes, NovoPropoeOProximoCodigoEGravaSeisLinhas)
     form().actGravarExecute();
     EXPECT_FALSE(form().EmEdicao());
     EXPECT_EQ(conta(u"CAD_DESTINAT"_s, u"Z998"_s), 1);
+    // The observations (type and name) and the references typed; the credit file, the sale-time
+    // note and the addresses were left empty and are not written.
     for (const QString& t : kCompanheiras) {
-        EXPECT_EQ(conta(t, u"Z998"_s), 1) << t.toStdString();
+        const int esperado = t == u"CAD_DESTOBS"_s || t == u"CAD_DESTINFO"_s ? 1 : 0;
+        EXPECT_EQ(conta(t, u"Z998"_s), esperado) << t.toStdString();
     }
     EXPECT_EQ(escalar(u"SELECT HORA_DA_MANUTENCAO FROM CAD_DESTINAT WHERE CODIGO = 'Z998'"_s).toString().size(), 5);
+}
+
+// A customer without a credit file, in Alterar; meanwhile an order of his is closed (the closing
+// appends his credit row through the data module) and the limit typed in the card is 5.000,00.
+// Gravar writes the limit onto that row: one credit row, which the credit query reads. Without the
+// closing the card's row goes in; an untouched empty credit row is not written.
+TEST_F(QuintorClientes, GravarMantemUmaFichaDeCreditoQuandoOFechamentoAAcrescentou)
+{
+    const struct
+    {
+        const char* nome;
+        bool fechamento;
+        bool digitaLimite;
+        int linhas;
+        double limite;
+        double ultimaCompra;
+    } casos[] = {
+        {"fechamento entre Alterar e Gravar", true, true, 1, 5000.0, 250.0},
+        {"sem fechamento", false, true, 1, 5000.0, 0.0},
+        {"ficha intocada", false, false, 0, 0.0, 0.0},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        exec(u"DELETE FROM CAD_FICHACLI WHERE CODIGO = 'Z999'"_s);
+        db::Table& c = form().ibctbDESTINAT();
+        ASSERT_TRUE(c.locate(u"CODIGO"_s, QVariant(u"Z999"_s)));
+        form().actAlterarExecute();
+        ASSERT_EQ(c.state(), db::DataSetState::Edit);
+        db::Table& ficha = form().ibctbFICHACLI();
+        ASSERT_EQ(ficha.state(), db::DataSetState::Insert);
+        c.fieldByName(u"CONTATO"_s).setValue(u"NOVO CONTATO"_s);
+        if (k.digitaLimite) {
+            ficha.fieldByName(u"LIMITE_DE_CREDITO"_s).setValue(5000.0);
+        }
+        if (k.fechamento) {
+            db::Table& doFechamento = DM_Cupom()->tabela(u"ibctbFichaCli"_s);
+            if (!doFechamento.isActive()) {
+                doFechamento.open();
+            }
+            doFechamento.append();
+            doFechamento.fieldByName(u"CODIGO"_s).setValue(u"Z999"_s);
+            doFechamento.fieldByName(u"VALOR_DA_ULTIMA_COMPRA"_s).setValue(250.0);
+            doFechamento.post();
+        }
+        form().actGravarExecute();
+        EXPECT_FALSE(form().EmEdicao());
+        EXPECT_EQ(escalar(u"SELECT CONTATO FROM CAD_DESTINAT WHERE CODIGO = 'Z999'"_s).toString(), u"NOVO CONTATO"_s);
+        EXPECT_EQ(conta(u"CAD_FICHACLI"_s, u"Z999"_s), k.linhas);
+        if (k.linhas > 0) {
+            EXPECT_DOUBLE_EQ(escalar(u"SELECT LIMITE_DE_CREDITO FROM CAD_FICHACLI WHERE CODIGO = 'Z999'"_s).toDouble(), k.limite);
+            EXPECT_DOUBLE_EQ(escalar(u"SELECT COALESCE(VALOR_DA_ULTIMA_COMPRA, 0) FROM CAD_FICHACLI WHERE CODIGO = 'Z999'"_s).toDouble(),
+                             k.ultimaCompra);
+            PosicaoCliente p;
+            p.Carrega(u"Z999"_s, QDate(2026, 3, 10));
+            EXPECT_DOUBLE_EQ(p.FLimiteCredito, k.limite);
+        }
+    }
 }
 
 TEST_F(QuintorClientes, FalhaNumaCompanheiraNaoGravaNenhumaEMantemAEdicao)

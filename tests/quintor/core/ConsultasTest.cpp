@@ -1,5 +1,7 @@
 #include "QuintorFixture.h"
 
+#include "kit/RotinasComuns.h"
+
 #include "kit/GatewayCadastro.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemTable.h"
@@ -138,15 +140,15 @@ TEST_F(QuintorConsultas, PosicaoDoClienteComOsExemplos)
     EXPECT_DOUBLE_EQ(p.FChequesADescontar, 30.0);
     EXPECT_DOUBLE_EQ(p.FTotalCheques, 60.0);
 
-    // No credit file: limit 0, Disponibilidade = Total.
+    // No credit file: limit 0, nothing available: Disponibilidade = 0 - Total.
     EXPECT_DOUBLE_EQ(p.FTotalizar, 150.0 + 45.5 + 70.0 + 60.0);
     EXPECT_DOUBLE_EQ(p.FLimiteCredito, 0.0);
-    EXPECT_DOUBLE_EQ(p.FDisponibilidade, p.FTotalizar);
+    EXPECT_DOUBLE_EQ(p.FDisponibilidade, -p.FTotalizar);
 
     exec(u"INSERT INTO CAD_FICHACLI (CODIGO, LIMITE_DE_CREDITO) VALUES ('0012', 500)"_s);
     p.Carrega(u"0012"_s, QDate(2026, 3, 10));
     EXPECT_DOUBLE_EQ(p.FLimiteCredito, 500.0);
-    EXPECT_DOUBLE_EQ(p.FDisponibilidade, 325.5 - 500.0);
+    EXPECT_DOUBLE_EQ(p.FDisponibilidade, 500.0 - 325.5);
 }
 
 TEST_F(QuintorConsultas, JanelaDeCreditoCodigoDigitadoEF2)
@@ -161,7 +163,7 @@ TEST_F(QuintorConsultas, JanelaDeCreditoCodigoDigitadoEF2)
     EXPECT_EQ(janela.Codigo(), u"0012"_s);
     EXPECT_EQ(janela.resumo(u"+ Pedidos em Aberto"_s), u"150,00"_s);
     EXPECT_EQ(janela.resumo(u"= Total"_s), u"325,50"_s);
-    EXPECT_EQ(janela.resumo(u"= Disponibilidade"_s), u"325,50"_s);
+    EXPECT_EQ(janela.resumo(u"= Disponibilidade"_s), u"-325,50"_s);
 
     // Another representative's customer is not in the list of a one-representative installation:
     // neither Enter nor F2 loads it.
@@ -179,6 +181,24 @@ TEST_F(QuintorConsultas, JanelaDeCreditoCodigoDigitadoEF2)
 // A code typed short is completed as the customer window completes it when it stores a customer:
 // a number with zeros on its left, a code that begins with a letter with zeros after the letter
 // (the customer typed "A1" in the customer window is stored as A001 and found again by "A1").
+// Limit 1.000,00 and one open title of 600,00: 400,00 still available.
+TEST_F(QuintorConsultas, JanelaDeCreditoDisponibilidadeELimiteMenosTotal)
+{
+    exec(u"INSERT INTO CAD_DESTINAT (CODIGO, TIPO, RAZAO_SOCIAL, CODIGO_DO_REPRESENTANTE) VALUES ('0014', 'C', 'CLIENTE QUATORZE', '0001')"_s);
+    exec(u"INSERT INTO CAD_FICHACLI (CODIGO, LIMITE_DE_CREDITO) VALUES ('0014', 1000)"_s);
+    exec(u"INSERT INTO REC_DUPLIC (TIPO_DO_DOCUMENTO, NUMERO_DO_DOCUMENTO, DATA_DE_EMISSAO, DATA_DE_VENCIMENTO, "
+         u"SALDO_DO_DOCUMENTO, CODIGO_DO_DESTINATARIO) VALUES ('DP', 'T9', '2026-02-01', '2026-04-10', 600, '0014')"_s);
+    m_dm->aplicaFiltroRepresentante();
+    TfrmConsultaClientes janela;
+    janela.show();
+    janela.edtCodPesquisa->setText(u"14"_s);
+    QTest::keyClick(janela.edtCodPesquisa, Qt::Key_Return);
+    ASSERT_EQ(janela.Codigo(), u"0014"_s);
+    EXPECT_EQ(janela.resumo(u"= Total"_s), u"600,00"_s);
+    EXPECT_EQ(janela.resumo(u"- Limite de Crédito"_s), u"1.000,00"_s);
+    EXPECT_EQ(janela.resumo(u"= Disponibilidade"_s), u"400,00"_s);
+}
+
 TEST_F(QuintorConsultas, JanelaDeCreditoCodigoCurtoComLetra)
 {
     movimento();
@@ -270,6 +290,35 @@ TEST_F(QuintorConsultaProdutos, PesquisaOrdemDasPalavrasInativosEConfiguracao)
     EXPECT_EQ(descricoes(*outra), (QStringList{u"CAMISA AZUL"_s, u"CAMISA POLO AZUL"_s}));
     EXPECT_EQ(outra->dxBarCbOpcPesquisa->currentText(), u"1 - Descrição"_s);
     outra->close();
+}
+
+// A pasted value longer than a settings file keeps, or holding a manual line break, is kept by the
+// field as the file can hold it: what the window saves, the next start takes.
+TEST_F(QuintorConsultaProdutos, ValorColadoFicaComoOArquivoDeConfiguracaoGuarda)
+{
+    const QString longo = QString(u"CAMISA AZUL "_s).repeated(253).left(3025);
+    const struct
+    {
+        const char* nome;
+        QString colado;
+        QString guardado;
+    } casos[] = {
+        {"3025 caracteres", longo, longo.left(2048)},
+        {"quebra manual de linha", u"CAMISA"_s + QChar(0x0B) + u"AZUL"_s, u"CAMISA AZUL"_s},
+    };
+    GravaIni(u"CONSULTA_ITENS"_s, u"TAB_PRECO"_s, u"001"_s);
+    GravaIni(u"CONSULTA_ITENS"_s, u"OPCAO_PESQUISA"_s, u"1 - Descrição"_s);
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        auto* janela = new TfrmConsultaProdutos;
+        janela->show();
+        janela->cxBarEditItemVrPesquisa->selectAll();
+        janela->cxBarEditItemVrPesquisa->insert(k.colado);
+        janela->close();
+        EXPECT_EQ(LeIni(u"CONSULTA_ITENS"_s, u"VALOR_PESQUISA"_s), k.guardado);
+        EXPECT_TRUE(kit::ConfereArquivoIni(arquivoIni(), u"Quintor"_s));
+        EXPECT_TRUE(kit::ConfereValoresIni(arquivoIni()));
+    }
 }
 
 // --- order parameters and cities ---------------------------------------------------------------

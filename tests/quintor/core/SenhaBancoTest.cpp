@@ -95,6 +95,45 @@ TEST_F(SenhaBancoTest, DeOndeVemASenhaDoServidor)
     }
 }
 
+// A locked keyring whose unlock prompt was dismissed: the store answers the read "no such entry".
+// The password is unknown (nothing goes to the server with an empty one, the reason is said);
+// ISC_PASSWORD still stands in. A store that truly has none lets the start go on without one.
+TEST_F(SenhaBancoTest, ChaveiroTrancadoComPedidoDispensadoNaoENenhuma)
+{
+    const struct
+    {
+        const char* nome;
+        bool guardada;
+        const char* isc;
+        bool conhecida;
+        const char* lida;
+    } casos[] = {
+        {"guardada, trancada", true, "", false, ""},
+        {"guardada, trancada, ISC_PASSWORD", true, "env", true, "env"},
+        {"nenhuma, trancada", false, "", true, ""},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        ReiniciaSenhaBanco();
+        GravaIni(QStringLiteral("DADOS"), QStringLiteral("Server"), QStringLiteral("srv"));
+        GravaIni(QStringLiteral("DADOS"), QStringLiteral("Password"), QString());
+        m_cofre.modo = Modo::Responde;
+        m_cofre.trancada = true;
+        m_cofre.guardadas.clear();
+        if (k.guardada) {
+            m_cofre.guardadas.insert(Id, QStringLiteral("guardada"));
+        }
+        qputenv("ISC_PASSWORD", k.isc);
+        const SenhaServidor lida = LeSenhaBanco();
+        EXPECT_EQ(lida.conhecida, k.conhecida);
+        EXPECT_EQ(lida.senha, QString::fromLatin1(k.lida));
+        if (!k.conhecida) {
+            EXPECT_TRUE(lida.motivo.contains(QStringLiteral("recusou o pedido"))) << lida.motivo.toStdString();
+        }
+    }
+    m_cofre.trancada = false;
+}
+
 // A store that answers after the wait ended (a prompt answered late): the late answer reaches no
 // one and crashes nothing; the file kept its password, and a late write that did store it is
 // harmless (the next start moves the file's again).

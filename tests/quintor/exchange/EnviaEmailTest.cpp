@@ -370,6 +370,63 @@ TEST_F(EnviaEmailTest, CertificadoAdicionalDasConfiguracoes)
 
 } // namespace
 
+// "Enviar Email" with a locked keyring whose unlock prompt was dismissed (the store answers "no
+// such entry"), or a store that lost a password once moved to it: nothing is sent and the box says
+// why. The built-in password goes only when the store has none and none was ever moved there.
+TEST_F(EnviaEmailTest, ChaveiroTrancadoOuSenhaPerdidaNaoEnviaAPadrao)
+{
+    using Modo = testsupport::CofreDeTeste::Modo;
+    sobe(true);
+    const QString ausente = u("<ausente>");
+    const struct
+    {
+        const char* nome;
+        bool trancada;
+        bool guardada;
+        QString passNoArquivo;   // ausente: no Pass key at all
+        bool enviado;
+        QString caixa;
+    } casos[] = {
+        {"trancado, pedido dispensado", true, true, ausente, false, u("recusou o pedido")},
+        {"trancado, pedido dispensado, Pass vazio", true, true, QString(), false, u("recusou o pedido")},
+        {"cofre sem ela, já passada para ele", false, false, QString(), false,
+         u("O cofre de senhas do sistema não tem a senha do e-mail")},
+        {"cofre sem ela, nunca passada", false, false, ausente, true, QString()},
+    };
+    int enviados = 0;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        testsupport::CofreDeTeste cofre(Modo::Responde);
+        cofre.trancada = k.trancada;
+        if (k.guardada) {
+            cofre.guardadas.insert(u("Quintor/EMAIL/Pass"), u("s3nh@ \"secreta\""));
+        }
+        SenhaEmail::esqueceSessao();
+        GravaIni(u("EMAIL"), u("Pass"), QString());
+        if (k.passNoArquivo == ausente) {
+            // No Pass key: the file as installed.
+            QFile arquivo(arquivoIni());
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+            QByteArray bytes = arquivo.readAll();
+            arquivo.close();
+            bytes.replace("Pass=\r\n", "").replace("Pass=\n", "");
+            escreveBytes(arquivoIni(), bytes);
+            ASSERT_EQ(LeIni(u("EMAIL"), u("Pass"), ausente), ausente);
+        }
+        escreveBytes(m_zip, QByteArray("PK\x03\x04 conteudo do zip", 23));
+        TfrmEnviaEmail janela;
+        janela.show();
+        const bool ok = envia(janela, k.caixa);
+        EXPECT_EQ(ok, k.enviado);
+        if (k.enviado) {
+            ++enviados;
+            EXPECT_EQ(senhasVistas().split(u("\n"), Qt::SkipEmptyParts).constLast(), u("Kol_Dravi_905"));
+        } else {
+            EXPECT_EQ(recebido(enviados + 1), QJsonObject());
+        }
+    }
+}
+
 // "Enviar Email" while the secret store does not answer (a prompt left open, then cancelled, or
 // answered after the wait): nothing crashes, [EMAIL] Pass stays as it was, and the send either
 // uses the file's password or stops with the reason in Portuguese, never with a stand-in.
@@ -411,7 +468,11 @@ TEST_F(EnviaEmailTest, CofreSemRespostaNaoDerrubaNemApagaASenhaDoArquivo)
         escreveBytes(m_zip, QByteArray("PK\x03\x04 conteudo do zip", 23));
         TfrmEnviaEmail janela;
         janela.show();
-        const bool ok = envia(janela, k.enviado ? QString() : u("A senha do e-mail não pôde ser lida do cofre de senhas"));
+        // Sent with the file's password the store would not take: the box says it stays in the file.
+        const QString caixa = !k.enviado ? u("A senha do e-mail não pôde ser lida do cofre de senhas")
+                              : cofreVazio ? u("A senha do e-mail continua em Quintor.ini")
+                                           : QString();
+        const bool ok = envia(janela, caixa);
         EXPECT_EQ(ok, k.enviado);
         if (k.enviado) {
             ++enviados;

@@ -422,9 +422,13 @@ TEST_P(FichaCliente, PersonsOfANewClientAreTheCardsAloneWhateverAnotherStationSt
             switch (k.fim) {
             case Fim::Grava:
                 // The code is another's now: the save is refused and nothing of this card stored.
-                m_script.expect(u"Mensagens"_s, u"Não foi possível salvar as alterações !"_s).press(u"&Ok"_s);
+                // The message says the code was taken and gives the card a free one.
+                m_script.expect(u"Mensagens"_s, u"O código de cliente 0037 foi usado por outra estação enquanto este "
+                                                u"cliente era digitado: nada foi gravado."_s)
+                    .press(u"&Ok"_s);
                 form->acao(u"actGravar"_s)->trigger();
                 EXPECT_EQ(c->state(), db::DataSetState::Insert);
+                EXPECT_EQ(c->fieldValue(u"Codigo"_s).toString(), u"0038"_s);
                 EXPECT_EQ(form->autorizados().recordCount(), 2);
                 form->acao(u"actDesfazer"_s)->trigger();
                 break;
@@ -463,6 +467,80 @@ TEST_P(FichaCliente, PersonsOfANewClientAreTheCardsAloneWhateverAnotherStationSt
         for (const char* tabela : {"Destinat", "Fichacli", "DestObs", "DestMsg", "End_Cob", "DestInfo"}) {
             cadastro().execute(u"delete from \":N_CADASTRO:%1\" where \"Codigo\" = '0037'"_s.arg(QString::fromLatin1(tabela)));
         }
+    }
+}
+
+// A client without a credit file, in Alterar; meanwhile a sale of his is closed (this station's
+// closing through the data module, or another station's) and appends his credit row. Gravar
+// writes the limit typed onto that row: one credit row, the closing's figures kept. Without the
+// closing the card's row goes in; an untouched empty credit row is not written at all.
+TEST_P(FichaCliente, GravarKeepsOneCreditRowWhenAClosingAppendedItMeanwhile)
+{
+    enum class Fechamento { Nenhum, EstaEstacao, OutraEstacao };
+    const struct
+    {
+        const char* nome;
+        Fechamento fechamento;
+        bool digitaLimite;
+        int linhasDepois;
+        double limite;
+        double primeiraCompra;
+    } casos[] = {
+        {"fechamento de outra estação", Fechamento::OutraEstacao, true, 1, 3000.0, 250.0},
+        {"fechamento desta estação", Fechamento::EstaEstacao, true, 1, 3000.0, 250.0},
+        {"sem fechamento", Fechamento::Nenhum, true, 1, 3000.0, 0.0},
+        {"ficha intocada", Fechamento::Nenhum, false, 0, 0.0, 0.0},
+    };
+    const std::unique_ptr<db::Connection> outra = outraEstacao();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        cadastro().execute(u"delete from \":N_CADASTRO:FichaCli\" where \"Codigo\" = '0032'"_s);
+        sarvel::TfrmClientes form;
+        form.show();
+        db::Table* c = m_registros->tbDestinat;
+        ASSERT_TRUE(c->locate(u"Codigo"_s, QVariant(u"0032"_s)));
+        form.acao(u"actAlterar"_s)->trigger();
+        ASSERT_EQ(c->state(), db::DataSetState::Edit);
+        ASSERT_EQ(m_registros->tbFichaCli->state(), db::DataSetState::Insert);
+        poe(c, u"Contato"_s, u"NOVO CONTATO"_s);
+        if (k.digitaLimite) {
+            poe(m_registros->tbFichaCli, u"Limite de Credito"_s, 3000.0);
+        }
+        switch (k.fechamento) {
+        case Fechamento::OutraEstacao:
+            outra->execute(u"insert into \":N_CADASTRO:FichaCli\" (\"Codigo\", \"Valor da Primeira Compra\", "
+                           "\"Valor da Ultima Compra\") values ('0032', 250, 250)"_s);
+            break;
+        case Fechamento::EstaEstacao: {
+            db::Table& ficha = *m_dm->FichaCli;
+            if (!ficha.isActive()) {
+                ficha.open();
+            }
+            ficha.append();
+            ficha.fieldByName(u"Codigo"_s).setValue(u"0032"_s);
+            ficha.fieldByName(u"Valor da Primeira Compra"_s).setValue(250.0);
+            ficha.fieldByName(u"Valor da Ultima Compra"_s).setValue(250.0);
+            ficha.post();
+            break;
+        }
+        case Fechamento::Nenhum:
+            break;
+        }
+        form.acao(u"actGravar"_s)->trigger();
+        EXPECT_EQ(c->state(), db::DataSetState::Browse);
+        EXPECT_EQ(valor(u"Destinat"_s, u"Contato"_s, u"0032"_s).toString(), u"NOVO CONTATO"_s);
+        EXPECT_EQ(linhas(u"FichaCli"_s, u"0032"_s), k.linhasDepois);
+        if (k.linhasDepois > 0) {
+            EXPECT_DOUBLE_EQ(valor(u"FichaCli"_s, u"Limite de Credito"_s, u"0032"_s).toDouble(), k.limite);
+            EXPECT_DOUBLE_EQ(valor(u"FichaCli"_s, u"Valor da Primeira Compra"_s, u"0032"_s).toDouble(), k.primeiraCompra);
+        }
+        // The next Alterar edits that one row.
+        form.acao(u"actAlterar"_s)->trigger();
+        if (k.linhasDepois > 0) {
+            EXPECT_EQ(m_registros->tbFichaCli->state(), db::DataSetState::Edit);
+            EXPECT_DOUBLE_EQ(m_registros->tbFichaCli->fieldValue(u"Limite de Credito"_s).toDouble(), k.limite);
+        }
+        form.acao(u"actDesfazer"_s)->trigger();
     }
 }
 

@@ -42,6 +42,31 @@ QString conteudo(std::FILE* f)
 
 } // namespace
 
+// A locked keyring whose unlock prompt was dismissed answers the read "no such entry": the
+// password is unknown and the start does not attach with an empty one; it says why.
+TEST_F(ServidorBancoTest, ChaveiroTrancadoComPedidoDispensadoNaoENenhuma)
+{
+    testsupport::CofreDeTeste cofre(testsupport::CofreDeTeste::Modo::Responde);
+    cofre.trancada = true;
+    cofre.guardadas.insert(Id, u"guardada"_s);
+    qputenv("ISC_PASSWORD", "");
+    const SenhaServidor lida = LeSenhaServidor();
+    EXPECT_FALSE(lida.conhecida);
+    EXPECT_TRUE(lida.senha.isEmpty());
+    ServidorBanco banco;
+    banco.servidor = u"srv"_s;
+    banco.base = u"/dados/SARVEL.FDB"_s;
+    try {
+        (void)banco.settings();
+        ADD_FAILURE() << "settings() with an unknown password";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().contains(u"recusou o pedido"_s)) << e.message().toStdString();
+    }
+    // Unlocked, the same store gives it.
+    cofre.trancada = false;
+    EXPECT_EQ(LeSenhaServidor().senha, u"guardada"_s);
+}
+
 TEST_F(ServidorBancoTest, DeOndeVemASenhaDoServidor)
 {
     const struct

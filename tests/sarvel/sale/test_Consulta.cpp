@@ -7,6 +7,8 @@
 
 #include "sarvel/core/ParametrosBalcao.h"
 #include "sarvel/core/U_CPR001.h"
+#include "kit/RotinasComuns.h"
+#include "platform/os/Paths.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -176,6 +178,39 @@ TEST_F(ConsultaTest, PrimeiraEscolhaVaziaSegundaPesquisaEEscolhasGuardadas)
     EXPECT_EQ(LeIni(u"CONSULTA_ITENS"_s, u"TAB_PRECO"_s, QString()), u"90001"_s);
     EXPECT_EQ(LeIni(u"CONSULTA_ITENS"_s, u"VALOR_PESQUISA"_s, QString()), u"CABO AZUL"_s);
     EXPECT_EQ(LeIni(u"CONSULTA_ITENS"_s, u"EMPRESA"_s, QString()), u"0001"_s);
+}
+
+// A pasted value longer than a settings file keeps, or holding a control character (a manual line
+// break copied from a description), is kept by the field as the file can hold it: what the window
+// saves, the next start takes.
+TEST_F(ConsultaTest, ValorColadoFicaComoOArquivoDeConfiguracaoGuarda)
+{
+    const QString longo = QString(u"CABO AZUL "_s).repeated(303).left(3025);
+    const struct
+    {
+        const char* nome;
+        QString colado;
+        QString guardado;
+    } casos[] = {
+        {"3025 caracteres", longo, longo.left(2048)},
+        {"quebra manual de linha", u"CABO"_s + QChar(0x0B) + u"AZUL"_s, u"CABO AZUL"_s},
+    };
+    const QString arquivo = os::programPath(u"Sarvel.ini");
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        GravaIni(u"CONSULTA_ITENS"_s, u"OPCAO_PESQUISA"_s, u"1 - Descrição"_s);
+        TFConsulta consulta;
+        m_script.expect(u"FConsulta"_s)
+            .run([&consulta, &k](QDialog&) {
+                consulta.edValor->selectAll();
+                consulta.edValor->insert(k.colado);
+            })
+            .key(Qt::Key_Escape);
+        ui::ModalRunner::exec(consulta);
+        EXPECT_EQ(LeIni(u"CONSULTA_ITENS"_s, u"VALOR_PESQUISA"_s, QString()), k.guardado);
+        EXPECT_TRUE(kit::ConfereArquivoIni(arquivo, u"Sarvel"_s));
+        EXPECT_TRUE(kit::ConfereValoresIni(arquivo));
+    }
 }
 
 TEST_F(ConsultaTest, EnterDepoisDaPesquisaDevolveOItem)
