@@ -233,7 +233,7 @@ public:
         QDBusMessage pergunta = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
             QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
-        static const int registrado = qDBusRegisterMetaType<QMap<QString, QString>>();
+        static const QMetaType registrado = qDBusRegisterMetaType<QMap<QString, QString>>();
         Q_UNUSED(registrado);
         QMap<QString, QString> atributos;
         atributos.insert(QStringLiteral("user"), chave);

@@ -79,9 +79,12 @@ SenhaLida SenhaEmail::le()
     // "Pass" present and empty: the password went to the store once (or was typed there), so a
     // store without it lost it; the built-in one would only be refused by the mail server.
     if (doArquivo != PassAusente) {
-        return {false, {},
-                QStringLiteral("O cofre de senhas do sistema não tem a senha do e-mail, que foi guardada nele antes. "
-                               "Informe-a de novo nas configurações de e-mail.")};
+        QString motivo = QStringLiteral("A senha do e-mail foi passada para o cofre de senhas do sistema ([EMAIL] Pass "
+                                        "vazio em Quintor.ini) e ele não a tem agora.");
+        if (r.situacao == secrets::Situacao::SemCofre) {
+            motivo += QLatin1Char(' ') + r.descricao();
+        }
+        return {false, {}, motivo + QStringLiteral(" Informe-a de novo nas configurações de e-mail.")};
     }
     return {true, QStringLiteral("Kol_Dravi_905"), {}};
 }

@@ -265,6 +265,7 @@ TEST_F(QuintorClientes, GravarMantemUmaFichaDeCreditoQuandoOFechamentoAAcrescent
         ASSERT_EQ(c.state(), db::DataSetState::Edit);
         db::Table& ficha = form().ibctbFICHACLI();
         ASSERT_EQ(ficha.state(), db::DataSetState::Insert);
+        preenche();
         c.fieldByName(u"CONTATO"_s).setValue(u"NOVO CONTATO"_s);
         if (k.digitaLimite) {
             ficha.fieldByName(u"LIMITE_DE_CREDITO"_s).setValue(5000.0);
@@ -340,7 +341,7 @@ TEST_F(QuintorClientes, CodigoTomadoEnquantoDigitavaRecebeOutro)
     form().actGravarExecute();
     EXPECT_FALSE(form().EmEdicao());
     EXPECT_EQ(escalar(u"SELECT RAZAO_SOCIAL FROM CAD_DESTINAT WHERE CODIGO = 'Z997'"_s).toString(), u"LOJA AZUL LTDA"_s);
-    EXPECT_EQ(conta(u"CAD_FICHACLI"_s, u"Z997"_s), 1);
+    EXPECT_EQ(conta(u"CAD_DESTINFO"_s, u"Z997"_s), 1);
     EXPECT_EQ(form().ProximoCodigo, u"Z997"_s);
 }
 

@@ -310,6 +310,7 @@ TEST_F(QuintorConsultaProdutos, ValorColadoFicaComoOArquivoDeConfiguracaoGuarda)
     GravaIni(u"CONSULTA_ITENS"_s, u"OPCAO_PESQUISA"_s, u"1 - Descrição"_s);
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nome);
+        GravaIni(u"CONSULTA_ITENS"_s, u"VALOR_PESQUISA"_s, u"CAMISA"_s);
         auto* janela = new TfrmConsultaProdutos;
         janela->show();
         janela->cxBarEditItemVrPesquisa->selectAll();

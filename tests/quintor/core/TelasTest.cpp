@@ -148,10 +148,24 @@ TEST_F(QuintorTest, ConfMailSemCofreGuardaSenhaSoNaSessaoENuncaNoArquivo)
     EXPECT_EQ(LeIni(QStringLiteral("EMAIL"), QStringLiteral("SSL")), QStringLiteral("-1"));
     EXPECT_EQ(SenhaEmail::le().senha, QStringLiteral("SenhaNova#1"));
     EXPECT_FALSE(SenhaEmail::disponivel());
-    // A new session finds what the file had; with nothing anywhere, the shipped default.
+    // A new session finds what the file had. An empty Pass marks a password given to a store once:
+    // unknown, never the shipped default; with no Pass at all (none ever moved), the default.
     SenhaEmail::esqueceSessao();
     EXPECT_EQ(SenhaEmail::le().senha, QStringLiteral("senhaAntiga"));
     GravaIni(QStringLiteral("EMAIL"), QStringLiteral("Pass"), QString());
+    const SenhaLida movida = SenhaEmail::le();
+    EXPECT_FALSE(movida.conhecida);
+    EXPECT_TRUE(movida.senha.isEmpty());
+    EXPECT_TRUE(movida.motivo.contains(QStringLiteral("Informe-a de novo"))) << movida.motivo.toStdString();
+    {
+        QFile ini(pasta() + QStringLiteral("/Quintor.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        QByteArray bytes = ini.readAll();
+        ini.close();
+        bytes.replace("Pass=\r\n", "").replace("Pass=\n", "");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(bytes);
+    }
     EXPECT_EQ(SenhaEmail::le().senha, QStringLiteral("Kol_Dravi_905"));
     SenhaEmail::esqueceSessao();
     if (barramento.isNull()) {

@@ -390,10 +390,10 @@ TEST_F(EnviaEmailTest, ChaveiroTrancadoOuSenhaPerdidaNaoEnviaAPadrao)
         {"trancado, pedido dispensado", true, true, ausente, false, u("recusou o pedido")},
         {"trancado, pedido dispensado, Pass vazio", true, true, QString(), false, u("recusou o pedido")},
         {"cofre sem ela, já passada para ele", false, false, QString(), false,
-         u("O cofre de senhas do sistema não tem a senha do e-mail")},
-        {"cofre sem ela, nunca passada", false, false, ausente, true, QString()},
+         u("A senha do e-mail foi passada para o cofre de senhas do sistema")},
+        // The built-in password goes to the server (this one refuses it).
+        {"cofre sem ela, nunca passada", false, false, ausente, false, u("recusou o usuário ou a senha")},
     };
-    int enviados = 0;
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nome);
         testsupport::CofreDeTeste cofre(Modo::Responde);
@@ -416,13 +416,17 @@ TEST_F(EnviaEmailTest, ChaveiroTrancadoOuSenhaPerdidaNaoEnviaAPadrao)
         escreveBytes(m_zip, QByteArray("PK\x03\x04 conteudo do zip", 23));
         TfrmEnviaEmail janela;
         janela.show();
+        const QStringList vistasAntes = senhasVistas().split(u("\n"), Qt::SkipEmptyParts);
         const bool ok = envia(janela, k.caixa);
         EXPECT_EQ(ok, k.enviado);
-        if (k.enviado) {
-            ++enviados;
-            EXPECT_EQ(senhasVistas().split(u("\n"), Qt::SkipEmptyParts).constLast(), u("Kol_Dravi_905"));
+        EXPECT_EQ(recebido(1), QJsonObject());
+        const QStringList vistas = senhasVistas().split(u("\n"), Qt::SkipEmptyParts);
+        if (k.passNoArquivo == ausente && !k.trancada) {
+            ASSERT_EQ(vistas.size(), vistasAntes.size() + 1);
+            EXPECT_EQ(vistas.constLast(), u("Kol_Dravi_905"));
         } else {
-            EXPECT_EQ(recebido(enviados + 1), QJsonObject());
+            // Nothing reached the server.
+            EXPECT_EQ(vistas, vistasAntes);
         }
     }
 }
