@@ -343,7 +343,8 @@ std::optional<RecusaFechamento> GravaTotaisAlteracao(db::Table& cab, db::Table& 
     // As F12 does: the note observation of the destination the order ends with.
     f(cab, "OBSERVACAO_NA_NOTA_FISCAL").setAsString(ObservacaoDestinacao(str(cab, "CODIGO_DA_DESTINACAO")));
     const Currency novo = cur(cab, "VALOR_NOTA_FISCAL");
-    if (ConfereVencimentos(cab, tipo, instalacao)) {
+    const bool confere = ConfereVencimentos(cab, tipo, instalacao);
+    if (confere) {
         auto q = consulta(L("SELECT COUNT(*), SUM(VEN_PEDIDOV.VALOR) FROM VEN_PEDIDOV WHERE VEN_PEDIDOV.NUMERO_DO_PEDIDO = :pNumero"),
                           {{L("pNumero"), numero}});
         const bool tem = !q->eof() && q->field(0).asInteger() > 0;
@@ -359,12 +360,29 @@ std::optional<RecusaFechamento> GravaTotaisAlteracao(db::Table& cab, db::Table& 
     const Currency antigo = guardado->eof() ? Currency() : cur(*guardado, "VALOR_NOTA_FISCAL");
     guardado->close();
     if (novo != antigo) {
-        auto q = consulta(L("SELECT COUNT(*), SUM(VEN_PEDLOTE.VALOR_MES) FROM VEN_PEDLOTE WHERE VEN_PEDLOTE.NUMERO_DO_PEDIDO = :pNumero"),
-                          {{L("pNumero"), numero}});
-        const bool tem = !q->eof() && q->field(0).asInteger() > 0;
-        const Currency soma = tem && !q->field(1).isNull() ? q->field(1).asCurrency() : Currency();
-        if (tem && soma == antigo) {
-            return RecusaFechamento{s("Total dos Lotes difere do Total do Pedido !\r\nRefaça os lotes em Totalizar (F7)."), {}};
+        // Instalments F9 does not hold against the total (a condition of kind "O", whose
+        // instalments only F12 makes anew) and monthly lots: those that added up to the stored
+        // total would no longer add up to the new one.
+        const struct
+        {
+            const char* tabela;
+            const char* coluna;
+            const char* recusa;
+        } partes[] = {
+            {"VEN_PEDIDOV", "VALOR", "Total dos Vencimentos difere do Total do Pedido !\r\nRefaça os vencimentos em Totalizar (F7)."},
+            {"VEN_PEDLOTE", "VALOR_MES", "Total dos Lotes difere do Total do Pedido !\r\nRefaça os lotes em Totalizar (F7)."},
+        };
+        for (const auto& p : partes) {
+            if (confere && QLatin1String(p.tabela) == QLatin1String("VEN_PEDIDOV"))
+                continue;
+            auto q = consulta(QStringLiteral("SELECT COUNT(*), SUM(%1.%2) FROM %1 WHERE %1.NUMERO_DO_PEDIDO = :pNumero")
+                                  .arg(L(p.tabela), L(p.coluna)),
+                              {{L("pNumero"), numero}});
+            const bool tem = !q->eof() && q->field(0).asInteger() > 0;
+            const Currency soma = tem && !q->field(1).isNull() ? q->field(1).asCurrency() : Currency();
+            q->close();
+            if (tem && soma == antigo)
+                return RecusaFechamento{s(p.recusa), {}};
         }
     }
     RateiaDescontoPedido(cab, itens);

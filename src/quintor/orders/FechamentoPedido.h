@@ -101,7 +101,8 @@ void RateiaDescontoPedido(db::Table& cab, db::Table& itens);
 // answers its message with the hint to go back to the totals (F7). Instalments that do not add
 // up to the new total are put to `pergunta` (F12's question, PerguntaVencimentos); no answer
 // (or "Não") stores nothing and answers a refusal without a message. When the total changes and
-// monthly lots that added up to the stored total would no longer add up to the new one, nothing
+// monthly lots, or instalments not put to the question (a condition of kind "O"), that added up
+// to the stored total would no longer add up to the new one, nothing
 // is stored and the answer is the refusal's text (the user remakes them through F7). nullopt
 // when stored.
 std::optional<RecusaFechamento> GravaTotaisAlteracao(db::Table& cab, db::Table& itens,

@@ -321,6 +321,33 @@ TEST_F(ChecaPedidoTest, F9PerguntaComoOF12QuandoVencimentosDiferem)
     EXPECT_EQ(coluna(u("000021"), "OBSERVACAO_NA_NOTA_FISCAL"), u("VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS"));
 }
 
+// Regression: on a condition of kind "O" (instalments made anew only by F12) F9 stored a new total
+// of 159,60 over the one instalment of 119,70 that added up to the stored total: refused, nothing
+// stored, the order still under alteration.
+TEST_F(ChecaPedidoTest, F9RecusaVencimentosDoTotalAntigoNaCondicaoO)
+{
+    pedido(u("000022"), "001", "VENDA", "5101", "05", "O", 1);
+    // A second shirt stored under the alteration: 4 x 39,90 = 159,60.
+    exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, TIPO_DO_ITEM, QUANTIDADE, "
+           "PRECO_UNITARIO, PRECO_UNITARIO_TABELA, PRECO_TOTAL, TRIBUTACAO_DE_ICMS, ALIQUOTA_DE_ICMS) "
+           "VALUES (GEN_ID(GEN_VEN_PEDIDOG_ID, 1), '000022', 2, '0000010000', 'P', 1, 39.90, 39.90, 39.90, 'D', 17)"));
+    TfrmPedidoG tela;
+    abreEAltera(tela, u("000022"));
+    const QStringList antes = guardado(u("000022"));
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+    s.expect(u("Mensagens"), u("Total dos Vencimentos difere do Total do Pedido !")).press(u("&Ok"));
+    {
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F9);
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    }
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
+    EXPECT_EQ(guardado(u("000022")), antes);
+    abandona(tela);
+}
+
 // Regression: Alt+L to a customer without an address row kept the previous customer's delivery
 // and billing neighbourhood, CEP, city and state. In a new order and in an altered one.
 TEST_F(ChecaPedidoTest, TrocaParaClienteSemEnderecoEsvaziaOEndereco)
