@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FbConnection.h"
 
+#include <QFile>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -491,9 +492,18 @@ TEST(FbConnectionSetup, FailedConnectIsAConnectionError)
 {
     testsupport::TempDir dir;
     FbConnection::Settings settings;
+    // A file that is there but is no database: the engine cannot open it.
+    settings.database = dir.file(QStringLiteral("TEXTO.FDB"));
+    {
+        QFile texto(settings.database);
+        ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+        texto.write(QByteArray(4096, 'x'));
+    }
+    EXPECT_EQ(errorKindOf([&] { FbConnection c(settings); }), ErrorKind::Connection);
+    // A file that is not there: the engine says so (NotFound), so that a caller may make it.
     settings.database = dir.file(QStringLiteral("NAO_EXISTE.FDB"));
     QString message;
-    EXPECT_EQ(errorKindOf([&] { FbConnection c(settings); }, &message), ErrorKind::Connection);
+    EXPECT_EQ(errorKindOf([&] { FbConnection c(settings); }, &message), ErrorKind::NotFound);
     // Said in Portuguese, with the file; the engine's English stays in the log.
     EXPECT_EQ(message, QStringLiteral("O arquivo do banco de dados não foi encontrado ou não pôde ser aberto: %1. "
                                       "Confira o caminho do banco de dados nas configurações.")
