@@ -111,6 +111,8 @@ protected:
                                   {u"Tipo do Item"_s, l.tipo},
                                   {u"Quantidade"_s, l.quantidade},
                                   {u"Preco Unitario Tabela"_s, l.precoTabela > 0 ? l.precoTabela : l.total},
+                                  {u"Preco Unitario"_s,
+                                   l.quantidade > 0 ? std::round(l.total / l.quantidade * 10000) / 10000 : l.total},
                                   {u"Preco Total"_s, l.total},
                                   {u"CFO"_s, l.cfo},
                                   {u"Tipo Tributacao"_s, l.cst},
