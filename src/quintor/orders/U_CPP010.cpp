@@ -813,7 +813,9 @@ void TFTotalizaCupom::actFecharExecute()
         if (m_tipo != TTipoDestinacao::tdDevolucao && !instalacao("7323")) {
             SomaVencimentos();
             bool gerados = false;
-            if (m_vrVenctos.isZero()) {
+            // An exchange or a consignment closed at zero has nothing to pay: no instalment of 0,00.
+            const bool nadaAPagar = c.fieldByName(L("VALOR_NOTA_FISCAL")).asCurrency().isZero();
+            if (m_vrVenctos.isZero() && !nadaAPagar) {
                 if (!Calcula_Venctos()) {
                     return;
                 }

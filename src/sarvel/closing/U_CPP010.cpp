@@ -899,7 +899,11 @@ bool TFTotalizaCupom::enterEsc(QWidget* foco, bool enter)
             return true;
         }
         if (dentro(cxDBCalcTxDescto)) {
-            cxDBCalcTxDescto->updateRecord();
+            // A rate the editor refuses (said already) keeps the cursor in it.
+            if (!cxDBCalcTxDescto->updateRecord()) {
+                cxDBCalcTxDescto->setFocus();
+                return true;
+            }
             if (podeFocar(cxDBCalcVrRec)) {
                 foca(cxDBCalcVrRec);
             } else if (c.fieldByName(u"Taxa de Desconto"_s).asFloat() <= 0 && podeFocar(cxDBCalcVrDescto)) {

@@ -2,7 +2,9 @@
 
 #include "platform/db/FbConnection.h"
 #include "platform/db/FbScript.h"
+#include "kit/UMensagensTolm.h"
 #include "platform/os/Paths.h"
+#include "platform/ui/ErrorReporter.h"
 #include "quintor/core/PerfilQuintor.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/TParametros.h"
@@ -108,6 +110,8 @@ bool servidor()
 void QuintorTest::SetUp()
 {
     kit::definePerfil(quintor::PerfilQuintor());
+    // As the program's start routes them: what an editor refuses is said in the message box.
+    m_mostraErroAnterior = ui::defineMostraErro([](const QString& texto) { kit::TMensagens::MSG_Erro(texto); });
     os::setProgramFolder(m_dir.path());
     QDir(m_dir.path()).mkpath(QStringLiteral("Dados"));
     if (servidor()) {
@@ -134,6 +138,7 @@ void QuintorTest::TearDown()
     EXPECT_TRUE(m_semMensagens.errors().isEmpty()) << m_semMensagens.errors().join(QLatin1Char('\n')).toStdString();
     m_scope.reset();
     m_clock.reset();
+    ui::defineMostraErro(std::move(m_mostraErroAnterior));
     os::setProgramFolder(QString());
 }
 

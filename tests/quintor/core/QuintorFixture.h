@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace quintortest {
@@ -56,6 +57,7 @@ protected:
     std::unique_ptr<ui::ScriptScope> m_scope;
     AguardeVisto m_aguarde;
     std::unique_ptr<quintor::TDM_Cupom> m_dm;
+    std::function<void(const QString&)> m_mostraErroAnterior;
 };
 
 bool servidor();

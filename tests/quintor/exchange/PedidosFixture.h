@@ -55,7 +55,7 @@ protected:
         exec(u("INSERT INTO CAD_DESTINAT (CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF) "
                "VALUES ('Z998', 'OUTRA LOJA', 'OUTRA', 'CURITIBA', 'PR')"));
         pedido("000010", "0123", "0001", "REPRES 1", "2024-03-05", 159.6);
-        linha("000010", 1, "0000020000", "CALCA JEANS", "A", 2, 1, 0, 39.9);
+        linha("000010", 1, "0000020000", "CALCA JEANS", "A", 2, 0, 0, 39.9);
         linha("000010", 2, "0000010000", "CAMISA POLO", "B", 0, 1, 1, 39.9);
         pedido("000011", "Z998", "0002", "REPRES 2", "2024-03-06", 79.8);
         linha("000011", 1, "0000010000", "CAMISA POLO", "B", 1, 1, 0, 39.9);

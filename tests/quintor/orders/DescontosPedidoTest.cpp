@@ -267,6 +267,10 @@ TEST_F(DescontosPedidoTest, CamposDoTotalizaPorTecla)
         EXPECT_EQ(cab("VALOR_NOTA_FISCAL"), c(k.total));
         EXPECT_EQ(descontoLinhas(), c(k.linhas));
         EXPECT_GE(cab("VALOR_NOTA_FISCAL"), Currency());
+        // Finished at zero there is nothing to pay: no instalment at all, none of 0,00.
+        if (QByteArray(k.total) == "0.00") {
+            EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = '000002'")).toInt(), 0);
+        }
     }
 }
 

@@ -394,8 +394,12 @@ TEST_F(PedidoInterrompidoTest, MarcaDeCadaCaminho)
                 }
             });
         }
-        if (nome == u("F9"))
+        if (nome == u("F9")) {
+            // F9 passes the order's whole check: a delivery date and a condition.
+            cab.fieldByName(u("DATA_DE_ENTREGA")).setAsDate(QDate::currentDate().addDays(5));
+            cab.fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("01"));
             s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+        }
         if (nome.endsWith(u("fechar"))) {
             if (!caminho.nova)
                 s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Não"));

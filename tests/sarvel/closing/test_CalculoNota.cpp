@@ -268,8 +268,9 @@ TEST_P(CasosNotaTest, Calcula)
         executa(c.take(u"sql"_s).toString());
     }
     if (c.contains(u"devolvido"_s)) {
-        insere(u"FATURAID"_s, {{u"Numero da OF"_s, u"000001"_s}, {u"Item da OF"_s, 1},
-                               {u"Preco Total"_s, c.take(u"devolvido"_s)}});
+        const QVariant devolvido = c.take(u"devolvido"_s);
+        insere(u"FATURAID"_s, {{u"Numero da OF"_s, u"000001"_s}, {u"Item da OF"_s, 1}, {u"Quantidade"_s, 1.0},
+                               {u"Preco Unitario"_s, devolvido}, {u"Preco Total"_s, devolvido}});
     }
     criaVenda(c, linhas);
     const TResultadoNota r = calculo.CalculaNota();

@@ -333,11 +333,13 @@ protected:
                 {u"Descricao do Item"_s, u"MARTELO UNHA 27MM DEVOLVIDO"_s},
                 {u"Unidade Fiscal"_s, u"UN"_s},
                 {u"Quantidade"_s, 1.0},
-                {u"Preco Unitario"_s, 45.5},
+                // 47,00 less 1,50 off the unit: 45,50.
+                {u"Preco Unitario"_s, 47.0},
                 {u"Preco Total"_s, 45.5},
                 {u"Preco Unitario Tabela"_s, 47.0},
                 {u"Taxa Desconto Unitario"_s, 3.19149},
                 {u"Valor Desconto Unitario"_s, 1.5},
+                {u"Valor Desconto Item"_s, 1.5},
                 {u"Custo Medio Unitario"_s, 30.25},
                 {u"Tributacao de IPI"_s, u"N"_s},
                 {u"Aliquota de IPI"_s, 0.0},
@@ -411,7 +413,7 @@ TEST_P(DevolucaoTest, ExchangeWritesItsEntryNoteColumnByColumn)
              {u"Tamanho"_s, u"U"_s},
              {u"Quantidade"_s, N(1)},
              {u"Unidade Fiscal"_s, u"UN"_s},
-             {u"Preco Unitario"_s, N(45.5)},
+             {u"Preco Unitario"_s, N(47)},
              {u"Taxa Desconto Unitario"_s, N(3.19149)},
              {u"Valor Desconto Unitario"_s, N(1.5)},
              {u"Preco Total"_s, N(45.5)},
@@ -566,6 +568,8 @@ protected:
         if (HasFatalFailure() || IsSkipped()) {
             return;
         }
+        // Item A's line is stored at four places on purpose (see itens()).
+        m_conferirLinhas = false;
         insere(u"SDESTQ"_s, {{u"Codigo da Empresa"_s, Deposito}, {u"Codigo do Item"_s, u"0000000021"_s},
                              {u"Ano Referencia"_s, u"2021"_s}, {u"Mes Referencia"_s, u"03"_s},
                              {u"Saldo Inicial"_s, 5.0}, {u"Custo Total Inicial"_s, 50.0}, {u"Saldo Atual"_s, 5.0},
@@ -574,6 +578,8 @@ protected:
     }
     QList<QVariantMap> itens() const
     {
+        // A line as an older version stored it, its total at four places: the stock takes it cut
+        // to cents.
         QVariantMap a = linhaVenda(1, u"0000000021"_s, 3, 3.3333);
         a[u"Preco Total"_s] = 9.9999;
         a[u"IPI_CST"_s] = u"53"_s;

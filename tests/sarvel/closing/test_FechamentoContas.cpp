@@ -104,6 +104,8 @@ protected:
         if (devolvido != nullptr) {
             insere(u"FATURAID"_s, {{u"Numero da OF"_s, cab.value(u"Numero da OF"_s)},
                                    {u"Item da OF"_s, 1},
+                                   {u"Quantidade"_s, 1.0},
+                                   {u"Preco Unitario"_s, R(devolvido).toDouble()},
                                    {u"Preco Total"_s, R(devolvido).toDouble()}});
         }
         QVariantMap c = cab;
@@ -918,7 +920,9 @@ TEST_P(LimiteDoDesconto, NaoPassaDasMercadorias)
         EXPECT_EQ(c.fieldByName(u"Taxa de Desconto"_s).asFloat(), 0.0);
         EXPECT_EQ(c.fieldByName(u"Valor do Desconto"_s).asCurrency(), Currency());
         EXPECT_FALSE(editor->text().contains(QString::fromUtf8(k.digitado)));
-        EXPECT_EQ(QApplication::focusWidget(), editor);
+        // The editor takes the cursor back once the focus change under way is done.
+        QApplication::processEvents();
+        EXPECT_EQ(m_form->focusWidget(), editor);
         EXPECT_TRUE(vencimentosGravados().isEmpty());
         EXPECT_EQ(m_impressoes, 0);
     }

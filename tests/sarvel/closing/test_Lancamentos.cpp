@@ -467,11 +467,6 @@ TEST_P(LancamentosTest, SaleWithCashChequeAndNoteWritesEveryRowColumnByColumn)
 // ---------------------------------------------------------------------------------------------
 // Bills, letters and receipt dates.
 
-QString naTela(QString texto)
-{
-    return texto.replace(CR, u"\n"_s);
-}
-
 TEST_P(LancamentosTest, ThreeBillsAreLetteredAThroughCAndTitlesCarryTheLetter)
 {
     criaVenda(cabecalho(), {parcela(u"01"_s, QDate(2021, 4, 14), 60.0, u"NP"_s),

@@ -11,7 +11,9 @@
 #include "platform/db/FbTestDatabase.h"
 #include "platform/os/Paths.h"
 #include "platform/os/TestClock.h"
+#include "platform/ui/ErrorReporter.h"
 #include "platform/ui/ModalRunner.h"
+#include "kit/UMensagensTolm.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -215,6 +218,8 @@ protected:
         m_dm = std::make_unique<sarvel::TDM_Cupom>();
         conecta(*m_dm);
         ui::ModalRunner::clearRecords();
+        // As the program's start routes them: what an editor refuses is said in the message box.
+        m_mostraErroAnterior = ui::defineMostraErro([](const QString& texto) { kit::TMensagens::MSG_Erro(texto); });
     }
 
     void TearDown() override
@@ -230,6 +235,7 @@ protected:
             EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
         }
         m_dm.reset();
+        ui::defineMostraErro(std::move(m_mostraErroAnterior));
         EXPECT_TRUE(m_script.errors().isEmpty()) << m_script.errors().join(u'\n').toStdString();
         EXPECT_FALSE(m_script.hasSteps()) << "dialogs expected but not shown";
         os::setDriveMapFolder({});
@@ -304,6 +310,7 @@ protected:
     os::TestClock m_relogio{QDateTime(QDate(2021, 3, 15), QTime(9, 30, 5))};
     ui::ModalScript m_script;
     ui::ScriptScope m_scope{m_script};
+    std::function<void(const QString&)> m_mostraErroAnterior;
     std::unique_ptr<sarvel::TDM_Cupom> m_dm;
 };
 

@@ -578,6 +578,8 @@ TEST_P(CaixaTest, LancamentoIncompletoFicaNoDialogoENaoGrava)
             marcas << dialogo.valida()->resumo();
         })
         .press(u"&Cancelar"_s);
+    // The value editor says what it refuses (shown while the step above runs).
+    esperaMensagem(u"Valor negativo não é permitido neste campo!"_s);
     j->EditaLancamento(sarvel::TTipoNaveg::tnSalvar, sarvel::TfrmCaixa::TipoLancamento::Normal);
     EXPECT_EQ(marcas, (QStringList{u"Informe a Descricao do lançamento"_s, u"Informe o Valor do lançamento"_s,
                                    u"Informe o Valor do lançamento"_s}));
