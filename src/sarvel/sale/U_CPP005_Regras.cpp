@@ -158,7 +158,9 @@ void CalculaFigurasLinha(db::DataSet& linha, TOrigemDesconto origem)
         }
     };
     if (tipoF != nullptr && tipoF->asString().trimmed() == u"T"_s) {
-        const double v = pelaTaxa ? ArredondaPar(PrecoBruto(q, p) * taxa / 100) : valor;
+        // A discount of the line's total is its rate of the line's gross value, whatever path
+        // comes: the value of another quantity or price (a line altered) is never kept.
+        const double v = taxa > 0 ? ArredondaPar(PrecoBruto(q, p) * taxa / 100) : valor;
         if (valorF != nullptr && temDesconto) {
             valorF->setAsFloat(v);
         }

@@ -1210,6 +1210,23 @@ TEST_P(RegrasCupomTest, FigurasDaLinhaEmCadaCaminho)
             r.SaidaCampo(TCampoItem::Quantidade);
         });
     };
+    // A new line of item 9000000006 (7,00), 2 units, 3 % off the line's total ("T"): 14,00 ×
+    // 3 % = 0,42.
+    const auto novaComDescontoDoTotal = [&] {
+        const int n = i.isEmpty() ? 1 : (i.last(), i.fieldByName(u"Item da OF"_s).asInteger() + 1);
+        i.append();
+        i.fieldByName(u"Item da OF"_s).setAsInteger(n);
+        i.fieldByName(u"Quantidade"_s).setAsFloat(1);
+        dialogo(i, [&](TRegrasItem& r) {
+            ASSERT_EQ(r.LocalizaItem(u"9000000006"_s, false), TCampoItem::Quantidade);
+            i.fieldByName(u"Quantidade"_s).setAsFloat(2);
+            r.SaidaCampo(TCampoItem::Quantidade);
+            i.fieldByName(u"Tipo Desconto Item"_s).setAsString(u"T"_s);
+            r.SaidaCampo(TCampoItem::TpDescto);
+            i.fieldByName(u"Taxa Desconto Unitario"_s).setAsFloat(3);
+            ASSERT_EQ(r.SaidaCampo(TCampoItem::TxDescto), TCampoItem::Nenhum);
+        });
+    };
     const auto pedido = [&] {
         // 10 × 7,00 with 0,70 off a unit (10 %), 4 billed; the order line's own totals are the
         // whole line's (70,00 gross, 7,00 of discount).
@@ -1254,6 +1271,23 @@ TEST_P(RegrasCupomTest, FigurasDaLinhaEmCadaCaminho)
              m_regras->FimAlteracao();
          },
          10, 0.21, 2.10, 67.90},
+        // 3 % off the line's total: 14,00 less 0,42 is 13,58 (2 × (7,00 − 0,21)).
+        {"diálogo, desconto do total", "001", false, false, novaComDescontoDoTotal, 2, 0.42, 0.42, 13.58},
+        // The same line altered (Ctrl+Ins) to 10 units: the 3 % is of 70,00 now, 2,10 off the
+        // line; 70,00 less 2,10 is 67,90 (10 × (7,00 − 0,21)).
+        {"alteração da quantidade, desconto do total", "001", false, false,
+         [&] {
+             novaComDescontoDoTotal();
+             ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+             m_regras->IniciaAlteracao(i);
+             i.edit();
+             dialogo(i, [&](TRegrasItem& r) {
+                 i.fieldByName(u"Quantidade"_s).setAsFloat(10);
+                 r.SaidaCampo(TCampoItem::Quantidade);
+             });
+             m_regras->FimAlteracao();
+         },
+         10, 2.10, 2.10, 67.90},
         // Two readings of 1 × 0,3351 merged: 2 × 0,3351 = 0,6702: 0,67.
         {"leituras agrupadas", "001", true, false,
          [&] {
