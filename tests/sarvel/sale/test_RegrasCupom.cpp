@@ -1405,5 +1405,62 @@ TEST_P(RegrasCupomTest, AgrupaSoLinhasDaMesmaDescricao)
     m_regras->AbortaVenda();
 }
 
+
+// The balance of the order a line is billed from is weighed exactly. An order line of 0,3 m of
+// item 9000000006 with 0,1 billed elsewhere: billing gives a line of 0,2 (the order billed 0,3);
+// altered (Ctrl+Ins) down to 0,1 the order keeps 0,2 billed; raised back to 0,2 the balance is
+// 0,3 − 0,2 + 0,1 − 0,2 = 0: accepted, the order billed 0,3 again. 0,3 is refused by 0,1.
+TEST_P(RegrasCupomTest, SaldoDoPedidoPesadoExatamente)
+{
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    novaVenda();
+    executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Situacao do Pedido\", "
+            u"\"Codigo da Destinacao\") VALUES ('009003', '0004', 'ABERTO', '001')"_s);
+    executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
+            u"\"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", \"Quantidade\", \"Quantidade Faturada\", "
+            u"\"Preco Unitario\", \"Preco Total\") VALUES ('009003', 1, '9000000006', 'P', 'ITEM 6', 'M', 0.3, 0.1, 7, 2.10)"_s);
+    m_dm->FaturaC->fieldByName(u"Numero do Pedido"_s).setAsString(u"009003"_s);
+    m_regras->PedidoFaturado = u"009003"_s;
+    m_regras->FaturaItensPedido();
+    m_regras->Avisos.clear();
+    db::Table& i = *m_dm->FaturaI;
+    const auto faturada = [&] {
+        return valor(u"SELECT \"Quantidade Faturada\" FROM N_VENDAS.PEDIDOI WHERE \"Numero do Pedido\" = '009003'"_s)
+            .toDouble();
+    };
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+    EXPECT_NEAR(i.fieldByName(u"Quantidade"_s).asFloat(), 0.2, 1e-9);
+    EXPECT_NEAR(faturada(), 0.3, 1e-9);
+    // Ctrl+Ins: the quantity typed, OK; the dialog's answer.
+    const auto altera = [&](double quantidade) {
+        m_regras->IniciaAlteracao(i);
+        i.edit();
+        TRegrasItem r(i);
+        r.Inicia();
+        i.fieldByName(u"Quantidade"_s).setAsFloat(quantidade);
+        r.SaidaCampo(TCampoItem::Quantidade);
+        TCampoItem foco = r.ChecaAntesDeAceitar();
+        if (foco == TCampoItem::Nenhum) {
+            foco = r.Aceita();
+        }
+        if (foco == TCampoItem::Nenhum) {
+            m_regras->GravaLinha(i);
+        } else {
+            i.cancel();
+        }
+        m_regras->FimAlteracao();
+        return foco;
+    };
+    EXPECT_EQ(altera(0.1), TCampoItem::Nenhum);
+    EXPECT_NEAR(faturada(), 0.2, 1e-9);
+    EXPECT_EQ(altera(0.2), TCampoItem::Nenhum);
+    EXPECT_NEAR(faturada(), 0.3, 1e-9);
+    EXPECT_NEAR(i.fieldByName(u"Preco Total"_s).asFloat(), 1.40, 1e-9);
+    m_script.expect(u"Mensagens"_s, u"Saldo do Pedido Insuficiente em -0,1, Verificar !"_s).press(u"&Ok"_s);
+    EXPECT_EQ(altera(0.3), TCampoItem::Quantidade);
+    EXPECT_NEAR(faturada(), 0.3, 1e-9);
+    m_regras->AbortaVenda();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, RegrasCupomTest, sarveltest::motores(), sarveltest::nomeMotor);
 
