@@ -508,7 +508,9 @@ void TFTotalizaCupom::showEvent(QShowEvent* event)
     if (m_dm.Estados->locate(u"UF"_s, str(c, u"UF"_s))) {
         AliquotaICMSEstado = m_dm.Estados->fieldByName(u"Aliquota de ICMS"_s).asFloat();
     }
-    if (valor(c, u"Valor Nota Fiscal"_s) <= Currency()) {
+    // Nothing to split, no instalments: a note of 0,00, unless it is an exchange that owes or is
+    // owed a balance (one that only takes goods back pays the client its credit).
+    if (valor(c, u"Valor Nota Fiscal"_s) <= Currency() && valorAParcelar() <= Currency()) {
         DeletaVencimentos();
     }
     SomaVencimentos();
@@ -1384,7 +1386,10 @@ bool TFTotalizaCupom::fecha()
     }
     // 10
     bool gerados = false;
-    const bool fazVencimentos = tipo != TTipoDestinacao::tdDevolucao && valor(c, u"Valor Nota Fiscal"_s) > Currency();
+    // A note above 0,00, or an exchange with a balance: one that only takes goods back (a note of
+    // 0,00) still has the client's credit to pay in its instalments.
+    const bool fazVencimentos = tipo != TTipoDestinacao::tdDevolucao
+                                && (valor(c, u"Valor Nota Fiscal"_s) > Currency() || valorAParcelar() > Currency());
     // The emission date is settled before any instalment is made or checked against it.
     if ((fazVencimentos || !m_dm.FaturaV->isEmpty()) && !AcertaEmissao()) {
         return false;

@@ -158,7 +158,9 @@ void CalculaFigurasLinha(db::DataSet& linha, TOrigemDesconto origem)
         }
     };
     if (tipoF != nullptr && tipoF->asString().trimmed() == u"T"_s) {
-        const double v = pelaTaxa ? ArredondaPar(PrecoBruto(q, p) * taxa / 100) : valor;
+        // A discount of the line's total is its rate of the line's gross value, whatever path
+        // comes: the value of another quantity or price (a line altered) is never kept.
+        const double v = taxa > 0 ? ArredondaPar(PrecoBruto(q, p) * taxa / 100) : valor;
         if (valorF != nullptr && temDesconto) {
             valorF->setAsFloat(v);
         }
@@ -784,8 +786,12 @@ TCampoItem TRegrasItem::Aceita()
         db::Table& pedidoi = *DM_Cupom->PedidoI;
         abre(pedidoi);
         if (pedidoc.locate(u"Numero do Pedido"_s, pedido) && pedidoi.locate(u"Numero do Pedido;Item do Pedido"_s, {pedido, s(u"Item Pedido_Orcamento"_s)})) {
-            const double saldo = pedidoi.fieldByName(u"Quantidade"_s).asFloat()
-                                 - pedidoi.fieldByName(u"Quantidade Faturada"_s).asFloat() + quant - q;
+            // Quantities are of three places: the balance is weighed at those (0,3 − 0,2 + 0,1 − 0,2
+            // is none short, not a binary −0,00000000000000003).
+            const double saldo = text::roundHalfAwayFromZero(pedidoi.fieldByName(u"Quantidade"_s).asFloat()
+                                                                 - pedidoi.fieldByName(u"Quantidade Faturada"_s).asFloat()
+                                                                 + quant - q,
+                                                             3);
             if (saldo < 0) {
                 kit::TMensagens::MSG_Erro(u"Saldo do Pedido Insuficiente em "_s + text::formatFloat(QString(), saldo)
                                           + u", Verificar !"_s);

@@ -110,7 +110,12 @@ protected:
         }
         QVariantMap c = cab;
         c[u"Valor Nota Fiscal"_s] = R(mercadorias).toDouble();
-        criaVenda(c, {LinhaVenda{.item = 1, .total = R(mercadorias).toDouble()}});
+        // No new goods (an exchange that only takes goods back): no outgoing line.
+        QList<LinhaVenda> linhas;
+        if (R(mercadorias) > Currency()) {
+            linhas << LinhaVenda{.item = 1, .total = R(mercadorias).toDouble()};
+        }
+        criaVenda(c, linhas);
         m_dm->FaturaV->open();
         m_form = std::make_unique<sarvel::TFTotalizaCupom>();
         m_form->show();
@@ -1107,12 +1112,13 @@ TEST_P(FechamentoMotor, DescontoRecusadoVoltaAoAceitoAntes)
 
 // ---------------------------------------------------------------------------------------------
 // An exchange that leaves the firm owing the client (80,00 new against 100,00 returned, "Crédito"
-// 20,00), closed at F12 with no instalment made yet and registered as a romaneio by company 0002
-// (its own parameters: cash and term postings automatic, cash account 0002, destination 002
-// generating titles). The 20,00 is the firm's to pay: composition "30" in notes ("NP") makes one
-// payable title due 30 days after the 15/03/2021 emission (14/04/2021, a Wednesday); composition
-// "0" in cash ("DN") one cash payment that lowers the month's "Entradas" of account 0002 from
-// 500,00 to 480,00.
+// 20,00; or nothing new against 100,00 returned, "Crédito" 100,00), closed at F12 with no
+// instalment made yet and registered as a romaneio by company 0002 (its own parameters: cash and
+// term postings automatic, cash account 0002, destination 002 generating titles). The credit is
+// the firm's to pay: composition "30" in notes ("NP") makes one payable title of the credit due 30
+// days after the 15/03/2021 emission (14/04/2021, a Wednesday); composition "0" in cash ("DN") one
+// cash payment of the credit that lowers the month's "Entradas" of account 0002 from 500,00 (to
+// 480,00 or 400,00).
 
 struct CasoCredito
 {
@@ -1121,9 +1127,11 @@ struct CasoCredito
     const char* composicao;
     const char* forma;
     const char* tipoPagamento;
-    bool titulo;                 // a payable title of 20,00 (else none)
-    bool caixa;                  // a cash payment of 20,00 (else none)
+    bool titulo;                 // a payable title of the credit (else none)
+    bool caixa;                  // a cash payment of the credit (else none)
     const char* entradas;        // SALDCONT "Entradas" of 0002 in 03/2021 after the close
+    const char* mercadorias = "80.00";  // the new goods against 100,00 returned
+    const char* credito = "20.00";      // 100,00 less the new goods
 };
 
 class CreditoDaTroca : public Fechamento, public ::testing::WithParamInterface<std::tuple<Motor, CasoCredito>>
@@ -1174,23 +1182,23 @@ TEST_P(CreditoDaTroca, FirmaPagaOCreditoComoAsParcelasDizem)
     c[u"Condicao de Pagamento"_s] = QString::fromLatin1(k.condicao);
     c[u"Forma de Pagamento"_s] = QString::fromLatin1(k.forma);
     c[u"Tipo de Pagamento"_s] = QString::fromLatin1(k.tipoPagamento);
-    abre(c, "80.00", "100.00");
-    ASSERT_EQ(m_dm->FaturaC->fieldByName(u"Valor DebitoCredito"_s).asCurrency(), R("20.00"));
-    // Romaneio (the only script of the company here), then the number confirmed; the 20,00 owed
+    abre(c, k.mercadorias, "100.00");
+    ASSERT_EQ(m_dm->FaturaC->fieldByName(u"Valor DebitoCredito"_s).asCurrency(), R(k.credito));
+    // Romaneio (the only script of the company here), then the number confirmed; the credit owed
     // matches the instalments, so no "difere" question.
     m_script.expect(u"Mensagens"_s, u"Opções Impressão"_s).key(Qt::Key_Return);
     m_script.expect(u"Mensagens"_s, u"Confirma Geração Nº 000001 ?"_s).press(u"&Sim"_s);
     tecla("actFechar");
     ASSERT_EQ(m_form->result(), QDialog::Accepted) << mostradas().join(u" | "_s).toStdString();
-    EXPECT_EQ(vencimentosGravados(), QList<Currency>{R("20.00")});
+    EXPECT_EQ(vencimentosGravados(), QList<Currency>{R(k.credito)});
 
     const QList<QVariantMap> titulos = linhas(
         u"SELECT * FROM N_CTAPAG.TITULOS WHERE \"Sistema Gerador\" = 'BA' AND \"Lancamento Gerador\" = '000001'"_s);
     if (k.titulo) {
         ASSERT_EQ(titulos.size(), 1);
         const QVariantMap& t = titulos.first();
-        EXPECT_EQ(Currency(t.value(u"Valor do Documento"_s).toDouble()), R("20.00"));
-        EXPECT_EQ(Currency(t.value(u"Saldo do Documento"_s).toDouble()), R("20.00"));
+        EXPECT_EQ(Currency(t.value(u"Valor do Documento"_s).toDouble()), R(k.credito));
+        EXPECT_EQ(Currency(t.value(u"Saldo do Documento"_s).toDouble()), R(k.credito));
         EXPECT_EQ(t.value(u"Data de Vencimento"_s).toDate(), QDate(2021, 4, 14));
         EXPECT_EQ(t.value(u"Data a Pagar"_s).toDate(), QDate(2021, 4, 14));
         EXPECT_EQ(t.value(u"Tipo do Pagamento"_s).toString(), u"NP"_s);
@@ -1204,7 +1212,7 @@ TEST_P(CreditoDaTroca, FirmaPagaOCreditoComoAsParcelasDizem)
     if (k.caixa) {
         ASSERT_EQ(caixa.size(), 1);
         const QVariantMap& m = caixa.first();
-        EXPECT_EQ(Currency(m.value(u"Valor"_s).toDouble()), R("20.00"));
+        EXPECT_EQ(Currency(m.value(u"Valor"_s).toDouble()), R(k.credito));
         EXPECT_EQ(m.value(u"Tipo de Operacao"_s).toString(), u"06"_s);
         EXPECT_EQ(m.value(u"Descricao Operacao"_s).toString(), u"PAGTO C/ DINHEIRO"_s);
         EXPECT_EQ(m.value(u"Tipo Movimento"_s).toString(), u"S"_s);
@@ -1226,7 +1234,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, CreditoDaTroca,
                                             ::testing::Values(CasoCredito{"NotaEm30Dias", "02", "30", "NP", "P", true,
                                                                           false, "500.00"},
                                                               CasoCredito{"DinheiroNaHora", "01", "0", "DN", "V", false,
-                                                                          true, "480.00"})),
+                                                                          true, "480.00"},
+                                                              CasoCredito{"SoDevolucaoNotaEm30Dias", "02", "30", "NP", "P",
+                                                                          true, false, "500.00", "0.00", "100.00"},
+                                                              CasoCredito{"SoDevolucaoDinheiroNaHora", "01", "0", "DN", "V",
+                                                                          false, true, "400.00", "0.00", "100.00"})),
                          [](const auto& info) {
                              return std::string(std::get<1>(info.param).nome)
                                     + (std::get<0>(info.param) == Motor::Sqlite ? "_Sqlite" : "_Firebird");

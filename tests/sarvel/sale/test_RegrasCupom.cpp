@@ -1210,6 +1210,23 @@ TEST_P(RegrasCupomTest, FigurasDaLinhaEmCadaCaminho)
             r.SaidaCampo(TCampoItem::Quantidade);
         });
     };
+    // A new line of item 9000000006 (7,00), 2 units, 3 % off the line's total ("T"): 14,00 ×
+    // 3 % = 0,42.
+    const auto novaComDescontoDoTotal = [&] {
+        const int n = i.isEmpty() ? 1 : (i.last(), i.fieldByName(u"Item da OF"_s).asInteger() + 1);
+        i.append();
+        i.fieldByName(u"Item da OF"_s).setAsInteger(n);
+        i.fieldByName(u"Quantidade"_s).setAsFloat(1);
+        dialogo(i, [&](TRegrasItem& r) {
+            ASSERT_EQ(r.LocalizaItem(u"9000000006"_s, false), TCampoItem::Quantidade);
+            i.fieldByName(u"Quantidade"_s).setAsFloat(2);
+            r.SaidaCampo(TCampoItem::Quantidade);
+            i.fieldByName(u"Tipo Desconto Item"_s).setAsString(u"T"_s);
+            r.SaidaCampo(TCampoItem::TpDescto);
+            i.fieldByName(u"Taxa Desconto Unitario"_s).setAsFloat(3);
+            ASSERT_EQ(r.SaidaCampo(TCampoItem::TxDescto), TCampoItem::Nenhum);
+        });
+    };
     const auto pedido = [&] {
         // 10 × 7,00 with 0,70 off a unit (10 %), 4 billed; the order line's own totals are the
         // whole line's (70,00 gross, 7,00 of discount).
@@ -1254,6 +1271,23 @@ TEST_P(RegrasCupomTest, FigurasDaLinhaEmCadaCaminho)
              m_regras->FimAlteracao();
          },
          10, 0.21, 2.10, 67.90},
+        // 3 % off the line's total: 14,00 less 0,42 is 13,58 (2 × (7,00 − 0,21)).
+        {"diálogo, desconto do total", "001", false, false, novaComDescontoDoTotal, 2, 0.42, 0.42, 13.58},
+        // The same line altered (Ctrl+Ins) to 10 units: the 3 % is of 70,00 now, 2,10 off the
+        // line; 70,00 less 2,10 is 67,90 (10 × (7,00 − 0,21)).
+        {"alteração da quantidade, desconto do total", "001", false, false,
+         [&] {
+             novaComDescontoDoTotal();
+             ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+             m_regras->IniciaAlteracao(i);
+             i.edit();
+             dialogo(i, [&](TRegrasItem& r) {
+                 i.fieldByName(u"Quantidade"_s).setAsFloat(10);
+                 r.SaidaCampo(TCampoItem::Quantidade);
+             });
+             m_regras->FimAlteracao();
+         },
+         10, 2.10, 2.10, 67.90},
         // Two readings of 1 × 0,3351 merged: 2 × 0,3351 = 0,6702: 0,67.
         {"leituras agrupadas", "001", true, false,
          [&] {
@@ -1368,6 +1402,63 @@ TEST_P(RegrasCupomTest, AgrupaSoLinhasDaMesmaDescricao)
     ASSERT_TRUE(i.locate(u"Item da OF"_s, 2));
     EXPECT_NEAR(i.fieldByName(u"Quantidade"_s).asFloat(), 2, 1e-9);
     EXPECT_NEAR(i.fieldByName(u"Preco Total"_s).asFloat(), 14.00, 1e-9);
+    m_regras->AbortaVenda();
+}
+
+
+// The balance of the order a line is billed from is weighed exactly. An order line of 0,3 m of
+// item 9000000006 with 0,1 billed elsewhere: billing gives a line of 0,2 (the order billed 0,3);
+// altered (Ctrl+Ins) down to 0,1 the order keeps 0,2 billed; raised back to 0,2 the balance is
+// 0,3 − 0,2 + 0,1 − 0,2 = 0: accepted, the order billed 0,3 again. 0,3 is refused by 0,1.
+TEST_P(RegrasCupomTest, SaldoDoPedidoPesadoExatamente)
+{
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    novaVenda();
+    executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Situacao do Pedido\", "
+            u"\"Codigo da Destinacao\") VALUES ('009003', '0004', 'ABERTO', '001')"_s);
+    executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
+            u"\"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", \"Quantidade\", \"Quantidade Faturada\", "
+            u"\"Preco Unitario\", \"Preco Total\") VALUES ('009003', 1, '9000000006', 'P', 'ITEM 6', 'M', 0.3, 0.1, 7, 2.10)"_s);
+    m_dm->FaturaC->fieldByName(u"Numero do Pedido"_s).setAsString(u"009003"_s);
+    m_regras->PedidoFaturado = u"009003"_s;
+    m_regras->FaturaItensPedido();
+    m_regras->Avisos.clear();
+    db::Table& i = *m_dm->FaturaI;
+    const auto faturada = [&] {
+        return valor(u"SELECT \"Quantidade Faturada\" FROM N_VENDAS.PEDIDOI WHERE \"Numero do Pedido\" = '009003'"_s)
+            .toDouble();
+    };
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+    EXPECT_NEAR(i.fieldByName(u"Quantidade"_s).asFloat(), 0.2, 1e-9);
+    EXPECT_NEAR(faturada(), 0.3, 1e-9);
+    // Ctrl+Ins: the quantity typed, OK; the dialog's answer.
+    const auto altera = [&](double quantidade) {
+        m_regras->IniciaAlteracao(i);
+        i.edit();
+        TRegrasItem r(i);
+        r.Inicia();
+        i.fieldByName(u"Quantidade"_s).setAsFloat(quantidade);
+        r.SaidaCampo(TCampoItem::Quantidade);
+        TCampoItem foco = r.ChecaAntesDeAceitar();
+        if (foco == TCampoItem::Nenhum) {
+            foco = r.Aceita();
+        }
+        if (foco == TCampoItem::Nenhum) {
+            m_regras->GravaLinha(i);
+        } else {
+            i.cancel();
+        }
+        m_regras->FimAlteracao();
+        return foco;
+    };
+    EXPECT_EQ(altera(0.1), TCampoItem::Nenhum);
+    EXPECT_NEAR(faturada(), 0.2, 1e-9);
+    EXPECT_EQ(altera(0.2), TCampoItem::Nenhum);
+    EXPECT_NEAR(faturada(), 0.3, 1e-9);
+    EXPECT_NEAR(i.fieldByName(u"Preco Total"_s).asFloat(), 1.40, 1e-9);
+    m_script.expect(u"Mensagens"_s, u"Saldo do Pedido Insuficiente em -0,1, Verificar !"_s).press(u"&Ok"_s);
+    EXPECT_EQ(altera(0.3), TCampoItem::Quantidade);
+    EXPECT_NEAR(faturada(), 0.3, 1e-9);
     m_regras->AbortaVenda();
 }
 
