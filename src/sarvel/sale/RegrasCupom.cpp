@@ -1039,7 +1039,8 @@ void TRegrasCupom::AtualizaSituacaoPedido(const QString& pedido)
     for (itens.first(); !itens.eof(); itens.next()) {
         ++linhas;
         const double faturada = num(itens, u"Quantidade Faturada"_s);
-        if (faturada > 0 && num(itens, u"Quantidade"_s) - faturada <= 0) {
+        // Quantities are of three places: the remainder is weighed at those.
+        if (faturada > 0 && text::roundHalfAwayFromZero(num(itens, u"Quantidade"_s) - faturada, 3) <= 0) {
             ++completas;
         }
     }
