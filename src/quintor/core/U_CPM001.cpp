@@ -348,7 +348,23 @@ void TDM_Cupom::conectaOuCria(const QString& database)
     // when it answers that the file does not exist.
     try {
         conectaNormal(database);
-        return;
+        if (!baseEmCriacao()) {
+            return;
+        }
+        // A creation that did not end (the station that made it was killed, or is still making
+        // it): dropped and made again, unless another station has it open.
+        try {
+            m_conexao->dropDatabase();
+        } catch (const db::DbError&) {
+            TDados::defineConexao(nullptr);
+            m_conexao.reset();
+            throw db::DbError(db::ErrorKind::Connection,
+                              QStringLiteral("A Base de Dados %1 ainda não está completa: outra estação a está criando "
+                                             "agora. Aguarde o fim da criação e abra o Quintor de novo.")
+                                  .arg(database));
+        }
+        TDados::defineConexao(nullptr);
+        m_conexao.reset();
     } catch (const db::DbError& e) {
         if (e.kind() != db::ErrorKind::NotFound) {
             throw;
@@ -356,6 +372,19 @@ void TDM_Cupom::conectaOuCria(const QString& database)
     }
     criaBaseDados(database);
     conectaNormal(database);
+}
+
+bool TDM_Cupom::baseEmCriacao()
+{
+    auto marca = m_conexao->select(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :pNome"),
+                                   {{QStringLiteral("pNome"), QString::fromLatin1(kBaseEmCriacao)}});
+    if (marca->next() && marca->value(0).toInt() > 0) {
+        return true;
+    }
+    marca.reset();
+    // Made and not marked yet: not one table.
+    auto tabelas = m_conexao->select(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+    return tabelas->next() && tabelas->value(0).toInt() == 0;
 }
 
 void TDM_Cupom::criaBaseDados(const QString& database)
@@ -393,12 +422,30 @@ void TDM_Cupom::criaBaseDados(const QString& database)
     }
     opcoes.lines << QStringLiteral("PAGE_SIZE 8192") << QStringLiteral("DEFAULT CHARACTER SET WIN1252");
     db::FbConnection::createDatabase(opcoes);
+    if (!local) {
+        // Marked at once as being made, until its script has run: a station killed meanwhile
+        // leaves the mark, and the next start makes the database again (conectaOuCria).
+        conectaNormal(provisorio);
+        try {
+            m_conexao->execute(QStringLiteral("CREATE SEQUENCE ") + QString::fromLatin1(kBaseEmCriacao));
+        } catch (...) {
+            try {
+                m_conexao->dropDatabase();
+            } catch (const std::exception&) {
+            }
+            TDados::defineConexao(nullptr);
+            m_conexao.reset();
+            throw;
+        }
+    }
     os::Clock::waitProcessingEvents(4000);
     if (local && !QFileInfo::exists(provisorio)) {
         throw db::DbError(db::ErrorKind::NotFound, QStringLiteral("Arquivo DBTOLM.FDB não existe"));
     }
 
-    conectaNormal(provisorio);
+    if (local) {
+        conectaNormal(provisorio);
+    }
     try {
         aguarde->setMaximo(script.statementCount());
         script.run(
@@ -410,6 +457,9 @@ void TDM_Cupom::criaBaseDados(const QString& database)
                 aguarde->adicionaErro(mensagem);
                 m_falhas.append(QStringLiteral("DBTOLM.sql, comando %1: %2").arg(indice + 1).arg(mensagem));
             });
+        if (!local) {
+            m_conexao->execute(QStringLiteral("DROP SEQUENCE ") + QString::fromLatin1(kBaseEmCriacao));
+        }
     } catch (...) {
         if (!local) {
             try {

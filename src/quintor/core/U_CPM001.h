@@ -57,7 +57,9 @@ double NDecimal(int n, double valor);
 // tested, and the file is built under a temporary name (ArquivoBaseEmCriacao) renamed only at
 // the end, so that a creation cut short is built again at the next start; with a server the
 // server is asked first (attach), the file is made only when the server answers that it does not
-// exist, and it is dropped again when its filling fails; connect with the settings of [DADOS];
+// exist, and it is dropped again when its filling fails; it carries a mark while it is filled, so
+// that one a killed station left half made is dropped and made again at the next start (refused
+// with a message while another station has it open); connect with the settings of [DADOS];
 // open CAD_EMPRESAS, VEN_DESTIN, VEN_TBPRCAB, VEN_TRANSPOR and CAD_TPPAGTO; under the upgrade's
 // turn (VezDeAtualizar: stations on one server database take turns) run Dados/DATAM.sql once
 // (RunScriptSql), the
@@ -160,6 +162,12 @@ private:
     // the station's disk; with a server the server is asked (attach), and only its answer that
     // the file does not exist makes it.
     void conectaOuCria(const QString& database);
+    // With a server: whether the database attached is one whose creation did not end (it holds
+    // the mark kBaseEmCriacao, or not one table yet).
+    bool baseEmCriacao();
+    // The mark of a server database while criaBaseDados makes it: a generator made right after
+    // the file and dropped once the creation script has run.
+    static constexpr const char* kBaseEmCriacao = "QUINTOR_BASE_EM_CRIACAO";
     void criaBaseDados(const QString& database);
     // Empties a script file; false when it could not be (read-only file or folder).
     static bool esvaziaScript(const QString& arquivo);

@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace quintortest;
 
@@ -314,4 +315,83 @@ TEST_F(QuintorTest, BaseQueSoOServidorVeAbreSemCriarNada)
         EXPECT_FALSE(saida.contains(QStringLiteral("CAIXA="))) << saida.toStdString();
         EXPECT_EQ(servidorSo.arquivos(), QStringList{QStringLiteral("Q.FDB")});
     }
+}
+
+namespace {
+
+const char* const PastaDaEstacaoCortada = "TOLM_TEST_QUINTOR_ESTACAO_CORTADA";
+
+// The statement of DBTOLM.sql at which the station of the test below ends: some tables made,
+// most not.
+constexpr int ComandoDoCorte = 40;
+
+} // namespace
+
+// The station of the test below: creates the server database from its program folder and ends
+// abruptly (no unwinding, no handler: as a killed program) while the creation script runs.
+TEST(EstacaoCortada, CriaABaseEMorreNoMeio)
+{
+    const QString programa = qEnvironmentVariable(PastaDaEstacaoCortada);
+    if (programa.isEmpty()) {
+        GTEST_SKIP() << "helper of QuintorTest.BaseCujaCriacaoFoiCortadaNoServidorEFeitaDeNovo";
+    }
+    os::setProgramFolder(programa);
+    os::TestClock relogio(QDateTime(QDate(2024, 3, 15), QTime(10, 30)));
+    ui::ModalScript nenhuma;
+    ui::ScriptScope escopo(nenhuma);
+    class MorreNoMeio : public quintor::Aguarde
+    {
+    public:
+        void setMensagem(const QString&) override {}
+        void setMaximo(int) override {}
+        void setPosicao(int posicao) override
+        {
+            if (posicao == ComandoDoCorte) {
+                std::_Exit(3);
+            }
+        }
+        QStringList LogErro() const override { return {}; }
+        void setLogErro(const QStringList&) override {}
+        void mostra() override {}
+    };
+    quintor::TDM_Cupom dm([] { return std::make_unique<MorreNoMeio>(); });
+    std::printf("NAO_CORTOU\n");
+    std::fflush(stdout);
+}
+
+// Regression: a station killed while it created the database on a server left the file there
+// half made (a server's file is made under its own name), and every later start opened it: the
+// tables the script had not made yet were missing, and the start said it could not connect. A
+// database whose creation did not end is made again from the start.
+TEST_F(QuintorTest, BaseCujaCriacaoFoiCortadaNoServidorEFeitaDeNovo)
+{
+    if (!servidor()) {
+        GTEST_SKIP() << "TOLM_FB_SERVER not set: no Firebird server for this run";
+    }
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(PastaDaEstacaoCortada), pasta());
+    processo.setProcessEnvironment(ambiente);
+    processo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=EstacaoCortada.CriaABaseEMorreNoMeio")});
+    ASSERT_TRUE(processo.waitForFinished(300000));
+    const QString saida = QString::fromUtf8(processo.readAllStandardOutput());
+    ASSERT_EQ(processo.exitCode(), 3) << saida.toStdString();
+    ASSERT_TRUE(QFile::exists(dados(QStringLiteral("DBTOLM.FDB"))));
+
+    quintor::TDM_Cupom& dm = inicia(true);
+    ASSERT_TRUE(dm.conectado());
+    EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_aguarde.mensagens, QStringList{QStringLiteral("Criando Base de Dados")});
+    // Every table of DBTOLM.sql, the last one made by it included.
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                                     "AND RDB$VIEW_BLR IS NULL")).toInt(),
+              56);
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'VEN_VEN_REGD_BI'")).toInt(), 1);
+    // Nothing else in the folder, and the next start finds a finished database.
+    EXPECT_EQ(QDir(dados(QString())).entryList({QStringLiteral("*.FDB*")}, QDir::Files), QStringList{QStringLiteral("DBTOLM.FDB")});
+    finaliza();
+    m_aguarde = AguardeVisto();
+    quintor::TDM_Cupom& outra = inicia();
+    ASSERT_TRUE(outra.conectado());
+    EXPECT_TRUE(m_aguarde.mensagens.isEmpty());
 }
