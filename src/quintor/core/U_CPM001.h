@@ -27,6 +27,9 @@ class VezDeAtualizar;
 
 // The generator of order numbers; made by the start-up's upgrade (and by DBTOLM.sql).
 inline constexpr const char* kGeradorNumeroPedido = "GEN_VEN_PEDIDOC_NUMERO";
+// The mark of a server database while the start-up makes it: a generator made right after the
+// file and dropped once the creation script has run.
+inline constexpr const char* kBaseEmCriacao = "QUINTOR_BASE_EM_CRIACAO";
 
 // How one size editor of the item dialog is to look (HabilitaTamanho): with an empty title only
 // the disabled colour is set and the editor keeps its state.
@@ -165,9 +168,7 @@ private:
     // With a server: whether the database attached is one whose creation did not end (it holds
     // the mark kBaseEmCriacao, or not one table yet).
     bool baseEmCriacao();
-    // The mark of a server database while criaBaseDados makes it: a generator made right after
-    // the file and dropped once the creation script has run.
-    static constexpr const char* kBaseEmCriacao = "QUINTOR_BASE_EM_CRIACAO";
+
     void criaBaseDados(const QString& database);
     // Empties a script file; false when it could not be (read-only file or folder).
     static bool esvaziaScript(const QString& arquivo);

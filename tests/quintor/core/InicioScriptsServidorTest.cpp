@@ -395,3 +395,40 @@ TEST_F(QuintorTest, BaseCujaCriacaoFoiCortadaNoServidorEFeitaDeNovo)
     ASSERT_TRUE(outra.conectado());
     EXPECT_TRUE(m_aguarde.mensagens.isEmpty());
 }
+
+// A database another station is making right now (its mark there, that station attached) is
+// neither used nor dropped: the start says so and ends; once that station is done, it opens.
+TEST_F(QuintorTest, BaseQueOutraEstacaoEstaCriandoNaoEUsadaNemApagada)
+{
+    if (!servidor()) {
+        GTEST_SKIP() << "TOLM_FB_SERVER not set: no Firebird server for this run";
+    }
+    db::FbConnection::CreateOptions opcoes;
+    opcoes.database = dados(QStringLiteral("DBTOLM.FDB"));
+    opcoes.server = qEnvironmentVariable("TOLM_FB_SERVER");
+    opcoes.lines = {QStringLiteral("USER 'SYSDBA'"), QStringLiteral("PASSWORD '%1'").arg(qEnvironmentVariable("TOLM_FB_PASSWORD")),
+                    QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
+    db::FbConnection::createDatabase(opcoes);
+    db::FbConnection::Settings ajustes;
+    ajustes.database = opcoes.database;
+    ajustes.server = opcoes.server;
+    ajustes.password = qEnvironmentVariable("TOLM_FB_PASSWORD");
+    auto outraEstacao = std::make_unique<db::FbConnection>(ajustes);
+    outraEstacao->execute(QStringLiteral("CREATE SEQUENCE ") + QString::fromLatin1(quintor::kBaseEmCriacao));
+    outraEstacao->execute(QStringLiteral("CREATE TABLE CAD_EMPRESAS (ID INTEGER NOT NULL)"));
+
+    ui::ModalScript respostas;
+    respostas.expect(QStringLiteral("Mensagens"), QStringLiteral("ainda não está completa: outra estação a está criando agora"))
+        .press(QStringLiteral("&Ok"));
+    iniciaComScript(respostas, true);
+    EXPECT_FALSE(m_dm->conectado());
+    EXPECT_FALSE(respostas.hasSteps());
+    EXPECT_TRUE(m_aguarde.mensagens.isEmpty());
+    finaliza();
+    // Still there, as the other station left it.
+    auto tabelas = outraEstacao->select(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CAD_EMPRESAS'"));
+    ASSERT_TRUE(tabelas->next());
+    EXPECT_EQ(tabelas->value(0).toInt(), 1);
+    tabelas.reset();
+    outraEstacao.reset();
+}
