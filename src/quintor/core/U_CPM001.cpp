@@ -355,13 +355,15 @@ void TDM_Cupom::conectaOuCria(const QString& database)
         // it): dropped and made again, unless another station has it open.
         try {
             m_conexao->dropDatabase();
-        } catch (const db::DbError&) {
+        } catch (const db::DbError& e) {
             TDados::defineConexao(nullptr);
             m_conexao.reset();
+            // Refused while another attachment has it: the station making it now, as a rule.
             throw db::DbError(db::ErrorKind::Connection,
-                              QStringLiteral("A Base de Dados %1 ainda não está completa: outra estação a está criando "
-                                             "agora. Aguarde o fim da criação e abra o Quintor de novo.")
-                                  .arg(database));
+                              QStringLiteral("A Base de Dados %1 está incompleta (a criação dela não terminou) e não "
+                                             "pôde ser apagada para ser criada de novo: %2\r\nSe outra estação a está "
+                                             "criando agora, aguarde o fim da criação e abra o Quintor de novo.")
+                                  .arg(database, e.message()));
         }
         TDados::defineConexao(nullptr);
         m_conexao.reset();

@@ -418,7 +418,7 @@ TEST_F(QuintorTest, BaseQueOutraEstacaoEstaCriandoNaoEUsadaNemApagada)
     outraEstacao->execute(QStringLiteral("CREATE TABLE CAD_EMPRESAS (ID INTEGER NOT NULL)"));
 
     ui::ModalScript respostas;
-    respostas.expect(QStringLiteral("Mensagens"), QStringLiteral("ainda não está completa: outra estação a está criando agora"))
+    respostas.expect(QStringLiteral("Mensagens"), QStringLiteral("está incompleta (a criação dela não terminou) e não pôde ser apagada"))
         .press(QStringLiteral("&Ok"));
     iniciaComScript(respostas, true);
     EXPECT_FALSE(m_dm->conectado());
