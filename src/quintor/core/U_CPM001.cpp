@@ -14,6 +14,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Paths.h"
 #include "platform/text/Encoding.h"
@@ -654,8 +655,10 @@ void TDM_Cupom::RunScriptSql(const QString& arquivo)
     // Applied once per database: a script already recorded here (by this station or another one
     // with its own copy) is not run again, also when its file could not be emptied.
     bool registra = true;
+    int feitos = 0;
     try {
         RegistroDeScripts(*m_conexao);
+        feitos = ScriptFeitosAte(*m_conexao, nome, soma);
         const QDateTime aplicado = ScriptAplicadoEm(*m_conexao, nome, soma);
         if (aplicado.isValid()) {
             if (!esvaziaScript(arquivo)) {
@@ -711,18 +714,47 @@ void TDM_Cupom::RunScriptSql(const QString& arquivo)
         }
         os::Clock::waitProcessingEvents(4000);
     };
+    auto falhou = [&](int indice, const QString& mensagem) {
+        aguarde->adicionaErro(mensagem);
+        erros.append(QStringLiteral("comando %1: %2").arg(indice + 1).arg(mensagem));
+        m_falhas.append(nome + QStringLiteral(", comando %1: %2").arg(indice + 1).arg(mensagem));
+    };
     try {
-        script.run(
-            *m_conexao,
-            [&](int indice, int) {
-                aguarde->setPosicao(indice);
+        if (!registra) {
+            script.run(
+                *m_conexao,
+                [&](int indice, int) {
+                    aguarde->setPosicao(indice);
+                    QCoreApplication::processEvents();
+                },
+                falhou);
+        } else {
+            // Each statement commits together with the count of statements done: a run the
+            // program's end cut short goes on after the last one at the next start.
+            const QList<db::FbScript::Statement>& comandos = script.statements();
+            for (int i = 0; i < comandos.size(); ++i) {
+                if (i >= feitos) {
+                    try {
+                        db::TransactionGuard guarda(*m_conexao);
+                        if (!comandos.at(i).error.isEmpty()) {
+                            throw db::DbError(db::ErrorKind::Other, comandos.at(i).error, comandos.at(i).sql);
+                        }
+                        m_conexao->executeImmediate(comandos.at(i).sql);
+                        AnotaComandosFeitos(*m_conexao, nome, soma, i + 1);
+                        guarda.commit();
+                    } catch (const db::DbError& e) {
+                        falhou(i, e.message());
+                        try {
+                            AnotaComandosFeitos(*m_conexao, nome, soma, i + 1);
+                        } catch (const std::exception& r) {
+                            m_falhas.append(nome + QStringLiteral(": registro de scripts aplicados: ") + mensagemDe(r));
+                        }
+                    }
+                }
+                aguarde->setPosicao(i);
                 QCoreApplication::processEvents();
-            },
-            [&](int indice, const QString& mensagem) {
-                aguarde->adicionaErro(mensagem);
-                erros.append(QStringLiteral("comando %1: %2").arg(indice + 1).arg(mensagem));
-                m_falhas.append(nome + QStringLiteral(", comando %1: %2").arg(indice + 1).arg(mensagem));
-            });
+            }
+        }
     } catch (...) {
         finaliza();
         throw;

@@ -75,7 +75,9 @@ double NDecimal(int n, double valor);
 // RunScriptSql(file): a script without statements is left alone. A script this database has
 // already applied (the same file name and statements, ScriptsAplicados) is not run again, whichever
 // station's copy it is; its file is emptied, and a notice says so when it cannot be. Otherwise
-// every statement runs (a failure goes to the window's log and the run goes on), the script is
+// every statement runs (a failure goes to the window's log and the run goes on), each committed
+// with the count of statements done, so that a run the program's end cut short goes on after the
+// last statement done at the next start; then the script is
 // recorded as applied and the file is emptied (a notice when it cannot be); when some statement
 // failed, the script as it was is kept beside it in "<file>.falhas" (appended to). The notices are
 // shown once, after the turn has ended.

@@ -181,6 +181,82 @@ TEST_F(QuintorTest, DuasEstacoesComCopiasDoMesmoDatamAplicamUmaVez)
 
 namespace {
 
+const char* const PastaDaEstacaoDoDatam = "TOLM_TEST_QUINTOR_DATAM_CORTADO";
+
+} // namespace
+
+// The station of the test below: starts on the database of its program folder and ends abruptly
+// (as a killed program) once the first statement of Dados/DATAM.sql has run.
+TEST(EstacaoCortada, MorreDepoisDoPrimeiroComandoDoDatam)
+{
+    const QString programa = qEnvironmentVariable(PastaDaEstacaoDoDatam);
+    if (programa.isEmpty()) {
+        GTEST_SKIP() << "helper of QuintorTest.DatamCortadoPeloFimDoProgramaContinuaDepoisDoUltimoComandoFeito";
+    }
+    os::setProgramFolder(programa);
+    os::TestClock relogio(QDateTime(QDate(2024, 3, 15), QTime(10, 30)));
+    ui::ModalScript nenhuma;
+    ui::ScriptScope escopo(nenhuma);
+    class MorreNoDatam : public quintor::Aguarde
+    {
+    public:
+        void setMensagem(const QString& mensagem) override { m_datam = mensagem.endsWith(QStringLiteral("DATAM.sql")); }
+        void setMaximo(int) override {}
+        void setPosicao(int posicao) override
+        {
+            if (m_datam && posicao == 0) {
+                std::_Exit(3);
+            }
+        }
+        QStringList LogErro() const override { return {}; }
+        void setLogErro(const QStringList&) override {}
+        void mostra() override {}
+
+    private:
+        bool m_datam = false;
+    };
+    quintor::TDM_Cupom dm([] { return std::make_unique<MorreNoDatam>(); });
+    std::printf("NAO_CORTOU\n");
+    std::fflush(stdout);
+}
+
+// Regression: a program ended while Dados/DATAM.sql ran (killed, the machine turned off) had
+// committed the statements before that moment but neither recorded the script nor emptied its
+// file, so the next start ran it again from the first statement: a price x1,1 became 121,00 from
+// 100,00. The next start goes on after the last statement done: 100,00 x 1,1 = 110,00, then + 5.
+TEST_F(QuintorTest, DatamCortadoPeloFimDoProgramaContinuaDepoisDoUltimoComandoFeito)
+{
+    inicia();
+    exec(QStringLiteral("CREATE TABLE TESTE_PRECO (PRECO NUMERIC(15,2))"));
+    exec(QStringLiteral("INSERT INTO TESTE_PRECO (PRECO) VALUES (100)"));
+    finaliza();
+    const QString datam = QStringLiteral("UPDATE TESTE_PRECO SET PRECO = PRECO * 1.1;\nUPDATE TESTE_PRECO SET PRECO = PRECO + 5;\n");
+    escreve(dados(QStringLiteral("DATAM.sql")), datam);
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(PastaDaEstacaoDoDatam), pasta());
+    processo.setProcessEnvironment(ambiente);
+    processo.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=EstacaoCortada.MorreDepoisDoPrimeiroComandoDoDatam")});
+    ASSERT_TRUE(processo.waitForFinished(300000));
+    ASSERT_EQ(processo.exitCode(), 3) << processo.readAllStandardOutput().toStdString();
+    // Cut after the first statement: its file still holds the script.
+    ASSERT_EQ(le(dados(QStringLiteral("DATAM.sql"))), datam);
+
+    quintor::TDM_Cupom& dm = inicia();
+    ASSERT_TRUE(dm.conectado());
+    EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(escalar(QStringLiteral("SELECT CAST(PRECO AS VARCHAR(20)) FROM TESTE_PRECO")).toString(), QStringLiteral("115.00"));
+    EXPECT_EQ(QFileInfo(dados(QStringLiteral("DATAM.sql"))).size(), 0);
+    finaliza();
+    // Recorded as applied: the same script delivered again is not run.
+    escreve(dados(QStringLiteral("DATAM.sql")), datam);
+    inicia();
+    EXPECT_EQ(escalar(QStringLiteral("SELECT CAST(PRECO AS VARCHAR(20)) FROM TESTE_PRECO")).toString(), QStringLiteral("115.00"));
+}
+
+namespace {
+
 const char* const PastaDaEstacao = "TOLM_TEST_QUINTOR_ESTACAO_REMOTA";
 
 // A folder that only the server's user may enter, with the database's name in it.
