@@ -141,6 +141,32 @@ QList<Line> splitLines(const QByteArray& data)
     return lines;
 }
 
+// The Ctrl+Z bytes that end the file (the end-of-file mark of old DOS editors): no fault there,
+// and only there.
+qsizetype endOfFileMarks(const QByteArray& data)
+{
+    qsizetype n = 0;
+    while (n < data.size() && data.at(data.size() - 1 - n) == '\x1A') {
+        ++n;
+    }
+    return n;
+}
+
+// The first line (from 1) of the file's bytes holding a byte that is not text, the end-of-file
+// marks aside; 0 when there is none.
+qsizetype firstLineNotText(const QByteArray& data)
+{
+    const QList<Line> lines = splitLines(data.left(data.size() - endOfFileMarks(data)));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (const char c : std::as_const(lines[i].text)) {
+            if (!isTextByte(c)) {
+                return i + 1;
+            }
+        }
+    }
+    return 0;
+}
+
 // A line break, or a NUL, where the parser would stop reading the value.
 bool hasLineBreak(QStringView text)
 {
@@ -289,17 +315,8 @@ QString IniFile::unreadableReason() const
         return QStringLiteral("o arquivo foi gravado em UTF-16 (Unicode); grave-o de novo como texto ANSI (Windows-1252)");
     }
     // A Ctrl+Z after the last line (the end-of-file mark of old DOS editors) is no fault.
-    qsizetype size = data->size();
-    while (size > 0 && data->at(size - 1) == '\x1A') {
-        --size;
-    }
-    const QList<Line> lines = splitLines(data->left(size));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        for (const char c : std::as_const(lines[i].text)) {
-            if (!isTextByte(c)) {
-                return QStringLiteral("linha %1: contém bytes que não são texto (o arquivo está corrompido)").arg(i + 1);
-            }
-        }
+    if (const qsizetype linha = firstLineNotText(*data); linha > 0) {
+        return QStringLiteral("linha %1: contém bytes que não são texto (o arquivo está corrompido)").arg(linha);
     }
     // Any line of text is taken as the reader takes it: a line that is neither a section nor a
     // key (a key without "=", a section without "]") is skipped, as Windows skips it.
@@ -328,11 +345,15 @@ bool IniFile::writeString(QStringView section, QStringView key, QStringView valu
     if (!data || data->contains('\0')) {
         return false;
     }
+    // The end-of-file marks stay at the end: a key written after them would put them inside the
+    // file, where the start refuses them.
+    const qsizetype marks = endOfFileMarks(*data);
+    const QByteArray endMarks = data->right(marks);
     const QByteArray sectionName = text::toWindows1252(section);
     const QByteArray keyName = text::toWindows1252(key);
     const QByteArray valueBytes = text::toWindows1252(value);
 
-    QList<Line> lines = splitLines(*data);
+    QList<Line> lines = splitLines(data->left(data->size() - marks));
     QByteArray newline = "\n";
     for (const Line& line : std::as_const(lines)) {
         if (!line.end.isEmpty()) {
@@ -397,6 +418,16 @@ bool IniFile::writeString(QStringView section, QStringView key, QStringView valu
     for (const Line& line : std::as_const(lines)) {
         content += line.text;
         content += line.end;
+    }
+    if (!endMarks.isEmpty()) {
+        if (!content.isEmpty() && !content.endsWith('\n') && !content.endsWith('\r')) {
+            content += newline;
+        }
+        content += endMarks;
+    }
+    // What the start would refuse is not written (a file it already refuses stays as it is).
+    if (firstLineNotText(content) > 0) {
+        return false;
     }
     // Broken lines of a hand-edited file (a lone "[" before the section, say) can hide the key
     // from the parser: a write it would not read back as written is refused.

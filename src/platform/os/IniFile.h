@@ -28,7 +28,9 @@ namespace os {
 // stored: an empty section or key, a section containing "]", a key containing "=" or
 // starting with "[", ";" or "#", blanks around a name, or a line break (CR or LF) or a NUL in any
 // of the three. A file holding a NUL byte is not written either (the reader stops there, so a
-// key after it could be written but never read back).
+// key after it could be written but never read back), nor one holding bytes that are not text
+// (unreadableReason()), which the start refuses whatever is written. Ctrl+Z bytes ending the file
+// (an old DOS editor's end-of-file mark) stay at its end, after any key added.
 // Whatever writeString() accepts, readString() gives back (up to the blanks and quotes below):
 // both cut the file into lines at CR LF, LF and a lone CR alike, and a write that the reader would
 // not find as written (broken lines of a hand-edited file hiding the key) is refused.

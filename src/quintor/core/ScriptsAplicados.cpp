@@ -19,16 +19,40 @@ QString SomaDoScript(const db::FbScript& script)
 
 void RegistroDeScripts(db::FbConnection& conexao)
 {
-    if (conexao.tableExists(QString::fromLatin1(kTabelaScriptsAplicados))) {
+    if (!conexao.tableExists(QString::fromLatin1(kTabelaScriptsAplicados))) {
+        conexao.execute(QStringLiteral("CREATE TABLE SCRIPTS_APLICADOS (NOME VARCHAR(100) NOT NULL, SOMA VARCHAR(64) NOT NULL, "
+                                       "APLICADO_EM TIMESTAMP, FEITOS INTEGER, CONSTRAINT PK_SCRIPTS_APLICADOS PRIMARY KEY (NOME, SOMA))"));
         return;
     }
-    conexao.execute(QStringLiteral("CREATE TABLE SCRIPTS_APLICADOS (NOME VARCHAR(100) NOT NULL, SOMA VARCHAR(64) NOT NULL, "
-                                   "APLICADO_EM TIMESTAMP, CONSTRAINT PK_SCRIPTS_APLICADOS PRIMARY KEY (NOME, SOMA))"));
+    auto coluna = conexao.select(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'SCRIPTS_APLICADOS' "
+                                                "AND RDB$FIELD_NAME = 'FEITOS'"));
+    const bool temFeitos = coluna->next() && coluna->value(0).toInt() > 0;
+    coluna.reset();
+    if (!temFeitos) {
+        conexao.execute(QStringLiteral("ALTER TABLE SCRIPTS_APLICADOS ADD FEITOS INTEGER"));
+    }
+}
+
+int ScriptFeitosAte(db::FbConnection& conexao, const QString& nome, const QString& soma)
+{
+    auto rs = conexao.select(QStringLiteral("SELECT FEITOS FROM SCRIPTS_APLICADOS WHERE (NOME = :pNome) AND (SOMA = :pSoma) "
+                                            "AND (APLICADO_EM IS NULL) AND (FEITOS IS NOT NULL)"),
+                             {{QStringLiteral("pNome"), nome}, {QStringLiteral("pSoma"), soma}});
+    return rs->next() ? rs->value(0).toInt() : 0;
+}
+
+void AnotaComandosFeitos(db::FbConnection& conexao, const QString& nome, const QString& soma, int feitos)
+{
+    conexao.execute(QStringLiteral("UPDATE OR INSERT INTO SCRIPTS_APLICADOS (NOME, SOMA, APLICADO_EM, FEITOS) "
+                                   "VALUES (:pNome, :pSoma, NULL, :pFeitos) MATCHING (NOME, SOMA)"),
+                    {{QStringLiteral("pNome"), nome}, {QStringLiteral("pSoma"), soma}, {QStringLiteral("pFeitos"), feitos}});
 }
 
 QDateTime ScriptAplicadoEm(db::FbConnection& conexao, const QString& nome, const QString& soma)
 {
-    auto rs = conexao.select(QStringLiteral("SELECT APLICADO_EM FROM SCRIPTS_APLICADOS WHERE (NOME = :pNome) AND (SOMA = :pSoma)"),
+    // A row of a run that did not end (its statements done so far, no moment) is no application.
+    auto rs = conexao.select(QStringLiteral("SELECT APLICADO_EM FROM SCRIPTS_APLICADOS WHERE (NOME = :pNome) AND (SOMA = :pSoma) "
+                                            "AND ((APLICADO_EM IS NOT NULL) OR (FEITOS IS NULL))"),
                              {{QStringLiteral("pNome"), nome}, {QStringLiteral("pSoma"), soma}});
     if (!rs->next()) {
         return QDateTime();
@@ -40,8 +64,8 @@ QDateTime ScriptAplicadoEm(db::FbConnection& conexao, const QString& nome, const
 
 void RegistraScript(db::FbConnection& conexao, const QString& nome, const QString& soma, const QDateTime& quando)
 {
-    conexao.execute(QStringLiteral("UPDATE OR INSERT INTO SCRIPTS_APLICADOS (NOME, SOMA, APLICADO_EM) VALUES (:pNome, :pSoma, :pQuando) "
-                                   "MATCHING (NOME, SOMA)"),
+    conexao.execute(QStringLiteral("UPDATE OR INSERT INTO SCRIPTS_APLICADOS (NOME, SOMA, APLICADO_EM, FEITOS) "
+                                   "VALUES (:pNome, :pSoma, :pQuando, NULL) MATCHING (NOME, SOMA)"),
                     {{QStringLiteral("pNome"), nome}, {QStringLiteral("pSoma"), soma}, {QStringLiteral("pQuando"), quando}});
 }
 

@@ -26,6 +26,11 @@ inline constexpr const char* kTabelaScriptsAplicados = "SCRIPTS_APLICADOS";
 QString SomaDoScript(const db::FbScript& script);
 // Makes the table when the database lacks it. Throws DbError when it cannot.
 void RegistroDeScripts(db::FbConnection& conexao);
+// While a script runs, its row holds the number of its statements done (FEITOS, no moment yet),
+// written in each statement's own transaction: a run cut short (the program killed) is taken up
+// at the next start after the last statement done, so no statement is applied twice.
+int ScriptFeitosAte(db::FbConnection& conexao, const QString& nome, const QString& soma);
+void AnotaComandosFeitos(db::FbConnection& conexao, const QString& nome, const QString& soma, int feitos);
 // The moment `nome` with `soma` was applied to this database, or an invalid QDateTime.
 QDateTime ScriptAplicadoEm(db::FbConnection& conexao, const QString& nome, const QString& soma);
 // Records the script as applied at `quando`.

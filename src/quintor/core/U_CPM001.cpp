@@ -14,6 +14,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Paths.h"
 #include "platform/text/Encoding.h"
@@ -348,7 +349,25 @@ void TDM_Cupom::conectaOuCria(const QString& database)
     // when it answers that the file does not exist.
     try {
         conectaNormal(database);
-        return;
+        if (!baseEmCriacao()) {
+            return;
+        }
+        // A creation that did not end (the station that made it was killed, or is still making
+        // it): dropped and made again, unless another station has it open.
+        try {
+            m_conexao->dropDatabase();
+        } catch (const db::DbError& e) {
+            TDados::defineConexao(nullptr);
+            m_conexao.reset();
+            // Refused while another attachment has it: the station making it now, as a rule.
+            throw db::DbError(db::ErrorKind::Connection,
+                              QStringLiteral("A Base de Dados %1 está incompleta (a criação dela não terminou) e não "
+                                             "pôde ser apagada para ser criada de novo: %2\r\nSe outra estação a está "
+                                             "criando agora, aguarde o fim da criação e abra o Quintor de novo.")
+                                  .arg(database, e.message()));
+        }
+        TDados::defineConexao(nullptr);
+        m_conexao.reset();
     } catch (const db::DbError& e) {
         if (e.kind() != db::ErrorKind::NotFound) {
             throw;
@@ -356,6 +375,19 @@ void TDM_Cupom::conectaOuCria(const QString& database)
     }
     criaBaseDados(database);
     conectaNormal(database);
+}
+
+bool TDM_Cupom::baseEmCriacao()
+{
+    auto marca = m_conexao->select(QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :pNome"),
+                                   {{QStringLiteral("pNome"), QString::fromLatin1(kBaseEmCriacao)}});
+    if (marca->next() && marca->value(0).toInt() > 0) {
+        return true;
+    }
+    marca.reset();
+    // Made and not marked yet: not one table.
+    auto tabelas = m_conexao->select(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+    return tabelas->next() && tabelas->value(0).toInt() == 0;
 }
 
 void TDM_Cupom::criaBaseDados(const QString& database)
@@ -393,12 +425,30 @@ void TDM_Cupom::criaBaseDados(const QString& database)
     }
     opcoes.lines << QStringLiteral("PAGE_SIZE 8192") << QStringLiteral("DEFAULT CHARACTER SET WIN1252");
     db::FbConnection::createDatabase(opcoes);
+    if (!local) {
+        // Marked at once as being made, until its script has run: a station killed meanwhile
+        // leaves the mark, and the next start makes the database again (conectaOuCria).
+        conectaNormal(provisorio);
+        try {
+            m_conexao->execute(QStringLiteral("CREATE SEQUENCE ") + QString::fromLatin1(kBaseEmCriacao));
+        } catch (...) {
+            try {
+                m_conexao->dropDatabase();
+            } catch (const std::exception&) {
+            }
+            TDados::defineConexao(nullptr);
+            m_conexao.reset();
+            throw;
+        }
+    }
     os::Clock::waitProcessingEvents(4000);
     if (local && !QFileInfo::exists(provisorio)) {
         throw db::DbError(db::ErrorKind::NotFound, QStringLiteral("Arquivo DBTOLM.FDB não existe"));
     }
 
-    conectaNormal(provisorio);
+    if (local) {
+        conectaNormal(provisorio);
+    }
     try {
         aguarde->setMaximo(script.statementCount());
         script.run(
@@ -410,6 +460,9 @@ void TDM_Cupom::criaBaseDados(const QString& database)
                 aguarde->adicionaErro(mensagem);
                 m_falhas.append(QStringLiteral("DBTOLM.sql, comando %1: %2").arg(indice + 1).arg(mensagem));
             });
+        if (!local) {
+            m_conexao->execute(QStringLiteral("DROP SEQUENCE ") + QString::fromLatin1(kBaseEmCriacao));
+        }
     } catch (...) {
         if (!local) {
             try {
@@ -602,8 +655,10 @@ void TDM_Cupom::RunScriptSql(const QString& arquivo)
     // Applied once per database: a script already recorded here (by this station or another one
     // with its own copy) is not run again, also when its file could not be emptied.
     bool registra = true;
+    int feitos = 0;
     try {
         RegistroDeScripts(*m_conexao);
+        feitos = ScriptFeitosAte(*m_conexao, nome, soma);
         const QDateTime aplicado = ScriptAplicadoEm(*m_conexao, nome, soma);
         if (aplicado.isValid()) {
             if (!esvaziaScript(arquivo)) {
@@ -659,18 +714,47 @@ void TDM_Cupom::RunScriptSql(const QString& arquivo)
         }
         os::Clock::waitProcessingEvents(4000);
     };
+    auto falhou = [&](int indice, const QString& mensagem) {
+        aguarde->adicionaErro(mensagem);
+        erros.append(QStringLiteral("comando %1: %2").arg(indice + 1).arg(mensagem));
+        m_falhas.append(nome + QStringLiteral(", comando %1: %2").arg(indice + 1).arg(mensagem));
+    };
     try {
-        script.run(
-            *m_conexao,
-            [&](int indice, int) {
-                aguarde->setPosicao(indice);
+        if (!registra) {
+            script.run(
+                *m_conexao,
+                [&](int indice, int) {
+                    aguarde->setPosicao(indice);
+                    QCoreApplication::processEvents();
+                },
+                falhou);
+        } else {
+            // Each statement commits together with the count of statements done: a run the
+            // program's end cut short goes on after the last one at the next start.
+            const QList<db::FbScript::Statement>& comandos = script.statements();
+            for (int i = 0; i < comandos.size(); ++i) {
+                if (i >= feitos) {
+                    try {
+                        db::TransactionGuard guarda(*m_conexao);
+                        if (!comandos.at(i).error.isEmpty()) {
+                            throw db::DbError(db::ErrorKind::Other, comandos.at(i).error, comandos.at(i).sql);
+                        }
+                        m_conexao->executeImmediate(comandos.at(i).sql);
+                        AnotaComandosFeitos(*m_conexao, nome, soma, i + 1);
+                        guarda.commit();
+                    } catch (const db::DbError& e) {
+                        falhou(i, e.message());
+                        try {
+                            AnotaComandosFeitos(*m_conexao, nome, soma, i + 1);
+                        } catch (const std::exception& r) {
+                            m_falhas.append(nome + QStringLiteral(": registro de scripts aplicados: ") + mensagemDe(r));
+                        }
+                    }
+                }
+                aguarde->setPosicao(i);
                 QCoreApplication::processEvents();
-            },
-            [&](int indice, const QString& mensagem) {
-                aguarde->adicionaErro(mensagem);
-                erros.append(QStringLiteral("comando %1: %2").arg(indice + 1).arg(mensagem));
-                m_falhas.append(nome + QStringLiteral(", comando %1: %2").arg(indice + 1).arg(mensagem));
-            });
+            }
+        }
     } catch (...) {
         finaliza();
         throw;

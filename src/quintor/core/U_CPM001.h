@@ -27,6 +27,9 @@ class VezDeAtualizar;
 
 // The generator of order numbers; made by the start-up's upgrade (and by DBTOLM.sql).
 inline constexpr const char* kGeradorNumeroPedido = "GEN_VEN_PEDIDOC_NUMERO";
+// The mark of a server database while the start-up makes it: a generator made right after the
+// file and dropped once the creation script has run.
+inline constexpr const char* kBaseEmCriacao = "QUINTOR_BASE_EM_CRIACAO";
 
 // How one size editor of the item dialog is to look (HabilitaTamanho): with an empty title only
 // the disabled colour is set and the editor keeps its state.
@@ -57,7 +60,9 @@ double NDecimal(int n, double valor);
 // tested, and the file is built under a temporary name (ArquivoBaseEmCriacao) renamed only at
 // the end, so that a creation cut short is built again at the next start; with a server the
 // server is asked first (attach), the file is made only when the server answers that it does not
-// exist, and it is dropped again when its filling fails; connect with the settings of [DADOS];
+// exist, and it is dropped again when its filling fails; it carries a mark while it is filled, so
+// that one a killed station left half made is dropped and made again at the next start (refused
+// with a message while another station has it open); connect with the settings of [DADOS];
 // open CAD_EMPRESAS, VEN_DESTIN, VEN_TBPRCAB, VEN_TRANSPOR and CAD_TPPAGTO; under the upgrade's
 // turn (VezDeAtualizar: stations on one server database take turns) run Dados/DATAM.sql once
 // (RunScriptSql), the
@@ -70,7 +75,9 @@ double NDecimal(int n, double valor);
 // RunScriptSql(file): a script without statements is left alone. A script this database has
 // already applied (the same file name and statements, ScriptsAplicados) is not run again, whichever
 // station's copy it is; its file is emptied, and a notice says so when it cannot be. Otherwise
-// every statement runs (a failure goes to the window's log and the run goes on), the script is
+// every statement runs (a failure goes to the window's log and the run goes on), each committed
+// with the count of statements done, so that a run the program's end cut short goes on after the
+// last statement done at the next start; then the script is
 // recorded as applied and the file is emptied (a notice when it cannot be); when some statement
 // failed, the script as it was is kept beside it in "<file>.falhas" (appended to). The notices are
 // shown once, after the turn has ended.
@@ -160,6 +167,10 @@ private:
     // the station's disk; with a server the server is asked (attach), and only its answer that
     // the file does not exist makes it.
     void conectaOuCria(const QString& database);
+    // With a server: whether the database attached is one whose creation did not end (it holds
+    // the mark kBaseEmCriacao, or not one table yet).
+    bool baseEmCriacao();
+
     void criaBaseDados(const QString& database);
     // Empties a script file; false when it could not be (read-only file or folder).
     static bool esvaziaScript(const QString& arquivo);

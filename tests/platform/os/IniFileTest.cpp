@@ -197,6 +197,51 @@ TEST_F(IniFileTest, WriterRefusesExactlyWhatTheStartCheckRefuses)
     }
 }
 
+// A file an old DOS editor saved ends with Ctrl+Z, which the start takes only at the very end: a
+// key the program writes goes before it, never after it, so that the start still reads the file.
+TEST_F(IniFileTest, WriteKeepsTheEndOfFileMarkAtTheEnd)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray before;
+        const char* section;
+        const char* key;
+        QByteArray after;
+    } cases[] = {
+        {"new section, mark on its own line", "[DADOS]\r\nServer=a\r\n\x1A", "CONSULTA_ITENS", "VALOR_PESQUISA",
+         "[DADOS]\r\nServer=a\r\n\r\n[CONSULTA_ITENS]\r\nVALOR_PESQUISA=CABO\r\n\x1A"},
+        {"new key after a last line holding the mark", "[DADOS]\r\nServer=a\x1A", "DADOS", "DropBox",
+         "[DADOS]\r\nServer=a\r\nDropBox=CABO\r\n\x1A"},
+        {"the last line's own key", "[DADOS]\r\nServer=a\x1A\x1A", "DADOS", "Server",
+         "[DADOS]\r\nServer=CABO\r\n\x1A\x1A"},
+        {"existing key before the mark", "[DADOS]\r\nServer=a\r\nDropBox=b\r\n\x1A", "DADOS", "Server",
+         "[DADOS]\r\nServer=CABO\r\nDropBox=b\r\n\x1A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(c.before);
+        const os::IniFile ini(path());
+        const QString section = QString::fromLatin1(c.section);
+        const QString key = QString::fromLatin1(c.key);
+        EXPECT_TRUE(ini.writeString(section, key, u"CABO"));
+        EXPECT_EQ(readBytes(), c.after);
+        EXPECT_TRUE(ini.unreadableReason().isEmpty()) << ini.unreadableReason().toStdString();
+        EXPECT_EQ(ini.readString(section, key), u"CABO"_s);
+    }
+}
+
+// A file the start already refuses (a control byte inside it) is not written: the write would
+// leave it refused all the same.
+TEST_F(IniFileTest, FileTheStartRefusesIsNotWritten)
+{
+    const QByteArray before = "[DADOS]\r\nServer=a\x0B\r\n";
+    writeBytes(before);
+    const os::IniFile ini(path());
+    EXPECT_FALSE(ini.writeString(u"EMAIL", u"CC", u"x@y.com.br"));
+    EXPECT_EQ(readBytes(), before);
+}
+
 // A NUL ends the value for the parser: "a\0b" would have been stored and read back as "a".
 TEST_F(IniFileTest, ValueWithNulIsRefused)
 {

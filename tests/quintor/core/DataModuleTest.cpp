@@ -398,6 +398,7 @@ TEST_F(QuintorTest, AtualizacaoDeixaTodaTabelaNaOrdemDeUmaBaseNova)
         QStringList atualizada = tabelasDe(dm.IBCConnection());
         EXPECT_EQ(atualizada.removeAll(QStringLiteral("SCRIPTS_APLICADOS")), 1);
         EXPECT_EQ(atualizada, tabelas);
+        // DBTOLM.sql's tables, the order screen's entry marks (VEN_PEDIDO_EDICAO) among them.
         EXPECT_EQ(tabelas.size(), 56);
         for (const QString& t : tabelas) {
             EXPECT_EQ(ordemDe(dm.IBCConnection(), t).join(QLatin1Char(',')).toStdString(),

@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace quintortest;
 
@@ -180,6 +181,82 @@ TEST_F(QuintorTest, DuasEstacoesComCopiasDoMesmoDatamAplicamUmaVez)
 
 namespace {
 
+const char* const PastaDaEstacaoDoDatam = "TOLM_TEST_QUINTOR_DATAM_CORTADO";
+
+} // namespace
+
+// The station of the test below: starts on the database of its program folder and ends abruptly
+// (as a killed program) once the first statement of Dados/DATAM.sql has run.
+TEST(EstacaoCortada, MorreDepoisDoPrimeiroComandoDoDatam)
+{
+    const QString programa = qEnvironmentVariable(PastaDaEstacaoDoDatam);
+    if (programa.isEmpty()) {
+        GTEST_SKIP() << "helper of QuintorTest.DatamCortadoPeloFimDoProgramaContinuaDepoisDoUltimoComandoFeito";
+    }
+    os::setProgramFolder(programa);
+    os::TestClock relogio(QDateTime(QDate(2024, 3, 15), QTime(10, 30)));
+    ui::ModalScript nenhuma;
+    ui::ScriptScope escopo(nenhuma);
+    class MorreNoDatam : public quintor::Aguarde
+    {
+    public:
+        void setMensagem(const QString& mensagem) override { m_datam = mensagem.endsWith(QStringLiteral("DATAM.sql")); }
+        void setMaximo(int) override {}
+        void setPosicao(int posicao) override
+        {
+            if (m_datam && posicao == 0) {
+                std::_Exit(3);
+            }
+        }
+        QStringList LogErro() const override { return {}; }
+        void setLogErro(const QStringList&) override {}
+        void mostra() override {}
+
+    private:
+        bool m_datam = false;
+    };
+    quintor::TDM_Cupom dm([] { return std::make_unique<MorreNoDatam>(); });
+    std::printf("NAO_CORTOU\n");
+    std::fflush(stdout);
+}
+
+// Regression: a program ended while Dados/DATAM.sql ran (killed, the machine turned off) had
+// committed the statements before that moment but neither recorded the script nor emptied its
+// file, so the next start ran it again from the first statement: a price x1,1 became 121,00 from
+// 100,00. The next start goes on after the last statement done: 100,00 x 1,1 = 110,00, then + 5.
+TEST_F(QuintorTest, DatamCortadoPeloFimDoProgramaContinuaDepoisDoUltimoComandoFeito)
+{
+    inicia();
+    exec(QStringLiteral("CREATE TABLE TESTE_PRECO (PRECO NUMERIC(15,2))"));
+    exec(QStringLiteral("INSERT INTO TESTE_PRECO (PRECO) VALUES (100)"));
+    finaliza();
+    const QString datam = QStringLiteral("UPDATE TESTE_PRECO SET PRECO = PRECO * 1.1;\nUPDATE TESTE_PRECO SET PRECO = PRECO + 5;\n");
+    escreve(dados(QStringLiteral("DATAM.sql")), datam);
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(PastaDaEstacaoDoDatam), pasta());
+    processo.setProcessEnvironment(ambiente);
+    processo.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=EstacaoCortada.MorreDepoisDoPrimeiroComandoDoDatam")});
+    ASSERT_TRUE(processo.waitForFinished(300000));
+    ASSERT_EQ(processo.exitCode(), 3) << processo.readAllStandardOutput().toStdString();
+    // Cut after the first statement: its file still holds the script.
+    ASSERT_EQ(le(dados(QStringLiteral("DATAM.sql"))), datam);
+
+    quintor::TDM_Cupom& dm = inicia();
+    ASSERT_TRUE(dm.conectado());
+    EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(escalar(QStringLiteral("SELECT CAST(PRECO AS VARCHAR(20)) FROM TESTE_PRECO")).toString(), QStringLiteral("115.00"));
+    EXPECT_EQ(QFileInfo(dados(QStringLiteral("DATAM.sql"))).size(), 0);
+    finaliza();
+    // Recorded as applied: the same script delivered again is not run.
+    escreve(dados(QStringLiteral("DATAM.sql")), datam);
+    inicia();
+    EXPECT_EQ(escalar(QStringLiteral("SELECT CAST(PRECO AS VARCHAR(20)) FROM TESTE_PRECO")).toString(), QStringLiteral("115.00"));
+}
+
+namespace {
+
 const char* const PastaDaEstacao = "TOLM_TEST_QUINTOR_ESTACAO_REMOTA";
 
 // A folder that only the server's user may enter, with the database's name in it.
@@ -314,4 +391,120 @@ TEST_F(QuintorTest, BaseQueSoOServidorVeAbreSemCriarNada)
         EXPECT_FALSE(saida.contains(QStringLiteral("CAIXA="))) << saida.toStdString();
         EXPECT_EQ(servidorSo.arquivos(), QStringList{QStringLiteral("Q.FDB")});
     }
+}
+
+namespace {
+
+const char* const PastaDaEstacaoCortada = "TOLM_TEST_QUINTOR_ESTACAO_CORTADA";
+
+// The statement of DBTOLM.sql at which the station of the test below ends: some tables made,
+// most not.
+constexpr int ComandoDoCorte = 40;
+
+} // namespace
+
+// The station of the test below: creates the server database from its program folder and ends
+// abruptly (no unwinding, no handler: as a killed program) while the creation script runs.
+TEST(EstacaoCortada, CriaABaseEMorreNoMeio)
+{
+    const QString programa = qEnvironmentVariable(PastaDaEstacaoCortada);
+    if (programa.isEmpty()) {
+        GTEST_SKIP() << "helper of QuintorTest.BaseCujaCriacaoFoiCortadaNoServidorEFeitaDeNovo";
+    }
+    os::setProgramFolder(programa);
+    os::TestClock relogio(QDateTime(QDate(2024, 3, 15), QTime(10, 30)));
+    ui::ModalScript nenhuma;
+    ui::ScriptScope escopo(nenhuma);
+    class MorreNoMeio : public quintor::Aguarde
+    {
+    public:
+        void setMensagem(const QString&) override {}
+        void setMaximo(int) override {}
+        void setPosicao(int posicao) override
+        {
+            if (posicao == ComandoDoCorte) {
+                std::_Exit(3);
+            }
+        }
+        QStringList LogErro() const override { return {}; }
+        void setLogErro(const QStringList&) override {}
+        void mostra() override {}
+    };
+    quintor::TDM_Cupom dm([] { return std::make_unique<MorreNoMeio>(); });
+    std::printf("NAO_CORTOU\n");
+    std::fflush(stdout);
+}
+
+// Regression: a station killed while it created the database on a server left the file there
+// half made (a server's file is made under its own name), and every later start opened it: the
+// tables the script had not made yet were missing, and the start said it could not connect. A
+// database whose creation did not end is made again from the start.
+TEST_F(QuintorTest, BaseCujaCriacaoFoiCortadaNoServidorEFeitaDeNovo)
+{
+    if (!servidor()) {
+        GTEST_SKIP() << "TOLM_FB_SERVER not set: no Firebird server for this run";
+    }
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(PastaDaEstacaoCortada), pasta());
+    processo.setProcessEnvironment(ambiente);
+    processo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=EstacaoCortada.CriaABaseEMorreNoMeio")});
+    ASSERT_TRUE(processo.waitForFinished(300000));
+    const QString saida = QString::fromUtf8(processo.readAllStandardOutput());
+    ASSERT_EQ(processo.exitCode(), 3) << saida.toStdString();
+    ASSERT_TRUE(QFile::exists(dados(QStringLiteral("DBTOLM.FDB"))));
+
+    quintor::TDM_Cupom& dm = inicia(true);
+    ASSERT_TRUE(dm.conectado());
+    EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_aguarde.mensagens, QStringList{QStringLiteral("Criando Base de Dados")});
+    // Every table of DBTOLM.sql, the last one made by it included.
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                                     "AND RDB$VIEW_BLR IS NULL")).toInt(),
+              56);
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'VEN_VEN_REGD_BI'")).toInt(), 1);
+    // Nothing else in the folder, and the next start finds a finished database.
+    EXPECT_EQ(QDir(dados(QString())).entryList({QStringLiteral("*.FDB*")}, QDir::Files), QStringList{QStringLiteral("DBTOLM.FDB")});
+    finaliza();
+    m_aguarde = AguardeVisto();
+    quintor::TDM_Cupom& outra = inicia();
+    ASSERT_TRUE(outra.conectado());
+    EXPECT_TRUE(m_aguarde.mensagens.isEmpty());
+}
+
+// A database another station is making right now (its mark there, that station attached) is
+// neither used nor dropped: the start says so and ends; once that station is done, it opens.
+TEST_F(QuintorTest, BaseQueOutraEstacaoEstaCriandoNaoEUsadaNemApagada)
+{
+    if (!servidor()) {
+        GTEST_SKIP() << "TOLM_FB_SERVER not set: no Firebird server for this run";
+    }
+    db::FbConnection::CreateOptions opcoes;
+    opcoes.database = dados(QStringLiteral("DBTOLM.FDB"));
+    opcoes.server = qEnvironmentVariable("TOLM_FB_SERVER");
+    opcoes.lines = {QStringLiteral("USER 'SYSDBA'"), QStringLiteral("PASSWORD '%1'").arg(qEnvironmentVariable("TOLM_FB_PASSWORD")),
+                    QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
+    db::FbConnection::createDatabase(opcoes);
+    db::FbConnection::Settings ajustes;
+    ajustes.database = opcoes.database;
+    ajustes.server = opcoes.server;
+    ajustes.password = qEnvironmentVariable("TOLM_FB_PASSWORD");
+    auto outraEstacao = std::make_unique<db::FbConnection>(ajustes);
+    outraEstacao->execute(QStringLiteral("CREATE SEQUENCE ") + QString::fromLatin1(quintor::kBaseEmCriacao));
+    outraEstacao->execute(QStringLiteral("CREATE TABLE CAD_EMPRESAS (ID INTEGER NOT NULL)"));
+
+    ui::ModalScript respostas;
+    respostas.expect(QStringLiteral("Mensagens"), QStringLiteral("está incompleta (a criação dela não terminou) e não pôde ser apagada"))
+        .press(QStringLiteral("&Ok"));
+    iniciaComScript(respostas, true);
+    EXPECT_FALSE(m_dm->conectado());
+    EXPECT_FALSE(respostas.hasSteps());
+    EXPECT_TRUE(m_aguarde.mensagens.isEmpty());
+    finaliza();
+    // Still there, as the other station left it.
+    auto tabelas = outraEstacao->select(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CAD_EMPRESAS'"));
+    ASSERT_TRUE(tabelas->next());
+    EXPECT_EQ(tabelas->value(0).toInt(), 1);
+    tabelas.reset();
+    outraEstacao.reset();
 }
