@@ -200,8 +200,9 @@ TfrmEnviaPedido::TfrmEnviaPedido(QWidget* parent)
                                    [this]() { Anexar(); });
     QAction* remover = m_acoes->add(QStringLiteral("actRemoverAnexo"), QStringLiteral("Remover"), QStringLiteral("Remover arquivo anexo"),
                                     {}, [this]() { delete m_anexos->currentItem(); });
-    QAction* fechar = m_acoes->add(QStringLiteral("actFechar"), QStringLiteral("Fechar"), QStringLiteral("Fechar"), {},
-                                   [this]() { close(); });
+    // Alt+F4 closes this window as it closes the program's other windows.
+    QAction* fechar = m_acoes->add(QStringLiteral("actFechar"), QStringLiteral("Fechar"), QStringLiteral("Fechar (Alt+F4)"),
+                                   QKeySequence(Qt::ALT | Qt::Key_F4), [this]() { close(); });
     barraArquivo->addAction(gera);
     barraArquivo->addAction(enviar);
     barraArquivo->addAction(fechar);

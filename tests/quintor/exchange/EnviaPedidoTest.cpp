@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -66,6 +67,16 @@ TEST_F(EnviaPedidoTest, ListaOsPedidosDoPeriodoTodosMarcados)
     EXPECT_FALSE(escalar(u("SELECT SELECAO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000011'")).isValid());
     tela->Pesquisar();
     EXPECT_EQ(tela->pedidosMarcados().size(), 2);
+}
+
+// Alt+F4 closes the window, as on the program's other windows.
+TEST_F(EnviaPedidoTest, AltF4Fecha)
+{
+    auto tela = abre();
+    ASSERT_TRUE(tela->isVisible());
+    QKeyEvent altF4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(tela->acoes()->dispatch(altF4));
+    EXPECT_FALSE(tela->isVisible());
 }
 
 TEST_F(EnviaPedidoTest, ModoNormalDeixaSoOZipComTxtEPdf)
