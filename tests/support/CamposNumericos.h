@@ -4,7 +4,9 @@
 // a number editor), types "-1" and a number of one place more than the entry keeps into each, and
 // says what each took. Header only: the test programs link the editors' library themselves.
 
+#include "platform/db/Field.h"
 #include "platform/ui/DBCalcEdit.h"
+#include "platform/ui/DataEditor.h"
 #include "platform/ui/ErrorReporter.h"
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/NumericKind.h"
@@ -62,7 +64,7 @@ public:
         for (QLineEdit* e : janela.findChildren<QLineEdit*>()) {
             const bool calc = qobject_cast<ui::DBCalcEdit*>(e) != nullptr;
             const auto tipo = ui::numericKind(e);
-            if (!calc && !tipo) {
+            if (!calc && !tipo && !ligadoANumero(e)) {
                 continue;   // not a number entry
             }
             // Editors a grid opens are walked through their column below.
@@ -87,19 +89,39 @@ public:
     QStringList m_mensagens;
 
 private:
+    // A data-aware text entry bound to a numeric column takes a number, whatever it declares.
+    static bool ligadoANumero(const QLineEdit* e)
+    {
+        const auto* dados = dynamic_cast<const ui::DataEditor*>(e);
+        const db::Field* campo = dados != nullptr ? dados->boundField() : nullptr;
+        if (campo == nullptr) {
+            return false;
+        }
+        switch (campo->dataType()) {
+        case db::FieldType::SmallInt:
+        case db::FieldType::Integer:
+        case db::FieldType::LargeInt:
+        case db::FieldType::Float:
+        case db::FieldType::Currency:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     CampoNumerico campo(QLineEdit* e, const std::optional<ui::NumericKind>& tipo)
     {
         CampoNumerico c;
         c.nome = e->objectName();
         c.tipo = tipo;
-        auto* calc = qobject_cast<ui::DBCalcEdit*>(e);
-        c.editavel = e->isEnabled() && !e->isReadOnly() && (calc == nullptr || calc->acceptsInput());
+        auto* dados = dynamic_cast<ui::DataEditor*>(e);
+        c.editavel = e->isEnabled() && !e->isReadOnly() && (dados == nullptr || dados->acceptsInput());
         if (!c.editavel || !tipo) {
             return c;
         }
         auto sai = [&] {
-            if (calc != nullptr) {
-                calc->updateRecord();
+            if (dados != nullptr) {
+                dados->updateRecord();
             } else {
                 emit e->editingFinished();
             }

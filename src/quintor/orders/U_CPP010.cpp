@@ -235,6 +235,7 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     auto* parcelas = new ui::DBTextEdit(condicoes);
     parcelas->setObjectName(QStringLiteral("cxDBedtNUMERO_DE_PARCELAS"));
     parcelas->setDataField(&c, L("NUMERO_DE_PARCELAS"));
+    parcelas->setKind(ui::NumericKind::whole());
     m_parcelas = parcelas;
     auto* composicao = new ui::DBTextEdit(condicoes);
     composicao->setObjectName(QStringLiteral("cxDBedtCOMPOSICAO_DE_DIAS"));
