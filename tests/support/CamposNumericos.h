@@ -15,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStringList>
 #include <QTest>
 
@@ -72,6 +73,11 @@ public:
                 continue;
             }
             r.push_back(campo(e, tipo));
+        }
+        for (QSpinBox* e : janela.findChildren<QSpinBox*>()) {
+            if (dynamic_cast<ui::DataEditor*>(e) != nullptr || ui::numericKind(e)) {
+                r.push_back(giro(e));
+            }
         }
         for (QAbstractItemView* v : janela.findChildren<QAbstractItemView*>()) {
             if (v->model() == nullptr) {
@@ -134,6 +140,37 @@ private:
         c.negativoRecusado = !tipo->negative && m_mensagens.size() == 1 && e->text() == antes;
         c.mensagem = m_mensagens.join(QStringLiteral(" / "));
         c.casaAMais = textoComCasaAMais(*tipo);
+        e->selectAll();
+        QTest::keyClicks(e, c.casaAMais);
+        c.ficou = e->text();
+        sai();
+        return c;
+    }
+
+    // A spin editor: the same two entries typed into its text.
+    CampoNumerico giro(QSpinBox* e)
+    {
+        CampoNumerico c;
+        c.nome = e->objectName();
+        c.tipo = ui::numericKind(e);
+        auto* dados = dynamic_cast<ui::DataEditor*>(e);
+        c.editavel = e->isEnabled() && !e->isReadOnly() && (dados == nullptr || dados->acceptsInput());
+        if (!c.editavel || !c.tipo) {
+            return c;
+        }
+        auto sai = [&] {
+            if (dados != nullptr) {
+                dados->updateRecord();
+            }
+        };
+        const QString antes = e->text();
+        m_mensagens.clear();
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("-1"));
+        sai();
+        c.negativoRecusado = !c.tipo->negative && m_mensagens.size() == 1 && e->text() == antes;
+        c.mensagem = m_mensagens.join(QStringLiteral(" / "));
+        c.casaAMais = textoComCasaAMais(*c.tipo);
         e->selectAll();
         QTest::keyClicks(e, c.casaAMais);
         c.ficou = e->text();
