@@ -352,9 +352,10 @@ std::optional<RecusaFechamento> GravaTotaisAlteracao(db::Table& cab, db::Table& 
         const bool tem = !q->eof() && q->field(0).asInteger() > 0;
         const Currency soma = tem && !q->field(1).isNull() ? q->field(1).asCurrency() : Currency();
         q->close();
-        if (!tem) {
+        if (!tem && !novo.isZero()) {
             // An order without instalments (never totalled, or its condition changed in the
-            // totals and left with F2) gets them as F12 makes them, or is refused with its message.
+            // totals and left with F2) gets them as F12 makes them, or is refused with its message;
+            // one closed at zero (an exchange, a consignment) has nothing to pay and gets none.
             QString erro;
             novos = VencimentosDoFechamento(cab, &erro);
             if (!novos) {

@@ -417,6 +417,29 @@ TEST_F(ChecaPedidoTest, F9SemVencimentosFazOsDoFechamento)
     }
 }
 
+// An exchange closed at zero has nothing to pay: F9 stores it without instalments, as F12 does
+// (no instalment of 0,00, which the check of instalments would refuse).
+TEST_F(ChecaPedidoTest, F9TrocaAZeroSemVencimentos)
+{
+    pedido(u("000069"), "004", "VENDA/TROCA", "5949", "01", "V", 1);
+    exec(u("UPDATE VEN_PEDIDOG SET PRECO_UNITARIO = 0, PRECO_UNITARIO_TABELA = 0, PRECO_TOTAL = 0 WHERE NUMERO_DO_PEDIDO = '000069'"));
+    exec(u("UPDATE VEN_PEDIDOC SET VALOR_MERCADORIA = 0, VALOR_MERCADORIA_LIQUIDO = 0, VALOR_NOTA_FISCAL = 0, "
+           "VALOR_BCSUBSTITUICAO_ICMS = 0 WHERE NUMERO_DO_PEDIDO = '000069'"));
+    exec(u("DELETE FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = '000069'"));
+    TfrmPedidoG tela;
+    abreEAltera(tela, u("000069"));
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+    {
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F9);
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    }
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = '000069'")).toInt(), 0);
+}
+
 // Regression: F12 refuses an instalment that is not above zero, F9 and closing with "Sim" stored
 // it: 119,70 as 119,70 + 0,00 and as 169,70 - 50,00 (each adding up to the total, so no question).
 TEST_F(ChecaPedidoTest, F9RecusaParcelaQueNaoEPositiva)
