@@ -4,7 +4,9 @@
 // a number editor), types "-1" and a number of one place more than the entry keeps into each, and
 // says what each took. Header only: the test programs link the editors' library themselves.
 
+#include "platform/db/Field.h"
 #include "platform/ui/DBCalcEdit.h"
+#include "platform/ui/DataEditor.h"
 #include "platform/ui/ErrorReporter.h"
 #include "platform/ui/GridCellEditor.h"
 #include "platform/ui/NumericKind.h"
@@ -13,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStringList>
 #include <QTest>
 
@@ -62,7 +65,7 @@ public:
         for (QLineEdit* e : janela.findChildren<QLineEdit*>()) {
             const bool calc = qobject_cast<ui::DBCalcEdit*>(e) != nullptr;
             const auto tipo = ui::numericKind(e);
-            if (!calc && !tipo) {
+            if (!calc && !tipo && !ligadoANumero(e)) {
                 continue;   // not a number entry
             }
             // Editors a grid opens are walked through their column below.
@@ -70,6 +73,11 @@ public:
                 continue;
             }
             r.push_back(campo(e, tipo));
+        }
+        for (QSpinBox* e : janela.findChildren<QSpinBox*>()) {
+            if (dynamic_cast<ui::DataEditor*>(e) != nullptr || ui::numericKind(e)) {
+                r.push_back(giro(e));
+            }
         }
         for (QAbstractItemView* v : janela.findChildren<QAbstractItemView*>()) {
             if (v->model() == nullptr) {
@@ -87,19 +95,39 @@ public:
     QStringList m_mensagens;
 
 private:
+    // A data-aware text entry bound to a numeric column takes a number, whatever it declares.
+    static bool ligadoANumero(const QLineEdit* e)
+    {
+        const auto* dados = dynamic_cast<const ui::DataEditor*>(e);
+        const db::Field* campo = dados != nullptr ? dados->boundField() : nullptr;
+        if (campo == nullptr) {
+            return false;
+        }
+        switch (campo->dataType()) {
+        case db::FieldType::SmallInt:
+        case db::FieldType::Integer:
+        case db::FieldType::LargeInt:
+        case db::FieldType::Float:
+        case db::FieldType::Currency:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     CampoNumerico campo(QLineEdit* e, const std::optional<ui::NumericKind>& tipo)
     {
         CampoNumerico c;
         c.nome = e->objectName();
         c.tipo = tipo;
-        auto* calc = qobject_cast<ui::DBCalcEdit*>(e);
-        c.editavel = e->isEnabled() && !e->isReadOnly() && (calc == nullptr || calc->acceptsInput());
+        auto* dados = dynamic_cast<ui::DataEditor*>(e);
+        c.editavel = e->isEnabled() && !e->isReadOnly() && (dados == nullptr || dados->acceptsInput());
         if (!c.editavel || !tipo) {
             return c;
         }
         auto sai = [&] {
-            if (calc != nullptr) {
-                calc->updateRecord();
+            if (dados != nullptr) {
+                dados->updateRecord();
             } else {
                 emit e->editingFinished();
             }
@@ -112,6 +140,37 @@ private:
         c.negativoRecusado = !tipo->negative && m_mensagens.size() == 1 && e->text() == antes;
         c.mensagem = m_mensagens.join(QStringLiteral(" / "));
         c.casaAMais = textoComCasaAMais(*tipo);
+        e->selectAll();
+        QTest::keyClicks(e, c.casaAMais);
+        c.ficou = e->text();
+        sai();
+        return c;
+    }
+
+    // A spin editor: the same two entries typed into its text.
+    CampoNumerico giro(QSpinBox* e)
+    {
+        CampoNumerico c;
+        c.nome = e->objectName();
+        c.tipo = ui::numericKind(e);
+        auto* dados = dynamic_cast<ui::DataEditor*>(e);
+        c.editavel = e->isEnabled() && !e->isReadOnly() && (dados == nullptr || dados->acceptsInput());
+        if (!c.editavel || !c.tipo) {
+            return c;
+        }
+        auto sai = [&] {
+            if (dados != nullptr) {
+                dados->updateRecord();
+            }
+        };
+        const QString antes = e->text();
+        m_mensagens.clear();
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("-1"));
+        sai();
+        c.negativoRecusado = !c.tipo->negative && m_mensagens.size() == 1 && e->text() == antes;
+        c.mensagem = m_mensagens.join(QStringLiteral(" / "));
+        c.casaAMais = textoComCasaAMais(*c.tipo);
         e->selectAll();
         QTest::keyClicks(e, c.casaAMais);
         c.ficou = e->text();

@@ -15,7 +15,7 @@ using Wide = __int128;
 qint64 checked(Wide units)
 {
     if (units > std::numeric_limits<qint64>::max() || units < std::numeric_limits<qint64>::min()) {
-        throw std::overflow_error("Currency: amount out of range");
+        throw std::overflow_error("Valor fora do limite que o sistema guarda.");
     }
     return qint64(units);
 }
@@ -67,13 +67,13 @@ Currency::Currency(double value)
         throw std::invalid_argument("Currency: NaN is not an amount");
     }
     if (std::isinf(value)) {
-        throw std::overflow_error("Currency: amount out of range");
+        throw std::overflow_error("Valor fora do limite que o sistema guarda.");
     }
     DecimalText d = DecimalText::fromDouble(value);
     d.roundHalfAwayFromZero(4);
     const std::optional<qint64> units = d.toUnits(4);
     if (!units) {
-        throw std::overflow_error("Currency: amount out of range");
+        throw std::overflow_error("Valor fora do limite que o sistema guarda.");
     }
     m_units = *units;
 }

@@ -39,7 +39,7 @@ Currency onUnits(Currency value, int places, Step step)
     // amounts up, which toUnits reports.
     const std::optional<qint64> units = d.toUnits(4);
     if (!units) {
-        throw std::overflow_error("Currency: amount out of range");
+        throw std::overflow_error("Valor fora do limite que o sistema guarda.");
     }
     return Currency::fromUnits(*units);
 }
@@ -58,7 +58,7 @@ qint64 unitsPerStep(int places)
 Currency fromWide(__int128 units)
 {
     if (units > std::numeric_limits<qint64>::max() || units < std::numeric_limits<qint64>::min()) {
-        throw std::overflow_error("Currency: amount out of range");
+        throw std::overflow_error("Valor fora do limite que o sistema guarda.");
     }
     return Currency::fromUnits(qint64(units));
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/DBSpinEdit.h"
 
 #include "platform/db/Field.h"
+#include "platform/ui/ErrorReporter.h"
 
 namespace ui {
 
@@ -8,6 +9,7 @@ DBSpinEdit::DBSpinEdit(QWidget* parent)
     : QSpinBox(parent)
 {
     setRange(-999999999, 999999999);
+    markNumeric(this, NumericKind::whole());
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QSpinBox::valueChanged, this, [this] {
         if (!m_showing) {
@@ -29,12 +31,24 @@ void DBSpinEdit::showValue()
     m_modified = false;
 }
 
+void DBSpinEdit::setKind(NumericKind kind)
+{
+    markNumeric(this, kind);
+}
+
 bool DBSpinEdit::updateRecord()
 {
     if (!m_modified) {
         return true;
     }
     m_modified = false;
+    if (const auto kind = numericKind(this)) {
+        if (const QString refused = kind->refusal(double(value())); !refused.isEmpty()) {
+            showValue();
+            mostraErro(refused);
+            return false;
+        }
+    }
     return m_link.write(value());
 }
 

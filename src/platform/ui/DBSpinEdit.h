@@ -1,17 +1,22 @@
 #pragma once
 
 #include "platform/ui/DataEditor.h"
+#include "platform/ui/NumericKind.h"
 
 #include <QSpinBox>
 
 namespace ui {
 
 // A data-aware whole-number spin editor; written on leaving it or when the arrows change it.
+// It holds a whole number without sign (a count, a number of days) unless setKind says a negative
+// is meaningful: a negative, typed or reached by the arrows, is not written; the refusal is said
+// (ui::mostraErro), the editor shows the field's value again and updateRecord() answers false.
 class DBSpinEdit : public QSpinBox, public DataEditor
 {
     Q_OBJECT
 public:
     explicit DBSpinEdit(QWidget* parent = nullptr);
+    void setKind(NumericKind kind);
     bool updateRecord() override;
 
 protected:

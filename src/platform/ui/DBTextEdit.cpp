@@ -1,6 +1,7 @@
 #include "platform/ui/DBTextEdit.h"
 
 #include "platform/db/Field.h"
+#include "platform/ui/ErrorReporter.h"
 
 namespace ui {
 
@@ -37,12 +38,24 @@ void DBTextEdit::edited(const QString& text)
     }
 }
 
+void DBTextEdit::setKind(NumericKind kind)
+{
+    declareNumeric(this, kind);
+}
+
 bool DBTextEdit::updateRecord()
 {
     if (!m_modified) {
         return true;
     }
     m_modified = false;
+    if (const auto kind = numericKind(this)) {
+        if (const QString refused = kind->refusal(text()); !refused.isEmpty()) {
+            showValue();
+            mostraErro(refused);
+            return false;
+        }
+    }
     return m_link.write(text());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/DataEditor.h"
+#include "platform/ui/NumericKind.h"
 
 #include <QLineEdit>
 
@@ -19,6 +20,11 @@ public:
     void setUpperCase(bool upper) { m_upper = upper; }
     bool upperCase() const { return m_upper; }
     void setWriteOnChange(bool onChange) { m_writeOnChange = onChange; }
+    // Declares that the entry holds a number of this kind (a count, a number of days): a further
+    // place is not taken as it is typed, and a value the kind refuses (a negative) is not written:
+    // the refusal is said (ui::mostraErro), the entry shows the field's value again and
+    // updateRecord() answers false.
+    void setKind(NumericKind kind);
     bool updateRecord() override;
 
 protected:

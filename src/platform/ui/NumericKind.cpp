@@ -129,10 +129,15 @@ QString placesRefusedText(int places)
                        : QStringLiteral("Este campo aceita no máximo %1 casas decimais!").arg(places);
 }
 
-void declareNumeric(QLineEdit* edit, NumericKind kind)
+void markNumeric(QWidget* edit, NumericKind kind)
 {
     edit->setProperty(kKindProperty, int(kind.holds));
     edit->setProperty(kNegativeProperty, kind.negative);
+}
+
+void declareNumeric(QLineEdit* edit, NumericKind kind)
+{
+    markNumeric(edit, kind);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(kind.pattern()), edit));
     if (edit->metaObject() == &QLineEdit::staticMetaObject && NumericGuard::of(edit) == nullptr) {
         new NumericGuard(edit);

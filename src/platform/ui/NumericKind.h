@@ -46,6 +46,10 @@ struct NumericKind
 QString negativeRefusedText();
 QString placesRefusedText(int places);
 
+// Keeps the kind on any numeric editor (a spin editor, say), so that a walk of its window finds
+// it; the editor itself enforces it.
+void markNumeric(QWidget* edit, NumericKind kind);
+
 // Declares what a line edit holds (a data-aware calculator edit or a plain one): sets its
 // validator and keeps the kind on it. A plain line edit also refuses a negative when it is left
 // (message, and back to the text it showed before the edit).

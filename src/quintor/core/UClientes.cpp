@@ -254,7 +254,7 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     editores.data(pessoais, f2, c, u"DATA_CADASTRO"_s, u"Data do Cadastro"_s);
     editores.lista(pessoais, f2, c, u"INATIVO"_s, u"Inativo"_s, {u"S"_s, u"N"_s});
     editores.lista(pessoais, f2, c, u"CONSUMIDOR_FINAL"_s, u"Consumidor Final"_s, {u"S"_s, u"N"_s});
-    editores.texto(pessoais, f2, c, u"KM_FRETE"_s, u"Km Frete"_s);
+    editores.texto(pessoais, f2, c, u"KM_FRETE"_s, u"Km Frete"_s)->setKind(ui::NumericKind::whole());
     editores.valor(pessoais, f2, c, u"TAXA_DESCONTO_PERMITIDO"_s, u"% Desconto Permitido"_s, ui::NumericKind::rate());
     editores.lookup(pessoais, f2, c, u"CODIGO_CCUSTO"_s, u"Centro de Custo"_s, ccustos, u"CODIGO_CCUSTO"_s, u"DESCRICAO_CCUSTO"_s);
     editores.texto(pessoais, f2, c, u"CONTA_CONTABIL"_s, u"Conta Contábil"_s);
@@ -280,11 +280,11 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     editores.data(gbFicha, ff, ficha, u"DATA_DA_MAIOR_FATURA"_s, u"Maior Compra"_s);
     editores.valor(gbFicha, ff, ficha, u"MAIOR_FATURA"_s, u"Valor"_s);
     editores.valor(gbFicha, ff, ficha, u"LIMITE_DE_CREDITO"_s, u"Limite de Crédito"_s);
-    editores.texto(gbFicha, ff, ficha, u"MAXIMO_DIAS_ATRASO"_s, u"Máximo Dias de Atraso"_s);
-    editores.texto(gbFicha, ff, ficha, u"MAIOR_ATRASO"_s, u"Maior Atraso (dias)"_s);
+    editores.texto(gbFicha, ff, ficha, u"MAXIMO_DIAS_ATRASO"_s, u"Máximo Dias de Atraso"_s)->setKind(ui::NumericKind::whole());
+    editores.texto(gbFicha, ff, ficha, u"MAIOR_ATRASO"_s, u"Maior Atraso (dias)"_s)->setKind(ui::NumericKind::whole());
     editores.data(gbFicha, ff, ficha, u"DATA_DO_MAIOR_ATRASO"_s, u"Data do Maior Atraso"_s);
     editores.valor(gbFicha, ff, ficha, u"VALOR_DO_MAIOR_ATRASO"_s, u"Valor do Maior Atraso"_s);
-    editores.texto(gbFicha, ff, ficha, u"NUMERO_DE_ATRASOS"_s, u"Número de Atrasos"_s);
+    editores.texto(gbFicha, ff, ficha, u"NUMERO_DE_ATRASOS"_s, u"Número de Atrasos"_s)->setKind(ui::NumericKind::whole());
     h1->addWidget(gbFicha, 1);
     auto* direita = new QVBoxLayout;
     auto* gbClass = new QGroupBox(u"Classificação"_s, comp1);

@@ -344,16 +344,41 @@ std::optional<RecusaFechamento> GravaTotaisAlteracao(db::Table& cab, db::Table& 
     f(cab, "OBSERVACAO_NA_NOTA_FISCAL").setAsString(ObservacaoDestinacao(str(cab, "CODIGO_DA_DESTINACAO")));
     const Currency novo = cur(cab, "VALOR_NOTA_FISCAL");
     const bool confere = ConfereVencimentos(cab, tipo, instalacao);
+    // Instalments the closing makes for an order that has none, stored with the order below.
+    std::optional<std::vector<Vencimento>> novos;
     if (confere) {
         auto q = consulta(L("SELECT COUNT(*), SUM(VEN_PEDIDOV.VALOR) FROM VEN_PEDIDOV WHERE VEN_PEDIDOV.NUMERO_DO_PEDIDO = :pNumero"),
                           {{L("pNumero"), numero}});
         const bool tem = !q->eof() && q->field(0).asInteger() > 0;
         const Currency soma = tem && !q->field(1).isNull() ? q->field(1).asCurrency() : Currency();
         q->close();
-        // An order without instalments (never finished by F12) has none to hold against it.
-        if (tem && VencimentosDiferem(soma, novo) && !(pergunta && pergunta(PerguntaVencimentos()))) {
+        if (!tem && !novo.isZero()) {
+            // An order without instalments (never totalled, or its condition changed in the
+            // totals and left with F2) gets them as F12 makes them, or is refused with its message;
+            // one closed at zero (an exchange, a consignment) has nothing to pay and gets none.
+            QString erro;
+            novos = VencimentosDoFechamento(cab, &erro);
+            if (!novos) {
+                return RecusaFechamento{erro, {}};
+            }
+        } else if (VencimentosDiferem(soma, novo) && !(pergunta && pergunta(PerguntaVencimentos()))) {
             return RecusaFechamento{};
         }
+    }
+    // Every instalment above zero, as F12 takes them.
+    bool positivas = true;
+    if (novos) {
+        for (const Vencimento& v : *novos) {
+            positivas = positivas && v.valor > Currency();
+        }
+    } else {
+        auto q = consulta(L("SELECT COUNT(*) FROM VEN_PEDIDOV WHERE VEN_PEDIDOV.NUMERO_DO_PEDIDO = :pNumero "
+                            "AND (VEN_PEDIDOV.VALOR IS NULL OR VEN_PEDIDOV.VALOR <= 0)"),
+                          {{L("pNumero"), numero}});
+        positivas = q->eof() || q->field(0).asInteger() == 0;
+    }
+    if (!positivas) {
+        return RecusaFechamento{s(kRecusaParcelaNaoPositiva), {}};
     }
     auto guardado = consulta(L("SELECT VEN_PEDIDOC.VALOR_NOTA_FISCAL FROM VEN_PEDIDOC WHERE VEN_PEDIDOC.NUMERO_DO_PEDIDO = :pNumero"),
                              {{L("pNumero"), numero}});
@@ -385,7 +410,12 @@ std::optional<RecusaFechamento> GravaTotaisAlteracao(db::Table& cab, db::Table& 
                 return RecusaFechamento{s(p.recusa), {}};
         }
     }
+    db::TransactionGuard guarda(TDados::conexao());
+    if (novos) {
+        GravaVencimentos(DM_Cupom()->tabela(L("ibctbVEN_PedidoV")), cab, *novos, QString(), QString());
+    }
     RateiaDescontoPedido(cab, itens);
+    guarda.commit();
     return std::nullopt;
 }
 
@@ -518,6 +548,19 @@ void GravaVencimentos(db::Table& vencimentos, const db::DataSet& cab, const std:
         guarda.commit();
     }
     vencimentos.first();
+}
+
+std::optional<std::vector<Vencimento>> VencimentosDoFechamento(db::DataSet& cab, QString* erro)
+{
+    if (!(cur(cab, "VALOR_MERCADORIA") > Currency())) {
+        emEdicao(cab);
+        f(cab, "NUMERO_DE_PARCELAS").setAsInteger(1);
+        f(cab, "COMPOSICAO_DE_DIAS").setAsString(L("0"));
+    }
+    if (str(cab, "TIPO_DE_PAGAMENTO") == QLatin1String("O")) {
+        return std::vector<Vencimento>();
+    }
+    return CalculaVencimentos(EntradaDoCabecalho(cab, false), erro);
 }
 
 EntradaVencimentos EntradaDoCabecalho(const db::DataSet& cab, bool dataEntrega)

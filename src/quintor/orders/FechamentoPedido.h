@@ -98,9 +98,12 @@ void RateiaDescontoPedido(db::Table& cab, db::Table& itens);
 // them (merchandise, discount, taxes, total), the destination's note observation, and the
 // discount split over the lines with their ICMS, as F12 stores them; the header is posted.
 // ValidaPedido runs first on the order as it will be stored: a refusal stores nothing and
-// answers its message with the hint to go back to the totals (F7). Instalments that do not add
+// answers its message with the hint to go back to the totals (F7). An order without instalments
+// gets those of the closing (VencimentosDoFechamento), stored in the order's transaction; a count
+// that disagrees with the composition is refused with F12's message. Instalments that do not add
 // up to the new total are put to `pergunta` (F12's question, PerguntaVencimentos); no answer
-// (or "Não") stores nothing and answers a refusal without a message. When the total changes and
+// (or "Não") stores nothing and answers a refusal without a message. An instalment that is not
+// above zero is refused as F12 refuses it (kRecusaParcelaNaoPositiva). When the total changes and
 // monthly lots, or instalments not put to the question (a condition of kind "O"), that added up
 // to the stored total would no longer add up to the new one, nothing
 // is stored and the answer is the refusal's text (the user remakes them through F7). nullopt
@@ -127,6 +130,11 @@ extern const char* const kRecusaParcelaNaoPositiva;
 // and, for "CT"/"CD", the card.
 void GravaVencimentos(db::Table& vencimentos, const db::DataSet& cab, const std::vector<Vencimento>& lista,
                       const QString& nomeCartao, const QString& numeroCartao);
+// The instalments of the closing-time generator (Calcula_Venctos) for the header as it stands:
+// the count and composition first become 1 and "0" when the merchandise is not above zero; a
+// condition of kind "O" gets none. nullopt with the message in `erro` when the count and the
+// composition disagree. Nothing is written to the instalment table.
+std::optional<std::vector<Vencimento>> VencimentosDoFechamento(db::DataSet& cab, QString* erro);
 // What both generators read from the header.
 EntradaVencimentos EntradaDoCabecalho(const db::DataSet& cab, bool dataEntrega);
 bool EhCartao(const QString& forma);

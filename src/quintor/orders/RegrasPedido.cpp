@@ -153,7 +153,15 @@ std::optional<QVariantMap> MontaLinhaCodigoBarras(const EntradaCodigoBarras& ent
         preco = *exato;
     else
         preco = Pega_Preco(tabela, codigo, item.fieldByName(QStringLiteral("CODIGO_DA_GRADE")).asString(), codEmpresa);
-    const text::Currency total = TotalLinha(preco, 0, entrada.quantidade);
+    // A quantity whose line is beyond any amount the order can hold is refused as a bad one.
+    text::Currency total;
+    try {
+        total = TotalLinha(preco, 0, entrada.quantidade);
+    } catch (const std::overflow_error&) {
+        if (erro)
+            *erro = s("Quantidade informada com erros.");
+        return std::nullopt;
+    }
     // A priced item whose quantity is too small to cost a cent would make a line of nothing.
     if (preco > 0 && total.isZero()) {
         if (erro)

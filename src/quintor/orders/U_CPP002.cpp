@@ -91,6 +91,7 @@ TFComplemento::TFComplemento(db::Table& vencimentos, db::DataSet& cabecalho, boo
     m_forma = editor<ui::DBLookupComboBox>(m_gbVencimento, m_venc, "FORMA_DE_PAGAMENTO", "cxDBlcbFORMA_DE_PAGAMENTO");
     m_forma->setListSource(&tipos, L("TIPO_DO_PAGAMENTO"), L("DESCRICAO_TIPO_PAGAMENTO;TIPO_DO_PAGAMENTO"));
     m_dias = editor<ui::DBTextEdit>(m_gbVencimento, m_venc, "NUMERO_DE_DIAS", "cxDBedtNUMERO_DE_DIAS");
+    m_dias->setKind(ui::NumericKind::whole());
     m_data = editor<ui::DBDateEdit>(m_gbVencimento, m_venc, "DATA", "cxDBedtDATA");
     auto* valor = editor<ui::DBCalcEdit>(m_gbVencimento, m_venc, "VALOR", "cxDBedtVALOR");
     valor->setKind(ui::NumericKind::money());

@@ -235,6 +235,7 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     auto* parcelas = new ui::DBTextEdit(condicoes);
     parcelas->setObjectName(QStringLiteral("cxDBedtNUMERO_DE_PARCELAS"));
     parcelas->setDataField(&c, L("NUMERO_DE_PARCELAS"));
+    parcelas->setKind(ui::NumericKind::whole());
     m_parcelas = parcelas;
     auto* composicao = new ui::DBTextEdit(condicoes);
     composicao->setObjectName(QStringLiteral("cxDBedtCOMPOSICAO_DE_DIAS"));
@@ -595,20 +596,15 @@ bool TFTotalizaCupom::Calcula_Venctos()
 {
     db::Table& c = cab();
     DeletaVencimentos(vencimentos(), c.fieldByName(L("NUMERO_DO_PEDIDO")).asString());
-    if (!(c.fieldByName(L("VALOR_MERCADORIA")).asCurrency() > Currency())) {
-        c.fieldByName(L("NUMERO_DE_PARCELAS")).setAsInteger(1);
-        c.fieldByName(L("COMPOSICAO_DE_DIAS")).setAsString(L("0"));
-    }
-    if (c.fieldByName(L("TIPO_DE_PAGAMENTO")).asString() == QLatin1String("O")) {
-        return true;
-    }
     QString erro;
-    const auto lista = CalculaVencimentos(EntradaDoCabecalho(c, false), &erro);
+    const auto lista = VencimentosDoFechamento(c, &erro);
     if (!lista) {
         kit::TMensagens::MSG_Erro(erro);
         return false;
     }
-    GravaVencimentos(vencimentos(), c, *lista, m_nomeCartao, m_numeroCartao);
+    if (!lista->empty()) {
+        GravaVencimentos(vencimentos(), c, *lista, m_nomeCartao, m_numeroCartao);
+    }
     return true;
 }
 

@@ -248,7 +248,7 @@ TfrmClientes::TfrmClientes(QWidget* parent)
             {u"EVENTUAL"_s, u"CONTRATUAL"_s});
     editores.lista(pessoais, f2b, &c, u"Consumidor Final"_s, u"Consumidor Final"_s, u"cbConsumidorFinal"_s, {u"S"_s, u"N"_s});
     editores.rotulo(pessoais, f2b, &c, u"Situacao do Cliente"_s, u"Situação do Cliente"_s);
-    editores.texto(pessoais, f2b, &c, u"Km Frete"_s, u"Km Frete"_s, u"edKmFrete"_s);
+    editores.texto(pessoais, f2b, &c, u"Km Frete"_s, u"Km Frete"_s, u"edKmFrete"_s)->setKind(ui::NumericKind::whole());
     editores.valor(pessoais, f2b, &c, u"Taxa_Desconto Permitido"_s, u"% Desconto Permitido"_s, ui::NumericKind::rate());
     editores.texto(pessoais, f2b, &c, u"Conta Contabil"_s, u"Conta Contábil"_s, u"edContaContabil"_s);
     cbRegime = editores.lista(pessoais, f2b, &c, u"Regime_Tributario"_s, u"Regime Tributário"_s, u"cbRegime"_s,
@@ -279,11 +279,11 @@ TfrmClientes::TfrmClientes(QWidget* parent)
     editores.data(gbFinanceiro, ff, ficha, u"Data da Maior Fatura"_s, u"Maior Compra"_s);
     editores.valor(gbFinanceiro, ff, ficha, u"Maior Fatura"_s, u"Valor"_s);
     editores.valor(gbFinanceiro, ffb, ficha, u"Limite de Credito"_s, u"Limite de Crédito"_s);
-    editores.texto(gbFinanceiro, ffb, ficha, u"Maximo Dias Atraso"_s, u"Máximo Dias Atraso"_s, u"edMaximoAtraso"_s);
-    editores.texto(gbFinanceiro, ffb, ficha, u"Maior Atraso"_s, u"Maior Atraso (dias)"_s, u"edMaiorAtraso"_s);
+    editores.texto(gbFinanceiro, ffb, ficha, u"Maximo Dias Atraso"_s, u"Máximo Dias Atraso"_s, u"edMaximoAtraso"_s)->setKind(ui::NumericKind::whole());
+    editores.texto(gbFinanceiro, ffb, ficha, u"Maior Atraso"_s, u"Maior Atraso (dias)"_s, u"edMaiorAtraso"_s)->setKind(ui::NumericKind::whole());
     editores.data(gbFinanceiro, ffb, ficha, u"Data do Maior Atraso"_s, u"Data do Maior Atraso"_s);
     editores.valor(gbFinanceiro, ffb, ficha, u"Valor do Maior Atraso"_s, u"Valor do Maior Atraso"_s);
-    editores.texto(gbFinanceiro, ffb, ficha, u"Numero de Atrasos"_s, u"Número de Atrasos"_s, u"edNumeroAtrasos"_s);
+    editores.texto(gbFinanceiro, ffb, ficha, u"Numero de Atrasos"_s, u"Número de Atrasos"_s, u"edNumeroAtrasos"_s)->setKind(ui::NumericKind::whole());
     // The sale-time note under the credit group, the classification lists beside them.
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(gbFinanceiro);

@@ -46,7 +46,8 @@ TfrmRepresentantes::TfrmRepresentantes(QWidget* parent)
     editores.texto(grupo, esquerda, represen, u"Codigo do Representante"_s, u"Código"_s);
     editores.texto(grupo, esquerda, represen, u"Nome Fantasia Represent"_s, u"Nome"_s);
     editores.texto(grupo, esquerda, represen, u"Descricao Gerencia"_s, u"Gerência"_s);
-    editores.texto(grupo, esquerda, represen, u"Comissao do Representante"_s, u"% Comissão"_s, false);
+    editores.texto(grupo, esquerda, represen, u"Comissao do Representante"_s, u"% Comissão"_s, false)
+        ->setKind(ui::NumericKind::rate());
     editores.texto(grupo, esquerda, represen, u"Inativo"_s, u"Inativo (S/N)"_s);
     editores.texto(grupo, esquerda, represen, u"CGC Represent"_s, u"CPF/CNPJ"_s, false);
     editores.texto(grupo, esquerda, represen, u"Razao Social Represent"_s, u"Razão Social"_s);

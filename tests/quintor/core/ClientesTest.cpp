@@ -1,4 +1,5 @@
 #include "QuintorFixture.h"
+#include "support/CamposNumericos.h"
 
 #include "kit/GatewayCadastro.h"
 #include "platform/db/FbConnection.h"
@@ -893,6 +894,26 @@ TEST_F(QuintorClientes, CodigoCurtoCompletadoMantendoALetraNaFrente)
         EXPECT_EQ(c.fieldValue(u"CODIGO"_s).toString(), QString::fromUtf8(k.codigo));
         form().actDesfazerExecute();
     }
+}
+
+// Every numeric entry of the customer card declares what it holds: the distance and the counts
+// of days and delays whole numbers, the permitted discount a rate, the rest money. "-1" is refused
+// with the message and the entry put back, a further place is not taken. Regression: "Km Frete",
+// "Máximo Dias de Atraso", "Maior Atraso (dias)" and "Número de Atrasos" took -1.
+TEST_F(QuintorClientes, CaminhadaDasEntradasNumericas)
+{
+    form().actNovoExecute();
+    testsupport::CaminhadaNumerica caminhada;
+    const auto campos = caminhada.caminha(form());
+    SCOPED_TRACE(testsupport::tabela(campos));
+    testsupport::confereCampos(campos, u"Clientes"_s);
+    const std::vector<std::pair<QString, int>> esperado = {
+        {u"ed_KM_FRETE"_s, 0},           {u"ed_TAXA_DESCONTO_PERMITIDO"_s, 4}, {u"ed_VALOR_DA_PRIMEIRA_COMPRA"_s, 2},
+        {u"ed_VALOR_DA_ULTIMA_COMPRA"_s, 2}, {u"ed_MAIOR_FATURA"_s, 2},          {u"ed_LIMITE_DE_CREDITO"_s, 2},
+        {u"ed_MAXIMO_DIAS_ATRASO"_s, 0}, {u"ed_MAIOR_ATRASO"_s, 0},           {u"ed_VALOR_DO_MAIOR_ATRASO"_s, 2},
+        {u"ed_NUMERO_DE_ATRASOS"_s, 0},  {u"ed_RENDA_FATURAMENTO"_s, 2}};
+    EXPECT_EQ(testsupport::casasPorCampo(campos), testsupport::ordenados(esperado));
+    form().actDesfazerExecute();
 }
 
 } // namespace

@@ -348,6 +348,141 @@ TEST_F(ChecaPedidoTest, F9RecusaVencimentosDoTotalAntigoNaCondicaoO)
     abandona(tela);
 }
 
+// Regression: F9 stored an order left without instalments (its condition changed in the totals,
+// then F2) with none, where F12 makes them (the closing-time generator from the emission date) or
+// refuses. Order of 119,70 (one line of 3 x 39,90), count 3:
+// - "30" expands to 30/60/90: 39,90 each (119,70 / 3), at emission + 30, 60 and 90 days;
+// - count 2, "30/60": 59,85 + 59,85;
+// - count 3, "30/60": the count message, nothing stored, the order still under alteration;
+// - condition of kind "O": no instalments, as F12 leaves it.
+TEST_F(ChecaPedidoTest, F9SemVencimentosFazOsDoFechamento)
+{
+    struct Caso
+    {
+        const char* nome;
+        const char* tipo;
+        int parcelas;
+        const char* composicao;
+        std::vector<std::pair<int, const char*>> esperados;   // days, value
+        const char* recusa;
+    } casos[] = {
+        {"30 em 3", "P", 3, "30", {{30, "39.90"}, {60, "39.90"}, {90, "39.90"}}, nullptr},
+        {"30/60 em 2", "P", 2, "30/60", {{30, "59.85"}, {60, "59.85"}}, nullptr},
+        {"30/60 em 3", "P", 3, "30/60", {}, "Número de parcelas não confere com composição de dias!"},
+        {"condição O", "O", 1, "0", {}, nullptr},
+    };
+    int n = 60;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString numero = QString::number(++n).rightJustified(6, QLatin1Char('0'));
+        pedido(numero, "001", "VENDA", "5101", "02", k.tipo, 1);
+        exec(u("UPDATE VEN_PEDIDOC SET NUMERO_DE_PARCELAS = :p, COMPOSICAO_DE_DIAS = :c WHERE NUMERO_DO_PEDIDO = :n"),
+             {{u("p"), k.parcelas}, {u("c"), u(k.composicao)}, {u("n"), numero}});
+        exec(u("DELETE FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = :n"), {{u("n"), numero}});
+        const QDate emissao = escalar(u("SELECT DATA_DE_EMISSAO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n"), {{u("n"), numero}}).toDate();
+        const QStringList antes = guardado(numero);
+        TfrmPedidoG tela;
+        abreEAltera(tela, numero);
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+        if (k.recusa)
+            s.expect(u("Mensagens"), u(k.recusa)).press(u("&Ok"));
+        {
+            ui::ScriptScope scope(s);
+            pressiona(tela, Qt::Key_F9);
+            EXPECT_FALSE(s.hasSteps());
+            EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+        }
+        db::Query q(TDados::conexao(), u("SELECT SEQUENCIA, NUMERO_DE_DIAS, DATA, VALOR, FORMA_DE_PAGAMENTO FROM VEN_PEDIDOV "
+                                         "WHERE NUMERO_DO_PEDIDO = :n ORDER BY SEQUENCIA"));
+        q.setParam(u("n"), numero);
+        q.open();
+        size_t i = 0;
+        for (; !q.eof(); q.next(), ++i) {
+            ASSERT_LT(i, k.esperados.size());
+            EXPECT_EQ(q.fieldByName(u("SEQUENCIA")).asString(), QString::number(i + 1).rightJustified(2, QLatin1Char('0')));
+            EXPECT_EQ(q.fieldByName(u("NUMERO_DE_DIAS")).asInteger(), k.esperados[i].first);
+            EXPECT_EQ(q.fieldByName(u("DATA")).asDate(), emissao.addDays(k.esperados[i].first));
+            EXPECT_EQ(q.fieldByName(u("VALOR")).asCurrency(), c(k.esperados[i].second));
+            EXPECT_EQ(q.fieldByName(u("FORMA_DE_PAGAMENTO")).asString(), u("DN"));
+        }
+        EXPECT_EQ(i, k.esperados.size());
+        if (k.recusa) {
+            EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
+            EXPECT_EQ(guardado(numero), antes);
+            abandona(tela);
+        } else {
+            EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+        }
+    }
+}
+
+// An exchange closed at zero has nothing to pay: F9 stores it without instalments, as F12 does
+// (no instalment of 0,00, which the check of instalments would refuse).
+TEST_F(ChecaPedidoTest, F9TrocaAZeroSemVencimentos)
+{
+    pedido(u("000069"), "004", "VENDA/TROCA", "5949", "01", "V", 1);
+    exec(u("UPDATE VEN_PEDIDOG SET PRECO_UNITARIO = 0, PRECO_UNITARIO_TABELA = 0, PRECO_TOTAL = 0 WHERE NUMERO_DO_PEDIDO = '000069'"));
+    exec(u("UPDATE VEN_PEDIDOC SET VALOR_MERCADORIA = 0, VALOR_MERCADORIA_LIQUIDO = 0, VALOR_NOTA_FISCAL = 0, "
+           "VALOR_BCSUBSTITUICAO_ICMS = 0 WHERE NUMERO_DO_PEDIDO = '000069'"));
+    exec(u("DELETE FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = '000069'"));
+    TfrmPedidoG tela;
+    abreEAltera(tela, u("000069"));
+    ui::ModalScript s;
+    s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+    {
+        ui::ScriptScope scope(s);
+        pressiona(tela, Qt::Key_F9);
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    }
+    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = '000069'")).toInt(), 0);
+}
+
+// Regression: F12 refuses an instalment that is not above zero, F9 and closing with "Sim" stored
+// it: 119,70 as 119,70 + 0,00 and as 169,70 - 50,00 (each adding up to the total, so no question).
+TEST_F(ChecaPedidoTest, F9RecusaParcelaQueNaoEPositiva)
+{
+    enum class Caminho { F12, F9, FecharSim };
+    const std::pair<const char*, const char*> parcelas[] = {{"119.70", "0"}, {"169.70", "-50"}};
+    int n = 70;
+    for (const auto& [primeira, segunda] : parcelas) {
+        for (const Caminho caminho : {Caminho::F12, Caminho::F9, Caminho::FecharSim}) {
+            SCOPED_TRACE(std::string(segunda) + " / " + std::to_string(int(caminho)));
+            const QString numero = QString::number(++n).rightJustified(6, QLatin1Char('0'));
+            pedido(numero, "001", "VENDA", "5101", "01", "V", 1);
+            exec(u("UPDATE VEN_PEDIDOV SET VALOR = :v WHERE NUMERO_DO_PEDIDO = :n"), {{u("v"), u(primeira).toDouble()}, {u("n"), numero}});
+            exec(u("INSERT INTO VEN_PEDIDOV (NUMERO_DO_PEDIDO, SEQUENCIA, VALOR) VALUES (:n, '02', :v)"),
+                 {{u("n"), numero}, {u("v"), u(segunda).toDouble()}});
+            const QStringList antes = guardado(numero);
+            TfrmPedidoG tela;
+            abreEAltera(tela, numero);
+            ui::ModalScript s;
+            if (caminho != Caminho::F12)
+                s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+            s.expect(u("Mensagens"), u("Valor de parcela inválido !")).press(u("&Ok"));
+            {
+                ui::ScriptScope scope(s);
+                if (caminho == Caminho::F12) {
+                    TFTotalizaCupom totais(tela.TipoDestinacao(), &tela);
+                    totais.actFecharExecute();
+                    EXPECT_NE(totais.result(), int(QDialog::Accepted));
+                } else if (caminho == Caminho::F9) {
+                    pressiona(tela, Qt::Key_F9);
+                } else {
+                    EXPECT_FALSE(tela.close());
+                }
+                EXPECT_FALSE(s.hasSteps());
+                EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+            }
+            EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
+            EXPECT_EQ(guardado(numero), antes);
+            abandona(tela);
+        }
+    }
+}
+
 // Regression: Alt+L to a customer without an address row kept the previous customer's delivery
 // and billing neighbourhood, CEP, city and state. In a new order and in an altered one.
 TEST_F(ChecaPedidoTest, TrocaParaClienteSemEnderecoEsvaziaOEndereco)

@@ -466,6 +466,7 @@ TEST_F(PedidoIntegridadeTest, F9GuardaTotaisDasLinhasOuRecusaComVencimentos)
 {
     for (const bool comVencimentos : {false, true}) {
         if (comVencimentos) {
+            exec(u("DELETE FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = '000002'"));
             exec(u("INSERT INTO VEN_PEDIDOV (NUMERO_DO_PEDIDO, SEQUENCIA, VALOR) VALUES ('000002', '01', 79.72)"));
             exec(u("INSERT INTO VEN_PEDIDOV (NUMERO_DO_PEDIDO, SEQUENCIA, VALOR) VALUES ('000002', '02', 79.73)"));
         }
@@ -491,6 +492,10 @@ TEST_F(PedidoIntegridadeTest, F9GuardaTotaisDasLinhasOuRecusaComVencimentos)
             EXPECT_EQ(guardado(u("000002"), "VALOR_MERCADORIA_LIQUIDO"), c("119.70"));
             EXPECT_EQ(guardado(u("000002"), "VALOR_NOTA_FISCAL"), c("119.70"));
             EXPECT_EQ(somaLinhas(u("000002")), c("119.70"));
+            // An order without instalments gets the closing's: no count and no composition make
+            // one of the whole total.
+            EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = '000002'")).toInt(), 1);
+            EXPECT_EQ(escalar(u("SELECT SUM(VALOR) FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = '000002'")).toDouble(), 119.70);
             // Put the line back for the second round.
             exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, TIPO_DO_ITEM, QUANTIDADE, "
                    "PRECO_UNITARIO, PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (902, '000002', 2, '0000020000', 'P', 3, 13.25, 13.25, 39.75)"));

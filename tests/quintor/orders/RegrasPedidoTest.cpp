@@ -376,6 +376,9 @@ TEST_F(RegrasPedidoTest, CodigoBarrasRecusaQuatroCasasELinhaDeZero)
         {"0,1*7891234567949", "", 0.01},
         // A given-back line keeps its sign: -1 × 39,90.
         {"-1*7891234567895", "", -39.90},
+        // 99.999.999.999.999 × 39,90 is beyond any amount the order can hold. Regression: the box
+        // said "Currency: amount out of range".
+        {"99999999999999*7891234567895", "Quantidade informada com erros.", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);

@@ -1074,10 +1074,11 @@ TEST_F(TotalizaTest, CaminhadaDasEntradasNumericasDoFechamento)
     }
     const std::map<QString, std::vector<std::pair<QString, int>>> esperado = {
         {u("Totalizar"), {{u("cxDBedtTAXA_DE_DESCONTO"), 4}, {u("cxDBedtVALOR_DESCONTO"), 2},
-                          {u("cxDBedtVALOR_DESPESAS_ACESSORIAS"), 2}, {u("cxDBedtVALOR_DO_SEGURO"), 2}}},
+                          {u("cxDBedtVALOR_DESPESAS_ACESSORIAS"), 2}, {u("cxDBedtVALOR_DO_SEGURO"), 2},
+                          {u("cxDBedtNUMERO_DE_PARCELAS"), 0}}},
         {u("Frete"), {{u("edtKm_Frete"), 0}, {u("edtAliquota_BCFrete_Nota"), 4}, {u("edtValor_Minimo_Frete"), 2},
                       {u("edtValor_do_Frete"), 2}, {u("edtAliquota_de_ICMS_Frete"), 4}, {u("edtAliquota_BCICMS_Frete"), 4}}},
-        {u("Complemento"), {{u("cxDBedtVALOR"), 2}}},
+        {u("Complemento"), {{u("cxDBedtVALOR"), 2}, {u("cxDBedtNUMERO_DE_DIAS"), 0}}},
         {u("Lotes"), {{u("Valor Aprox. por Entrega"), 2}}},
     };
     for (const auto& [janela, campos] : janelas) {

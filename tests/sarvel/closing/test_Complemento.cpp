@@ -497,9 +497,9 @@ TEST_P(Complemento, CaminhadaDasEntradasNumericas)
     const auto campos = caminhada.caminha(*m_form);
     SCOPED_TRACE(testsupport::tabela(campos));
     testsupport::confereCampos(campos, u"Complemento"_s);
-    ASSERT_EQ(campos.size(), 1u);
-    EXPECT_EQ(campos[0].nome, u"cxDBCalcEdit1"_s);
-    EXPECT_EQ(campos[0].tipo->places(), 2);
+    // "Nº Dias" a whole number of days, "Valor" money.
+    const std::vector<std::pair<QString, int>> esperado = {{u"cxDBCalcEdit1"_s, 2}, {u"cxDBSpinEdit1"_s, 0}};
+    EXPECT_EQ(testsupport::casasPorCampo(campos), testsupport::ordenados(esperado));
     // "1,001" showed "1,00" and wrote 1,00.
     EXPECT_EQ(text::Currency(m_dm->FaturaV->fieldByName(u"Valor"_s).asFloat()), R("1.00"));
     m_form->reject();

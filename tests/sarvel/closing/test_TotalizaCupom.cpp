@@ -224,6 +224,8 @@ TEST_F(Totaliza, CaminhadaDasEntradasNumericas)
     const std::vector<std::pair<QString, int>> esperado = {
         {u"cxDBCalcTxDescto"_s, 4},     {u"cxDBCalcVrDescto"_s, 2}, {u"cxDBCalcTxDesctoServ"_s, 4},
         {u"cxDBCalcVrDesctoServ"_s, 2}, {u"cxDBCalcEdit2"_s, 2},    {u"cxDBCalcVrRec"_s, 2},
+        // The instalment count, a whole number.
+        {u"cxDBspNParcelas"_s, 0},
         // The value question the closing keeps for the down payment.
         {u"cxCalcEdit1"_s, 2}};
     EXPECT_EQ(testsupport::casasPorCampo(campos), testsupport::ordenados(esperado));

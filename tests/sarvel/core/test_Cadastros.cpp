@@ -1,4 +1,5 @@
 #include "SarvelFixture.h"
+#include "support/CamposNumericos.h"
 
 #include "kit/GatewayCadastro.h"
 #include "platform/db/Query.h"
@@ -161,6 +162,27 @@ TEST_P(Cadastros, SellerPhonesKeepTheirStoredNumberThroughAlterarAndGravar)
         EXPECT_EQ(represen.state(), db::DataSetState::Browse);
         EXPECT_EQ(represen.fieldValue(u"Telefone Represent"_s).toString(), QString::fromUtf8(c.telefone));
     }
+}
+
+// Every numeric entry of the seller's card declares what it holds: the commission is a rate.
+// Regression: "% Comissão" took -1.
+TEST_P(Cadastros, SellerNumericEntriesDeclareTheirKind)
+{
+    db::Table& represen = *m_dm->Represen;
+    if (!represen.isActive()) {
+        represen.open();
+    }
+    sarvel::TfrmRepresentantes form;
+    form.show();
+    ASSERT_TRUE(represen.locate(u"Codigo do Representante"_s, QVariant(u"0001"_s)));
+    form.acao(u"actAlterar"_s)->trigger();
+    testsupport::CaminhadaNumerica caminhada;
+    const auto campos = caminhada.caminha(form);
+    SCOPED_TRACE(testsupport::tabela(campos));
+    testsupport::confereCampos(campos, u"Representantes"_s);
+    const std::vector<std::pair<QString, int>> esperado = {{u"ed_Comissao do Representante"_s, 4}};
+    EXPECT_EQ(testsupport::casasPorCampo(campos), testsupport::ordenados(esperado));
+    represen.cancel();
 }
 
 TEST_P(Cadastros, CityPickerAnswersTheCurrentCity)

@@ -711,7 +711,7 @@ TEST_P(FichaCliente, PersonsOfAnAlteredClientAreStoredOnlyByGravar)
 } // namespace
 
 // Every numeric entry of the client's card declares what it holds (the permitted discount is a
-// rate, the rest money): "-1" refused with the message and the entry put back, a further decimal
+// rate, the distance and the counts of days and delays whole numbers, the rest money): "-1" refused with the message and the entry put back, a further decimal
 // not taken.
 TEST_P(FichaCliente, CaminhadaDasEntradasNumericas)
 {
@@ -725,7 +725,9 @@ TEST_P(FichaCliente, CaminhadaDasEntradasNumericas)
     const std::vector<std::pair<QString, int>> esperado = {
         {u"ed_Taxa_Desconto Permitido"_s, 4}, {u"ed_Valor da Primeira Compra"_s, 2}, {u"ed_Valor da Ultima Compra"_s, 2},
         {u"ed_Maior Fatura"_s, 2},            {u"ed_Limite de Credito"_s, 2},        {u"ed_Valor do Maior Atraso"_s, 2},
-        {u"ed_Renda Mensal"_s, 2},            {u"ed_Valor do Imovel"_s, 2}};
+        {u"ed_Renda Mensal"_s, 2},            {u"ed_Valor do Imovel"_s, 2},
+        // The distance and the counts of days and delays, whole numbers.
+        {u"edKmFrete"_s, 0}, {u"edMaximoAtraso"_s, 0}, {u"edMaiorAtraso"_s, 0}, {u"edNumeroAtrasos"_s, 0}};
     EXPECT_EQ(testsupport::casasPorCampo(campos), testsupport::ordenados(esperado));
     for (db::Table* t : {m_registros->tbDestinat, m_registros->tbDestInfo}) {
         if (t->state() != db::DataSetState::Browse) {
