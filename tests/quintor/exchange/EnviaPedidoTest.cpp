@@ -69,6 +69,20 @@ TEST_F(EnviaPedidoTest, ListaOsPedidosDoPeriodoTodosMarcados)
     EXPECT_EQ(tela->pedidosMarcados().size(), 2);
 }
 
+// A copied order (totals and lines of its source, no delivery date, no instalments) was never
+// finished: it is not listed until it is.
+TEST_F(EnviaPedidoTest, PedidoCopiadoNaoFinalizadoNaoELista)
+{
+    pedido("000012", "0123", "0001", "REPRES 1", "2024-03-07", 79.8);
+    linha("000012", 1, "0000010000", "CAMISA POLO", "B", 1, 1, 0, 39.9);
+    exec(u("UPDATE VEN_PEDIDOC SET DATA_DE_ENTREGA = NULL WHERE NUMERO_DO_PEDIDO = '000012'"));
+    auto tela = abre();
+    EXPECT_EQ(tela->pedidosMarcados(), (QStringList{u("000010"), u("000011")}));
+    exec(u("UPDATE VEN_PEDIDOC SET DATA_DE_ENTREGA = '2024-03-20' WHERE NUMERO_DO_PEDIDO = '000012'"));
+    tela->Pesquisar();
+    EXPECT_EQ(tela->pedidosMarcados().size(), 3);
+}
+
 // Alt+F4 closes the window, as on the program's other windows.
 TEST_F(EnviaPedidoTest, AltF4Fecha)
 {

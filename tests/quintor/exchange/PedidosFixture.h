@@ -94,9 +94,9 @@ protected:
         exec(u("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CODIGO_DA_EMPRESA, NOME_FANTASIA_EMPRESA, DATA_DE_EMISSAO, CODIGO, "
                "NOME_FANTASIA_EMITDEST, RAZAO_SOCIAL, CODIGO_DO_REPRESENTANTE, NOME_FANTASIA_REPRESENT, SITUACAO_DO_PEDIDO, "
                "VALOR_MERCADORIA, VALOR_NOTA_FISCAL, DATA_INCLUSAO, CODIGO_DA_DESTINACAO, DESCRICAO_DA_DESTINACAO, "
-               "DESCRICAO_CONDPAGTO) VALUES (:n, '0001', 'MATRIZ', :d, :c, (SELECT NOME_FANTASIA_EMITDEST FROM CAD_DESTINAT WHERE CODIGO = :c), "
+               "DESCRICAO_CONDPAGTO, DATA_DE_ENTREGA) VALUES (:n, '0001', 'MATRIZ', :d, :c, (SELECT NOME_FANTASIA_EMITDEST FROM CAD_DESTINAT WHERE CODIGO = :c), "
                "(SELECT RAZAO_SOCIAL FROM CAD_DESTINAT WHERE CODIGO = :c), "
-               ":r, :nr, 'ABERTO', :v, :v, :d, '001', 'VENDA', '30 DIAS')"),
+               ":r, :nr, 'ABERTO', :v, :v, :d, '001', 'VENDA', '30 DIAS', :d)"),
              {{u("n"), u(numero)}, {u("d"), QDate::fromString(u(data), Qt::ISODate)}, {u("c"), u(cliente)}, {u("r"), u(rep)},
               {u("nr"), u(nomeRep)}, {u("v"), valor}});
     }
