@@ -1,5 +1,6 @@
 #include "quintor/orders/RegrasPedido.h"
 #include "quintor/orders/EdicaoPedido.h"
+#include "quintor/orders/RegrasItemPedido.h"
 
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
@@ -112,10 +113,8 @@ double Pega_Preco(const QString& tabela, const QString& codigoItem, const QStrin
 
 text::Currency TotalLinha(double preco, double descontoUnitario, double quantidade)
 {
-    // Money figures carry four places: take them exactly before multiplying.
-    const text::Currency liquido = text::Currency(preco) - text::Currency(descontoUnitario);
-    const double total = liquido.toDouble() * quantidade;
-    return text::Currency(text::truncate(total, 2));
+    // The item dialog's rule for a line's total, on a unit discount already in money.
+    return TotalLinhaPedido(text::Currency(preco), 0, text::Currency(descontoUnitario), quantidade);
 }
 
 std::optional<QVariantMap> MontaLinhaCodigoBarras(const EntradaCodigoBarras& entrada, const QString& tabela,
