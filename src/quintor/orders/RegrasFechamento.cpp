@@ -284,6 +284,11 @@ std::optional<std::vector<Vencimento>> GeraVencimentos(const EntradaVencimentos&
         }
         return std::nullopt;
     }
+    // A total of nothing (an exchange or a consignment closed at zero) has nothing to pay: the
+    // instalments are made anew as none, never as instalments of 0,00.
+    if (!(e.valorNota > Currency())) {
+        return std::vector<Vencimento>();
+    }
     const QStringList pecas = e.composicao.isEmpty() ? QStringList{QStringLiteral("0")} : e.composicao.split(QLatin1Char('/'));
     const int np = int(pecas.size());
     const int parcelas = e.numeroParcelas;
@@ -352,6 +357,10 @@ std::optional<std::vector<Vencimento>> CalculaVencimentos(const EntradaVenciment
             *erro = s("Número de parcelas não confere com composição de dias!");
         }
         return std::nullopt;
+    }
+    // Nothing to pay, no instalment of 0,00 (as the F4 generator).
+    if (!(e.valorNota > Currency())) {
+        return std::vector<Vencimento>();
     }
     const int n = e.numeroParcelas;
     const Currency v = cut(e.valorNota.toDouble() / n);

@@ -207,12 +207,13 @@ struct EntradaVencimentos
 
 // The F4 generator (GeraVencimentos). nullopt with the message in `erro` when the composition
 // is not valid or the count is below 1 (then nothing is to be deleted). An empty composition
-// counts as "0".
+// counts as "0". A total not above zero gives no instalment (the caller deletes the old ones).
 std::optional<std::vector<Vencimento>> GeraVencimentos(const EntradaVencimentos& e, QString* erro);
 
 // The closing generator (Calcula_Venctos): "30" with 3 instalments becomes "30/60/90"; a
 // composition whose pieces do not match the count gives nullopt and "Número de parcelas não
 // confere com composição de dias!". The caller sets count 1 and "0" when the merchandise is 0.
+// A total not above zero gives no instalment.
 std::optional<std::vector<Vencimento>> CalculaVencimentos(const EntradaVencimentos& e, QString* erro);
 
 // --- delivery lots -------------------------------------------------------------------------------

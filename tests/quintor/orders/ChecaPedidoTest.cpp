@@ -440,6 +440,51 @@ TEST_F(ChecaPedidoTest, F9TrocaAZeroSemVencimentos)
     EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = '000069'")).toInt(), 0);
 }
 
+// Regression: "Calcular (F4)" on an exchange closed at zero made one instalment of 0,00, and F12
+// then refused the order ("Valor de parcela inválido !") until it was deleted by hand. Nothing to
+// pay: F4 leaves no instalment (also none of an old total of 30,00) and F12 finishes the order
+// without a question.
+TEST_F(ChecaPedidoTest, F4DaTrocaAZeroNaoFazParcelaDeZero)
+{
+    const auto imprimeAntes = TFTotalizaCupom::imprimePedido();
+    TFTotalizaCupom::imprimePedido() = [](const QString&) {};
+    const std::pair<const char*, bool> casos[] = {{"sem vencimentos", false}, {"vencimento antigo de 30,00", true}};
+    int n = 80;
+    for (const auto& [nome, antigo] : casos) {
+        SCOPED_TRACE(nome);
+        const QString numero = QString::number(++n).rightJustified(6, QLatin1Char('0'));
+        pedido(numero, "004", "VENDA/TROCA", "5949", "01", "V", 1);
+        exec(u("UPDATE VEN_PEDIDOG SET PRECO_UNITARIO = 0, PRECO_UNITARIO_TABELA = 0, PRECO_TOTAL = 0 WHERE NUMERO_DO_PEDIDO = :n"),
+             {{u("n"), numero}});
+        exec(u("UPDATE VEN_PEDIDOC SET VALOR_MERCADORIA = 0, VALOR_MERCADORIA_LIQUIDO = 0, VALOR_NOTA_FISCAL = 0, "
+               "VALOR_BCSUBSTITUICAO_ICMS = 0 WHERE NUMERO_DO_PEDIDO = :n"),
+             {{u("n"), numero}});
+        if (antigo)
+            exec(u("UPDATE VEN_PEDIDOV SET VALOR = 30 WHERE NUMERO_DO_PEDIDO = :n"), {{u("n"), numero}});
+        else
+            exec(u("DELETE FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = :n"), {{u("n"), numero}});
+        const QString conta = u("SELECT COUNT(*) FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = :n");
+        TfrmPedidoG tela;
+        abreEAltera(tela, numero);
+        ui::ModalScript s;
+        {
+            ui::ScriptScope scope(s);
+            TFTotalizaCupom totais(tela.TipoDestinacao(), &tela);
+            totais.actCalculaVencimentosExecute();
+            EXPECT_EQ(escalar(conta, {{u("n"), numero}}).toInt(), 0);
+            EXPECT_EQ(totais.VrVenctos(), 0.0);
+            totais.actFecharExecute();
+            EXPECT_EQ(totais.result(), int(QDialog::Accepted));
+            EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+        }
+        EXPECT_EQ(escalar(conta, {{u("n"), numero}}).toInt(), 0);
+        EXPECT_EQ(coluna(numero, "VALOR_NOTA_FISCAL").toDouble(), 0.0);
+        if (tela.StatusVenda() == TStatusBotoes::tAlterar)
+            abandona(tela);
+    }
+    TFTotalizaCupom::imprimePedido() = imprimeAntes;
+}
+
 // Regression: F12 refuses an instalment that is not above zero, F9 and closing with "Sim" stored
 // it: 119,70 as 119,70 + 0,00 and as 169,70 - 50,00 (each adding up to the total, so no question).
 TEST_F(ChecaPedidoTest, F9RecusaParcelaQueNaoEPositiva)

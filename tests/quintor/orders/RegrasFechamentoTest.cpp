@@ -280,6 +280,40 @@ TEST(Vencimentos, ComposicaoInvalidaOuSemParcelas)
     EXPECT_EQ(erro, u("Número de parcelas inválido !"));
 }
 
+// Regression: F4 on an order closed at zero (an exchange whose goods leave nothing to pay) made
+// instalments of 0,00, which F12 then refuses. A total of nothing has no instalment in either
+// generator; a bad composition or count is still said first.
+TEST(Vencimentos, TotalZeroSemParcelas)
+{
+    const QDate base(2024, 1, 15);
+    struct Caso
+    {
+        const char* nome;
+        bool f4;
+        int n;
+        const char* comp;
+        bool aceito;
+    } casos[] = {
+        {"F4 30/60/90", true, 3, "30/60/90", true},
+        {"F4 30 em 3", true, 3, "30", true},
+        {"F4 0", true, 1, "0", true},
+        {"F4 composição ruim", true, 2, "30//60", false},
+        {"fechamento 0", false, 1, "0", true},
+        {"fechamento 30 em 3", false, 3, "30", true},
+        {"fechamento que não confere", false, 3, "30/60", false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        QString erro;
+        const auto e = entrada("0.00", k.n, k.comp, base);
+        const auto v = k.f4 ? GeraVencimentos(e, &erro) : CalculaVencimentos(e, &erro);
+        ASSERT_EQ(bool(v), k.aceito) << erro.toStdString();
+        if (v) {
+            EXPECT_TRUE(v->empty());
+        }
+    }
+}
+
 TEST(Vencimentos, GeradorDoFechamento)
 {
     const QDate emissao(2024, 1, 15);
