@@ -364,6 +364,14 @@ std::optional<RecusaFechamento> GravaTotaisAlteracao(db::Table& cab, db::Table& 
         } else if (VencimentosDiferem(soma, novo) && !(pergunta && pergunta(PerguntaVencimentos()))) {
             return RecusaFechamento{};
         }
+    } else if (tipo != TTipoDestinacao::tdDevolucao && instalacao != QLatin1String("7323")) {
+        // A condition of kind "O" ends with no instalments, as F12 leaves it: any made by F4 or
+        // typed in the totals go with the order's transaction.
+        QString erro;
+        novos = VencimentosDoFechamento(cab, &erro);
+        if (!novos) {
+            return RecusaFechamento{erro, {}};
+        }
     }
     // Every instalment above zero, as F12 takes them.
     bool positivas = true;
@@ -398,7 +406,7 @@ std::optional<RecusaFechamento> GravaTotaisAlteracao(db::Table& cab, db::Table& 
             {"VEN_PEDLOTE", "VALOR_MES", "Total dos Lotes difere do Total do Pedido !\r\nRefaça os lotes em Totalizar (F7)."},
         };
         for (const auto& p : partes) {
-            if (confere && QLatin1String(p.tabela) == QLatin1String("VEN_PEDIDOV"))
+            if ((confere || novos) && QLatin1String(p.tabela) == QLatin1String("VEN_PEDIDOV"))
                 continue;
             auto q = consulta(QStringLiteral("SELECT COUNT(*), SUM(%1.%2) FROM %1 WHERE %1.NUMERO_DO_PEDIDO = :pNumero")
                                   .arg(L(p.tabela), L(p.coluna)),

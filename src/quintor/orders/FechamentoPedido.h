@@ -103,8 +103,10 @@ void RateiaDescontoPedido(db::Table& cab, db::Table& itens);
 // that disagrees with the composition is refused with F12's message. Instalments that do not add
 // up to the new total are put to `pergunta` (F12's question, PerguntaVencimentos); no answer
 // (or "Não") stores nothing and answers a refusal without a message. An instalment that is not
-// above zero is refused as F12 refuses it (kRecusaParcelaNaoPositiva). When the total changes and
-// monthly lots, or instalments not put to the question (a condition of kind "O"), that added up
+// above zero is refused as F12 refuses it (kRecusaParcelaNaoPositiva). A condition of kind "O"
+// ends with no instalments, as F12 leaves it (those made by F4 or typed are deleted in the
+// order's transaction). When the total changes and monthly lots, or instalments not put to the
+// question (a return, installation 7323), that added up
 // to the stored total would no longer add up to the new one, nothing
 // is stored and the answer is the refusal's text (the user remakes them through F7). nullopt
 // when stored.

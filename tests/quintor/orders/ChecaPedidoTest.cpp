@@ -321,31 +321,57 @@ TEST_F(ChecaPedidoTest, F9PerguntaComoOF12QuandoVencimentosDiferem)
     EXPECT_EQ(coluna(u("000021"), "OBSERVACAO_NA_NOTA_FISCAL"), u("VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS"));
 }
 
-// Regression: on a condition of kind "O" (instalments made anew only by F12) F9 stored a new total
-// of 159,60 over the one instalment of 119,70 that added up to the stored total: refused, nothing
-// stored, the order still under alteration.
-TEST_F(ChecaPedidoTest, F9RecusaVencimentosDoTotalAntigoNaCondicaoO)
+// Regression: on a condition of kind "O" F12 ends the order with no instalments (its closing
+// generator deletes them and makes none), while F9 kept the instalment of 119,70 (made by F4 or
+// typed in the totals) and sent it with the order; with a new total of 159,60 (a second shirt,
+// 4 x 39,90) it refused the order instead. Every path now ends it as F12 does: stored, no
+// instalment, whether the total changed or not.
+TEST_F(ChecaPedidoTest, CondicaoOTerminaSemVencimentosEmTodoCaminho)
 {
-    pedido(u("000022"), "001", "VENDA", "5101", "05", "O", 1);
-    // A second shirt stored under the alteration: 4 x 39,90 = 159,60.
-    exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, TIPO_DO_ITEM, QUANTIDADE, "
-           "PRECO_UNITARIO, PRECO_UNITARIO_TABELA, PRECO_TOTAL, TRIBUTACAO_DE_ICMS, ALIQUOTA_DE_ICMS) "
-           "VALUES (GEN_ID(GEN_VEN_PEDIDOG_ID, 1), '000022', 2, '0000010000', 'P', 1, 39.90, 39.90, 39.90, 'D', 17)"));
-    TfrmPedidoG tela;
-    abreEAltera(tela, u("000022"));
-    const QStringList antes = guardado(u("000022"));
-    ui::ModalScript s;
-    s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
-    s.expect(u("Mensagens"), u("Total dos Vencimentos difere do Total do Pedido !")).press(u("&Ok"));
-    {
-        ui::ScriptScope scope(s);
-        pressiona(tela, Qt::Key_F9);
-        EXPECT_FALSE(s.hasSteps());
-        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    const auto imprimeAntes = TFTotalizaCupom::imprimePedido();
+    TFTotalizaCupom::imprimePedido() = [](const QString&) {};
+    enum class Caminho { F12, F9, FecharSim };
+    int n = 20;
+    for (const bool novaLinha : {false, true}) {
+        for (const Caminho caminho : {Caminho::F12, Caminho::F9, Caminho::FecharSim}) {
+            SCOPED_TRACE(std::string(novaLinha ? "159,60" : "119,70") + " / " + std::to_string(int(caminho)));
+            const QString numero = QString::number(++n).rightJustified(6, QLatin1Char('0'));
+            pedido(numero, "001", "VENDA", "5101", "05", "O", 1);
+            if (novaLinha)
+                exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, TIPO_DO_ITEM, QUANTIDADE, "
+                       "PRECO_UNITARIO, PRECO_UNITARIO_TABELA, PRECO_TOTAL, TRIBUTACAO_DE_ICMS, ALIQUOTA_DE_ICMS) "
+                       "VALUES (GEN_ID(GEN_VEN_PEDIDOG_ID, 1), :n, 2, '0000010000', 'P', 1, 39.90, 39.90, 39.90, 'D', 17)"),
+                     {{u("n"), numero}});
+            TfrmPedidoG tela;
+            abreEAltera(tela, numero);
+            ui::ModalScript s;
+            if (caminho != Caminho::F12)
+                s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+            {
+                ui::ScriptScope scope(s);
+                if (caminho == Caminho::F12) {
+                    TFTotalizaCupom totais(tela.TipoDestinacao(), &tela);
+                    // The totals from the lines, as the dialog shows them.
+                    totais.SomaImpostosItens();
+                    totais.actFecharExecute();
+                    EXPECT_EQ(totais.result(), int(QDialog::Accepted));
+                } else if (caminho == Caminho::F9) {
+                    pressiona(tela, Qt::Key_F9);
+                    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tInicial);
+                } else {
+                    EXPECT_TRUE(tela.close());
+                }
+                EXPECT_FALSE(s.hasSteps());
+                EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+            }
+            EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = :n"), {{u("n"), numero}}).toInt(), 0);
+            EXPECT_EQ(escalar(u("SELECT VALOR_NOTA_FISCAL FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n"), {{u("n"), numero}}).toDouble(),
+                      novaLinha ? 159.60 : 119.70);
+            if (tela.StatusVenda() == TStatusBotoes::tAlterar)
+                abandona(tela);
+        }
     }
-    EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
-    EXPECT_EQ(guardado(u("000022")), antes);
-    abandona(tela);
+    TFTotalizaCupom::imprimePedido() = imprimeAntes;
 }
 
 // Regression: F9 stored an order left without instalments (its condition changed in the totals,
