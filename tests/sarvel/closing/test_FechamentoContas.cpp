@@ -849,6 +849,9 @@ std::vector<CasoLimite> casosLimite()
         {"TaxaNegativa", "cxDBCalcTxDescto", "-5", false, "0", "96.09", "Desconto negativo não é permitido."},
         {"ValorNegativo", "cxDBCalcVrDescto", "-10,00", false, "0", "96.09", "Desconto negativo não é permitido."},
         {"AcrescimoNegativo", "cxDBCalcEdit2", "-50,00", false, "0", "96.09", "Acréscimo negativo não é permitido."},
+        // The services' rate and value refuse a negative the same way.
+        {"TaxaServicoNegativa", "cxDBCalcTxDesctoServ", "-5", false, "0", "96.09", "Desconto negativo não é permitido."},
+        {"ValorServicoNegativo", "cxDBCalcVrDesctoServ", "-10,00", false, "0", "96.09", "Desconto negativo não é permitido."},
     };
 }
 
@@ -924,6 +927,9 @@ TEST_P(LimiteDoDesconto, NaoPassaDasMercadorias)
         // the cursor, no instalment made, nothing stored.
         EXPECT_EQ(c.fieldByName(u"Taxa de Desconto"_s).asFloat(), 0.0);
         EXPECT_EQ(c.fieldByName(u"Valor do Desconto"_s).asCurrency(), Currency());
+        EXPECT_EQ(c.fieldByName(u"Taxa de Desconto Servico"_s).asFloat(), 0.0);
+        EXPECT_EQ(c.fieldByName(u"Valor Desconto Servico"_s).asCurrency(), Currency());
+        EXPECT_EQ(c.fieldByName(u"Valor Despesas Acessorias"_s).asCurrency(), Currency());
         EXPECT_FALSE(editor->text().contains(QString::fromUtf8(k.digitado)));
         // The editor takes the cursor back once the focus change under way is done.
         QApplication::processEvents();
