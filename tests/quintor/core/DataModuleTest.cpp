@@ -208,23 +208,6 @@ TEST_F(QuintorTest, GrupoDoPasso3EnviaTudoEAvisaDoQueFalhou)
 
 namespace {
 
-db::FbConnection::Settings criaBase(const QString& arquivo, const QString& script)
-{
-    db::FbConnection::CreateOptions opcoes;
-    opcoes.database = arquivo;
-    opcoes.server = qEnvironmentVariable("TOLM_FB_SERVER");
-    opcoes.lines = {QStringLiteral("USER 'SYSDBA'"), QStringLiteral("PASSWORD '%1'").arg(qEnvironmentVariable("TOLM_FB_PASSWORD")),
-                    QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
-    db::FbConnection::createDatabase(opcoes);
-    db::FbConnection::Settings s;
-    s.database = opcoes.database;
-    s.server = opcoes.server;
-    s.password = qEnvironmentVariable("TOLM_FB_PASSWORD");
-    db::FbConnection conexao(s);
-    EXPECT_EQ(db::FbScript::fromFile(qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/quintor/Dados/") + script).run(conexao), 0);
-    return s;
-}
-
 // "NOME tipo escala" of every column of a table, in position order.
 QStringList colunasDe(db::Connection& conexao, const QString& tabela)
 {

@@ -479,16 +479,7 @@ TEST_F(QuintorTest, BaseQueOutraEstacaoEstaCriandoNaoEUsadaNemApagada)
     if (!servidor()) {
         GTEST_SKIP() << "TOLM_FB_SERVER not set: no Firebird server for this run";
     }
-    db::FbConnection::CreateOptions opcoes;
-    opcoes.database = dados(QStringLiteral("DBTOLM.FDB"));
-    opcoes.server = qEnvironmentVariable("TOLM_FB_SERVER");
-    opcoes.lines = {QStringLiteral("USER 'SYSDBA'"), QStringLiteral("PASSWORD '%1'").arg(qEnvironmentVariable("TOLM_FB_PASSWORD")),
-                    QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
-    db::FbConnection::createDatabase(opcoes);
-    db::FbConnection::Settings ajustes;
-    ajustes.database = opcoes.database;
-    ajustes.server = opcoes.server;
-    ajustes.password = qEnvironmentVariable("TOLM_FB_PASSWORD");
+    const db::FbConnection::Settings ajustes = criaBase(dados(QStringLiteral("DBTOLM.FDB")));
     auto outraEstacao = std::make_unique<db::FbConnection>(ajustes);
     outraEstacao->execute(QStringLiteral("CREATE SEQUENCE ") + QString::fromLatin1(quintor::kBaseEmCriacao));
     outraEstacao->execute(QStringLiteral("CREATE TABLE CAD_EMPRESAS (ID INTEGER NOT NULL)"));

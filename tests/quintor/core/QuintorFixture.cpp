@@ -238,4 +238,25 @@ void QuintorTest::dadosBasicos(int representantes)
     }
 }
 
+db::FbConnection::Settings criaBase(const QString& arquivo, const QString& script)
+{
+    db::FbConnection::CreateOptions opcoes;
+    opcoes.database = arquivo;
+    opcoes.server = qEnvironmentVariable("TOLM_FB_SERVER");
+    opcoes.lines = {QStringLiteral("USER 'SYSDBA'"), QStringLiteral("PASSWORD '%1'").arg(qEnvironmentVariable("TOLM_FB_PASSWORD")),
+                    QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
+    db::FbConnection::createDatabase(opcoes);
+    db::FbConnection::Settings s;
+    s.database = opcoes.database;
+    s.server = opcoes.server;
+    s.password = qEnvironmentVariable("TOLM_FB_PASSWORD");
+    if (!script.isEmpty()) {
+        db::FbConnection conexao(s);
+        EXPECT_EQ(db::FbScript::fromFile(qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/quintor/Dados/") + script)
+                      .run(conexao),
+                  0);
+    }
+    return s;
+}
+
 } // namespace quintortest

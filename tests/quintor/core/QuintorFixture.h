@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/FbConnection.h"
 #include "platform/os/TestClock.h"
 #include "platform/ui/ModalRunner.h"
 #include "quintor/core/Aguarde.h"
@@ -61,5 +62,10 @@ protected:
 };
 
 bool servidor();
+
+// Creates the Firebird database `arquivo` (on the server of the run, or embedded) as the program's
+// start does, runs the shipped script `script` of resources/quintor/Dados in it when one is named,
+// and returns the settings that attach to it.
+db::FbConnection::Settings criaBase(const QString& arquivo, const QString& script = {});
 
 } // namespace quintortest

@@ -941,21 +941,8 @@ TEST_F(ImportacaoTest, ObservacaoComercialGravadaNaBaseNovaENaAtualizada)
         if (atualizada) {
             finaliza();
             QFile::remove(dados(QStringLiteral("DBTOLM.FDB")));
-            db::FbConnection::CreateOptions opcoes;
-            opcoes.database = dados(QStringLiteral("DBTOLM.FDB"));
-            opcoes.server = qEnvironmentVariable("TOLM_FB_SERVER");
-            opcoes.lines = {QStringLiteral("USER 'SYSDBA'"), QStringLiteral("PASSWORD '%1'").arg(qEnvironmentVariable("TOLM_FB_PASSWORD")),
-                            QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
-            db::FbConnection::createDatabase(opcoes);
-            db::FbConnection::Settings ajustes;
-            ajustes.database = opcoes.database;
-            ajustes.server = opcoes.server;
-            ajustes.password = qEnvironmentVariable("TOLM_FB_PASSWORD");
             {
-                db::FbConnection antiga(ajustes);
-                ASSERT_EQ(db::FbScript::fromFile(qEnvironmentVariable("TOLM_SOURCE_DIR") + QStringLiteral("/resources/quintor/Dados/DBTOLM-antigo.sql"))
-                              .run(antiga),
-                          0);
+                db::FbConnection antiga(quintortest::criaBase(dados(QStringLiteral("DBTOLM.FDB")), QStringLiteral("DBTOLM-antigo.sql")));
                 antiga.execute(QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD SELECAO VARCHAR(1)"));
                 antiga.execute(QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD OBSERVACAO_COMERCIAL BLOB(300)"));
             }

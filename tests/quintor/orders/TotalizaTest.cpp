@@ -1125,7 +1125,7 @@ TEST_F(TotalizaTest, ComplementoValorComDuasCasasESemNegativo)
         EXPECT_EQ(valor->updateRecord(), !k.recusado);
         EXPECT_EQ(mensagens, k.recusado ? QStringList{ui::negativeRefusedText()} : QStringList());
         v.post();
-        EXPECT_EQ(dinheiro(escalar(u("SELECT VALOR FROM VEN_PEDIDOV WHERE SEQUENCIA = %1").arg(seq))), c(k.guardado));
+        EXPECT_EQ(dinheiro(escalar(u("SELECT VALOR FROM VEN_PEDIDOV WHERE SEQUENCIA = :s"), {{u("s"), seq}})), c(k.guardado));
         ++seq;
     }
     ui::defineMostraErro(anterior);
