@@ -56,6 +56,13 @@ bool DBTextEdit::updateRecord()
             return false;
         }
     }
+    if (m_refusal) {
+        if (const QString refused = m_refusal(text()); !refused.isEmpty()) {
+            showValue();
+            mostraErro(refused);
+            return false;
+        }
+    }
     return m_link.write(text());
 }
 

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 namespace ui {
 
 // A one-line data-aware text editor. Shows the field's text; what is typed is written to the
@@ -25,6 +27,9 @@ public:
     // the refusal is said (ui::mostraErro), the entry shows the field's value again and
     // updateRecord() answers false.
     void setKind(NumericKind kind);
+    // A further rule of the entry: the refusal of a typed text (empty to take it), said and
+    // handled like a refusal of the kind; the field keeps its value.
+    void setRefusal(std::function<QString(const QString&)> refusal) { m_refusal = std::move(refusal); }
     bool updateRecord() override;
 
 protected:
@@ -38,6 +43,7 @@ private:
     bool m_upper = false;
     bool m_writeOnChange = false;
     bool m_modified = false;
+    std::function<QString(const QString&)> m_refusal;
 };
 
 } // namespace ui

@@ -203,21 +203,29 @@ void TfrmPrincipal::actEnviarPedidoExecute()
 
 void TfrmPrincipal::actVendaExecute()
 {
-    if (importadorAberto()) {
+    if (vendaRecusada()) {
         return;
+    }
+    AbreFormMDI(m_frmPedidoG, [] { return new TfrmPedidoG; }, 1);
+}
+
+bool TfrmPrincipal::vendaRecusada()
+{
+    if (importadorAberto()) {
+        return true;
     }
     for (QMdiSubWindow* janela : mdiArea()->subWindowList()) {
         QWidget* form = janela->widget();
         if (form && form->objectName() == QLatin1String("frmEnviaPedido")) {
             kit::TMensagens::MSG_Atencao(QStringLiteral("Feche a janela de Enviar Pedido antes abrir Venda !"));
-            return;
+            return true;
         }
         if (form && form->objectName() == QLatin1String("frmClientes")) {
             kit::TMensagens::MSG_Atencao(QStringLiteral("Feche a janela de Clientes antes abrir Venda !"));
-            return;
+            return true;
         }
     }
-    AbreFormMDI(m_frmPedidoG, [] { return new TfrmPedidoG; }, 1);
+    return false;
 }
 
 void TfrmPrincipal::fechaMolduraJunto(QWidget* form)
@@ -237,6 +245,10 @@ void TfrmPrincipal::fechaMolduraJunto(QWidget* form)
 
 void TfrmPrincipal::abreVendaCliente(const QString& codigo)
 {
+    // The order screen opens by this way under the same rule as by "Venda".
+    if (vendaRecusada()) {
+        return;
+    }
     AbreFormMDI(m_frmPedidoG, [] { return new TfrmPedidoG; }, 1);
     auto* pedido = qobject_cast<TfrmPedidoG*>(m_frmPedidoG.data());
     QAction* nova = pedido != nullptr ? pedido->findChild<QAction*>(QStringLiteral("actNovaVenda")) : nullptr;

@@ -82,6 +82,9 @@ private:
     void actEnviarPedidoExecute();
     // The credit query's "Venda": the order screen, and a new order for `codigo` when confirmed.
     void abreVendaCliente(const QString& codigo);
+    // The refusals of "Venda" (the importer, "Enviar Pedido" or the customer registration open),
+    // with their message: every way to the order screen asks it.
+    bool vendaRecusada();
     void fechaMolduraJunto(QWidget* form);
     QPointer<QWidget> m_frmPedidoG;
     QPointer<QWidget> m_frmEnviaPedido;

@@ -1,4 +1,6 @@
 #include "quintor/core/Confirmacoes.h"
+#include "quintor/core/LeituraPedido.h"
+#include "platform/db/TransactionGuard.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/FbConnection.h"
@@ -84,11 +86,25 @@ ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QStr
                                    {QStringLiteral("pData"), *data}};
             qint64 marcados = 0;
             try {
+                db::TransactionGuard guarda(conexao);
+                auto pedido = conexao.select(QStringLiteral("SELECT VEN_PEDIDOC.NUMERO_DO_PEDIDO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :pNumero "
+                                                            "AND COALESCE(CGC, '') = :pCgc AND DATA_DE_EMISSAO = :pData"),
+                                             chave);
+                const bool existe = pedido->next();
+                pedido.reset();
+                // An order under entry or alteration (held by a station, or marked by a program
+                // that died and not yet put back) waits: the put-back would undo the confirmation.
+                if (existe && PodeLerPedido(conexao, campos.at(0)) == LeituraPedido::EmEdicao) {
+                    guarda.commit();
+                    todos = false;
+                    continue;
+                }
                 marcados = conexao.execute(
                     QStringLiteral("UPDATE VEN_PEDIDOC SET SITUACAO_DO_PEDIDO = :pSituacao "
                                    "WHERE NUMERO_DO_PEDIDO = :pNumero AND COALESCE(CGC, '') = :pCgc AND DATA_DE_EMISSAO = :pData "
                                    "AND SITUACAO_DO_PEDIDO IS DISTINCT FROM :pSituacao"),
                     chave);
+                guarda.commit();
             } catch (const db::DbError& e) {
                 if (e.kind() != db::ErrorKind::RecordLocked) {
                     throw;

@@ -23,8 +23,9 @@ struct ResultadoConfirmacoes
 // values "IMPORTADO", through one UPDATE with bound values. A file whose lines all matched is
 // deleted; only a line that really fails (an unknown order, a malformed line or a bad date)
 // keeps the file (the other lines still apply); an unreadable file is kept and skipped. Empty
-// lines are ignored. An order whose row another station holds (being altered) counts as not yet
-// confirmed: its file is kept.
+// lines are ignored. An order that may not be read as stored now (PodeLerPedido: being entered or
+// altered on a station, or left so by a program that died and not yet put back) counts as not
+// yet confirmed: its file is kept for a later activation. Each line is one transaction.
 // Errors: a database failure raises DbError (what was marked stays marked).
 ResultadoConfirmacoes ProcessaConfirmacoes(db::FbConnection& conexao, const QString& pasta);
 

@@ -2,7 +2,10 @@
 
 #include "kit/RotinasComuns.h"
 #include "platform/db/Field.h"
+#include "platform/db/FbConnection.h"
 #include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
+#include "quintor/core/LeituraPedido.h"
 #include "platform/text/Currency.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Numbers.h"
@@ -125,40 +128,21 @@ QString CodificadorPedidos::codificaValor(db::FieldType tipo, const QVariant& va
         if (nulo) {
             return QStringLiteral("0000000000");
         }
-        const qlonglong n = valor.toLongLong();
-        if (n < 0) {
-            recusa(onde, QStringLiteral("número negativo (%1)").arg(n));
+        if (const QString motivo = MotivoValorForaDoArquivo(tipo, valor); !motivo.isEmpty()) {
+            recusa(onde, motivo);
         }
-        const QString t = QString::number(n);
-        if (t.size() > 10) {
-            recusa(onde, QStringLiteral("número de mais de 10 dígitos (%1)").arg(t));
-        }
-        return t.rightJustified(10, QLatin1Char('0'));
+        return QString::number(valor.toLongLong()).rightJustified(10, QLatin1Char('0'));
     }
     case db::FieldType::Float:
     case db::FieldType::Currency: {
         if (nulo) {
             return QStringLiteral("00000000.00");
         }
-        const double d = valor.toDouble();
-        if (!std::isfinite(d)) {
-            recusa(onde, QStringLiteral("valor inválido"));
+        if (const QString motivo = MotivoValorForaDoArquivo(tipo, valor); !motivo.isEmpty()) {
+            recusa(onde, motivo);
         }
-        text::Currency quatro;
-        try {
-            quatro = text::Currency(d);
-        } catch (const std::exception&) {
-            recusa(onde, QStringLiteral("valor acima de 99999999.99"));
-        }
-        const text::Currency centavos = text::roundHalfEven(quatro, 2);
-        if (centavos.units() < 0) {
-            recusa(onde, QStringLiteral("valor negativo (%1)").arg(centavos.toString()));
-        }
-        const qint64 n = centavos.units() / 100;
-        if (n > 9999999999LL) {
-            recusa(onde, QStringLiteral("valor acima de 99999999.99 (%1)").arg(centavos.toString()));
-        }
-        QString t = QString::number(n).rightJustified(10, QLatin1Char('0'));
+        const text::Currency centavos = text::roundHalfEven(text::Currency(valor.toDouble()), 2);
+        QString t = QString::number(centavos.units() / 100).rightJustified(10, QLatin1Char('0'));
         t.insert(8, QLatin1Char('.'));
         return t;
     }
@@ -179,70 +163,70 @@ QString CodificadorPedidos::codificaValor(db::FieldType tipo, const QVariant& va
 
 QByteArray CodificadorPedidos::gera(QStringList pedidos)
 {
+    return gera(std::move(pedidos), nullptr);
+}
+
+QByteArray CodificadorPedidos::gera(QStringList pedidos, QStringList* deixados, const std::function<void(const QStringList&)>& lidos)
+{
     pedidos.removeAll(QString());
     std::sort(pedidos.begin(), pedidos.end());
     pedidos.erase(std::unique(pedidos.begin(), pedidos.end()), pedidos.end());
     if (pedidos.isEmpty()) {
         throw RecusaArquivoPedidos(QStringLiteral("O arquivo não pode ser gerado\r\nNenhum pedido selecionado."));
     }
-    QByteArray saida;
-    for (const Fonte& fonte : Fontes) {
-        int linhas = 0;
-        gravaRegistros(fonte.tipo, QString::fromLatin1(fonte.tabela), QString::fromLatin1(fonte.sql), pedidos, saida, &linhas);
-        if (fonte.tipo == QLatin1Char('2') && linhas == 0) {
-            break;   // no header: no lines, instalments nor lots either
-        }
-    }
-    return saida;
-}
-
-void CodificadorPedidos::gravaRegistros(QChar tipo, const QString& tabela, const QString& sql, const QStringList& pedidos,
-                                        QByteArray& saida, int* linhas)
-{
-    QStringList marcas;
-    for (int i = 0; i < pedidos.size(); ++i) {
-        marcas << QStringLiteral(":pPedido%1").arg(i);
-    }
-    db::Query q(m_conexao, sql.arg(marcas.join(QLatin1Char(','))));
-    for (int i = 0; i < pedidos.size(); ++i) {
-        q.setParam(QStringLiteral("pPedido%1").arg(i), pedidos.at(i));
-    }
-    q.open();
-    while (!q.eof()) {
-        const QString pedido = q.fieldByName(ColunaPedido).asString();
-        QString linha(tipo);
-        for (int i = 0; i < q.fieldCount(); ++i) {
-            const db::Field& campo = q.field(i);
-            if (i == 0 || campo.fieldName().compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) {
+    constexpr int tipos = int(std::size(Fontes));
+    QByteArray porTipo[tipos];
+    QStringList gravados;
+    auto* fb = dynamic_cast<db::FbConnection*>(&m_conexao);
+    // One transaction: each order is asked whether it may be read and is then read in it; the
+    // lock the question takes on its header holds until the file's rows (and the caller's) are
+    // read, so no station alters an order between its question and its rows.
+    db::TransactionGuard guarda(m_conexao);
+    for (const QString& pedido : pedidos) {
+        if (fb) {
+            const LeituraPedido estado = PodeLerPedido(*fb, pedido);
+            if (estado != LeituraPedido::Legivel) {
+                const QString motivo = QStringLiteral("Pedido %1 %2").arg(pedido, MotivoLeitura(estado));
+                if (!deixados) {
+                    throw RecusaArquivoPedidos(QStringLiteral("O arquivo não pode ser gerado\r\n") + motivo);
+                }
+                deixados->append(motivo);
                 continue;
             }
-            const QString onde = QStringLiteral("pedido %1, tabela %2, coluna %3").arg(pedido, tabela, campo.fieldName());
-            int largura = campo.size();
-            if (campo.dataType() == db::FieldType::Memo || campo.dataType() == db::FieldType::Blob) {
-                largura = LarguraMemo;
-            }
-            const int layout = larguraLayout(tabela, campo.fieldName(), largura);
-            QVariant valor = campo.value();
-            if (layout < largura && valor.isValid() && !valor.isNull()) {
-                const QString t = valor.toString();
-                if (t.size() > layout) {
-                    QString digitos;
-                    for (QChar c : t) {
-                        if (c.isDigit()) {
-                            digitos += c;
-                        }
-                    }
-                    valor = digitos;
+        }
+        QByteArray deste[tipos];
+        try {
+            for (int i = 0; i < tipos; ++i) {
+                int linhas = 0;
+                gravaRegistros(Fontes[i].tipo, QString::fromLatin1(Fontes[i].tabela), QString::fromLatin1(Fontes[i].sql), {pedido},
+                               deste[i], &linhas);
+                if (Fontes[i].tipo == QLatin1Char('2') && linhas == 0) {
+                    break;   // no header: no lines, instalments nor lots either
                 }
             }
-            linha += codificaValor(campo.dataType(), valor, layout, onde);
+        } catch (const RecusaArquivoPedidos& e) {
+            if (!deixados) {
+                throw;
+            }
+            QString motivo = e.message();
+            motivo.remove(QStringLiteral("O arquivo não pode ser gerado\r\n"));
+            deixados->append(motivo);
+            continue;
         }
-        saida += text::toWindows1252(linha);
-        saida += "\r\n";
-        ++*linhas;
-        q.next();
+        for (int i = 0; i < tipos; ++i) {
+            porTipo[i] += deste[i];
+        }
+        gravados << pedido;
     }
-    q.close();
+    if (lidos) {
+        lidos(gravados);
+    }
+    guarda.commit();
+    QByteArray saida;
+    for (int i = 0; i < tipos; ++i) {
+        saida += porTipo[i];
+    }
+    return saida;
 }
 
 bool NomeSimples(const QString& texto)
@@ -265,13 +249,22 @@ QString NomeArquivoPedidos(const QString& prefixo, const QString& representante,
 }
 
 QString GravaArquivoPedidos(db::Connection& conexao, const QStringList& pedidos, const QString& pasta,
-                            const QString& representante, const QDateTime& agora)
+                            const QString& representante, const QDateTime& agora, QStringList* deixados,
+                            const std::function<void(const QStringList&)>& lidos)
 {
     if (!NomeSimples(representante)) {
         throw RecusaArquivoPedidos(QStringLiteral("O arquivo não pode ser gerado\r\nCódigo de representante inválido para "
                                                   "nome de arquivo: \"%1\"").arg(representante));
     }
-    const QByteArray bytes = CodificadorPedidos(conexao).gera(pedidos);
+    QStringList fora;
+    const QByteArray bytes = CodificadorPedidos(conexao).gera(pedidos, deixados ? &fora : nullptr, lidos);
+    if (deixados) {
+        *deixados = fora;
+        if (bytes.isEmpty()) {
+            // Not one order could go: no file, and why each stayed out.
+            throw RecusaArquivoPedidos(QStringLiteral("O arquivo não pode ser gerado\r\n") + fora.join(QStringLiteral("\r\n")));
+        }
+    }
     if (!QDir().mkpath(pasta)) {
         throw archive::ArchiveError(QStringLiteral("Não foi possível criar a pasta %1").arg(pasta));
     }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <stdexcept>
 
 namespace db { class Connection; class Field; }
@@ -54,7 +55,15 @@ class CodificadorPedidos
 public:
     explicit CodificadorPedidos(db::Connection& conexao);
 
+    // Every order must be written: a refusal (or an order under entry or alteration, or gone)
+    // raises RecusaArquivoPedidos.
     QByteArray gera(QStringList pedidos);
+    // Each order is first asked whether it may be read (PodeLerPedido) and then read, all in one
+    // transaction. With `deixados`, an order that cannot be read or written is left out and named
+    // there ("Pedido 000104 está em digitação ou alteração", "pedido 000105, tabela VEN_PEDIDOG,
+    // coluna QUANTIDADE: valor negativo (-1.0000)"), and the others are written. `lidos` runs
+    // inside that transaction with the orders written, for whatever the caller reads beside them.
+    QByteArray gera(QStringList pedidos, QStringList* deixados, const std::function<void(const QStringList&)>& lidos = {});
 
     // One value as the layout writes it (text before the code page); `largura` is the field's size
     // for texts. Throws RecusaArquivoPedidos with `onde` in its text when the value does not fit.
@@ -85,7 +94,10 @@ QString NomeArquivoPedidos(const QString& prefixo, const QString& representante,
 // The file is written whole under a temporary name and then renamed: on any failure (refusal,
 // engine error, disk) no file is left. Throws RecusaArquivoPedidos (also for a representative
 // code that is not a plain code), db::DbError or archive::ArchiveError.
+// With `deixados`, the orders that cannot go are left out and named there (see
+// CodificadorPedidos::gera); when none can go, RecusaArquivoPedidos names them all.
 QString GravaArquivoPedidos(db::Connection& conexao, const QStringList& pedidos, const QString& pasta,
-                            const QString& representante, const QDateTime& agora);
+                            const QString& representante, const QDateTime& agora, QStringList* deixados = nullptr,
+                            const std::function<void(const QStringList&)>& lidos = {});
 
 } // namespace quintor

@@ -23,6 +23,7 @@
 #include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WaitCursor.h"
+#include "quintor/core/LeituraPedido.h"
 #include "quintor/core/PastaSincronizada.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
@@ -83,6 +84,24 @@ const char* const SqlLista =
     "HAVING VEN_PEDIDOC.VALOR_MERCADORIA = SUM(CASE WHEN VEN_PEDIDOG.TIPO_DO_ITEM = 'C' THEN 0 ELSE VEN_PEDIDOG.PRECO_TOTAL END) "
     "ORDER BY VEN_PEDIDOC.CODIGO_DA_EMPRESA, VEN_PEDIDOC.CODIGO_DO_REPRESENTANTE, VEN_PEDIDOC.CODIGO, "
     "VEN_PEDIDOC.NUMERO_DO_PEDIDO";
+
+// The list's columns for the orders that went into a file (the summary reads them in the file's
+// transaction): the list's statement restricted to those numbers.
+QString SqlResumo(int quantos)
+{
+    QString sql = QString::fromLatin1(SqlLista);
+    const qsizetype onde = sql.indexOf(QLatin1String("WHERE "));
+    const qsizetype grupo = sql.indexOf(QLatin1String("GROUP BY "));
+    QStringList marcas;
+    for (int i = 0; i < quantos; ++i) {
+        marcas << QStringLiteral(":pPedido%1").arg(i);
+    }
+    sql.replace(onde, grupo - onde, QStringLiteral("WHERE (VEN_PEDIDOC.NUMERO_DO_PEDIDO IN (%1)) ").arg(marcas.join(QLatin1Char(','))));
+    const qsizetype having = sql.indexOf(QLatin1String("HAVING "));
+    const qsizetype ordem = sql.indexOf(QLatin1String("ORDER BY "));
+    sql.remove(having, ordem - having);
+    return sql;
+}
 
 QString agoraTexto()
 {
@@ -450,10 +469,24 @@ QString TfrmEnviaPedido::GeraArquivo(bool ofereceEmail)
             QFile::remove(pdf);
         }
     };
-    // 1. The order file.
+    // Orders a program that died left half entered or altered are put back first.
+    RecuperaPedidosInterrompidosEAvisa();
+    // 1. The order file: each ticked order read again as it is stored now; one under entry or
+    // alteration, gone, or with a value the file cannot carry stays out, named below, and the
+    // summary lists the orders written, as read beside them.
+    QStringList deixados;
+    std::unique_ptr<db::MemTable> resumo;
+    auto leResumo = [&](const QStringList& gravados) {
+        db::Query q(dm->IBCConnection(), SqlResumo(int(gravados.size())));
+        for (int i = 0; i < gravados.size(); ++i) {
+            q.setParam(QStringLiteral("pPedido%1").arg(i), gravados.at(i));
+        }
+        q.open();
+        resumo = QueryParaClientDataSet(q, true, true);
+    };
     try {
         ui::WaitCursor espera;
-        txt = GravaArquivoPedidos(dm->IBCConnection(), pedidos, pasta, representante, agora);
+        txt = GravaArquivoPedidos(dm->IBCConnection(), pedidos, pasta, representante, agora, &deixados, leResumo);
     } catch (const RecusaArquivoPedidos& e) {
         kit::TMensagens::MSG_Erro(e.message());
         return QString();
@@ -465,13 +498,20 @@ QString TfrmEnviaPedido::GeraArquivo(bool ofereceEmail)
         return QString();
     }
     m_arquivoTXT = txt;
-    // 2. The summary of the ticked orders.
+    // 2. The summary of the orders written.
     try {
         ui::WaitCursor espera;
-        m_lista->setFilter(QStringLiteral("SELECAO = 'T'"));
-        m_lista->setFiltered(true);
+        if (!resumo) {
+            throw std::runtime_error("resumo não lido");
+        }
+        for (resumo->first(); !resumo->eof(); resumo->next()) {
+            resumo->edit();
+            resumo->fieldByName(QStringLiteral("SELECAO")).setAsString(QStringLiteral("T"));
+            resumo->post();
+        }
+        resumo->first();
         TRelatorio relatorio(this);
-        relatorio.DataSets().append(m_lista.get());
+        relatorio.DataSets().append(resumo.get());
         relatorio.SetFRVariable(QStringLiteral("pDATA_INICIO"),
                                 TRelatorio::QuotedToFR(m_dataIni->date().toString(QStringLiteral("dd.MM.yyyy"))), QStringLiteral("Parametros"));
         relatorio.SetFRVariable(QStringLiteral("pDATA_FIM"),
@@ -479,9 +519,7 @@ QString TfrmEnviaPedido::GeraArquivo(bool ofereceEmail)
         const QString nomePdf = NomeArquivoPedidos(QStringLiteral("PCTNS"), representante, agora, QStringLiteral(".pdf"));
         relatorio.GetInPDF(QStringLiteral("RM_0032"), nomePdf, pasta);
         pdf = QDir(pasta).filePath(nomePdf);
-        m_lista->setFiltered(false);
     } catch (const std::exception& e) {
-        m_lista->setFiltered(false);
         desfaz();
         m_arquivoTXT.clear();
         const auto* re = dynamic_cast<const report::ReportError*>(&e);
@@ -509,6 +547,10 @@ QString TfrmEnviaPedido::GeraArquivo(bool ofereceEmail)
         m_arquivoTXT = zip;
     }
     const QString feito = m_arquivoTXT;
+    m_deixados = deixados;
+    if (!deixados.isEmpty()) {
+        kit::TMensagens::MSG_Atencao(QStringLiteral("Pedidos que ficaram fora do arquivo:\r\n\r\n") + deixados.join(QStringLiteral("\r\n")));
+    }
     if (ofereceEmail
         && kit::TMensagens::MSG_Conf_Geral(QStringLiteral("Arquivo de Pedidos gerado com sucesso em: \r\n") + feito
                                            + QStringLiteral("\r\n\r\nEnviar E-Mail com o arquivo do Pedido?"))) {
@@ -565,6 +607,16 @@ QString TfrmEnviaPedido::GeraPdfPedidoAtual()
     }
     if (!dm || !modulo || numero.isEmpty()) {
         kit::TMensagens::MSG_Informacao(QStringLiteral("Sem registros !"));
+        return QString();
+    }
+    // The order as the file would take it: not one being entered or altered, nor one gone.
+    try {
+        if (const LeituraPedido estado = PodeLerPedidoAgora(dm->IBCConnection(), numero); estado != LeituraPedido::Legivel) {
+            kit::TMensagens::MSG_Atencao(QStringLiteral("O pedido %1 %2 !").arg(numero, MotivoLeitura(estado)));
+            return QString();
+        }
+    } catch (const std::exception& e) {
+        kit::TMensagens::MSG_Erro(QStringLiteral("O PDF do pedido não pode ser gerado\r\n") + mensagemDe(e));
         return QString();
     }
     const QString modelo = PegaScriptImpressao(Parametros().CODIGO_EMPRESA);

@@ -31,8 +31,10 @@ namespace quintor {
 // current row): it first puts back what a program that died left half entered or altered
 // (RecuperaPedidosInterrompidos), and leaves out an order still being entered or altered, one
 // never totalled (no stored total) and one whose stored merchandise is not the sum of its lines. A
-// tick lives in the list only. "&Gerar Arquivo" (Alt+G): the order file of the ticked orders
-// (GravaArquivoPedidos) and the summary PDF (RM_0032 over the ticked rows); in the normal exchange
+// tick lives in the list only. "&Gerar Arquivo" (Alt+G): each ticked order read again as it is stored now; one under entry or
+// alteration, gone meanwhile, or with a value the file cannot carry is left out and named, and the
+// others make the order file (GravaArquivoPedidos) and the summary PDF (RM_0032 over the orders
+// written, as read in the file's transaction); in the normal exchange
 // mode both are packed into a zip of the same name in "Enviar" and removed, in the synchronised
 // mode ("D") both are written into [DADOS] DropBox. Any failure leaves no file of this generation
 // and is shown. Then "Enviar E-Mail com o arquivo do Pedido?": yes opens the mail window with the
@@ -93,6 +95,8 @@ public:
     void OfereceEmail(const QString& anexo, bool apagaAnexo);
 
     const QString& FArquivoTXT() const { return m_arquivoTXT; }
+    // The ticked orders the last generation left out, each with why.
+    const QStringList& pedidosDeixados() const { return m_deixados; }
     const QString& FArquivoPDF() const { return m_arquivoPDF; }
 
 protected:
@@ -126,6 +130,7 @@ private:
     std::unique_ptr<db::MemTable> m_lista;
     QString m_arquivoTXT;
     QString m_arquivoPDF;
+    QStringList m_deixados;
     bool m_mostrado = false;
     bool m_preenchendo = false;
 };

@@ -1,4 +1,5 @@
 #include "quintor/orders/FechamentoPedido.h"
+#include "quintor/core/LeituraPedido.h"
 #include "quintor/orders/EdicaoPedido.h"
 
 #include "kit/UMensagensTolm.h"
@@ -232,7 +233,52 @@ std::optional<RecusaFechamento> ValidaPedido(const db::DataSet& cab, const db::D
     if (const QString cfop = MensagemCfopUF(cab); !cfop.isEmpty()) {
         return RecusaFechamento{cfop, {}};
     }
-    return ValidaFechamento(cab, tipo, instalacao);
+    if (auto recusa = ValidaFechamento(cab, tipo, instalacao)) {
+        return recusa;
+    }
+    if (const QString arquivo = RecusaValoresArquivo(cab, itens); !arquivo.isEmpty()) {
+        return RecusaFechamento{arquivo, {}};
+    }
+    return std::nullopt;
+}
+
+QString RecusaValoresArquivo(const db::DataSet& cab, const db::DataSet& itens)
+{
+    auto motivo = [](const db::DataSet& d) -> std::pair<QString, QString> {
+        for (int i = 0; i < d.fieldCount(); ++i) {
+            const db::Field& campo = d.field(i);
+            if (campo.fieldName().compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) {
+                continue;
+            }
+            const QString m = MotivoValorForaDoArquivo(campo.dataType(), campo.value());
+            if (!m.isEmpty()) {
+                return {campo.fieldName(), m};
+            }
+        }
+        return {};
+    };
+    const QString fim = s("\r\nO arquivo de pedidos não leva valores negativos nem acima de 99.999.999,99.");
+    QString recusa;
+    auto& linhas = const_cast<db::DataSet&>(itens);
+    if (linhas.isActive()) {
+        percorre(linhas, [&] {
+            const auto [coluna, m] = motivo(linhas);
+            if (!coluna.isEmpty()) {
+                recusa = s("O pedido não pode ser finalizado: item %1, %2: %3")
+                             .arg(f(linhas, "ITEM_DO_PEDIDO").asString().rightJustified(3, QLatin1Char('0')), coluna, m)
+                         + fim;
+                return false;
+            }
+            return true;
+        });
+    }
+    if (!recusa.isEmpty()) {
+        return recusa;
+    }
+    if (const auto [coluna, m] = motivo(cab); !coluna.isEmpty()) {
+        return s("O pedido não pode ser finalizado: %1: %2").arg(coluna, m) + fim;
+    }
+    return QString();
 }
 
 bool ConfereVencimentos(const db::DataSet& cab, TTipoDestinacao tipo, const QString& instalacao)

@@ -72,9 +72,14 @@ std::optional<RecusaFechamento> ValidaFechamento(const db::DataSet& cab, TTipoDe
 // The one check of an order as it will be stored, run by every path that ends an order (F12 of
 // the totals, F9, closing the window with "Sim"): the gates of F7 (lines, delivery date,
 // destination, the CFOP against the customer's and the company's state) and then the finish
-// checks of ValidaFechamento, each with its own message. nullopt when all pass.
+// checks of ValidaFechamento, each with its own message, and last RecusaValoresArquivo. nullopt
+// when all pass.
 std::optional<RecusaFechamento> ValidaPedido(const db::DataSet& cab, const db::DataSet& itens, TTipoDestinacao tipo,
                                              const QString& instalacao);
+// A line (walked from the first; the table is left on its row) or a header value the order file
+// cannot carry (MotivoValorForaDoArquivo: negative, above 99999999.99), named with its item and
+// column; empty when every value fits.
+QString RecusaValoresArquivo(const db::DataSet& cab, const db::DataSet& itens);
 // Whether the order's instalments are held against its total when it ends: not for a return,
 // installation 7323 or a condition of kind "O" (whose instalments the closing makes anew).
 bool ConfereVencimentos(const db::DataSet& cab, TTipoDestinacao tipo, const QString& instalacao);

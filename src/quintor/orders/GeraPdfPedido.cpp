@@ -7,6 +7,7 @@
 #include "platform/os/Clock.h"
 #include "platform/report/PdfExport.h"
 #include "platform/report/ReportError.h"
+#include "quintor/core/LeituraPedido.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/UDmReport.h"
 #include "quintor/core/U_CPM001.h"
@@ -49,6 +50,11 @@ bool GeraPdfPedido(const QString& numero, QString& caminho)
         throw report::ReportError(QStringLiteral("Módulo de relatórios não criado."));
     }
     TDM_Cupom& dm = *dmp;
+    // Only a finished order goes to a customer: not one being entered or altered.
+    if (const LeituraPedido estado = PodeLerPedidoAgora(dm.IBCConnection(), numero); estado == LeituraPedido::EmEdicao) {
+        kit::TMensagens::MSG_Atencao(QStringLiteral("O pedido %1 %2 !").arg(numero, MotivoLeitura(estado)));
+        return false;
+    }
     db::Table& pedidoC = dm.ibctbVEN_PedidoC();
     db::Table& pedidoG = dm.ibctbVEN_PedidoG();
     db::Table& pedidoV = dm.ibctbVEN_PedidoV();

@@ -284,6 +284,12 @@ std::optional<std::vector<Vencimento>> GeraVencimentos(const EntradaVencimentos&
         }
         return std::nullopt;
     }
+    if (e.numeroParcelas > kMaximoParcelas) {
+        if (erro) {
+            *erro = MensagemMaximoParcelas();
+        }
+        return std::nullopt;
+    }
     // A total of nothing (an exchange or a consignment closed at zero) has nothing to pay: the
     // instalments are made anew as none, never as instalments of 0,00.
     if (!(e.valorNota > Currency())) {
@@ -295,6 +301,12 @@ std::optional<std::vector<Vencimento>> GeraVencimentos(const EntradaVencimentos&
     const bool passo1 = np == 1 && parcelas >= 2;
     const bool passo2 = np == 2 && parcelas >= 3;
     const int n = (passo1 || passo2) ? parcelas : np;
+    if (n > kMaximoParcelas) {
+        if (erro) {
+            *erro = MensagemMaximoParcelas();
+        }
+        return std::nullopt;
+    }
 
     // Each value and commission computed exactly and cut once.
     const Currency v = text::truncateQuotient(e.valorNota, n, 2);
@@ -340,8 +352,20 @@ std::optional<std::vector<Vencimento>> GeraVencimentos(const EntradaVencimentos&
     return r;
 }
 
+QString MensagemMaximoParcelas()
+{
+    return s("O número de parcelas não pode passar de %1 !").arg(kMaximoParcelas);
+}
+
 std::optional<std::vector<Vencimento>> CalculaVencimentos(const EntradaVencimentos& e, QString* erro)
 {
+    // The count first: a count that no sequence can number is not expanded at all.
+    if (e.numeroParcelas > kMaximoParcelas || e.composicao.count(QLatin1Char('/')) >= kMaximoParcelas) {
+        if (erro) {
+            *erro = MensagemMaximoParcelas();
+        }
+        return std::nullopt;
+    }
     QStringList pecas;
     const QString comp = e.composicao;
     if (!comp.contains(QLatin1Char('/')) && !comp.isEmpty() && soDigitos(comp) && e.numeroParcelas > 1) {

@@ -205,6 +205,12 @@ struct EntradaVencimentos
     double comissao = 0;         // COMISSAO_DO_REPRESENTANTE
 };
 
+// The most instalments an order may have: their SEQUENCIA holds two digits.
+constexpr int kMaximoParcelas = 99;
+// "O número de parcelas não pode passar de 99 !": the count field refuses a larger count, and
+// both generators refuse one (nothing made) however it came.
+QString MensagemMaximoParcelas();
+
 // The F4 generator (GeraVencimentos). nullopt with the message in `erro` when the composition
 // is not valid or the count is below 1 (then nothing is to be deleted). An empty composition
 // counts as "0". A total not above zero gives no instalment (the caller deletes the old ones).

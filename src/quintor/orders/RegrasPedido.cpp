@@ -1,4 +1,6 @@
 #include "quintor/orders/RegrasPedido.h"
+
+#include "quintor/core/LeituraPedido.h"
 #include "quintor/orders/EdicaoPedido.h"
 #include "quintor/orders/RegrasItemPedido.h"
 
@@ -563,6 +565,11 @@ QString CopiaPedido(const QString& numero)
     // The number first, outside the copy's transaction (the generator may have to be made).
     const QString novo = ProximoNumeroPedido();
     db::TransactionGuard guarda(conexao);
+    // The source as it is stored now, finished: one being entered or altered (here or on another
+    // station) is refused, and its header stays locked until the copy is stored.
+    if (PodeLerPedido(TDados::conexao(), numero) == LeituraPedido::EmEdicao)
+        throw db::DbError(db::ErrorKind::Other, s("O pedido ") + numero
+                                                    + s(" está em digitação ou alteração e não pode ser copiado !\r\nFinalize-o antes de copiar."));
     db::Query cab(conexao, QStringLiteral("SELECT * FROM VEN_PEDIDOC WHERE VEN_PEDIDOC.NUMERO_DO_PEDIDO = :pNumero"));
     cab.setParam(QStringLiteral("pNumero"), numero);
     cab.open();
@@ -588,6 +595,10 @@ QString CopiaPedido(const QString& numero)
         QVariantMap trocaItem;
         trocaItem.insert(QStringLiteral("ID"), ProximoGenerator(QStringLiteral("GEN_VEN_PEDIDOG_ID"), 1));
         trocaItem.insert(QStringLiteral("NUMERO_DO_PEDIDO"), novo);
+        // A copy is a new order: nothing of it is invoiced yet.
+        trocaItem.insert(QStringLiteral("QUANTIDADE_FATURADA"), QVariant());
+        for (int i = 1; i <= 12; ++i)
+            trocaItem.insert(QStringLiteral("QTDF%1").arg(i), QVariant());
         insereCopia(conexao, QStringLiteral("VEN_PEDIDOG"), itens, trocaItem);
     }
     itens.close();

@@ -153,8 +153,10 @@ DetalhesPedido GuardaDetalhes(const QString& numero);
 // order's rows.
 void RestauraDetalhes(const DetalhesPedido& copia);
 // Copies an order, header and items, into a new "ABERTO" order dated today, without delivery
-// date, generated note and export mark, in one transaction; answers the new number. Raises
-// DbError (nothing copied) on failure, or a plain runtime error when the source is missing.
+// date, generated note, export mark and invoiced quantities (QUANTIDADE_FATURADA, QTDF1..12), in
+// one transaction; answers the new number. A source being entered or altered (PodeLerPedido) is
+// refused, naming it. Raises DbError (nothing copied) on failure or refusal, also when the
+// source is missing.
 QString CopiaPedido(const QString& numero);
 
 // --- customer of an order ----------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPR001.h"
+#include "quintor/orders/EdicaoPedido.h"
 #include "quintor/orders/RegrasPedido.h"
 
 #include <QDateEdit>
@@ -210,6 +211,9 @@ void TFConsultaVenda::act_CopiarExecute()
     QString erro;
     try {
         ui::WaitCursor cursor;
+        // What a program that died left half entered or altered is put back first; a source still
+        // being entered or altered is then refused by the copy.
+        RecuperaPedidosInterrompidosEAvisa();
         CopiaPedido(numero);
     } catch (const std::exception& e) {
         erro = QString::fromUtf8(e.what());

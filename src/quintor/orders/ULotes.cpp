@@ -234,13 +234,18 @@ void TFrmLotes::setNumeroParcelas(int linha, int parcelas)
     MesPlano& m = m_plano[size_t(linha)];
     m.lote.numeroParcelas = std::max(0, parcelas);
     CalculaValorParcela(linha);
+    // The month's condition follows its number of slips: the first condition with that many
+    // instalments, or none when no condition has it (F12 then asks for one); no slips leave no
+    // slip value either.
+    std::optional<CondicaoPagto> c;
     if (m.lote.numeroParcelas > 0) {
-        if (const auto c = CondicaoPorParcelas(m.lote.numeroParcelas)) {
-            m.lote.condicao = c->codigo;
-            m.descricaoCondicao = c->descricao;
-            m.composicao = c->composicao;
-        }
+        c = CondicaoPorParcelas(m.lote.numeroParcelas);
+    } else {
+        m.lote.valorParcela = Currency();
     }
+    m.lote.condicao = c ? c->codigo : QString();
+    m.descricaoCondicao = c ? c->descricao : QString();
+    m.composicao = c ? c->composicao : QString();
     mostraLinha(linha);
 }
 

@@ -671,19 +671,8 @@ void TfrmPedidoG::novaVenda(const std::optional<QString>& cliente)
         // City check: the order takes a city of the register, chosen in the city search (the
         // customer's register is not changed). Cancelling the search abandons the order rather
         // than asking again for ever.
-        while (c.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString() != QLatin1String("DIVERSOS")
-               && !CidadeCadastrada(c.fieldByName(QStringLiteral("CIDADE")).asString(), c.fieldByName(QStringLiteral("UF")).asString())) {
-            kit::TMensagens::MSG_Erro(s("A Cidade do cliente - ") + c.fieldByName(QStringLiteral("CIDADE")).asString() + s("\r\n")
-                                      + s("Está diferente no cadastro de Cidades!") + s("\r\n") + s(" Corrigir antes de continuar!"));
-            db::Query& geral = DM_Cupom()->ibcGQuery();
-            const QString cidade = PesquisaModal([this, &geral] { return static_cast<QDialog*>(new TfrmPesquisaCidades(this, &geral)); });
-            const QString uf = !cidade.isEmpty() && geral.isActive() ? geral.fieldValue(QStringLiteral("UF")).toString() : QString();
-            geral.close();
-            if (cidade.isEmpty())
-                throw FalhaSilenciosa{};
-            c.fieldByName(QStringLiteral("CIDADE")).setAsString(cidade);
-            c.fieldByName(QStringLiteral("UF")).setAsString(uf);
-        }
+        if (!ChecaCidadeCliente(c))
+            throw FalhaSilenciosa{};
         // A number no other station gets, with no rows under it anywhere: nothing to clear.
         const QString numero = ProximoNumeroPedido();
         c.fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).setAsString(numero);
@@ -928,6 +917,24 @@ void TfrmPedidoG::AtualizaValorMercadoria()
     atualizaRotulos();
 }
 
+bool TfrmPedidoG::ChecaCidadeCliente(db::Table& c)
+{
+    while (c.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString() != QLatin1String("DIVERSOS")
+           && !CidadeCadastrada(c.fieldByName(QStringLiteral("CIDADE")).asString(), c.fieldByName(QStringLiteral("UF")).asString())) {
+        kit::TMensagens::MSG_Erro(s("A Cidade do cliente - ") + c.fieldByName(QStringLiteral("CIDADE")).asString() + s("\r\n")
+                                  + s("Está diferente no cadastro de Cidades!") + s("\r\n") + s(" Corrigir antes de continuar!"));
+        db::Query& geral = DM_Cupom()->ibcGQuery();
+        const QString cidade = PesquisaModal([this, &geral] { return static_cast<QDialog*>(new TfrmPesquisaCidades(this, &geral)); });
+        const QString uf = !cidade.isEmpty() && geral.isActive() ? geral.fieldValue(QStringLiteral("UF")).toString() : QString();
+        geral.close();
+        if (cidade.isEmpty())
+            return false;
+        c.fieldByName(QStringLiteral("CIDADE")).setAsString(cidade);
+        c.fieldByName(QStringLiteral("UF")).setAsString(uf);
+    }
+    return true;
+}
+
 void TfrmPedidoG::cxButton1Click()
 {
     if (m_status != TStatusBotoes::tNovaVenda && m_status != TStatusBotoes::tAlterar)
@@ -949,7 +956,22 @@ void TfrmPedidoG::cxButton1Click()
         // state the order's CFOP refuses is refused in the dialog, before anything is written.
         if (temItens())
             dialogo.RecusaCliente = [&c](const QString& codigo) { return MensagemCfopUFCliente(c, codigo); };
+        // The customer columns as they were: a change whose city is not put right goes back.
+        static const char* const colunasCliente[] = {
+            "CODIGO", "TIPO", "NOME_FANTASIA_EMITDEST", "TIPO_PESSOA", "CONSUMIDOR_FINAL", "RAZAO_SOCIAL", "SITUACAO_DO_CLIENTE",
+            "CIDADE", "UF", "CGC", "IE", "ENDERECO", "CEP", "BAIRRO", "TELEFONE", "CODIGO_DA_TRANSPORTADORA",
+            "ENDERECO_DE_ENTREGA", "BAIRRO_DE_ENTREGA", "CEP_DE_ENTREGA", "CIDADE_DE_ENTREGA", "UF_DE_ENTREGA",
+            "ENDERECO_DE_COBRANCA", "BAIRRO_DE_COBRANCA", "CEP_DE_COBRANCA", "CIDADE_DE_COBRANCA", "UF_DE_COBRANCA"};
+        QVariantList antes;
+        for (const char* nome : colunasCliente)
+            antes << c.fieldByName(QString::fromLatin1(nome)).value();
         if (ui::ModalRunner::exec(dialogo) == QDialog::Accepted) {
+            // The new customer's city is checked as for a new order (F1).
+            if (!ChecaCidadeCliente(c)) {
+                int i = 0;
+                for (const char* nome : colunasCliente)
+                    c.fieldByName(QString::fromLatin1(nome)).setValue(antes.at(i++));
+            }
             db::Field& codigo = c.fieldByName(QStringLiteral("CODIGO"));
             codigo.setValue(codigo.value());
         }

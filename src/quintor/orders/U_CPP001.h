@@ -83,6 +83,10 @@ public:
     // entered or altered: the customer check dialog writes every customer column; once the order
     // has lines, a customer whose state the order's CFOP refuses is refused in the dialog
     // (nothing written). The header's "Cliente" itself is read-only.
+    // The header's customer city against CAD_CIDADES (skipped for "DIVERSOS"): while the pair is
+    // missing, the message and the city search; a city chosen there goes into the header (the
+    // customer's register is not changed). False when the search is cancelled.
+    bool ChecaCidadeCliente(db::Table& c);
     void cxButton1Click();
     QPushButton* btnTrocaCliente() const { return m_trocaCliente; }
     void actVencimentosExecute();

@@ -33,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -236,6 +237,13 @@ TFTotalizaCupom::TFTotalizaCupom(TTipoDestinacao tipo, QWidget* parent)
     parcelas->setObjectName(QStringLiteral("cxDBedtNUMERO_DE_PARCELAS"));
     parcelas->setDataField(&c, L("NUMERO_DE_PARCELAS"));
     parcelas->setKind(ui::NumericKind::whole());
+    // The instalments are numbered "01" to "99": a larger count is refused here, before any
+    // generator sees it.
+    parcelas->setRefusal([](const QString& texto) {
+        bool ok = false;
+        const qlonglong n = QLocale(QLocale::Portuguese, QLocale::Brazil).toLongLong(texto.trimmed(), &ok);
+        return ok && n > kMaximoParcelas ? MensagemMaximoParcelas() : QString();
+    });
     m_parcelas = parcelas;
     auto* composicao = new ui::DBTextEdit(condicoes);
     composicao->setObjectName(QStringLiteral("cxDBedtCOMPOSICAO_DE_DIAS"));

@@ -132,8 +132,79 @@ void QuintorTest::SetUp()
     quintor::Parametros() = quintor::TParametros();
 }
 
+std::function<QString(db::FbConnection&, const QString& numero)>& escritorDePedidos()
+{
+    static std::function<QString(db::FbConnection&, const QString&)> escritor;
+    return escritor;
+}
+
+void QuintorTest::verificaPedidosGravados()
+{
+    if (!m_dm) {
+        return;
+    }
+    db::FbConnection* conexao = nullptr;
+    QStringList numeros;
+    try {
+        conexao = &m_dm->IBCConnection();
+        if (!conexao->tableExists(QStringLiteral("VEN_PEDIDOC")) || !conexao->tableExists(QStringLiteral("VEN_PEDIDO_EDICAO"))) {
+            return;
+        }
+        auto r = conexao->select(QStringLiteral("SELECT VEN_PEDIDOC.NUMERO_DO_PEDIDO FROM VEN_PEDIDOC WHERE NOT EXISTS (SELECT 1 FROM "
+                                                "VEN_PEDIDO_EDICAO WHERE VEN_PEDIDO_EDICAO.NUMERO_DO_PEDIDO = VEN_PEDIDOC.NUMERO_DO_PEDIDO) "
+                                                "ORDER BY VEN_PEDIDOC.NUMERO_DO_PEDIDO"));
+        while (r->next()) {
+            numeros << r->value(0).toString();
+        }
+    } catch (const std::exception&) {
+        return;   // no database to look at (a start-up the test made fail)
+    }
+    auto valor = [&](const char* sql, const QString& numero) {
+        auto r = conexao->select(QString::fromLatin1(sql), {{QStringLiteral("n"), numero}});
+        return r->next() && !r->value(0).isNull() ? qRound64(r->value(0).toDouble() * 100) : qint64(0);
+    };
+    for (const QString& numero : numeros) {
+        if (m_pedidosIsentos.contains(numero)) {
+            continue;
+        }
+        QStringList faltas;
+        try {
+            const qint64 linhas = valor("SELECT SUM(CASE WHEN VEN_PEDIDOG.TIPO_DO_ITEM = 'C' THEN 0 ELSE VEN_PEDIDOG.PRECO_TOTAL END) "
+                                        "FROM VEN_PEDIDOG WHERE VEN_PEDIDOG.NUMERO_DO_PEDIDO = :n", numero);
+            const qint64 mercadoria = valor("SELECT VALOR_MERCADORIA FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n", numero);
+            if (linhas != mercadoria) {
+                faltas << QStringLiteral("linhas somam %1 e VALOR_MERCADORIA é %2").arg(linhas).arg(mercadoria);
+            }
+            const qint64 parcelas = valor("SELECT COUNT(*) FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = :n", numero) / 100;
+            if (parcelas > 0) {
+                const qint64 soma = valor("SELECT SUM(VALOR) FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = :n", numero);
+                const qint64 total = valor("SELECT VALOR_NOTA_FISCAL FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n", numero);
+                if (soma != total) {
+                    faltas << QStringLiteral("parcelas somam %1 e VALOR_NOTA_FISCAL é %2").arg(soma).arg(total);
+                }
+                const qint64 distintas = valor("SELECT COUNT(DISTINCT SEQUENCIA) FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = :n", numero) / 100;
+                if (distintas != parcelas) {
+                    faltas << QStringLiteral("%1 parcelas com %2 SEQUENCIA distintas").arg(parcelas).arg(distintas);
+                }
+            }
+            if (escritorDePedidos()) {
+                const QString recusa = escritorDePedidos()(*conexao, numero);
+                if (!recusa.isEmpty()) {
+                    faltas << recusa;
+                }
+            }
+        } catch (const std::exception& e) {
+            faltas << QString::fromUtf8(e.what());
+        }
+        if (!faltas.isEmpty()) {
+            ADD_FAILURE() << "pedido gravado " << numero.toStdString() << ": " << faltas.join(QStringLiteral("; ")).toStdString();
+        }
+    }
+}
+
 void QuintorTest::TearDown()
 {
+    verificaPedidosGravados();
     finaliza();
     EXPECT_TRUE(m_semMensagens.errors().isEmpty()) << m_semMensagens.errors().join(QLatin1Char('\n')).toStdString();
     m_scope.reset();

@@ -51,6 +51,13 @@ protected:
     // The demo-like rows: companies 0001/0002 with parameters, representative 0001, users.
     void dadosBasicos(int representantes = 1);
     void finaliza();
+    // Checks every stored order without an entry mark (run after each test, before the data
+    // module goes): its lines add up to VALOR_MERCADORIA, its instalments (when it has any) add up
+    // to VALOR_NOTA_FISCAL under distinct SEQUENCIA, and the order file's writer takes it. Each
+    // order that fails is one test failure naming it.
+    void verificaPedidosGravados();
+    // Orders a test stores inconsistent on purpose (each exempted with the reason beside it).
+    QStringList m_pedidosIsentos;
 
     testsupport::TempDir m_dir{testsupport::TempDir::Servidor};
     std::unique_ptr<os::TestClock> m_clock;
@@ -62,6 +69,10 @@ protected:
 };
 
 bool servidor();
+
+// The order file's writer for the after-test check: the refusal of one order (empty when it is
+// written). Set by the test programs that link the writer; unset, that part is skipped.
+std::function<QString(db::FbConnection&, const QString& numero)>& escritorDePedidos();
 
 // Creates the Firebird database `arquivo` (on the server of the run, or embedded) as the program's
 // start does, runs the shipped script `script` of resources/quintor/Dados in it when one is named,

@@ -10,6 +10,7 @@
 #include "quintor/exchange/ArquivoPedidos.h"
 #include "quintor/exchange/uEnviaEmail.h"
 #include "quintor/exchange/uEnviaPedido.h"
+#include "quintor/orders/EdicaoPedido.h"
 #include "quintor/core/PastaSincronizada.h"
 #include "quintor/core/UDmReport.h"
 #include "platform/os/Paths.h"
@@ -116,6 +117,97 @@ TEST_F(EnviaPedidoTest, ModoNormalDeixaSoOZipComTxtEPdf)
     EXPECT_TRUE(texto.contains(u("000010"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(u("000011")));
     EXPECT_TRUE(texto.contains(u("Período: 11.12.2023 a 10.03.2024"))) << texto.toStdString();
+}
+
+// Regression: the generation wrote what the list said was ticked as it stood when the list was
+// made: an order deleted since gave an order file without it beside a summary listing it (all of
+// them deleted: a file of 0 bytes, reported as done); one altered since went with its unfinished
+// lines; one with a value the file cannot carry stopped every order. Now each ticked order is read
+// again in the file's transaction: one gone, under alteration or not writable is left out and
+// named, the others go, and the summary lists just the orders written.
+TEST_F(EnviaPedidoTest, GeracaoDeixaDeForaPedidoExcluidoEmAlteracaoOuQueOArquivoNaoLeva)
+{
+    quintor::Sys().Cod_Empresa = u("0002");
+    m_dm->CarregaParametros();
+    const struct
+    {
+        const char* caso;
+        const char* motivo;   // how 000011 is left out
+    } casos[] = {
+        {"excluido", "Pedido 000011 não existe mais"},
+        {"em alteracao", "Pedido 000011 está em digitação ou alteração"},
+        {"quantidade negativa", "pedido 000011, tabela VEN_PEDIDOG, coluna QUANTIDADE: valor negativo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString caso = u(c.caso);
+        QDir(pasta() + u("/Enviar")).removeRecursively();
+        auto tela = abre();
+        ASSERT_EQ(tela->pedidosMarcados(), (QStringList{u("000010"), u("000011")}));
+        // After the list was made.
+        std::unique_ptr<EdicaoPedido> marca;
+        if (caso == u("excluido"))
+            exec(u("DELETE FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000011'"));
+        if (caso == u("em alteracao"))
+            marca = EdicaoPedido::inicia(u("000011"), EdicaoPedido::Tipo::Alteracao);
+        if (caso == u("quantidade negativa"))
+            exec(u("UPDATE VEN_PEDIDOG SET QUANTIDADE = -1 WHERE NUMERO_DO_PEDIDO = '000011'"));
+        ui::ModalScript script;
+        script.expect(u("Mensagens"), u(c.motivo)).press(u("&Ok"));
+        QString zip;
+        {
+            ui::ScriptScope scope(script);
+            zip = tela->GeraArquivo(false);
+        }
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+        EXPECT_FALSE(script.hasSteps());
+        ASSERT_EQ(zip, pasta() + u("/Enviar/PCTNS0001.100324.140709.zip"));
+        ASSERT_EQ(tela->pedidosDeixados().size(), 1);
+        EXPECT_TRUE(tela->pedidosDeixados().first().startsWith(u(c.motivo))) << tela->pedidosDeixados().first().toStdString();
+        const auto entradas = archive::leZip(zip);
+        ASSERT_EQ(entradas.size(), 2);
+        // The order file holds 000010 alone, byte for byte as written on its own.
+        EXPECT_EQ(entradas.at(0).conteudo, CodificadorPedidos(m_dm->IBCConnection()).gera({u("000010")}));
+        EXPECT_FALSE(entradas.at(0).conteudo.contains("000011"));
+        const QString pdf = pasta() + u("/resumo.pdf");
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(entradas.at(1).conteudo);
+        f.close();
+        const QString texto = textoPdf(pdf);
+        EXPECT_TRUE(texto.contains(u("000010"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(u("000011"))) << texto.toStdString();
+        // 000011 back as the fixture made it, for the next case.
+        if (marca)
+            marca->desfaz();
+        if (caso == u("quantidade negativa"))
+            exec(u("UPDATE VEN_PEDIDOG SET QUANTIDADE = 2 WHERE NUMERO_DO_PEDIDO = '000011'"));
+        if (caso == u("excluido"))
+            pedido("000011", "Z998", "0002", "REPRES 2", "2024-03-06", 79.8);
+    }
+}
+
+// Every ticked order gone since the list was made: no file at all, and why.
+TEST_F(EnviaPedidoTest, TodosOsMarcadosExcluidosNaoGeraArquivo)
+{
+    quintor::Sys().Cod_Empresa = u("0002");
+    m_dm->CarregaParametros();
+    auto tela = abre();
+    exec(u("DELETE FROM VEN_PEDIDOG"));
+    exec(u("DELETE FROM VEN_PEDIDOV"));
+    exec(u("DELETE FROM VEN_PEDIDOC"));
+    ui::ModalScript script;
+    script.expect(u("Mensagens"), u("Pedido 000011 não existe mais")).press(u("&Ok"));
+    {
+        ui::ScriptScope scope(script);
+        EXPECT_TRUE(tela->GeraArquivo().isEmpty());
+    }
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("\n")).toStdString();
+    EXPECT_FALSE(script.hasSteps());
+    EXPECT_TRUE(arquivos(u("/Enviar")).isEmpty());
+    ASSERT_FALSE(ui::ModalRunner::records().isEmpty());
+    EXPECT_EQ(ui::ModalRunner::records().constLast().text,
+              u("O arquivo não pode ser gerado\nPedido 000010 não existe mais\nPedido 000011 não existe mais"));
 }
 
 TEST_F(EnviaPedidoTest, ModoSincronizadoGravaTxtEPdfNaPastaCompartilhada)

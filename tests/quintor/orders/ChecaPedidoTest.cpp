@@ -195,6 +195,13 @@ protected:
         return escalar(u("SELECT %1 FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n").arg(u(nome)), {{u("n"), numero}}).toString();
     }
 
+    void codigoBarras(TfrmPedidoG& tela, const QString& texto)
+    {
+        tela.cxedtCodBarras()->setText(texto);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(tela.cxedtCodBarras(), &enter);
+    }
+
     void abandona(TfrmPedidoG& tela)
     {
         ui::ModalScript s;
@@ -238,6 +245,16 @@ TEST_F(ChecaPedidoTest, TodoCaminhoQueGravaRecusaOQueOF12Recusa)
         {"destinação de outro estado", "001", "VENDA", "5101", "01", "V", 1, "",
          [this](TfrmPedidoG&) { m_dm->ibctbVEN_PedidoC().fieldByName(u("CODIGO_DA_DESTINACAO")).setAsString(u("003")); },
          "O Estado \"SC\" de destino usado para o CFOP \"6101\" é igual a sua Empresa \"SC\" !"},
+        // Regression: an exchange with a line given back by the bar-code box (-1 x 39,90 beside
+        // 3 x 39,90) finished, and then no order file could be made with it ("QUANTIDADE: valor
+        // negativo"), not even of the other orders.
+        {"troca com linha devolvida", "004", "VENDA/TROCA", "5949", "01", "V", 1, "",
+         [this](TfrmPedidoG& tela) { codigoBarras(tela, u("-1*7891234567895")); },
+         "O pedido não pode ser finalizado: item 002, QUANTIDADE: valor negativo"},
+        // An "Acréscimo" of 100.000.000,00: an amount the file's fields do not hold.
+        {"valor acima do que o arquivo leva", "001", "VENDA", "5101", "01", "V", 1, "",
+         [this](TfrmPedidoG&) { m_dm->ibctbVEN_PedidoC().fieldByName(u("VALOR_DESPESAS_ACESSORIAS")).setAsFloat(100000000.0); },
+         "valor acima de 99999999.99"},
     };
     int n = 10;
     for (const Falta& k : faltas) {
@@ -252,6 +269,8 @@ TEST_F(ChecaPedidoTest, TodoCaminhoQueGravaRecusaOQueOF12Recusa)
             TfrmPedidoG tela;
             abreEAltera(tela, numero);
             k.faz(tela);
+            // What the entry itself stored (a bar-code line is stored as it is read).
+            const QStringList entrada = guardado(numero);
             ui::ModalScript s;
             if (caminho != Caminho::F12)
                 s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
@@ -272,11 +291,54 @@ TEST_F(ChecaPedidoTest, TodoCaminhoQueGravaRecusaOQueOF12Recusa)
             }
             EXPECT_EQ(tela.StatusVenda(), TStatusBotoes::tAlterar);
             EXPECT_TRUE(m_dm->ibctbVEN_PedidoC().isEditing());
-            EXPECT_EQ(guardado(numero), antes);
+            EXPECT_EQ(guardado(numero), entrada);
             abandona(tela);
             EXPECT_EQ(guardado(numero), antes);
         }
     }
+}
+
+// Regression: "Trocar Cliente (Alt+L)" took Z993 of XANXERE/SC, a city not in CAD_CIDADES, where
+// F1 opens the city search; the order was stored with it. The change of customer runs F1's city
+// check: a city chosen in the search goes into the order, a search cancelled puts the previous
+// customer back.
+TEST_F(ChecaPedidoTest, TrocarClienteConfereACidadeComoF1)
+{
+    exec(u("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, INATIVO, "
+           "CODIGO_DA_TRANSPORTADORA) VALUES (6, 'Z993', 'LOJA XANXERE', 'XANXERE', 'XANXERE', 'SC', 'N', '0001')"));
+    pedido(u("000030"), "001", "VENDA", "5101", "01", "V", 1);
+    TfrmPedidoG tela;
+    abreEAltera(tela, u("000030"));
+    db::Table& cab = m_dm->ibctbVEN_PedidoC();
+    for (const bool escolhe : {false, true}) {
+        SCOPED_TRACE(escolhe ? "cidade escolhida" : "pesquisa cancelada");
+        ui::ModalScript s;
+        s.expect(u("FChecaCliente")).fill(u("cxEdt_Clientes"), u("Z993")).run([](QDialog& d) {
+            static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+        });
+        s.expect(u("Mensagens"), u("A Cidade do cliente - XANXERE")).press(u("&Ok"));
+        s.expect(u("frmPesquisaCidades")).run([escolhe](QDialog& d) { escolhe ? d.accept() : d.reject(); });
+        {
+            ui::ScriptScope scope(s);
+            tela.btnTrocaCliente()->click();
+        }
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+        if (escolhe) {
+            EXPECT_EQ(cab.fieldByName(u("CODIGO")).asString(), u("Z993"));
+            EXPECT_EQ(cab.fieldByName(u("RAZAO_SOCIAL")).asString(), u("LOJA XANXERE"));
+            EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM CAD_CIDADES WHERE CIDADE = :c AND UF = :u"),
+                              {{u("c"), cab.fieldByName(u("CIDADE")).asString()}, {u("u"), cab.fieldByName(u("UF")).asString()}})
+                          .toInt(),
+                      1);
+            EXPECT_EQ(escalar(u("SELECT CIDADE FROM CAD_DESTINAT WHERE CODIGO = 'Z993'")).toString(), u("XANXERE"));
+        } else {
+            EXPECT_EQ(cab.fieldByName(u("CODIGO")).asString(), u("Z999"));
+            EXPECT_EQ(cab.fieldByName(u("RAZAO_SOCIAL")).asString(), u("LOJA AZUL"));
+            EXPECT_EQ(cab.fieldByName(u("CIDADE")).asString(), u("JOINVILLE"));
+        }
+    }
+    abandona(tela);
 }
 
 // The same check lets a sound alteration through, and ending it writes the note observation of

@@ -18,7 +18,11 @@
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPR001.h"
+#include "quintor/core/Confirmacoes.h"
+#include "quintor/exchange/ArquivoPedidos.h"
 #include "quintor/exchange/uEnviaPedido.h"
+#include "quintor/orders/RegrasPedido.h"
+#include "quintor/orders/UConsultaVenda.h"
 #include "quintor/orders/EdicaoPedido.h"
 #include "quintor/orders/U_CPP001.h"
 #include "quintor/orders/U_CPP005.h"
@@ -26,6 +30,8 @@
 #include "quintor/orders/UDialogosPedido.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
@@ -202,6 +208,30 @@ protected:
         FAIL() << "the server kept the dead program's locks";
     }
 
+    // The generation of the export window as "Enviar Pedido" runs it (the synchronised folder of
+    // the fixture's company), while the script answers its messages.
+    QString geraArquivo(TfrmEnviaPedido& envio, ui::ModalScript& s)
+    {
+        QDir().mkpath(pasta() + u("/DropBox"));
+        GravaIni(u("DADOS"), u("DropBox"), pasta() + u("/DropBox"));
+        ui::ScriptScope scope(s);
+        return envio.GeraArquivo(false);
+    }
+
+    // 000104 changed as a program that then died left it: its mark held by nobody, line 2 gone
+    // and a line of 39,90 in its place under the old totals.
+    void alteracaoDeixada()
+    {
+        {
+            auto marca = EdicaoPedido::inicia(u("000104"), EdicaoPedido::Tipo::Alteracao);
+            exec(u("DELETE FROM VEN_PEDIDOG WHERE ID = 902"));
+            exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, TIPO_DO_ITEM, QUANTIDADE, "
+                   "PRECO_UNITARIO, PRECO_UNITARIO_TABELA, PRECO_TOTAL) VALUES (903, '000104', 3, '0000010000', 'P', 1, 39.90, 39.90, 39.90)"));
+        }
+        ASSERT_EQ(marcas(), 1);
+        ASSERT_EQ(soma("SELECT SUM(PRECO_TOTAL) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n", u("000104")), c("169.82"));
+    }
+
     // The rows of the export window's list: number and value.
     QStringList listaEnviarPedido()
     {
@@ -268,6 +298,15 @@ TEST_P(PedidoInterrompidoMorto, VoltaComoAntesOuSomeENaoEListado)
     if (!duasEstacoes)
         finaliza();
 
+    // The list of "Enviar Pedido" made before the other program alters 000104.
+    std::unique_ptr<TfrmEnviaPedido> envio;
+    if (duasEstacoes && alteracao) {
+        envio = std::make_unique<TfrmEnviaPedido>();
+        envio->setAttribute(Qt::WA_DeleteOnClose, false);
+        envio->show();
+        ASSERT_EQ(envio->pedidosMarcados(), QStringList{u("000104")});
+    }
+
     auto temporaria = std::make_unique<testsupport::TempDir>();
     QProcess filho;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -294,6 +333,20 @@ TEST_P(PedidoInterrompidoMorto, VoltaComoAntesOuSomeENaoEListado)
             EXPECT_EQ(soma("SELECT SUM(PRECO_TOTAL) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n", u("000104")), c("169.82"));
         EXPECT_TRUE(listaEnviarPedido().filter(u("000104")).isEmpty() == alteracao);
         EXPECT_TRUE(listaEnviarPedido().filter(u("000105")).isEmpty());
+        if (alteracao) {
+            // Neither the file from the stale list nor "Copiar" takes the order the other station
+            // is altering.
+            ui::ModalScript s;
+            s.expect(u("Mensagens"), u("Pedido 000104 está em digitação ou alteração")).press(u("&Ok"));
+            EXPECT_TRUE(geraArquivo(*envio, s).isEmpty());
+            EXPECT_FALSE(s.hasSteps());
+            envio.reset();
+            EXPECT_THROW(CopiaPedido(u("000104")), db::DbError);
+            EXPECT_EQ(conta("SELECT COUNT(*) FROM VEN_PEDIDOC"), 1);
+        } else {
+            // A new order the other station is still typing is no source for a copy.
+            EXPECT_THROW(CopiaPedido(u("000105")), db::DbError);
+        }
         // The second station shows 000104 as it stands meanwhile.
         segunda = std::make_unique<TfrmPedidoG>();
         segunda->setAgend_Numero_da_Of(u("000104"));
@@ -447,11 +500,145 @@ TEST_F(PedidoInterrompidoTest, MarcaDeCadaCaminho)
     }
 }
 
+// Regression: with the list of "Enviar Pedido" made, 000104 altered on the order screen (F8,
+// Ctrl+Del of line 2, a bar code of 39,90) went into the file as its unfinished lines 129,92 and
+// 39,90 under its old totals 219,98 / 263,98. The generation reads each ticked order again and
+// leaves out one under alteration, naming it; the finished order goes again once the alteration
+// is abandoned.
+TEST_F(PedidoInterrompidoTest, EnviarPedidoDeixaDeForaPedidoEmAlteracao)
+{
+    auto envio = std::make_unique<TfrmEnviaPedido>();
+    envio->setAttribute(Qt::WA_DeleteOnClose, false);
+    envio->show();
+    ASSERT_EQ(envio->pedidosMarcados(), QStringList{u("000104")});
+    auto tela = std::make_unique<TfrmPedidoG>();
+    alteraPedido(*tela);
+    ASSERT_EQ(soma("SELECT SUM(PRECO_TOTAL) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n", u("000104")), c("169.82"));
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Pedido 000104 está em digitação ou alteração")).press(u("&Ok"));
+        EXPECT_TRUE(geraArquivo(*envio, s).isEmpty());
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+    }
+    EXPECT_TRUE(QDir(pasta() + u("/DropBox")).entryList(QDir::Files).isEmpty());
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Não"));
+        s.expect(u("Mensagens"), u("Deseja realmente fechar a venda sem finalizá-la?")).press(u("&Sim"));
+        ui::ScriptScope scope(s);
+        tela->close();
+        EXPECT_FALSE(s.hasSteps());
+    }
+    tela.reset();
+    // Finished as before F8: its lines 129,92 and 90,06 go.
+    QStringList fora;
+    const QByteArray bytes = CodificadorPedidos(m_dm->IBCConnection()).gera({u("000104")}, &fora);
+    EXPECT_TRUE(fora.isEmpty()) << fora.join(u("; ")).toStdString();
+    EXPECT_TRUE(bytes.contains("00000129.92") && bytes.contains("00000090.06")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("00000039.90"));
+}
+
+// Regression: "Copiar" copied 000104 while it was being altered (129,92 + 39,90 under 219,98), and
+// an alteration a dead program left was copied before it was put back. Now what dead programs
+// left is put back first and a source still being altered is refused, naming it.
+TEST_F(PedidoInterrompidoTest, CopiarPoeDeVoltaOQueFicouERecusaPedidoEmAlteracao)
+{
+    Sys().Cod_Empresa = u("0001");
+    for (const char* caso : {"alteracao viva", "alteracao deixada"}) {
+        SCOPED_TRACE(caso);
+        const bool viva = QLatin1String(caso) == QLatin1String("alteracao viva");
+        std::unique_ptr<TfrmPedidoG> tela;
+        if (viva) {
+            tela = std::make_unique<TfrmPedidoG>();
+            alteraPedido(*tela);
+        } else {
+            alteracaoDeixada();
+        }
+        TFConsultaVenda consulta;
+        ASSERT_TRUE(consulta.consulta().locate(u("NUMERO_DO_PEDIDO"), u("000104")));
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Confirma copiar pedido 000104 ?")).press(u("&Sim"));
+        if (viva)
+            s.expect(u("Mensagens"), u("O pedido 000104 está em digitação ou alteração e não pode ser copiado !")).press(u("&Ok"));
+        {
+            ui::ScriptScope scope(s);
+            consulta.act_CopiarExecute();
+        }
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+        if (viva) {
+            EXPECT_EQ(conta("SELECT COUNT(*) FROM VEN_PEDIDOC"), 1);
+            ui::ModalScript fecha;
+            fecha.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Não"));
+            fecha.expect(u("Mensagens"), u("Deseja realmente fechar a venda sem finalizá-la?")).press(u("&Sim"));
+            ui::ScriptScope scope(fecha);
+            tela->close();
+            tela.reset();
+        } else {
+            // The copy is of 000104 as it was before the dead program's F8: 129,92 + 90,06.
+            EXPECT_EQ(marcas(), 0);
+            esperaPedidoComoAntes();
+            const QString copia = escalar(u("SELECT MAX(NUMERO_DO_PEDIDO) FROM VEN_PEDIDOC")).toString();
+            ASSERT_NE(copia, u("000104"));
+            EXPECT_EQ(conta("SELECT COUNT(*) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n", copia), 2);
+            EXPECT_EQ(soma("SELECT SUM(PRECO_TOTAL) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n", copia), c("219.98"));
+            EXPECT_EQ(soma("SELECT VALOR_MERCADORIA FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n", copia), c("219.98"));
+        }
+    }
+}
+
+// Regression: a confirmation of 000104 read while a dead program's alteration of it was not yet
+// put back was applied and its file deleted; the put-back then wrote "ABERTO" back and the order
+// was sent again. A confirmation of an order under entry or alteration (held by a station, or
+// left by a dead program) waits, its file kept; it applies once the order is finished again.
+TEST_F(PedidoInterrompidoTest, ConfirmacaoDePedidoEmAlteracaoEspera)
+{
+    const QString sinc = pasta() + u("/sinc");
+    QDir().mkpath(sinc);
+    const QString log = sinc + u("/LOG1.txt");
+    for (const char* caso : {"alteracao viva", "alteracao deixada"}) {
+        SCOPED_TRACE(caso);
+        const bool viva = QLatin1String(caso) == QLatin1String("alteracao viva");
+        escreve(log, u("000104;;") + QDate::currentDate().toString(u("dd/MM/yyyy")) + u("\r\n"));
+        std::unique_ptr<TfrmPedidoG> tela;
+        if (viva) {
+            tela = std::make_unique<TfrmPedidoG>();
+            alteraPedido(*tela);
+        } else {
+            alteracaoDeixada();
+        }
+        ResultadoConfirmacoes r = ProcessaConfirmacoes(m_dm->IBCConnection(), sinc);
+        EXPECT_TRUE(r.pedidos.isEmpty());
+        EXPECT_EQ(r.arquivosMantidos, QStringList{log});
+        EXPECT_TRUE(QFile::exists(log));
+        EXPECT_EQ(escalar(u("SELECT SITUACAO_DO_PEDIDO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000104'")).toString(), u("ABERTO"));
+        if (viva) {
+            ui::ModalScript fecha;
+            fecha.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Não"));
+            fecha.expect(u("Mensagens"), u("Deseja realmente fechar a venda sem finalizá-la?")).press(u("&Sim"));
+            ui::ScriptScope scope(fecha);
+            tela->close();
+            tela.reset();
+        } else {
+            EXPECT_EQ(RecuperaPedidosInterrompidos(), QStringList());
+        }
+        esperaPedidoComoAntes();
+        r = ProcessaConfirmacoes(m_dm->IBCConnection(), sinc);
+        EXPECT_EQ(r.pedidos.size(), 1);
+        EXPECT_FALSE(QFile::exists(log));
+        EXPECT_EQ(escalar(u("SELECT SITUACAO_DO_PEDIDO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000104'")).toString(), u("IMPORTADO"));
+        exec(u("UPDATE VEN_PEDIDOC SET SITUACAO_DO_PEDIDO = 'ABERTO'"));
+    }
+}
+
 // Orders stored by older versions that never finished them: an "ABERTO" order with a line and no
 // totals, and one whose stored merchandise is not the sum of its lines, are not listed by
 // "Enviar Pedido"; a finished one is.
 TEST_F(PedidoInterrompidoTest, EnviarPedidoListaSoPedidosFinalizados)
 {
+    // Stored inconsistent on purpose, as older versions left them.
+    m_pedidosIsentos << u("000107") << u("000108");
     exec(u("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CODIGO, SITUACAO_DO_PEDIDO, DATA_INCLUSAO, CODIGO_DA_EMPRESA) "
            "VALUES ('000107', 'Z999', 'ABERTO', CURRENT_DATE, '0001')"));
     exec(u("INSERT INTO VEN_PEDIDOG (NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_TOTAL) "

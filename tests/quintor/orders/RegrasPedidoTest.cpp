@@ -8,6 +8,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/TSys.h"
+#include "quintor/orders/EdicaoPedido.h"
 #include "quintor/orders/RegrasPedido.h"
 
 #include <QDate>
@@ -64,7 +65,7 @@ protected:
     {
         int id = m_proximoId;
         exec(u("INSERT INTO VEN_PEDIDOC (ID, NUMERO_DO_PEDIDO, CODIGO, SITUACAO_DO_PEDIDO, NUMERO_NOTA_GERADA_ULTIMA, SELECAO, "
-               "DATA_DE_ENTREGA, VALOR_MERCADORIA) VALUES (:id, :n, 'A001', 'FATURADO', '001234', 'S', '2026-01-10', 119.7)"),
+               "DATA_DE_ENTREGA, VALOR_MERCADORIA) VALUES (:id, :n, 'A001', 'FATURADO', '001234', 'S', '2026-01-10', 3)"),
              {{u("id"), ++id}, {u("n"), numero}});
         for (int i = 1; i <= 3; ++i)
             exec(u("INSERT INTO VEN_PEDIDOG (ID, NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, PRECO_TOTAL) VALUES (:id, :n, :i, 'X', 1)"),
@@ -266,6 +267,52 @@ TEST_F(RegrasPedidoTest, CopiaPedidoComItensSemMarcas)
     EXPECT_TRUE(escalar(u("SELECT SELECAO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000013'")).isNull());
     EXPECT_EQ(escalar(u("SELECT DATA_DE_EMISSAO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000013'")).toDate(), QDate::currentDate());
     EXPECT_EQ(escalar(u("SELECT MAX(ITEM_DO_PEDIDO) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000013'")).toInt(), 3);
+}
+
+// Regression: a copy of a partly invoiced order kept the invoiced quantities of its lines (line 2:
+// 3 of 3 invoiced, by size too), so the head office got a new order that looked invoiced and the
+// credit query counted it short. A copy is a new order: its lines keep what was ordered, nothing
+// invoiced.
+TEST_F(RegrasPedidoTest, CopiaNaoLevaQuantidadesFaturadas)
+{
+    pedido(u("000007"));
+    exec(u("UPDATE VEN_PEDIDOG SET QUANTIDADE = 3, QTD1 = 2, QTD2 = 1, QUANTIDADE_FATURADA = 3, QTDF1 = 2, QTDF2 = 1 "
+           "WHERE NUMERO_DO_PEDIDO = '000007' AND ITEM_DO_PEDIDO = 2"));
+    const QString novo = CopiaPedido(u("000007"));
+    const db::Params p{{u("n"), novo}};
+    EXPECT_EQ(escalar(u("SELECT QUANTIDADE FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n AND ITEM_DO_PEDIDO = 2"), p).toDouble(), 3.0);
+    EXPECT_EQ(escalar(u("SELECT QTD1 FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n AND ITEM_DO_PEDIDO = 2"), p).toInt(), 2);
+    EXPECT_EQ(escalar(u("SELECT QTD2 FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n AND ITEM_DO_PEDIDO = 2"), p).toInt(), 1);
+    QStringList faturadas{u("QUANTIDADE_FATURADA")};
+    for (int i = 1; i <= 12; ++i)
+        faturadas << u("QTDF%1").arg(i);
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n AND (%1)")
+                          .arg(faturadas.join(u(" IS NOT NULL OR ")) + u(" IS NOT NULL")),
+                      p)
+                  .toInt(),
+              0);
+    // The source keeps its own.
+    EXPECT_EQ(escalar(u("SELECT QUANTIDADE_FATURADA FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000007' AND ITEM_DO_PEDIDO = 2")).toDouble(), 3.0);
+}
+
+// Regression: "Copiar" copied an order while it was being altered (its unfinished lines under its
+// old totals) or entered. A source with an entry mark is refused, named, and nothing is copied.
+TEST_F(RegrasPedidoTest, CopiaRecusaPedidoEmDigitacaoOuAlteracao)
+{
+    pedido(u("000007"));
+    for (EdicaoPedido::Tipo tipo : {EdicaoPedido::Tipo::Alteracao, EdicaoPedido::Tipo::Nova}) {
+        auto marca = EdicaoPedido::inicia(u("000007"), tipo);
+        try {
+            CopiaPedido(u("000007"));
+            ADD_FAILURE() << "copied";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.message().startsWith(u("O pedido 000007 está em digitação ou alteração e não pode ser copiado !")))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 1);
+        EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO <> '000007'")).toInt(), 0);
+        marca->encerra();
+    }
 }
 
 // A copy that fails part-way (an item row the table refuses) leaves no header and no item.

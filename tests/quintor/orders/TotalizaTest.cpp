@@ -24,6 +24,8 @@
 #include "support/CamposNumericos.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBMaskEdit.h"
+#include "platform/ui/DBTextEdit.h"
+#include "platform/ui/ErrorReporter.h"
 #include "quintor/core/UDmReport.h"
 #include "quintor/core/U_CPM001.h"
 
@@ -34,6 +36,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -518,6 +521,91 @@ TEST_F(TotalizaTest, LotesRecusamMinimosSoParaVendaEF2GuardaOPlano)
     l.setNumeroParcelas(1, 4);
     EXPECT_TRUE(l.ValidaLotes());
     EXPECT_FALSE(m.hasSteps());
+}
+
+// Regression: a month's number of slips changed after its condition came kept the old condition
+// (5 slips of 1.000,00 under "30/60/90/120"), and 0 slips kept the old slip value (0 slips of
+// 1.250,00); F12 stored both. The condition follows the count: one no condition has clears it,
+// 0 clears the slip value and the condition, and F12 asks for the month's condition.
+TEST_F(TotalizaTest, LoteComParcelasSemCondicaoPerdeACondicaoEZeroLimpaOValor)
+{
+    Sys().Sys_Cod_Cliente = u("7323");
+    pedido({{"5000.00", 0, 0, 0}});
+    cab().fieldByName(u("DESCRICAO_DA_DESTINACAO")).setAsString(u("AMOSTRA"));
+    const struct
+    {
+        int parcelas;
+        const char* valorParcela;   // by hand: 5.000,00 / slips
+    } casos[] = {{5, "1000.00"}, {0, "0.00"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.parcelas);
+        TFrmLotes l(cab(), m_dm->tabela(u("ibctbVEN_PedLote")));
+        ASSERT_EQ(l.plano().size(), 3u);
+        ASSERT_EQ(l.plano()[1].lote.nomeMes, u("ABRIL"));
+        l.setSelecionado(1, true);
+        l.setValorMes(1, c("5000.00"));
+        l.setNumeroParcelas(1, 4);
+        EXPECT_EQ(l.plano()[1].lote.valorParcela, c("1250.00"));
+        EXPECT_EQ(l.plano()[1].lote.condicao, u("04"));
+        EXPECT_EQ(l.plano()[1].composicao, u("30/60/90/120"));
+        l.setNumeroParcelas(1, k.parcelas);
+        EXPECT_EQ(l.plano()[1].lote.valorParcela, c(k.valorParcela));
+        EXPECT_EQ(l.plano()[1].lote.condicao, QString());
+        EXPECT_EQ(l.plano()[1].composicao, QString());
+        EXPECT_EQ(l.plano()[1].descricaoCondicao, QString());
+        ui::ModalScript m;
+        m.expect(u("Mensagens"), u("Informe o Prazo de Pagamento do mês de ABRIL !")).press(u("&Ok"));
+        ui::ScriptScope scope(m);
+        EXPECT_FALSE(l.ValidaLotes());
+        EXPECT_FALSE(m.hasSteps());
+    }
+}
+
+// Regression: "Nº Parcelas" took 120 (stored as 120 instalments numbered "01" to "99" and then
+// "10" and "11" again) and 200.000 froze F4 for minutes. The field refuses a count above 99 with a
+// message, the header keeps its count, and neither generator makes more than 99.
+TEST_F(TotalizaTest, MaisDe99ParcelasRecusadasNoCampo)
+{
+    pedido({{"1200.00", 0, 0, 0}});
+    cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("03"));
+    cab().fieldByName(u("NUMERO_DE_PARCELAS")).setAsInteger(3);
+    TFTotalizaCupom t(TTipoDestinacao::tdVenda, nullptr);
+    auto* campo = t.findChild<ui::DBTextEdit*>(u("cxDBedtNUMERO_DE_PARCELAS"));
+    ASSERT_NE(campo, nullptr);
+    for (const char* digitado : {"100", "120", "200.000"}) {
+        SCOPED_TRACE(digitado);
+        QString dito;
+        auto anterior = ui::defineMostraErro([&](const QString& texto) { dito = texto; });
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, u(digitado));
+        EXPECT_FALSE(campo->updateRecord());
+        ui::defineMostraErro(anterior);
+        EXPECT_EQ(dito, u("O número de parcelas não pode passar de 99 !"));
+        EXPECT_EQ(cab().fieldByName(u("NUMERO_DE_PARCELAS")).asInteger(), 3);
+        EXPECT_EQ(campo->text(), u("3"));
+    }
+    campo->selectAll();
+    QTest::keyClicks(campo, u("99"));
+    EXPECT_TRUE(campo->updateRecord());
+    EXPECT_EQ(cab().fieldByName(u("NUMERO_DE_PARCELAS")).asInteger(), 99);
+    // However a count comes (a condition of the head office, say), no generator makes 100.
+    EntradaVencimentos e;
+    e.valorNota = c("1200.00");
+    e.numeroParcelas = 120;
+    e.composicao = u("30");
+    e.dataBase = QDate(2024, 1, 15);
+    QString erro;
+    EXPECT_FALSE(GeraVencimentos(e, &erro).has_value());
+    EXPECT_EQ(erro, u("O número de parcelas não pode passar de 99 !"));
+    erro.clear();
+    EXPECT_FALSE(CalculaVencimentos(e, &erro).has_value());
+    EXPECT_EQ(erro, u("O número de parcelas não pode passar de 99 !"));
+    e.numeroParcelas = 99;
+    const auto feitas = CalculaVencimentos(e, &erro);
+    ASSERT_TRUE(feitas.has_value());
+    EXPECT_EQ(feitas->size(), 99u);
+    EXPECT_EQ(feitas->back().sequencia, u("99"));
 }
 
 TEST_F(TotalizaTest, NotasDeLoteNumeradasPelaMaiorSequencia)
