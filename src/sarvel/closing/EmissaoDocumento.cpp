@@ -3,6 +3,7 @@
 #include "sarvel/closing/RotinasFechamento.h"
 
 #include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/SentidoParcelas.h"
 #include "sarvel/core/TChecaUsuario.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/UGeraCodigo.h"
@@ -502,7 +503,7 @@ void TEmissaoDocumento::registra()
         status(u"Finalizando Nota/Atualiza Financeiro ..."_s);
         ModoFinanceiro = u"ATUALIZAR"_s;
         const QString movimento = venda(u"Tipo Movimento Estoque"_s).asString();
-        const bool debitoCredito = venda(u"Valor DebitoCredito"_s).asCurrency() > text::Currency();
+        const TSentidoParcelas sentido = SentidoParcelas(*DM_Cupom->FaturaC);
         const bool semParcelas = venda(u"Tipo de Pagamento"_s).asString() == u"O"_s;
         const QDate emissao = venda(u"Data de Emissao"_s).asDate();
         // The sale's instalments paid on the spot (due on or before the emission day), less the
@@ -520,7 +521,9 @@ void TEmissaoDocumento::registra()
             }
             return soma;
         };
-        if (movimento == u"S"_s && !debitoCredito && !semParcelas) {
+        // The client's payments: an exit the client pays. The firm's: goods in, or an exit whose
+        // exchange left the firm owing.
+        if (movimento == u"S"_s && sentido == TSentidoParcelas::ClientePaga && !semParcelas) {
             if (vista) {
                 const bool contaDE = Sys.Codigo_Cliente == u"7323"_s;
                 const text::Currency soma = somaAVista([&](const QString& forma) {
@@ -536,10 +539,16 @@ void TEmissaoDocumento::registra()
                 AtualizaContasReceber();
             }
         }
-        if ((movimento == u"E"_s || (movimento == u"S"_s && debitoCredito)) && !semParcelas) {
+        if ((movimento == u"E"_s || movimento == u"S"_s) && sentido == TSentidoParcelas::FirmaPaga && !semParcelas) {
             if (vista) {
-                const text::Currency soma =
-                    somaAVista([](const QString& forma) { return forma == u"NP"_s || forma == u"CD"_s; });
+                text::Currency soma;
+                db::Table& parcelas = *DM_Cupom->FaturaV;
+                for (parcelas.first(); !parcelas.eof(); parcelas.next()) {
+                    if (PagamentoNoAto(parcelas.fieldByName(u"Forma de Pagamento"_s).asString(),
+                                       parcelas.fieldByName(u"Data"_s).asDate(), emissao)) {
+                        soma += parcelas.fieldByName(u"Valor"_s).asCurrency();
+                    }
+                }
                 CX_VRLANC = soma.toDouble();
                 if (soma > text::Currency() && ConfereContaCaixa()) {
                     AtualizaCaixaCompra();

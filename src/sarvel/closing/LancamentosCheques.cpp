@@ -1,11 +1,14 @@
 // The cheques a client hands over at the counter: one launch of received cheques (CHEQUEC) per
 // note, one row per cheque (CHEQUEI), replaced on every registration of the note while all of
-// its cheques are still "EM ABERTO".
+// its cheques are still "EM ABERTO". A note whose instalments the firm pays (a credit paid by the
+// firm's own cheque) registers none; its earlier launch, from a registration when the client
+// paid, is reversed all the same.
 
 #include "sarvel/closing/EmissaoDocumento.h"
 
 #include "sarvel/closing/LancamentosComum.h"
 #include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/SentidoParcelas.h"
 #include "sarvel/core/TChecaUsuario.h"
 #include "sarvel/core/U_CPM001.h"
 
@@ -41,6 +44,7 @@ bool TEmissaoDocumento::RegistraCheques()
         return false;
     }
     db::Table& nota = *DM_Cupom->NotaC;
+    const TSentidoParcelas sentido = SentidoParcelas(nota);
     const QString empresa = texto(nota, u"Codigo da Empresa"_s);
     const QString tipo = texto(nota, u"Tipo do Documento"_s);
     const QString numero = texto(nota, u"Numero do Documento"_s);
@@ -105,8 +109,7 @@ bool TEmissaoDocumento::RegistraCheques()
     QString lancamento;
     qlonglong k = 0;
     for (const Linha& p : parcelas) {
-        const QString forma = p.s(u"Forma de Pagamento"_s);
-        if ((forma != u"CH"_s && forma != u"CP"_s) || p.s(u"Numero_Cheque"_s).isEmpty()) {
+        if (!ChequeRecebido(sentido, p.s(u"Forma de Pagamento"_s), p.s(u"Numero_Cheque"_s))) {
             continue;
         }
         if (lancamento.isEmpty()) {

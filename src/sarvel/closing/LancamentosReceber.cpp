@@ -5,6 +5,7 @@
 
 #include "sarvel/closing/LancamentosComum.h"
 #include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/SentidoParcelas.h"
 #include "sarvel/core/TChecaUsuario.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/U_CPM001.h"
@@ -154,11 +155,13 @@ QString TEmissaoDocumento::faturaDeOutroDocumento(const ChaveFatura& chave, cons
 
 QString TEmissaoDocumento::ConfereFaturaDuplicatas() const
 {
-    // Only a sale whose registration bills instalments can meet another document's invoice.
+    // Only a sale whose registration bills instalments can meet another document's invoice: one
+    // whose instalments the client pays (the firm's become payable titles).
     const db::Table& venda = *DM_Cupom->FaturaC;
     auto s = [&](const QString& campo) { return venda.fieldByName(campo).asString(); };
     if (GeraDuplicataDestino != u"S"_s || Param.Gera_VendasPrazo_Automat != u"S"_s
-        || TipoDestinacao == TTipoDestinacao::tdDevolucao || s(u"Tipo de Pagamento"_s) == u"O"_s) {
+        || TipoDestinacao == TTipoDestinacao::tdDevolucao || s(u"Tipo de Pagamento"_s) == u"O"_s
+        || s(u"Tipo Movimento Estoque"_s) != u"S"_s || SentidoParcelas(venda) != TSentidoParcelas::ClientePaga) {
         return {};
     }
     // A new number stamps the sale with today's date, which the note takes as its emission.

@@ -1,6 +1,7 @@
 #include "sarvel/closing/RotinasFechamento.h"
 
 #include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/SentidoParcelas.h"
 #include "sarvel/core/TDados.h"
 #include "sarvel/core/U_CPM001.h"
 #include "sarvel/core/U_CPR001.h"
@@ -113,8 +114,9 @@ TPosicaoLimite CalculaPosicaoLimite(TDM_Cupom& dm)
             p.Limite = q.field(0).asCurrency();
         }
     }
-    // 4 The sale's instalments.
-    {
+    // 4 The sale's instalments, when they are the client's to pay: what the firm owes the client
+    // (an exchange's credit, goods bought in) adds nothing to the client's exposure.
+    if (SentidoParcelas(c) == TSentidoParcelas::ClientePaga) {
         TDados parcelas(TPathDirBDE::N_VENDAS,
                         u"select FaturaV.\"Forma de Pagamento\", FaturaV.\"Data\", FaturaV.\"Valor\" "
                         u"from \":N_VENDAS:FaturaV\" FaturaV where (FaturaV.\"Numero da OF\" = :pNumero)"_s,

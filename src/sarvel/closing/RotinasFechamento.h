@@ -27,7 +27,8 @@ class TDM_Cupom;
 // debts; "SEM FUNDO" adds to the bounced, anything else to the cheques to discount; besides, a
 // "LIQUIDADO" cheque due not earlier than now minus 7 days adds to the cheques to clear.
 // The sale's cash part: instalments by "TC", "RP", "CT", "CD", "CL", and "DN" not after the
-// emission date; the credit part is the rest.
+// emission date; the credit part is the rest. Instalments the firm pays (SentidoParcelas) count in
+// neither: the firm's debt to the client is no purchase of the client's.
 struct TPosicaoLimite
 {
     bool TemFicha = false;

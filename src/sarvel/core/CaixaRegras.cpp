@@ -1,6 +1,7 @@
 #include "sarvel/core/CaixaRegras.h"
 
 #include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/SentidoParcelas.h"
 #include "sarvel/core/TDados.h"
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/U_CPM001.h"
@@ -147,12 +148,14 @@ CaixaDoDia LeCaixa(const QDate& data)
     }
     std::vector<VendaCaixa> vendas;
     {
-        // Payment lines of the day's notes, every company, summed per form (the sums are exact: each
-        // line has at most four decimals); a cancelled note ("C") does not count. The sum is made a
-        // decimal expression ("* 1.0") so that a first sum without cents does not type the column
-        // as an integer.
+        // Payment lines of the day's notes, every company; a cancelled note ("C") does not count.
+        // Each line follows its note's direction (SentidoParcelas): what the client pays is a sale
+        // under its form; what the firm pays out on the spot (an exchange's credit paid in cash, a
+        // purchase at the counter) leaves the drawer and lowers that form's sales, as the cash book
+        // has it; what the firm owes as a payable title is neither a sale nor the drawer's.
         TDados dados(TPathDirBDE::N_VENDAS,
-                     u"select NotaV.\"Forma de Pagamento\", sum(NotaV.\"Valor\") * 1.0 "
+                     u"select NotaV.\"Forma de Pagamento\", NotaV.\"Valor\", NotaV.\"Data\", "
+                     "NotaC.\"Tipo Movimento Estoque\", NotaC.\"Valor DebitoCredito\", NotaC.\"Data de Emissao\" "
                      "from \":N_VENDAS:NotaV\" NotaV inner join \":N_VENDAS:NotaC\" NotaC "
                      "on (NotaC.\"Codigo da Empresa\" = NotaV.\"Codigo da Empresa\") "
                      "and (NotaC.\"Numero do Documento\" = NotaV.\"Numero do Documento\") "
@@ -160,11 +163,17 @@ CaixaDoDia LeCaixa(const QDate& data)
                      "where (NotaV.\"Forma de Pagamento\" is not null) "
                      "and ((NotaC.\"Situacao\" <> 'C') or (NotaC.\"Situacao\" is null)) "
                      "and (NotaC.\"Data de Emissao\" = :pData) "
-                     "group by NotaV.\"Forma de Pagamento\" order by NotaV.\"Forma de Pagamento\""_s,
+                     "order by NotaV.\"Forma de Pagamento\""_s,
                      {{u"pData"_s, data}});
         db::Query& q = dados.Qry();
         for (q.open(); !q.eof(); q.next()) {
-            vendas.push_back({q.field(0).asString(), text::Currency(q.field(1).asFloat())});
+            const QString forma = q.field(0).asString();
+            const Currency valor = q.field(1).asCurrency();
+            if (SentidoParcelas(q.field(3).asString(), q.field(4).asCurrency()) == TSentidoParcelas::ClientePaga) {
+                vendas.push_back({forma, valor});
+            } else if (PagamentoNoAto(forma, q.field(2).asDate(), q.field(5).asDate())) {
+                vendas.push_back({forma, -valor});
+            }
         }
     }
     // The entries summed per kind and form, in that order (exact sums of the rows read above).

@@ -14,6 +14,10 @@ namespace sarvel {
 // entries in BALCXI (money put in, "ENTRADA", or taken out, "SAIDA", under a payment form). The
 // totals join the day's sales per payment form (the payment lines of the notes issued that day,
 // every company, cancelled notes left out) with the entries; the float counts under "DN" (cash).
+// A payment line counts by its note's direction (SentidoParcelas): the client's payments are
+// sales; the firm's paid out on the spot (PagamentoNoAto) are subtracted from their form's sales,
+// as the cash book posts them; the firm's payable titles are left out. So the "DN" sales of a day
+// whose cash is all "DN" are the day's cash book.
 //
 // The rule computes, the window (TfrmCaixa) applies: TotalizaCaixa() is plain arithmetic on
 // values; LeCaixa() reads a date's till, entries and sales and totals them; the Grava*/Altera*/
@@ -32,7 +36,7 @@ namespace sarvel {
 // The payment-form codes an entry may take, in the order the dialog offers them.
 const QStringList& FormasPagamentoCaixa();
 
-// One payment line of a note issued on the till's day.
+// One payment line of a note issued on the till's day (negative: paid out by the firm).
 struct VendaCaixa
 {
     QString forma;

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -176,6 +177,168 @@ inline QStringList linhasDiscordantes(db::Connection& c)
     return faltas;
 }
 
+// Every registered note (NOTAC "BA"/"TR", not cancelled) whose postings disagree with its
+// instalments (NOTAV) and with who pays them: one text per fault, empty when all agree. The client
+// pays a note's instalments unless it moves goods in ("Tipo Movimento Estoque" "E") or its
+// exchange left the firm owing ("Valor DebitoCredito" above 0); then the firm pays them.
+// - Cash book (MOVCONT "BA" of the note): a receipt ("I") only when the client pays, a payment
+//   ("A") only when the firm pays; at most one of each; a receipt is the client's instalments due
+//   on or before the emission day in any form but "NP", "CD", "CT", "CL" (and "DE", which one
+//   installation counts: either sum), a payment the firm's in any form but "NP" and "CD".
+// - Receivable titles (DUPLIC "BA" of the note) only when the client pays, payable titles
+//   (TITULOS "BA") only when the firm pays; each names an instalment of the note by its
+//   "Sequencia Gerador" and, but for a card's titles (net of the fee) and a bill with an original
+//   value, carries its value.
+// - Received cheques (CHEQUEC/CHEQUEI "SL" of the note) only when the client pays; each is a
+//   "CH"/"CP" instalment of the note with its number and value; the launch's "Valor Total" is
+//   their sum.
+// Records the firm's other programs have acted on (a title with a payment, a cheque no longer "EM
+// ABERTO") freeze what the note had: such a set is not compared.
+inline QStringList lancamentosDiscordantes(db::Connection& c)
+{
+    QStringList faltas;
+    const auto cent = [](const QVariant& v) { return v.isNull() ? 0LL : std::llround(v.toDouble() * 100); };
+    const auto linhas = [&](const QString& sql, const db::Params& p) {
+        QList<QVariantList> rs;
+        std::unique_ptr<db::ResultSet> r = c.select(sql, p);
+        while (r->next()) {
+            QVariantList l;
+            for (int i = 0; i < r->columns().size(); ++i) {
+                l << r->value(i);
+            }
+            rs << l;
+        }
+        return rs;
+    };
+    const QList<QVariantList> notas = linhas(
+        u"SELECT \"Codigo da Empresa\", \"Numero do Documento\", \"Serie do Documento\", \"Codigo do Documento\", "
+        u"\"Tipo do Documento\", \"Tipo Movimento Estoque\", \"Valor DebitoCredito\", \"Data de Emissao\" "
+        u"FROM N_VENDAS.NOTAC WHERE \"Sistema Gerador\" IN ('BA', 'TR') "
+        u"AND (\"Situacao\" IS NULL OR \"Situacao\" <> 'C')"_s,
+        {});
+    for (const QVariantList& n : notas) {
+        const QString empresa = n[0].toString(), numero = n[1].toString(), codigo = n[3].toString(),
+                      tipo = n[4].toString();
+        const bool firmaPaga = n[5].toString() == u"E"_s || cent(n[6]) > 0;
+        const QDate emissao = n[7].toDate();
+        const QString nome = u"nota %1/%2/%3 (%4)"_s.arg(empresa, tipo, numero,
+                                                        firmaPaga ? u"a firma paga"_s : u"o cliente paga"_s);
+        struct Parcela { QString forma, cheque; QDate data; long long valor; bool original; };
+        QMap<int, Parcela> parcelas;
+        for (const QVariantList& p : linhas(
+                 u"SELECT \"Sequencia\", \"Forma de Pagamento\", \"Data\", \"Valor\", \"Numero_Cheque\", "
+                 u"\"Duplicata_VrOriginal\" FROM N_VENDAS.NOTAV WHERE \"Codigo da Empresa\" = :e "
+                 u"AND \"Numero do Documento\" = :n AND \"Serie do Documento\" = :s"_s,
+                 {{u"e"_s, empresa}, {u"n"_s, numero}, {u"s"_s, n[2]}})) {
+            parcelas.insert(p[0].toString().toInt(),
+                            {p[1].toString(), p[4].toString(), p[2].toDate(), cent(p[3]), cent(p[5]) > 0});
+        }
+        // Cash book.
+        long long recebe = 0, recebeDE = 0, paga = 0;
+        for (const Parcela& p : parcelas) {
+            if (!p.data.isValid() || p.data > emissao) {
+                continue;
+            }
+            if (!QStringList{u"NP"_s, u"CD"_s, u"CT"_s, u"CL"_s, u"DE"_s}.contains(p.forma)) {
+                recebe += p.valor;
+            }
+            if (!QStringList{u"NP"_s, u"CD"_s, u"CT"_s, u"CL"_s}.contains(p.forma)) {
+                recebeDE += p.valor;
+            }
+            if (p.forma != u"NP"_s && p.forma != u"CD"_s) {
+                paga += p.valor;
+            }
+        }
+        int recebimentos = 0, pagamentos = 0;
+        for (const QVariantList& m : linhas(
+                 u"SELECT \"Tipo do Lancamento\", \"Valor\" FROM N_CTACOR.MOVCONT WHERE \"Sistema Gerador\" = 'BA' "
+                 u"AND \"Empresa Gerador\" = :e AND \"Tipo do Documento\" = :t AND \"Numero do Documento\" = :n "
+                 u"AND \"Tipo do Lancamento\" IN ('I', 'A')"_s,
+                 {{u"e"_s, empresa}, {u"t"_s, tipo}, {u"n"_s, numero}})) {
+            const bool recebimento = m[0].toString() == u"I"_s;
+            ++(recebimento ? recebimentos : pagamentos);
+            if (recebimento == firmaPaga) {
+                faltas << nome + (recebimento ? u": recebimento no caixa"_s : u": pagamento no caixa"_s);
+            } else if (recebimento ? (cent(m[1]) < std::min(recebe, recebeDE) || cent(m[1]) > std::max(recebe, recebeDE))
+                                   : cent(m[1]) != paga) {
+                faltas << nome + u": caixa de %1 centavos, parcelas no ato %2"_s.arg(cent(m[1])).arg(recebimento ? recebe : paga);
+            }
+        }
+        if (recebimentos > 1 || pagamentos > 1) {
+            faltas << nome + u": %1 recebimentos e %2 pagamentos no caixa"_s.arg(recebimentos).arg(pagamentos);
+        }
+        // Titles: sequence, value, payment form of each; compared only when none was paid.
+        const auto confereTitulos = [&](const QList<QVariantList>& titulos, bool dele, const QString& livro) {
+            for (const QVariantList& t : titulos) {
+                if (cent(t[1]) != cent(t[2])) {
+                    return;
+                }
+            }
+            for (const QVariantList& t : titulos) {
+                const int seq = t[0].toString().toInt();
+                if (!dele) {
+                    faltas << nome + u": título %1 da parcela %2"_s.arg(livro).arg(seq);
+                } else if (!parcelas.contains(seq)) {
+                    faltas << nome + u": título %1 de uma parcela %2 que a nota não tem"_s.arg(livro).arg(seq);
+                } else if (!QStringList{u"CT"_s, u"CL"_s, u"CD"_s}.contains(t[3].toString()) && !parcelas[seq].original
+                           && cent(t[1]) != parcelas[seq].valor) {
+                    faltas << nome + u": título %1 da parcela %2 de %3 centavos, a parcela %4"_s.arg(livro).arg(seq).arg(
+                                  cent(t[1])).arg(parcelas[seq].valor);
+                }
+            }
+        };
+        confereTitulos(linhas(u"SELECT \"Sequencia Gerador\", \"Valor do Documento\", \"Saldo do Documento\", "
+                              u"\"Tipo do Pagamento\" FROM N_CTAREC.DUPLIC WHERE \"Sistema Gerador\" = 'BA' "
+                              u"AND \"Codigo da Empresa\" = :e AND \"Numero Docto Gerador\" = :n "
+                              u"AND \"Tipo Docto Gerador\" IN (:t, :c)"_s,
+                              {{u"e"_s, empresa}, {u"n"_s, numero}, {u"t"_s, tipo}, {u"c"_s, codigo}}),
+                       !firmaPaga, u"a receber"_s);
+        confereTitulos(linhas(u"SELECT \"Sequencia Gerador\", \"Valor do Documento\", \"Saldo do Documento\", "
+                              u"\"Tipo do Pagamento\" FROM N_CTAPAG.TITULOS WHERE \"Sistema Gerador\" = 'BA' "
+                              u"AND \"Codigo da Empresa\" = :e AND \"Codigo do Documento\" = :c "
+                              u"AND \"Lancamento Gerador\" = :n"_s,
+                              {{u"e"_s, empresa}, {u"n"_s, numero}, {u"c"_s, codigo}}),
+                       firmaPaga, u"a pagar"_s);
+        // Received cheques.
+        for (const QVariantList& l : linhas(
+                 u"SELECT \"Numero do Lancamento\", \"Valor Total\" FROM N_CHEQREC.CHEQUEC WHERE \"Sistema Gerador\" = 'SL' "
+                 u"AND \"Codigo da Empresa\" = :e AND \"Tipo Docto Gerador\" = :t AND \"Numero Docto Gerador\" = :n"_s,
+                 {{u"e"_s, empresa}, {u"t"_s, tipo}, {u"n"_s, numero}})) {
+            const QList<QVariantList> cheques = linhas(
+                u"SELECT \"Sequencia do Cheque\", \"Numero_Cheque\", \"Valor\", \"Situacao\" FROM N_CHEQREC.CHEQUEI "
+                u"WHERE \"Numero do Lancamento\" = :k"_s,
+                {{u"k"_s, l[0]}});
+            long long soma = 0;
+            bool abertos = true;
+            for (const QVariantList& q : cheques) {
+                soma += cent(q[2]);
+                abertos = abertos && q[3].toString() == u"EM ABERTO"_s;
+            }
+            if (!abertos) {
+                continue;
+            }
+            if (firmaPaga) {
+                faltas << nome + u": lançamento %1 de cheques recebidos"_s.arg(l[0].toString());
+                continue;
+            }
+            if (soma != cent(l[1])) {
+                faltas << nome + u": lançamento de cheques %1 de %2 centavos, os cheques somam %3"_s.arg(
+                              l[0].toString()).arg(cent(l[1])).arg(soma);
+            }
+            for (const QVariantList& q : cheques) {
+                const int seq = q[0].toInt();
+                const Parcela p = parcelas.value(seq);
+                if (!parcelas.contains(seq) || (p.forma != u"CH"_s && p.forma != u"CP"_s) || p.cheque != q[1].toString()
+                    || p.valor != cent(q[2])) {
+                    faltas << nome + u": cheque %1 (sequência %2) não é uma parcela em cheque da nota"_s.arg(
+                                  q[1].toString()).arg(seq);
+                }
+            }
+        }
+    }
+    return faltas;
+}
+
 // A station on a fresh copy of the demo firm, with the data drive X mapped in the same temporary
 // folder (the firm's files), the program folder beside it, a fixed clock and a script that must
 // answer every dialog. The tables are on the SQLite tree of drive X, or (Motor::Firebird) in a
@@ -229,6 +392,17 @@ protected:
             QStringList faltas;
             try {
                 faltas = linhasDiscordantes(*outraEstacao());
+            } catch (const std::exception& e) {
+                faltas << QString::fromUtf8(e.what());
+            }
+            EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+        }
+        // Whatever the test registered: every note's postings agree with its instalments and with
+        // who pays them.
+        if (m_conferirLancamentos && m_dm && !::testing::Test::HasFatalFailure()) {
+            QStringList faltas;
+            try {
+                faltas = lancamentosDiscordantes(*outraEstacao());
             } catch (const std::exception& e) {
                 faltas << QString::fromUtf8(e.what());
             }
@@ -305,6 +479,9 @@ protected:
     // A test that stores a line on purpose as another program might (one that disagrees with
     // itself) turns the check of TearDown off.
     bool m_conferirLinhas = true;
+    // A test that stores a note's postings on purpose as another program might turns the check of
+    // the notes' postings off.
+    bool m_conferirLancamentos = true;
     testsupport::TempDir m_dir{testsupport::TempDir::Servidor};
     QString m_base;
     os::TestClock m_relogio{QDateTime(QDate(2021, 3, 15), QTime(9, 30, 5))};
