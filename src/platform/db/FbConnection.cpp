@@ -44,13 +44,21 @@ struct Status
     ISC_STATUS* data() { return vector; }
 };
 
+// A text of the engine's status: its own words are ASCII, a name of the database is WIN1252 (the
+// attachment's character set), but a file path is echoed in the bytes it was given (UTF-8, as this
+// system names files). Read as it was written: UTF-8 when its bytes are UTF-8 beyond ASCII.
+QString engineText(QByteArrayView bytes)
+{
+    return text::writtenInUtf8(bytes) ? QString::fromUtf8(bytes) : text::fromWindows1252(bytes);
+}
+
 QString interpret(const ISC_STATUS* status)
 {
     QStringList lines;
     const ISC_STATUS* p = status;
     char buffer[1024];
     while (fb_interpret(buffer, sizeof buffer, &p) > 0) {
-        lines << text::fromWindows1252(buffer).trimmed();
+        lines << engineText(QByteArrayView(buffer, qsizetype(qstrlen(buffer)))).trimmed();
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -142,10 +150,10 @@ QStringList codeStrings(const ISC_STATUS* status, ISC_STATUS code)
             QStringList strings;
             while (*p == isc_arg_string || *p == isc_arg_cstring) {
                 if (*p == isc_arg_string) {
-                    strings << text::fromWindows1252(reinterpret_cast<const char*>(p[1]));
+                    strings << engineText(QByteArrayView(reinterpret_cast<const char*>(p[1]), qsizetype(qstrlen(reinterpret_cast<const char*>(p[1])))));
                     p += 2;
                 } else {
-                    strings << text::fromWindows1252(QByteArrayView(reinterpret_cast<const char*>(p[2]), qsizetype(p[1])));
+                    strings << engineText(QByteArrayView(reinterpret_cast<const char*>(p[2]), qsizetype(p[1])));
                     p += 3;
                 }
             }

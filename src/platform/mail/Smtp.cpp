@@ -14,6 +14,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace mail {
@@ -35,6 +36,29 @@ QByteArray palavraCodificada(const QString& texto)
         return texto.toLatin1();
     }
     return "=?UTF-8?B?" + texto.toUtf8().toBase64() + "?=";
+}
+
+// The sender's name as the phrase of the From: header: an encoded word when it holds more than
+// ASCII; between double quotes (with "\\" and the quote escaped) when it holds a character that
+// is special there; else as it is.
+QByteArray frase(const QString& nome)
+{
+    const QByteArray palavra = palavraCodificada(nome);
+    if (palavra.startsWith("=?")) {
+        return palavra;
+    }
+    static const QByteArray especiais = "()<>[]:;@\\,.\"";
+    if (std::none_of(palavra.cbegin(), palavra.cend(), [](char c) { return especiais.contains(c); })) {
+        return palavra;
+    }
+    QByteArray citada = "\"";
+    for (const char c : palavra) {
+        if (c == '\\' || c == '"') {
+            citada += '\\';
+        }
+        citada += c;
+    }
+    return citada + '"';
 }
 
 QByteArray base64EmLinhas(const QByteArray& dados)
@@ -360,6 +384,18 @@ QByteArray leAutoridades(const QString& arquivo, QString* problema)
 
 } // namespace
 
+QString idDeConteudo(const QString& nome)
+{
+    QString id;
+    for (const QChar c : nome) {
+        const char16_t u = c.unicode();
+        const bool simples = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-' || u == u'_'
+            || u == u'.';
+        id += simples ? c : QLatin1Char('_');
+    }
+    return id.isEmpty() ? QStringLiteral("imagem") : id;
+}
+
 void EnviaSmtp::defineCaExtra(const QString& arquivo)
 {
     g_caExtra = arquivo;
@@ -373,7 +409,7 @@ QByteArray montaMime(const Mensagem& mensagem, const QDateTime& data)
     m += "Date: " + data.toString(Qt::RFC2822Date).toLatin1() + "\r\n";
     QByteArray de = "<" + mensagem.de.trimmed().toUtf8() + ">";
     if (!mensagem.deNome.isEmpty()) {
-        de = palavraCodificada(mensagem.deNome) + " " + de;
+        de = frase(mensagem.deNome) + " " + de;
     }
     m += "From: " + de + "\r\n";
     m += "To: " + enderecos(mensagem.para) + "\r\n";

@@ -48,9 +48,17 @@ struct ConfigSmtp
     QString caExtra;
 };
 
+// A Content-ID for an inline picture named `nome` (a file name without extension): its ASCII
+// letters, digits, "-", "_" and "." as they are, every other character (a blank, an accent, a
+// quote) as "_", so that the id is valid in the header and the HTML's "cid:" names it as it is.
+// An empty result becomes "imagem".
+QString idDeConteudo(const QString& nome);
+
 // The MIME text of a message (RFC 5322 with CR LF lines): multipart/mixed holding a
 // multipart/related (the HTML body in UTF-8 and the inline pictures by Content-ID) and the
-// attachments, all in base64; the subject and the sender's name as UTF-8 encoded words.
+// attachments, all in base64; the subject and the sender's name as UTF-8 encoded words when they
+// hold more than ASCII; an ASCII sender's name holding a character special to the header
+// ("SILVA, JOAO") is written as a quoted string.
 // Throws std::runtime_error (Portuguese) when an attachment cannot be read.
 QByteArray montaMime(const Mensagem& mensagem, const QDateTime& data);
 

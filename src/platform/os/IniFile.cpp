@@ -214,6 +214,25 @@ std::optional<QByteArray> parsedValue(const QByteArray& content, const QByteArra
     return value ? std::optional<QByteArray>(QByteArray(value)) : std::nullopt;
 }
 
+// The encoding the file was written in: UTF-8 when its bytes start with the UTF-8 mark or are
+// well-formed UTF-8 beyond ASCII (what every Linux editor saves), Windows-1252 otherwise (what
+// Windows editors save, and what a new or all-ASCII file is written in).
+bool fileInUtf8(QByteArrayView data)
+{
+    const text::TextEncoding encoding = text::detectEncoding(data);
+    return encoding == text::TextEncoding::Utf8 || encoding == text::TextEncoding::Utf8WithMark;
+}
+
+QByteArray encodeAs(bool utf8, QStringView chars)
+{
+    return utf8 ? chars.toUtf8() : text::toWindows1252(chars);
+}
+
+QString decodeAs(bool utf8, QByteArrayView bytes)
+{
+    return utf8 ? QString::fromUtf8(bytes) : text::fromWindows1252(bytes);
+}
+
 } // namespace
 
 IniFile::IniFile(QString path)
@@ -237,9 +256,9 @@ QString IniFile::readString(QStringView section, QStringView key, const QString&
     if (ini.LoadData(data->constData(), static_cast<size_t>(data->size())) < 0) {
         return defaultValue;
     }
-    const char* value = ini.GetValue(text::toWindows1252(section).constData(),
-                                     text::toWindows1252(key).constData(), nullptr);
-    return value ? text::fromWindows1252(value) : defaultValue;
+    const bool utf8 = fileInUtf8(*data);
+    const char* value = ini.GetValue(encodeAs(utf8, section).constData(), encodeAs(utf8, key).constData(), nullptr);
+    return value ? decodeAs(utf8, value) : defaultValue;
 }
 
 std::optional<IniFile::LongValue> IniFile::firstLongValue(qsizetype maxChars) const
@@ -252,6 +271,7 @@ std::optional<IniFile::LongValue> IniFile::firstLongValue(qsizetype maxChars) co
     // One pass over the bytes, line by line, as the parser cuts them; a value is measured from
     // its first non-blank character to the end of its line, NUL (where the reader stops) aside.
     const QByteArray& bytes = *data;
+    const bool utf8 = fileInUtf8(bytes);
     const qsizetype nul = bytes.indexOf('\0');
     const qsizetype n = nul < 0 ? bytes.size() : nul;
     QByteArray section;
@@ -283,7 +303,7 @@ std::optional<IniFile::LongValue> IniFile::firstLongValue(qsizetype maxChars) co
                         --valueEnd;
                     }
                     if (valueEnd - valueStart > maxChars) {
-                        return LongValue{text::fromWindows1252(section), text::fromWindows1252(head.name),
+                        return LongValue{decodeAs(utf8, section), decodeAs(utf8, head.name),
                                          valueEnd - valueStart};
                     }
                 }
@@ -312,7 +332,7 @@ QString IniFile::unreadableReason() const
     // Saved as UTF-16 ("Unicode" in Windows' editors): every other byte is NUL, and not a key
     // would be found. Said as such, so that it is saved again as ANSI text.
     if (data->startsWith("\xFF\xFE") || data->startsWith("\xFE\xFF")) {
-        return QStringLiteral("o arquivo foi gravado em UTF-16 (Unicode); grave-o de novo como texto ANSI (Windows-1252)");
+        return QStringLiteral("o arquivo foi gravado em UTF-16 (Unicode); grave-o de novo como texto UTF-8 ou ANSI (Windows-1252)");
     }
     // A Ctrl+Z after the last line (the end-of-file mark of old DOS editors) is no fault.
     if (const qsizetype linha = firstLineNotText(*data); linha > 0) {
@@ -349,9 +369,11 @@ bool IniFile::writeString(QStringView section, QStringView key, QStringView valu
     // file, where the start refuses them.
     const qsizetype marks = endOfFileMarks(*data);
     const QByteArray endMarks = data->right(marks);
-    const QByteArray sectionName = text::toWindows1252(section);
-    const QByteArray keyName = text::toWindows1252(key);
-    const QByteArray valueBytes = text::toWindows1252(value);
+    // The file keeps the encoding it was written in.
+    const bool utf8 = fileInUtf8(*data);
+    const QByteArray sectionName = encodeAs(utf8, section);
+    const QByteArray keyName = encodeAs(utf8, key);
+    const QByteArray valueBytes = encodeAs(utf8, value);
 
     QList<Line> lines = splitLines(data->left(data->size() - marks));
     QByteArray newline = "\n";

@@ -10,7 +10,11 @@ namespace os {
 // A settings file of sections and string keys, read and written as the Windows profile functions did.
 //
 // Every call opens the file, reads or writes one key and lets it go: several processes share the
-// file, and each sees the others' writes at its next call. The text on disk is Windows-1252.
+// file, and each sees the others' writes at its next call. The text on disk is UTF-8 when the file
+// starts with the UTF-8 mark or its bytes are well-formed UTF-8 with characters beyond ASCII (as
+// every Linux editor saves it, with or without the mark); otherwise Windows-1252 (as Windows
+// editors save it; a new file, or one of plain ASCII, is written so). Sections, keys and values
+// are read and written in the file's encoding: a write keeps it.
 //
 // readString(): sections and keys are matched without regard to case; a missing file, section or
 // key gives the default, while a key present with nothing after "=" gives an empty text. Blanks
@@ -39,7 +43,8 @@ namespace os {
 // - Case is folded for A-Z only (accented letters in section or key names must match exactly).
 // - A value with blanks at either end comes back without them, as on Windows.
 // - Two processes writing at the same instant may lose one write (the last replacement wins).
-// - Characters outside Windows-1252 are stored as "?".
+// - In a Windows-1252 file, characters outside the code page are stored as "?".
+// - A Windows-1252 file whose accented bytes happen to form UTF-8 (such as "Ã©") reads as UTF-8.
 class IniFile
 {
 public:

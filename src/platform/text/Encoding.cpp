@@ -1,5 +1,7 @@
 #include "platform/text/Encoding.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 
@@ -71,6 +73,89 @@ qsizetype firstOutsideWindows1252(QStringView text)
         }
     }
     return -1;
+}
+
+qsizetype firstInvalidUtf8(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int following = 0;
+        char32_t minimum = 0;
+        char32_t cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            following = 1;
+            minimum = 0x80;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            following = 2;
+            minimum = 0x800;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            following = 3;
+            minimum = 0x10000;
+            cp = c & 0x07;
+        } else {
+            return i;
+        }
+        for (int k = 1; k <= following; ++k) {
+            if (i + k >= n || (static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
+                return i;
+            }
+            cp = (cp << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+        }
+        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return i;
+        }
+        i += following + 1;
+    }
+    return -1;
+}
+
+bool writtenInUtf8(QByteArrayView bytes)
+{
+    const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return beyondAscii && firstInvalidUtf8(bytes) < 0;
+}
+
+TextEncoding detectEncoding(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        return TextEncoding::Utf8WithMark;
+    }
+    if (bytes.startsWith("\xFF\xFE")) {
+        return TextEncoding::Utf16LE;
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        return TextEncoding::Utf16BE;
+    }
+    return writtenInUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+QString decodeText(QByteArrayView bytes)
+{
+    switch (detectEncoding(bytes)) {
+    case TextEncoding::Utf8WithMark:
+        return QString::fromUtf8(bytes.sliced(3));
+    case TextEncoding::Utf8:
+        return QString::fromUtf8(bytes);
+    case TextEncoding::Utf16LE: {
+        QStringDecoder decoder(QStringDecoder::Utf16LE);
+        return decoder(bytes.sliced(2));
+    }
+    case TextEncoding::Utf16BE: {
+        QStringDecoder decoder(QStringDecoder::Utf16BE);
+        return decoder(bytes.sliced(2));
+    }
+    case TextEncoding::Windows1252:
+        break;
+    }
+    return fromWindows1252(bytes);
 }
 
 } // namespace text

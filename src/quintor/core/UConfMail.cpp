@@ -181,6 +181,11 @@ TfrmConfMail::TfrmConfMail(QWidget* parent)
     auto* seguranca = new QHBoxLayout;
     seguranca->addWidget(m_tls);
     seguranca->addWidget(m_ssl);
+    // The box is kept in the settings as it always was, but the sending never goes in the clear:
+    // without "SSL" the server must offer STARTTLS. Said beside it, so nobody counts on unticking it.
+    auto* avisoTls = new QLabel(QStringLiteral("(o envio sempre exige conexão segura: sem SSL, o servidor deve aceitar STARTTLS)"), this);
+    avisoTls->setObjectName(QStringLiteral("lblAvisoTLS"));
+    seguranca->addWidget(avisoTls);
     seguranca->addStretch();
     form->addRow(QString(), seguranca);
     form->addRow(QStringLiteral("Default Charset:"), m_defaultCharset);

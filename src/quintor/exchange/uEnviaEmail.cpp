@@ -3,6 +3,8 @@
 #include "kit/UMensagensTolm.h"
 #include "platform/mail/Smtp.h"
 #include "platform/os/Clock.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Lines.h"
 #include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/ModalRunner.h"
 #include "quintor/core/UConfMail.h"
@@ -108,15 +110,16 @@ void TfrmEnviaEmail::showEvent(QShowEvent* event)
         m_mostrado = true;
         setWindowTitle(windowTitle() + QStringLiteral(" - Pedidos"));
         LeConfiguracao();
+        // The body file is written by a person's editor: read in the encoding it was saved in
+        // (Windows-1252, or UTF-8 with or without the mark). Its lines become the memo's lines;
+        // the breaks become "<br />" when the mail is made, with the rest of the memo.
         if (!m_bodyFile.isEmpty() && QFileInfo(m_bodyFile).isFile()) {
             QFile f(m_bodyFile);
-            if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                QTextStream in(&f);
-                QString texto;
-                while (!in.atEnd()) {
-                    texto += in.readLine() + QStringLiteral("<br />\r\n");
+            if (f.open(QIODevice::ReadOnly)) {
+                const QStringList linhas = text::textLines(text::decodeText(f.readAll()));
+                if (!linhas.isEmpty()) {
+                    m_corpo->appendPlainText(linhas.join(QLatin1Char('\n')));
                 }
-                m_corpo->appendPlainText(texto);
             }
         }
         const EnvioEmail& envio = EnvioEmailAtual();
@@ -228,12 +231,18 @@ mail::Mensagem TfrmEnviaEmail::montaMensagem() const
         a.caminho = c;
         if (fim == QLatin1String(".jpg") || fim == QLatin1String(".png") || fim == QLatin1String(".gif")) {
             a.emLinha = true;
-            a.contentId = QFileInfo(c).completeBaseName();
-            linhas << QStringLiteral("<img src='cid:%1'>").arg(a.contentId.toHtmlEscaped());
+            a.contentId = mail::idDeConteudo(QFileInfo(c).completeBaseName());
+            linhas << QStringLiteral("<img src='cid:%1'>").arg(a.contentId);
         }
         m.anexos << a;
     }
-    linhas << QStringLiteral("<p>") + m_corpo->toPlainText().toHtmlEscaped() + QStringLiteral("</p><br>");
+    // The text typed (and read from the body file) is text, not HTML: escaped, and its line
+    // breaks made HTML breaks.
+    QStringList digitado = text::textLines(m_corpo->toPlainText());
+    for (QString& l : digitado) {
+        l = l.toHtmlEscaped();
+    }
+    linhas << QStringLiteral("<p>") + digitado.join(QStringLiteral("<br />")) + QStringLiteral("</p><br>");
     linhas << QStringLiteral("</body></html>");
     m.html = linhas.join(QStringLiteral("\r\n"));
     return m;

@@ -7,7 +7,9 @@
 #include "platform/text/Encoding.h"
 #include "platform/text/Lines.h"
 #include "quintor/core/ULog.h"
+#include "quintor/core/TSys.h"
 #include "quintor/core/U_CPR001.h"
+#include "quintor/orders/SituacaoEnvio.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,50 +186,6 @@ ErroImportacao::ErroImportacao(const QString& tabela, const QString& mensagem)
 
 namespace {
 
-// The byte offset of the first byte that does not belong to well-formed UTF-8 (an overlong form,
-// a surrogate, a code point past U+10FFFF or a sequence cut short), or -1 when all are.
-qsizetype primeiroErroUtf8(QByteArrayView bytes)
-{
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const uchar c = uchar(bytes[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int seguintes = 0;
-        uint minimo = 0;
-        uint cp = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            seguintes = 1;
-            minimo = 0x80;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            seguintes = 2;
-            minimo = 0x800;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            seguintes = 3;
-            minimo = 0x10000;
-            cp = c & 0x07;
-        } else {
-            return i;
-        }
-        for (int k = 1; k <= seguintes; ++k) {
-            if (i + k >= n || (uchar(bytes[i + k]) & 0xC0) != 0x80) {
-                return i;
-            }
-            cp = (cp << 6) | (uchar(bytes[i + k]) & 0x3F);
-        }
-        if (cp < minimo || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            return i;
-        }
-        i += seguintes + 1;
-    }
-    return -1;
-}
-
 // A file in UTF-16 without a byte-order mark: in its first characters (plain text, one byte of
 // each pair zero) the zero bytes all sit on the same side. 0: no; 1: little-endian; 2: big-endian.
 int utf16SemMarca(QByteArrayView bytes)
@@ -289,6 +247,8 @@ QString SoWindows1252(const QString& arquivo, const QString& lido)
 // (ErroImportacao, with the file, the line and the position): a file in UTF-8 or UTF-16 without
 // the mark, bytes that are not UTF-8 after a UTF-8 mark, a UTF-16 file whose code units do not
 // pair up, a UTF-32 file, and after a mark a character that Windows-1252 does not have.
+// Ctrl+Z bytes ending a file of bytes (the end-of-file mark of old DOS programs) are its end, not
+// a line: only there, never inside the file.
 QString LeTextoArquivo(const QString& arquivo)
 {
     QFile f(arquivo);
@@ -296,10 +256,15 @@ QString LeTextoArquivo(const QString& arquivo)
         throw ErroImportacao(QFileInfo(arquivo).completeBaseName(),
                              QStringLiteral("Não foi possível ler o arquivo %1.").arg(QFileInfo(arquivo).fileName()));
     }
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         throw ErroImportacao(QFileInfo(arquivo).completeBaseName(),
                              QStringLiteral("Não foi possível ler o arquivo %1 até o fim.").arg(QFileInfo(arquivo).fileName()));
+    }
+    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")) {
+        while (bytes.endsWith('\x1A')) {
+            bytes.chop(1);
+        }
     }
     static const QString ansi = QStringLiteral("os arquivos da matriz devem vir em ANSI (Windows-1252).");
     if (bytes.startsWith(QByteArrayView("\xFF\xFE\x00\x00", 4)) || bytes.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4))) {
@@ -307,7 +272,7 @@ QString LeTextoArquivo(const QString& arquivo)
     }
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         const QByteArrayView corpo = QByteArrayView(bytes).sliced(3);
-        const qsizetype erro = primeiroErroUtf8(corpo);
+        const qsizetype erro = text::firstInvalidUtf8(corpo);
         if (erro >= 0) {
             recusaCodificacao(arquivo, QString::fromUtf8(corpo.first(erro)),
                               QStringLiteral("o byte 0x%1 não é UTF-8 válido, e o arquivo começa com a marca de UTF-8.")
@@ -361,7 +326,7 @@ QString LeTextoArquivo(const QString& arquivo)
             break;
         }
     }
-    if (primeiro >= 0 && primeiroErroUtf8(bytes) < 0) {
+    if (primeiro >= 0 && text::firstInvalidUtf8(bytes) < 0) {
         recusaCodificacao(arquivo, text::fromWindows1252(QByteArrayView(bytes).first(primeiro)),
                           QStringLiteral("o arquivo está gravado em UTF-8 sem marca de ordem de bytes; ") + ansi);
     }
@@ -623,6 +588,7 @@ struct TImportador::Tabela
 TImportador::TImportador(db::Connection& conexao, std::function<QString()> proximoCodigo)
     : m_conexao(conexao)
     , m_proximoCodigo(std::move(proximoCodigo))
+    , m_representante(Sys().Cod_Representante)
 {
 }
 
@@ -640,6 +606,7 @@ ResultadoImportacao TImportador::importa(const QList<ArquivoImportacao>& arquivo
     m_linhasLog.clear();
     m_adotados.clear();
     m_movidos.clear();
+    m_pedidosDoArquivo.clear();
     m_registros = 0;
     try {
         db::TransactionGuard guarda(m_conexao);
@@ -800,6 +767,10 @@ void TImportador::importaTabela(const ArquivoImportacao& arquivo, TLog* log, con
                                            .arg(tabela.nome).arg(movidos->second).arg(codigo, movidos->first);
                     }
                 }
+            } else if (tabela.nome == QLatin1String("VEN_PEDIDOC")) {
+                substituiPedidos(tabela, linhas);
+            } else if (tabela.nome == QLatin1String("VEN_PEDIDOG") || tabela.nome == QLatin1String("VEN_PEDIDOV")) {
+                substituiDetalhesPedidos(tabela, linhas);
             } else {
                 m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome);
             }
@@ -1067,6 +1038,159 @@ void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>
         if (locais[i].casado) {
             m_conexao.execute(QStringLiteral("DELETE FROM CAD_DESTINAT WHERE (ID = :pId)"), {{QStringLiteral("pId"), locais[i].id}});
         }
+    }
+}
+
+namespace {
+
+// The tables that hold an order's rows besides its header.
+const char* const DetalhesDoPedido[] = {"VEN_PEDIDOG", "VEN_PEDIDOV", "VEN_PEDIDOD", "VEN_PEDLOTE"};
+
+} // namespace
+
+// Removes every row of the orders numbered `numeros` from `tabela` (by NUMERO_DO_PEDIDO), a few
+// hundred numbers a statement. Answers the rows removed.
+qint64 TImportador::apagaPorPedido(const QString& tabela, const QStringList& numeros)
+{
+    qint64 n = 0;
+    for (qsizetype i = 0; i < numeros.size(); i += 200) {
+        QStringList marcas;
+        db::Params params;
+        for (qsizetype k = i; k < std::min<qsizetype>(i + 200, numeros.size()); ++k) {
+            marcas << QStringLiteral(":pN%1").arg(k);
+            params.insert(QStringLiteral("pN%1").arg(k), numeros[k]);
+        }
+        n += m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE (NUMERO_DO_PEDIDO IN (")
+                                   + marcas.join(QStringLiteral(", ")) + QStringLiteral("))"),
+                               params);
+    }
+    return n;
+}
+
+// The order headers of the package against the local orders. An order the file brings replaces
+// the local one of that number whole: its lines, instalments, lot notes and monthly lots go with
+// the old header, and so do rows any earlier order of that number left behind. A local order the
+// file does not bring stays when it is still the logged representative's to send (see
+// SituacaoEnvio.h: the head office may never have had it); any other goes, with its rows. An
+// order under entry or alteration (its mark in VEN_PEDIDO_EDICAO) that the package would replace
+// or remove refuses the package. Each replaced and removed order is logged by number.
+void TImportador::substituiPedidos(const Tabela& tabela, const std::vector<QVariantList>& linhas)
+{
+    const int cNumero = tabela.indice("NUMERO_DO_PEDIDO");
+    if (cNumero < 0) {
+        throw ErroImportacao(tabela.nome, QStringLiteral("A tabela VEN_PEDIDOC não tem a coluna NUMERO_DO_PEDIDO."));
+    }
+    QStringList doArquivo;
+    for (const QVariantList& linha : linhas) {
+        doArquivo << linha.value(cNumero).toString();
+    }
+    m_pedidosDoArquivo = QSet<QString>(doArquivo.cbegin(), doArquivo.cend());
+
+    QSet<QString> emEdicao;
+    {
+        auto rs = m_conexao.select(QStringLiteral("SELECT NUMERO_DO_PEDIDO FROM VEN_PEDIDO_EDICAO"));
+        while (rs->next()) {
+            emEdicao.insert(rs->value(0).toString());
+        }
+    }
+    QStringList substituidos;
+    QStringList removidos;
+    QStringList mantidos;
+    bool semNumero = false;
+    {
+        auto rs = m_conexao.select(QStringLiteral("SELECT NUMERO_DO_PEDIDO, SITUACAO_DO_PEDIDO, CODIGO_DO_REPRESENTANTE FROM VEN_PEDIDOC "
+                                                  "ORDER BY NUMERO_DO_PEDIDO"));
+        while (rs->next()) {
+            if (rs->value(0).isNull()) {
+                semNumero = true;
+                continue;
+            }
+            const QString numero = rs->value(0).toString();
+            const bool traz = m_pedidosDoArquivo.contains(numero);
+            if (!traz && PedidoDoRepresentanteAEnviar(rs->value(1).toString(), rs->value(2).toString(), m_representante)) {
+                mantidos << numero;
+                continue;
+            }
+            if (emEdicao.contains(numero)) {
+                throw ErroImportacao(tabela.nome,
+                                     QStringLiteral("O pedido %1 está sendo digitado ou alterado (ou foi deixado assim por um programa "
+                                                    "interrompido), e o pacote %2. Termine ou desfaça a alteração do pedido e importe "
+                                                    "o pacote de novo.")
+                                         .arg(numero, traz ? QStringLiteral("traz outro pedido com esse número")
+                                                           : QStringLiteral("o removeria")));
+            }
+            (traz ? substituidos : removidos) << numero;
+        }
+    }
+    if (semNumero) {
+        const qint64 n = m_conexao.execute(QStringLiteral("DELETE FROM VEN_PEDIDOC WHERE (NUMERO_DO_PEDIDO IS NULL)"));
+        m_linhasLog << QStringLiteral("VEN_PEDIDOC: %1 pedido(s) sem número removido(s)").arg(n);
+    }
+    // Every number the file brings starts clean: what a removed local order of that number left
+    // behind must not become part of the head office's order.
+    QStringList apagar = removidos;
+    for (const QString& numero : std::as_const(m_pedidosDoArquivo)) {
+        apagar << numero;
+    }
+    apagar.removeDuplicates();
+    for (const char* detalhe : DetalhesDoPedido) {
+        apagaPorPedido(QString::fromLatin1(detalhe), apagar);
+    }
+    apagaPorPedido(QStringLiteral("VEN_PEDIDOC"), apagar);
+    for (const QString& numero : std::as_const(substituidos)) {
+        m_linhasLog << QStringLiteral("Pedido ") + numero + QStringLiteral(" substituído pelo pedido da matriz");
+    }
+    for (const QString& numero : std::as_const(removidos)) {
+        m_linhasLog << QStringLiteral("Pedido ") + numero + QStringLiteral(" removido: a matriz não o enviou");
+    }
+    for (const QString& numero : std::as_const(mantidos)) {
+        m_linhasLog << QStringLiteral("Pedido ") + numero + QStringLiteral(" mantido: pedido do representante ainda não confirmado pela matriz");
+    }
+}
+
+// The lines (VEN_PEDIDOG) or instalments (VEN_PEDIDOV) of the package: they replace those of the
+// orders the file names; the rows of every other order stay with it, and rows of no order go. A
+// row for an order still the representative's to send (and not brought by the package's
+// VEN_PEDIDOC) refuses the package: it would change an order the head office does not have.
+void TImportador::substituiDetalhesPedidos(const Tabela& tabela, const std::vector<QVariantList>& linhas)
+{
+    const int cNumero = tabela.indice("NUMERO_DO_PEDIDO");
+    if (cNumero < 0) {
+        throw ErroImportacao(tabela.nome, QStringLiteral("A tabela %1 não tem a coluna NUMERO_DO_PEDIDO.").arg(tabela.nome));
+    }
+    QSet<QString> doRepresentante;
+    {
+        auto rs = m_conexao.select(QStringLiteral("SELECT NUMERO_DO_PEDIDO, SITUACAO_DO_PEDIDO, CODIGO_DO_REPRESENTANTE FROM VEN_PEDIDOC "
+                                                  "WHERE (NUMERO_DO_PEDIDO IS NOT NULL)"));
+        while (rs->next()) {
+            const QString numero = rs->value(0).toString();
+            if (!m_pedidosDoArquivo.contains(numero)
+                && PedidoDoRepresentanteAEnviar(rs->value(1).toString(), rs->value(2).toString(), m_representante)) {
+                doRepresentante.insert(numero);
+            }
+        }
+    }
+    QStringList numeros;
+    for (size_t l = 0; l < linhas.size(); ++l) {
+        const QString numero = linhas[l].value(cNumero).toString();
+        if (doRepresentante.contains(numero)) {
+            throw ErroImportacao(tabela.nome, QStringLiteral("%1, linha %2, coluna NUMERO_DO_PEDIDO: o pedido %3 é do representante e ainda "
+                                                             "não foi confirmado pela matriz; o pacote não pode mudá-lo sem trazer o pedido "
+                                                             "(VEN_PEDIDOC)")
+                                                  .arg(m_nomeArquivo)
+                                                  .arg(l < m_numeros.size() ? m_numeros[l] : int(l) + 1)
+                                                  .arg(numero));
+        }
+        numeros << numero;
+    }
+    numeros.removeDuplicates();
+    apagaPorPedido(tabela.nome, numeros);
+    const qint64 orfaos = m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome
+                                            + QStringLiteral(" WHERE (NUMERO_DO_PEDIDO IS NULL) OR (NUMERO_DO_PEDIDO NOT IN "
+                                                             "(SELECT VEN_PEDIDOC.NUMERO_DO_PEDIDO FROM VEN_PEDIDOC "
+                                                             "WHERE VEN_PEDIDOC.NUMERO_DO_PEDIDO IS NOT NULL))"));
+    if (orfaos > 0) {
+        m_linhasLog << tabela.nome + QStringLiteral(": %1 registro(s) sem pedido removido(s)").arg(orfaos);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -122,7 +123,7 @@ struct ResultadoImportacao
 // customers' companion tables CAD_DESTAUT, CAD_DESTINFO, CAD_DESTMSG, CAD_DESTOBS, CAD_END_COB and
 // CAD_FICHACLI keep the rows of the customers registered here, TELEX "N", and of the local
 // customers this import gave to the head office, unless the file brings rows for that customer;
-// CAD_DESTINAT is merged, below) and every line inserted through one
+// CAD_DESTINAT is merged, below; orders, below) and every line inserted through one
 // prepared INSERT with the explicit column list (ID from the table's trigger) and bound values.
 // A file of 0 bytes empties its table, except that a package leaving no row in CAD_USUARIOS or
 // in VEN_P_QUIWIN is refused (nobody could log in again). Any failure rolls everything back and is
@@ -149,6 +150,15 @@ struct ResultadoImportacao
 // move is decided first and carried out row by row (by ID), so that codes handed from one local
 // customer to another (a chain or a swap) never mix their rows. Each move is logged, table by
 // table with the number of rows.
+//
+// Orders: an order of VEN_PEDIDOC.txt replaces the local order of its number whole (header, lines,
+// instalments, lot notes, monthly lots, and whatever rows an earlier order of that number left);
+// a local order the file does not bring is removed with all its rows, unless it is still the
+// logged representative's to send (PedidoDoRepresentanteAEnviar: not confirmed nor invoiced by
+// the head office), which stays untouched. The log names every order replaced, removed and kept.
+// VEN_PEDIDOG.txt and VEN_PEDIDOV.txt replace the rows of the orders they name and drop rows of no
+// order; a row for an order still the representative's (not in the package's VEN_PEDIDOC) refuses
+// the package, as does an order under entry or alteration that the package would replace or remove.
 class TImportador
 {
 public:
@@ -184,6 +194,9 @@ private:
         QString titulo;
     };
     void moveClientes(const std::vector<Mudanca>& mudancas);
+    void substituiPedidos(const Tabela& tabela, const std::vector<QVariantList>& linhas);
+    void substituiDetalhesPedidos(const Tabela& tabela, const std::vector<QVariantList>& linhas);
+    qint64 apagaPorPedido(const QString& tabela, const QStringList& numeros);
 
     db::Connection& m_conexao;
     std::function<QString()> m_proximoCodigo;
@@ -192,6 +205,10 @@ private:
     QHash<QString, QString> m_adotados;
     // "<companion table>|<code>" -> the local code the rows came from and how many moved.
     QHash<QString, QPair<QString, qint64>> m_movidos;
+    // The logged representative (his orders not yet with the head office stay) and the orders
+    // the package's VEN_PEDIDOC brings.
+    QString m_representante;
+    QSet<QString> m_pedidosDoArquivo;
     int m_registros = 0;
     QString m_nomeArquivo;          // the current table's file and its lines' numbers in it
     std::vector<int> m_numeros;

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FbConnection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QDate>
 #include <QDateTime>
@@ -508,6 +509,25 @@ TEST(FbConnectionSetup, FailedConnectIsAConnectionError)
     EXPECT_EQ(message, QStringLiteral("O arquivo do banco de dados não foi encontrado ou não pôde ser aberto: %1. "
                                       "Confira o caminho do banco de dados nas configurações.")
                            .arg(settings.database));
+}
+
+// The engine echoes a file's path in the bytes it was given (UTF-8): a message naming a folder
+// with accents reads as written.
+TEST(FbConnectionSetup, EngineMessageNamesAnAccentedPathAsWritten)
+{
+    testsupport::TempDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Representação Sul")));
+    FbConnection::Settings settings;
+    settings.database = dir.file(QStringLiteral("Representação Sul/TEXTO.FDB"));
+    {
+        QFile texto(settings.database);
+        ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+        texto.write(QByteArray(4096, 'x'));
+    }
+    QString message;
+    EXPECT_EQ(errorKindOf([&] { FbConnection c(settings); }, &message), ErrorKind::Connection);
+    EXPECT_TRUE(message.contains(QStringLiteral("Representação Sul/TEXTO.FDB"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("Ã"))) << message.toStdString();
 }
 
 TEST(FbConnectionSetup, CreateDatabaseStatementQuotesEveryValue)

@@ -130,6 +130,55 @@ TEST_F(IniFileTest, WriteChangesOnlyTheOneLine)
     }
 }
 
+// A file saved in UTF-8 (as every Linux editor saves it, with the mark or without) is read and
+// written in UTF-8; one saved in Windows-1252 in Windows-1252; one of plain ASCII takes a new
+// accented value in Windows-1252.
+TEST_F(IniFileTest, ReadsAndWritesInTheEncodingTheFileWasSavedIn)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray before;
+        QByteArray after;   // once FromName=João is written into [EMAIL]
+    } cases[] = {
+        {"UTF-8 without the mark",
+         "[DADOS]\r\nDatabase=Dados/Base do Z\xC3\xA9 A\xC3\xA7\xC3\xA3o.FDB\r\nDropBox=/home/rep/Sincroniza\xC3\xA7\xC3\xA3o\r\n[EMAIL]\r\n",
+         "[DADOS]\r\nDatabase=Dados/Base do Z\xC3\xA9 A\xC3\xA7\xC3\xA3o.FDB\r\nDropBox=/home/rep/Sincroniza\xC3\xA7\xC3\xA3o\r\n[EMAIL]\r\n"
+         "FromName=Jo\xC3\xA3o\r\n"},
+        {"UTF-8 with the mark",
+         "\xEF\xBB\xBF[DADOS]\nDatabase=Dados/Base do Z\xC3\xA9 A\xC3\xA7\xC3\xA3o.FDB\nDropBox=/home/rep/Sincroniza\xC3\xA7\xC3\xA3o\n[EMAIL]\n",
+         "\xEF\xBB\xBF[DADOS]\nDatabase=Dados/Base do Z\xC3\xA9 A\xC3\xA7\xC3\xA3o.FDB\nDropBox=/home/rep/Sincroniza\xC3\xA7\xC3\xA3o\n[EMAIL]\n"
+         "FromName=Jo\xC3\xA3o\n"},
+        {"Windows-1252",
+         "[DADOS]\r\nDatabase=Dados/Base do Z\xE9 A\xE7\xE3o.FDB\r\nDropBox=/home/rep/Sincroniza\xE7\xE3o\r\n[EMAIL]\r\n",
+         "[DADOS]\r\nDatabase=Dados/Base do Z\xE9 A\xE7\xE3o.FDB\r\nDropBox=/home/rep/Sincroniza\xE7\xE3o\r\n[EMAIL]\r\nFromName=Jo\xE3o\r\n"},
+        {"UTF-8 mark, the rest ASCII",
+         "\xEF\xBB\xBF[DADOS]\nDatabase=Dados/Base do Ze Acao.FDB\nDropBox=/home/rep/Sincronizacao\n[EMAIL]\n",
+         "\xEF\xBB\xBF[DADOS]\nDatabase=Dados/Base do Ze Acao.FDB\nDropBox=/home/rep/Sincronizacao\n[EMAIL]\nFromName=Jo\xC3\xA3o\n"},
+        {"plain ASCII",
+         "[DADOS]\nDatabase=Dados/Base do Ze Acao.FDB\nDropBox=/home/rep/Sincronizacao\n[EMAIL]\n",
+         "[DADOS]\nDatabase=Dados/Base do Ze Acao.FDB\nDropBox=/home/rep/Sincronizacao\n[EMAIL]\nFromName=Jo\xE3o\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(c.before);
+        const os::IniFile ini(path());
+        const bool ascii = !c.before.contains("\xC3") && !c.before.contains("\xE9");
+        EXPECT_EQ(ini.readString(u"DADOS", u"Database"),
+                  ascii ? u"Dados/Base do Ze Acao.FDB"_s : u"Dados/Base do Zé Ação.FDB"_s);
+        EXPECT_EQ(ini.readString(u"DADOS", u"DropBox"), ascii ? u"/home/rep/Sincronizacao"_s : u"/home/rep/Sincronização"_s);
+        ASSERT_TRUE(ini.writeString(u"EMAIL", u"FromName", u"João"));
+        EXPECT_EQ(readBytes(), c.after);
+        EXPECT_EQ(ini.readString(u"EMAIL", u"FromName"), u"João"_s);
+        EXPECT_EQ(ini.readString(u"DADOS", u"DropBox"), ascii ? u"/home/rep/Sincronizacao"_s : u"/home/rep/Sincronização"_s);
+    }
+    // A key named with an accent is found in either encoding.
+    for (const QByteArray& bytes : {QByteArray("[CONSULTA]\nDescri\xC3\xA7\xC3\xA3o=sim\n"), QByteArray("[CONSULTA]\nDescri\xE7\xE3o=sim\n")}) {
+        writeBytes(bytes);
+        EXPECT_EQ(os::IniFile(path()).readString(u"CONSULTA", u"Descrição"), u"sim"_s) << bytes.toStdString();
+    }
+}
+
 TEST_F(IniFileTest, WrittenValuesRoundTripThroughAnotherReader)
 {
     const os::IniFile writer(path());

@@ -7,6 +7,7 @@
 #include "quintor/core/TDados.h"
 #include "quintor/core/VezDeAtualizar.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QFileInfo>
@@ -536,6 +537,47 @@ TEST_F(QuintorTest, ArquivoDeConfiguracaoComoOsUsuariosOTemAbre)
     quintor::TDM_Cupom& dm = inicia();
     EXPECT_TRUE(dm.conectado());
     EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+}
+
+// Quintor.ini saved in UTF-8 (with or without the mark) or in Windows-1252 naming a database
+// whose path has accents and blanks: the start opens that database, never a new one under a
+// garbled name.
+TEST_F(QuintorTest, BancoComAcentosNoArquivoDeConfiguracaoEmQualquerCodificacao)
+{
+    inicia();
+    exec(QStringLiteral("INSERT INTO CAD_AREA (CODIGO_DA_AREA, DESCRICAO_DA_AREA) VALUES ('77', 'BASE DO ZE')"));
+    finaliza();
+    const QString nome = QStringLiteral("Base do Zé Ação.FDB");
+    ASSERT_TRUE(QFile::rename(dados(QStringLiteral("DBTOLM.FDB")), dados(nome)));
+    const QString senha = servidor() ? qEnvironmentVariable("TOLM_FB_PASSWORD") : QStringLiteral("quillbent");
+    const QByteArray resto = "\r\nUsername=SYSDBA\r\nPassword=" + senha.toLatin1() + "\r\nServer="
+        + qEnvironmentVariable("TOLM_FB_SERVER").toLatin1() + "\r\nExtrator=/bin/sh\r\n";
+    const struct
+    {
+        const char* caso;
+        QByteArray conteudo;
+    } casos[] = {
+        {"UTF-8 sem marca", "[DADOS]\r\nDatabase=Dados/Base do Z\xC3\xA9 A\xC3\xA7\xC3\xA3o.FDB" + resto},
+        {"UTF-8 com marca", "\xEF\xBB\xBF[DADOS]\r\nDatabase=Dados/Base do Z\xC3\xA9 A\xC3\xA7\xC3\xA3o.FDB" + resto},
+        {"Windows-1252", "[DADOS]\r\nDatabase=Dados/Base do Z\xE9 A\xE7\xE3o.FDB" + resto},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        {
+            QFile f(pasta() + QStringLiteral("/Quintor.ini"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.conteudo);
+        }
+        quintor::TDM_Cupom& dm = inicia();
+        ASSERT_TRUE(dm.conectado());
+        EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(escalar(QStringLiteral("SELECT DESCRICAO_DA_AREA FROM CAD_AREA WHERE CODIGO_DA_AREA = '77'")).toString(),
+                  QStringLiteral("BASE DO ZE"));
+        finaliza();
+        QStringList bases = QDir(pasta() + QStringLiteral("/Dados")).entryList({QStringLiteral("*.FDB")}, QDir::Files, QDir::Name);
+        bases.removeAll(QStringLiteral("DBTOLM.FDB"));
+        EXPECT_EQ(bases, QStringList{nome});
+    }
 }
 
 namespace {

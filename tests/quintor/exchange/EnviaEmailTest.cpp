@@ -222,6 +222,63 @@ TEST_F(EnviaEmailTest, EnviaComStartTlsEAuthEOServidorRecebeTudo)
     EXPECT_FALSE(QFile::exists(m_zip));
 }
 
+// A sender's name with a comma reaches the server as one name (quoted), and a picture named with
+// blanks and accents goes inline under an id valid in the header, the HTML naming the same id.
+TEST_F(EnviaEmailTest, NomeDoRemetenteComVirgulaEFiguraComBrancos)
+{
+    sobe(true);
+    GravaIni(u("EMAIL"), u("FromName"), u("SILVA, JOAO"));
+    const QString figura = pasta() + u("/minha logo ação.png");
+    escreveBytes(figura, m_png);
+    GravaIni(u("EMAIL"), u("Attach"), figura);
+    TfrmEnviaEmail janela;
+    janela.show();
+    ASSERT_TRUE(envia(janela));
+    const QJsonObject m = recebido();
+    EXPECT_EQ(m.value(u("nomes_de")).toArray().toVariantList(), QVariantList{u("SILVA, JOAO")});
+    EXPECT_EQ(m.value(u("cabecalho_de")).toString(), u("\"SILVA, JOAO\" <rep@firma.example>"));
+    const QJsonArray partes = m.value(u("partes")).toArray();
+    ASSERT_EQ(partes.size(), 2);
+    EXPECT_EQ(partes.at(0)[u("cid")].toString(), u("<minha_logo_a__o>"));
+    EXPECT_EQ(partes.at(0)[u("disposicao")].toString(), u("inline"));
+    EXPECT_TRUE(m.value(u("html")).toString().contains(u("<img src='cid:minha_logo_a__o'>"))) << m.value(u("html")).toString().toStdString();
+}
+
+// The body file of the settings, written in Windows-1252 by a Windows editor or in UTF-8 by a
+// Linux one: its accents arrive as written, and its lines, with a line typed after them, arrive as
+// text (its "<" and "&" escaped) separated by HTML breaks.
+TEST_F(EnviaEmailTest, ArquivoDeCorpoChegaComAcentosEQuebrasDeLinha)
+{
+    sobe(true);
+    const struct
+    {
+        const char* caso;
+        QByteArray bytes;
+    } casos[] = {
+        {"Windows-1252", "Prezados,\r\nSegue o pedido da Representa\xE7\xE3o <Sul> & Cia.\r\n"},
+        {"UTF-8", "Prezados,\nSegue o pedido da Representa\xC3\xA7\xC3\xA3o <Sul> & Cia.\n"},
+        {"UTF-8 com marca", "\xEF\xBB\xBFPrezados,\r\nSegue o pedido da Representa\xC3\xA7\xC3\xA3o <Sul> & Cia."},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString corpo = pasta() + u("/Corpo do email.txt");
+        escreveBytes(corpo, c.bytes);
+        GravaIni(u("EMAIL"), u("BodyFile"), corpo);
+        GravaIni(u("EMAIL"), u("Attach"), QString());
+        escreveBytes(m_zip, QByteArray("PK\x03\x04 conteudo do zip", 23));
+        TfrmEnviaEmail janela;
+        janela.show();
+        EXPECT_EQ(janela.mBody()->toPlainText(), u("Prezados,\nSegue o pedido da Representação <Sul> & Cia."));
+        janela.mBody()->appendPlainText(u("Att. João"));
+        ASSERT_TRUE(envia(janela));
+        const QString html = recebido(++n).value(u("html")).toString();
+        EXPECT_TRUE(html.contains(u("<p>Prezados,<br />Segue o pedido da Representação &lt;Sul&gt; &amp; Cia.<br />Att. João</p><br>")))
+            << html.toStdString();
+        EXPECT_FALSE(html.contains(u("&lt;br"))) << html.toStdString();
+    }
+}
+
 // Enter walks the fields (never the file chooser), the memo keeps Enter for its lines, and Alt+E
 // sends without typing into "Para:".
 TEST_F(EnviaEmailTest, TeclasDaJanela)

@@ -555,6 +555,11 @@ TEST_F(ImportacaoTest, PacotesFeitosAMao)
          {base[0], base[1], base[2], QStringLiteral("CAD_DESTOBS 1: Z999:OBS DA MATRIZ"), QStringLiteral("CAD_AREA 1: 01:SÃO PAULO"),
           QStringLiteral("VEN_TBPRITE 1: 00009:0001:9999999999999")},
          {QStringLiteral("|Importado - CAD_DESTOBS   Qtd.: 00001 Tempo: 00:00:00")}},
+        {"1. a Ctrl+Z after the last line (an old DOS program's end of file) ends the file",
+         {{"CAD_AREA.txt", QByteArray("01;NORTE\r\n02;SUL\r\n\x1A")}},
+         true, {},
+         {base[0], base[1], base[2], base[3], QStringLiteral("CAD_AREA 2: 01:NORTE 02:SUL"), base[5]},
+         {QStringLiteral("|Importado - CAD_AREA      Qtd.: 00002 Tempo: 00:00:00")}},
         {"2. a price out of the column's range",
          {{"CAD_DESTINAT.txt", destinat}, {"VEN_TBPRITE.txt", ansi({itemCortado, QStringLiteral("00009;2000000001;999999999999999999;P")})}},
          false, {QStringLiteral("VEN_TBPRITE.txt, linha 2, coluna PRECO_UNITARIO"), QStringLiteral("fora da faixa")}, {}, {}},
@@ -579,6 +584,9 @@ TEST_F(ImportacaoTest, PacotesFeitosAMao)
         {"3. a NUL inside a text",
          {{"CAD_DESTINAT.txt", destinat}, {"CAD_AREA.txt", QByteArray("01;NORTE\r\n02;S\0UL\r\n", 19)}},
          false, {QStringLiteral("CAD_AREA.txt, linha 2, coluna DESCRICAO_DA_AREA"), QStringLiteral("caractere nulo")}, {}, {}},
+        {"3. a Ctrl+Z inside the file is no end",
+         {{"CAD_AREA.txt", QByteArray("01;NORTE\r\n\x1A\r\n02;SUL\r\n")}},
+         false, {QStringLiteral("CAD_AREA.txt, linha 2, coluna DESCRICAO_DA_AREA"), QStringLiteral("linha incompleta")}, {}, {}},
         {"3. a key twice in the file (a blank line between)",
          {{"CAD_DESTINAT.txt", destinat}, {"CAD_AREA.txt", ansi({QStringLiteral("01;NORTE"), QString(), QStringLiteral("01;SUL")})}},
          false, {QStringLiteral("CAD_AREA.txt, linha 3, coluna CODIGO_DA_AREA"), QStringLiteral("já na linha 1")}, {}, {}},
@@ -960,6 +968,175 @@ TEST_F(ImportacaoTest, ObservacaoComercialGravadaNaBaseNovaENaAtualizada)
         EXPECT_EQ(escalar(QStringLiteral("SELECT OBSERVACAO_COMERCIAL FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000007'")),
                   QVariant(QStringLiteral("entregar à tarde, portão azul")));
     }
+}
+
+// --- orders ------------------------------------------------------------------------------------------
+
+class PedidosImportacaoTest : public ImportacaoTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportacaoTest::SetUp();
+        Sys().Cod_Representante = QStringLiteral("0001");
+    }
+
+    // A local order of 450,00: one line 3 x 150,00, instalments 01 and 02 of 225,00, lots of
+    // months 04 and 05 of 225,00 and a lot note.
+    void pedidoLocal(const QString& numero, const QString& situacao, const QString& representante = QStringLiteral("0001"))
+    {
+        const db::Params p{{QStringLiteral("n"), numero}, {QStringLiteral("s"), situacao}, {QStringLiteral("r"), representante}};
+        exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CODIGO_DA_EMPRESA, CODIGO_DO_REPRESENTANTE, SITUACAO_DO_PEDIDO, "
+                            "VALOR_MERCADORIA, VALOR_NOTA_FISCAL) VALUES (:n, '0001', :r, :s, 450, 450)"), p);
+        exec(QStringLiteral("INSERT INTO VEN_PEDIDOG (NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, PRECO_TOTAL) "
+                            "VALUES (:n, 1, '1001', 3, 150, 450)"), p);
+        for (const char* seq : {"01", "02"}) {
+            exec(QStringLiteral("INSERT INTO VEN_PEDIDOV (NUMERO_DO_PEDIDO, SEQUENCIA, VALOR) VALUES (:n, :q, 225)"),
+                 {{QStringLiteral("n"), numero}, {QStringLiteral("q"), QString::fromLatin1(seq)}});
+        }
+        for (const char* mes : {"04", "05"}) {
+            exec(QStringLiteral("INSERT INTO VEN_PEDLOTE (NUMERO_DO_PEDIDO, MES, VALOR_MES) VALUES (:n, :m, 225)"),
+                 {{QStringLiteral("n"), numero}, {QStringLiteral("m"), QString::fromLatin1(mes)}});
+        }
+        exec(QStringLiteral("INSERT INTO VEN_PEDIDOD (NUMERO_DO_PEDIDO, SEQUENCIA, OBSERVACAO) VALUES (:n, '1', 'ENTREGAR EM DUAS VEZES')"),
+             {{QStringLiteral("n"), numero}});
+    }
+
+    // Every order's rows, one text a table: "number:values" in number order.
+    QStringList pedidos()
+    {
+        const struct
+        {
+            const char* tabela;
+            const char* valores;
+        } vistas[] = {
+            {"VEN_PEDIDOC", "NUMERO_DO_PEDIDO || ':' || COALESCE(SITUACAO_DO_PEDIDO, '') || ':' || CAST(VALOR_NOTA_FISCAL AS NUMERIC(15,2))"},
+            {"VEN_PEDIDOG", "NUMERO_DO_PEDIDO || ':' || ITEM_DO_PEDIDO || ':' || CAST(QUANTIDADE AS INTEGER) || ':' || CAST(PRECO_TOTAL AS NUMERIC(15,2))"},
+            {"VEN_PEDIDOV", "NUMERO_DO_PEDIDO || ':' || SEQUENCIA || ':' || CAST(VALOR AS NUMERIC(15,2))"},
+            {"VEN_PEDLOTE", "NUMERO_DO_PEDIDO || ':' || MES || ':' || CAST(VALOR_MES AS NUMERIC(15,2))"},
+            {"VEN_PEDIDOD", "NUMERO_DO_PEDIDO || ':' || OBSERVACAO"},
+        };
+        QStringList r;
+        for (const auto& v : vistas) {
+            QStringList l;
+            auto rs = conexao().select(QStringLiteral("SELECT ") + QString::fromLatin1(v.valores) + QStringLiteral(" FROM ")
+                                       + QString::fromLatin1(v.tabela) + QStringLiteral(" ORDER BY 1"));
+            while (rs->next()) {
+                l << rs->value(0).toString();
+            }
+            r << QString::fromLatin1(v.tabela) + QStringLiteral(" ") + l.join(QStringLiteral(", "));
+        }
+        return r;
+    }
+
+    // The head office's package: order 000005 invoiced at 300,00 with one line 2 x 150,00.
+    void pacotePedidos(const QString& pasta)
+    {
+        empresas(pasta);
+        arquivo(pasta, QStringLiteral("VEN_PEDIDOC.txt"),
+                {linha(QStringLiteral("VEN_PEDIDOC"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000005")},
+                                                        {QStringLiteral("CODIGO_DA_EMPRESA"), QStringLiteral("0001")},
+                                                        {QStringLiteral("CODIGO_DO_REPRESENTANTE"), QStringLiteral("0001")},
+                                                        {QStringLiteral("SITUACAO_DO_PEDIDO"), QStringLiteral("FATURADO")},
+                                                        {QStringLiteral("VALOR_MERCADORIA"), QStringLiteral("00000300.00")},
+                                                        {QStringLiteral("VALOR_NOTA_FISCAL"), QStringLiteral("00000300.00")}})});
+        arquivo(pasta, QStringLiteral("VEN_PEDIDOG.txt"),
+                {linha(QStringLiteral("VEN_PEDIDOG"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000005")},
+                                                        {QStringLiteral("ITEM_DO_PEDIDO"), QStringLiteral("1")},
+                                                        {QStringLiteral("CODIGO_DO_ITEM"), QStringLiteral("1001")},
+                                                        {QStringLiteral("QUANTIDADE"), QStringLiteral("00000002.00")},
+                                                        {QStringLiteral("PRECO_UNITARIO"), QStringLiteral("00000150.00")},
+                                                        {QStringLiteral("PRECO_TOTAL"), QStringLiteral("00000300.00")}})});
+    }
+};
+
+// The package's orders replace the local ones of their numbers with all their rows; the local
+// orders the head office has (confirmed, invoiced) or that are another representative's go when the
+// package does not bring them; the representative's orders not yet with the head office stay, rows
+// and all. The log names each.
+TEST_F(PedidosImportacaoTest, PacoteComPedidosMantemOsDoRepresentanteAindaNaoEnviados)
+{
+    pedidoLocal(QStringLiteral("000005"), QStringLiteral("ABERTO"));     // sent; the package brings it invoiced
+    pedidoLocal(QStringLiteral("000006"), QStringLiteral("ABERTO"));     // taken today, never sent
+    pedidoLocal(QStringLiteral("000007"), QStringLiteral("IMPORTADO"));  // confirmed, not in the package
+    pedidoLocal(QStringLiteral("000008"), QStringLiteral("FATURADO"));   // invoiced, not in the package
+    pedidoLocal(QStringLiteral("000009"), QStringLiteral("ABERTO"), QStringLiteral("0002"));  // another representative's
+    pedidoLocal(QStringLiteral("000010"), QStringLiteral("CANCELADO"));  // cancelled here, never sent
+    // An instalment left behind under 000005 by an earlier fault: the head office's order does not take it.
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOV (NUMERO_DO_PEDIDO, SEQUENCIA, VALOR) VALUES ('000005', '03', 99)"));
+    // A line of no order at all goes with the package's lines.
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOG (NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, QUANTIDADE, PRECO_TOTAL) VALUES ('000099', 1, 1, 10)"));
+    pacotePedidos(m_pasta);
+    QTextEdit edit;
+    TLog log;
+    log.setRichEdit(&edit);
+    const ResultadoImportacao r = importa(m_pasta, &log);
+    ASSERT_EQ(r.fim, ResultadoImportacao::Fim::Concluida) << r.erro.toStdString();
+    EXPECT_EQ(pedidos(), (QStringList{
+                             QStringLiteral("VEN_PEDIDOC 000005:FATURADO:300.00, 000006:ABERTO:450.00, 000010:CANCELADO:450.00"),
+                             QStringLiteral("VEN_PEDIDOG 000005:1:2:300.00, 000006:1:3:450.00, 000010:1:3:450.00"),
+                             QStringLiteral("VEN_PEDIDOV 000006:01:225.00, 000006:02:225.00, 000010:01:225.00, 000010:02:225.00"),
+                             QStringLiteral("VEN_PEDLOTE 000006:04:225.00, 000006:05:225.00, 000010:04:225.00, 000010:05:225.00"),
+                             QStringLiteral("VEN_PEDIDOD 000006:ENTREGAR EM DUAS VEZES, 000010:ENTREGAR EM DUAS VEZES"),
+                         }));
+    const QString texto = edit.toPlainText();
+    for (const QString& l : {QStringLiteral("Pedido 000005 substituído pelo pedido da matriz"),
+                             QStringLiteral("Pedido 000007 removido: a matriz não o enviou"),
+                             QStringLiteral("Pedido 000008 removido: a matriz não o enviou"),
+                             QStringLiteral("Pedido 000009 removido: a matriz não o enviou"),
+                             QStringLiteral("Pedido 000006 mantido: pedido do representante ainda não confirmado pela matriz"),
+                             QStringLiteral("Pedido 000010 mantido: pedido do representante ainda não confirmado pela matriz"),
+                             QStringLiteral("VEN_PEDIDOG: 1 registro(s) sem pedido removido(s)")}) {
+        EXPECT_TRUE(texto.contains(TLog::linhaSimples(l))) << l.toStdString() << "\n" << texto.toStdString();
+    }
+}
+
+// What the package may not do to an order the head office does not have, or to one being altered:
+// the package is refused whole, every order as it was.
+TEST_F(PedidosImportacaoTest, PacoteQueMudariaPedidoDoRepresentanteOuEmAlteracaoERecusado)
+{
+    pedidoLocal(QStringLiteral("000005"), QStringLiteral("ABERTO"));
+    pedidoLocal(QStringLiteral("000006"), QStringLiteral("ABERTO"));
+    pedidoLocal(QStringLiteral("000007"), QStringLiteral("IMPORTADO"));
+    const QStringList antes = pedidos();
+    const struct
+    {
+        const char* caso;
+        std::function<void(const QString&)> prepara;
+        const char* erro;
+    } casos[] = {
+        {"linhas de um pedido do representante que o pacote não traz",
+         [this](const QString& pasta) {
+             arquivo(pasta, QStringLiteral("VEN_PEDIDOV.txt"),
+                     {linha(QStringLiteral("VEN_PEDIDOV"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000006")},
+                                                             {QStringLiteral("SEQUENCIA"), QStringLiteral("01")},
+                                                             {QStringLiteral("VALOR"), QStringLiteral("00000450.00")}})});
+         },
+         "VEN_PEDIDOV.txt, linha 1, coluna NUMERO_DO_PEDIDO: o pedido 000006 é do representante e ainda não foi confirmado pela matriz"},
+        {"pedido em alteração que o pacote substituiria",
+         [this](const QString&) {
+             exec(QStringLiteral("INSERT INTO VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO, TIPO) VALUES ('000005', 'A')"));
+         },
+         "O pedido 000005 está sendo digitado ou alterado (ou foi deixado assim por um programa interrompido), e o pacote traz outro "
+         "pedido com esse número."},
+        {"pedido em alteração que o pacote removeria",
+         [this](const QString&) {
+             exec(QStringLiteral("INSERT INTO VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO, TIPO) VALUES ('000007', 'A')"));
+         },
+         "O pedido 000007 está sendo digitado ou alterado (ou foi deixado assim por um programa interrompido), e o pacote o removeria."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec(QStringLiteral("DELETE FROM VEN_PEDIDO_EDICAO"));
+        testsupport::TempDir pasta;
+        pacotePedidos(pasta.path());
+        c.prepara(pasta.path());
+        const ResultadoImportacao r = importa(pasta.path());
+        EXPECT_EQ(r.fim, ResultadoImportacao::Fim::Falhou);
+        EXPECT_TRUE(r.erro.startsWith(QString::fromUtf8(c.erro))) << r.erro.toStdString();
+        EXPECT_EQ(pedidos(), antes);
+    }
+    exec(QStringLiteral("DELETE FROM VEN_PEDIDO_EDICAO"));
 }
 
 // --- the manual importer ----------------------------------------------------------------------------

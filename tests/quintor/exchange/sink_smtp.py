@@ -51,6 +51,8 @@ class Gravador:
             "para": envelope.rcpt_tos,
             "assunto": str(msg["Subject"]),
             "cabecalho_para": str(msg["To"]),
+            "cabecalho_de": str(msg["From"]),
+            "nomes_de": [a.display_name for a in msg["From"].addresses] if msg["From"] is not None else [],
             "cabecalho_cc": str(msg["Cc"] or ""),
             "html": html,
             "partes": partes,
