@@ -478,6 +478,8 @@ TEST_F(TotalizaTest, LotesDaRegraDoPedidoMesmoInativaPermitemFinalizar)
 
 TEST_F(TotalizaTest, LotesRecusamMinimosSoParaVendaEF2GuardaOPlano)
 {
+    // The order stays under entry, never finished (its lines stored, its totals not yet).
+    m_pedidosIsentos << u("000001");
     Sys().Sys_Cod_Cliente = u("7323");
     pedido({{"2400.00", 0, 0, 0}});
     ui::ModalScript s;
@@ -529,6 +531,8 @@ TEST_F(TotalizaTest, LotesRecusamMinimosSoParaVendaEF2GuardaOPlano)
 // 0 clears the slip value and the condition, and F12 asks for the month's condition.
 TEST_F(TotalizaTest, LoteComParcelasSemCondicaoPerdeACondicaoEZeroLimpaOValor)
 {
+    // The order stays under entry, never finished (its lines stored, its totals not yet).
+    m_pedidosIsentos << u("000001");
     Sys().Sys_Cod_Cliente = u("7323");
     pedido({{"5000.00", 0, 0, 0}});
     cab().fieldByName(u("DESCRICAO_DA_DESTINACAO")).setAsString(u("AMOSTRA"));
@@ -566,6 +570,8 @@ TEST_F(TotalizaTest, LoteComParcelasSemCondicaoPerdeACondicaoEZeroLimpaOValor)
 // message, the header keeps its count, and neither generator makes more than 99.
 TEST_F(TotalizaTest, MaisDe99ParcelasRecusadasNoCampo)
 {
+    // The order stays under entry, never finished (its lines stored, its totals not yet).
+    m_pedidosIsentos << u("000001");
     pedido({{"1200.00", 0, 0, 0}});
     cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("03"));
     cab().fieldByName(u("NUMERO_DE_PARCELAS")).setAsInteger(3);
