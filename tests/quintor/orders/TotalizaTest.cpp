@@ -61,6 +61,9 @@ protected:
         QuintorTest::SetUp();
         inicia();
         dadosBasicos();
+        // The fixture's order 000001 is an order under entry (as the screen leaves it for F7),
+        // stored line by line before its totals: most tests never finish it.
+        m_pedidosIsentos << u("000001");
         exec(u("UPDATE CAD_EMPRESAS SET UF_EMPRESA = 'SC', CIDADE_EMPRESA = 'BLUMENAU'"));
         exec(u("INSERT INTO VEN_DESTIN (ID, CODIGO_DA_DESTINACAO, DESCRICAO_DA_DESTINACAO, CFO, UTILIZA_BALCAO, OBSERVACAO_DESTINACAO) "
                "VALUES (1, '001', 'VENDA', '5101', 'S', 'MERCADORIA VENDIDA')"));
