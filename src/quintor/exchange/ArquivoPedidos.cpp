@@ -229,6 +229,55 @@ QByteArray CodificadorPedidos::gera(QStringList pedidos, QStringList* deixados, 
     return saida;
 }
 
+void CodificadorPedidos::gravaRegistros(QChar tipo, const QString& tabela, const QString& sql, const QStringList& pedidos,
+                                        QByteArray& saida, int* linhas)
+{
+    QStringList marcas;
+    for (int i = 0; i < pedidos.size(); ++i) {
+        marcas << QStringLiteral(":pPedido%1").arg(i);
+    }
+    db::Query q(m_conexao, sql.arg(marcas.join(QLatin1Char(','))));
+    for (int i = 0; i < pedidos.size(); ++i) {
+        q.setParam(QStringLiteral("pPedido%1").arg(i), pedidos.at(i));
+    }
+    q.open();
+    while (!q.eof()) {
+        const QString pedido = q.fieldByName(ColunaPedido).asString();
+        QString linha(tipo);
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            const db::Field& campo = q.field(i);
+            if (i == 0 || campo.fieldName().compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) {
+                continue;
+            }
+            const QString onde = QStringLiteral("pedido %1, tabela %2, coluna %3").arg(pedido, tabela, campo.fieldName());
+            int largura = campo.size();
+            if (campo.dataType() == db::FieldType::Memo || campo.dataType() == db::FieldType::Blob) {
+                largura = LarguraMemo;
+            }
+            const int layout = larguraLayout(tabela, campo.fieldName(), largura);
+            QVariant valor = campo.value();
+            if (layout < largura && valor.isValid() && !valor.isNull()) {
+                const QString t = valor.toString();
+                if (t.size() > layout) {
+                    QString digitos;
+                    for (QChar c : t) {
+                        if (c.isDigit()) {
+                            digitos += c;
+                        }
+                    }
+                    valor = digitos;
+                }
+            }
+            linha += codificaValor(campo.dataType(), valor, layout, onde);
+        }
+        saida += text::toWindows1252(linha);
+        saida += "\r\n";
+        ++*linhas;
+        q.next();
+    }
+    q.close();
+}
+
 bool NomeSimples(const QString& texto)
 {
     if (texto.isEmpty()) {

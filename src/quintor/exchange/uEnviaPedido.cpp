@@ -477,6 +477,9 @@ QString TfrmEnviaPedido::GeraArquivo(bool ofereceEmail)
     QStringList deixados;
     std::unique_ptr<db::MemTable> resumo;
     auto leResumo = [&](const QStringList& gravados) {
+        if (gravados.isEmpty()) {
+            return;
+        }
         db::Query q(dm->IBCConnection(), SqlResumo(int(gravados.size())));
         for (int i = 0; i < gravados.size(); ++i) {
             q.setParam(QStringLiteral("pPedido%1").arg(i), gravados.at(i));

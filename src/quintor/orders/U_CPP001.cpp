@@ -969,8 +969,15 @@ void TfrmPedidoG::cxButton1Click()
             // The new customer's city is checked as for a new order (F1).
             if (!ChecaCidadeCliente(c)) {
                 int i = 0;
-                for (const char* nome : colunasCliente)
-                    c.fieldByName(QString::fromLatin1(nome)).setValue(antes.at(i++));
+                for (const char* nome : colunasCliente) {
+                    db::Field& campo = c.fieldByName(QString::fromLatin1(nome));
+                    const QVariant& valor = antes.at(i++);
+                    // A carrier the order had none of is not looked up empty (its handler refuses that).
+                    const bool semTransportadora = QLatin1String(nome) == QLatin1String("CODIGO_DA_TRANSPORTADORA")
+                                                   && valor.toString().trimmed().isEmpty();
+                    if (campo.value() != valor && !semTransportadora)
+                        campo.setValue(valor);
+                }
             }
             db::Field& codigo = c.fieldByName(QStringLiteral("CODIGO"));
             codigo.setValue(codigo.value());

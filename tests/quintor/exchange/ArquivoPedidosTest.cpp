@@ -93,6 +93,9 @@ protected:
     void SetUp() override
     {
         QuintorTest::SetUp();
+        // Orders made column by column for the layout, not finished orders: their lines and totals
+        // are the layout's cases.
+        m_pedidosIsentos << QStringLiteral("000001") << QStringLiteral("000002") << QStringLiteral("000003");
         inicia();
         dadosBasicos();
         exec(u("INSERT INTO CAD_DESTINAT (CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, CGC, DATA_CADASTRO, KM_FRETE) "
@@ -305,7 +308,7 @@ protected:
     QByteArray exporta()
     {
         exec(u("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CODIGO_DA_EMPRESA, DATA_DE_EMISSAO, CODIGO, SITUACAO_DO_PEDIDO, "
-               "VALOR_NOTA_FISCAL, DATA_INCLUSAO) VALUES ('000001', '0001', '2024-03-05', 'Z999', 'ABERTO', 79.8, '2024-03-05')"));
+               "VALOR_MERCADORIA, VALOR_NOTA_FISCAL, DATA_INCLUSAO) VALUES ('000001', '0001', '2024-03-05', 'Z999', 'ABERTO', 79.8, 79.8, '2024-03-05')"));
         exec(u("INSERT INTO VEN_PEDIDOG (NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
                "PRECO_TOTAL, NBM, OBSERVACAO_ITEM) VALUES ('000001', 1, '0000010000', 2, 39.9, 79.8, '61091000', 'ENTREGAR JUNTO')"));
         return CodificadorPedidos(m_dm->IBCConnection()).gera({u("000001")});

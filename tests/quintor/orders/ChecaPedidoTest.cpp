@@ -364,6 +364,8 @@ TEST_F(ChecaPedidoTest, F9GravaAObservacaoDaDestinacao)
 // "Não" stores nothing, "Sim" stores.
 TEST_F(ChecaPedidoTest, F9PerguntaComoOF12QuandoVencimentosDiferem)
 {
+    // Closed on purpose with instalments that differ from the total ("Fechar assim mesmo ?" Sim).
+    m_pedidosIsentos << u("000021");
     pedido(u("000021"), "001", "VENDA", "5101", "01", "V", 1);
     exec(u("UPDATE VEN_PEDIDOV SET VALOR = 100 WHERE NUMERO_DO_PEDIDO = '000021'"));
     TfrmPedidoG tela;
@@ -390,6 +392,9 @@ TEST_F(ChecaPedidoTest, F9PerguntaComoOF12QuandoVencimentosDiferem)
 // instalment, whether the total changed or not.
 TEST_F(ChecaPedidoTest, CondicaoOTerminaSemVencimentosEmTodoCaminho)
 {
+    // A line added under a stored total on purpose; the F12 case opens the totals without F7,
+    // which is what takes the merchandise from the lines.
+    m_pedidosIsentos << u("000024");
     const auto imprimeAntes = TFTotalizaCupom::imprimePedido();
     TFTotalizaCupom::imprimePedido() = [](const QString&) {};
     enum class Caminho { F12, F9, FecharSim };
@@ -534,6 +539,8 @@ TEST_F(ChecaPedidoTest, F9TrocaAZeroSemVencimentos)
 // without a question.
 TEST_F(ChecaPedidoTest, F4DaTrocaAZeroNaoFazParcelaDeZero)
 {
+    // Stored on purpose with an old instalment of 30,00 under a total of 0,00, and put back so.
+    m_pedidosIsentos << u("000082");
     const auto imprimeAntes = TFTotalizaCupom::imprimePedido();
     TFTotalizaCupom::imprimePedido() = [](const QString&) {};
     const std::pair<const char*, bool> casos[] = {{"sem vencimentos", false}, {"vencimento antigo de 30,00", true}};
@@ -577,6 +584,8 @@ TEST_F(ChecaPedidoTest, F4DaTrocaAZeroNaoFazParcelaDeZero)
 // it: 119,70 as 119,70 + 0,00 and as 169,70 - 50,00 (each adding up to the total, so no question).
 TEST_F(ChecaPedidoTest, F9RecusaParcelaQueNaoEPositiva)
 {
+    // Stored on purpose with an instalment that is not above zero, which every path refuses.
+    m_pedidosIsentos << u("000071") << u("000072") << u("000073") << u("000074") << u("000075") << u("000076");
     enum class Caminho { F12, F9, FecharSim };
     const std::pair<const char*, const char*> parcelas[] = {{"119.70", "0"}, {"169.70", "-50"}};
     int n = 70;

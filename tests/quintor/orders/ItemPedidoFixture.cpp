@@ -18,6 +18,8 @@ QString u(const char* t) { return QString::fromUtf8(t); }
 void ItemPedidoFixture::SetUp()
 {
     QuintorTest::SetUp();
+    // The order of these tests stays under entry: its lines stored, its totals not yet.
+    m_pedidosIsentos << QStringLiteral("000001");
     // As the program's start routes them: what an editor refuses is said in the message box.
     m_mostraErro = ui::defineMostraErro([](const QString& texto) { kit::TMensagens::MSG_Erro(texto); });
     inicia();

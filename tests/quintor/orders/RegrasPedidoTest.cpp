@@ -242,6 +242,8 @@ TEST_F(RegrasPedidoTest, NumeroDoProximoPedido)
 
 TEST_F(RegrasPedidoTest, ApagarPedidoNaoDeixaLinhaEmCincoTabelas)
 {
+    // The header of 000006 is kept without its lines on purpose.
+    m_pedidosIsentos << u("000006");
     pedido(u("000005"));
     pedido(u("000006"));
     EXPECT_EQ(linhas(u("000005")), 7);
@@ -374,6 +376,9 @@ namespace {
 // walk-through needs.
 TEST_F(QuintorTest, DadosDeDemonstracaoCarregam)
 {
+    // The demo's partly invoiced order 000101 stores a merchandise of 150,00 over lines of 175,00
+    // (left as the demo data has it; see the report of this change).
+    m_pedidosIsentos << u("000101");
     inicia();
     const QString arquivo = pasta() + u("/DEMO.sql");
     QFile::copy(qEnvironmentVariable("TOLM_SOURCE_DIR") + u("/resources/quintor/Dados/DEMO.sql"), arquivo);

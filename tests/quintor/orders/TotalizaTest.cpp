@@ -61,6 +61,9 @@ protected:
         QuintorTest::SetUp();
         inicia();
         dadosBasicos();
+        // The fixture's order 000001 is an order under entry (as the screen leaves it for F7),
+        // stored line by line before its totals: most tests never finish it.
+        m_pedidosIsentos << u("000001");
         exec(u("UPDATE CAD_EMPRESAS SET UF_EMPRESA = 'SC', CIDADE_EMPRESA = 'BLUMENAU'"));
         exec(u("INSERT INTO VEN_DESTIN (ID, CODIGO_DA_DESTINACAO, DESCRICAO_DA_DESTINACAO, CFO, UTILIZA_BALCAO, OBSERVACAO_DESTINACAO) "
                "VALUES (1, '001', 'VENDA', '5101', 'S', 'MERCADORIA VENDIDA')"));
@@ -478,6 +481,8 @@ TEST_F(TotalizaTest, LotesDaRegraDoPedidoMesmoInativaPermitemFinalizar)
 
 TEST_F(TotalizaTest, LotesRecusamMinimosSoParaVendaEF2GuardaOPlano)
 {
+    // The order stays under entry, never finished (its lines stored, its totals not yet).
+    m_pedidosIsentos << u("000001");
     Sys().Sys_Cod_Cliente = u("7323");
     pedido({{"2400.00", 0, 0, 0}});
     ui::ModalScript s;
@@ -529,6 +534,8 @@ TEST_F(TotalizaTest, LotesRecusamMinimosSoParaVendaEF2GuardaOPlano)
 // 0 clears the slip value and the condition, and F12 asks for the month's condition.
 TEST_F(TotalizaTest, LoteComParcelasSemCondicaoPerdeACondicaoEZeroLimpaOValor)
 {
+    // The order stays under entry, never finished (its lines stored, its totals not yet).
+    m_pedidosIsentos << u("000001");
     Sys().Sys_Cod_Cliente = u("7323");
     pedido({{"5000.00", 0, 0, 0}});
     cab().fieldByName(u("DESCRICAO_DA_DESTINACAO")).setAsString(u("AMOSTRA"));
@@ -566,6 +573,8 @@ TEST_F(TotalizaTest, LoteComParcelasSemCondicaoPerdeACondicaoEZeroLimpaOValor)
 // message, the header keeps its count, and neither generator makes more than 99.
 TEST_F(TotalizaTest, MaisDe99ParcelasRecusadasNoCampo)
 {
+    // The order stays under entry, never finished (its lines stored, its totals not yet).
+    m_pedidosIsentos << u("000001");
     pedido({{"1200.00", 0, 0, 0}});
     cab().fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("03"));
     cab().fieldByName(u("NUMERO_DE_PARCELAS")).setAsInteger(3);
