@@ -524,10 +524,11 @@ TEST(FbConnectionSetup, EngineMessageNamesAnAccentedPathAsWritten)
         ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
         texto.write(QByteArray(4096, 'x'));
     }
-    QString message;
-    EXPECT_EQ(errorKindOf([&] { FbConnection c(settings); }, &message), ErrorKind::Connection);
-    EXPECT_TRUE(message.contains(QStringLiteral("Representação Sul/TEXTO.FDB"))) << message.toStdString();
-    EXPECT_FALSE(message.contains(QStringLiteral("Ã"))) << message.toStdString();
+    // The user reads a Portuguese message; the engine's own text goes to the program's log.
+    testsupport::LogCapture log;
+    EXPECT_EQ(errorKindOf([&] { FbConnection c(settings); }), ErrorKind::Connection);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Representação Sul/TEXTO.FDB"))) << log.text().toStdString();
+    EXPECT_FALSE(log.text().contains(QStringLiteral("Ã"))) << log.text().toStdString();
 }
 
 TEST(FbConnectionSetup, CreateDatabaseStatementQuotesEveryValue)

@@ -328,7 +328,8 @@ TEST_F(ImportacaoTest, ValoresGravadosPorTipoComIdDoGerador)
                                                     {QStringLiteral("NUMERO_DE_PARCELAS"), QStringLiteral("3")},
                                                     {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("AÇÚCAR & CIA")},
                                                     {QStringLiteral("OBSERVACAO_COMERCIAL"), QStringLiteral("entregar à tarde")}})});
-    exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO) VALUES ('000001')"));
+    // An order the head office confirmed and no longer sends.
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, SITUACAO_DO_PEDIDO) VALUES ('000001', 'IMPORTADO')"));
     ASSERT_EQ(importa(m_pasta).fim, ResultadoImportacao::Fim::Concluida);
 
     // Only the price tables of the file are replaced.
@@ -338,7 +339,7 @@ TEST_F(ImportacaoTest, ValoresGravadosPorTipoComIdDoGerador)
     EXPECT_EQ(valor(QStringLiteral("SELECT PRECO_UNITARIO FROM VEN_TBPRITE WHERE CODIGO_DO_ITEM = '0002'")), QStringLiteral("12.99"));
     EXPECT_TRUE(escalar(QStringLiteral("SELECT TIPO_DO_ITEM FROM VEN_TBPRITE WHERE CODIGO_DO_ITEM = '0002'")).isNull());
     EXPECT_EQ(conta(QStringLiteral("VEN_TBPRITE"), QStringLiteral("ID IS NULL")), 0);
-    // The whole order table is replaced; memo, integer, date and accents read.
+    // The confirmed order the file does not bring is gone; memo, integer, date and accents read.
     EXPECT_EQ(conta(QStringLiteral("VEN_PEDIDOC")), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT OBSERVACAO_COMERCIAL FROM VEN_PEDIDOC")), QStringLiteral("entregar à tarde"));
     EXPECT_EQ(escalar(QStringLiteral("SELECT NUMERO_DE_PARCELAS FROM VEN_PEDIDOC")).toInt(), 3);
