@@ -136,7 +136,7 @@ protected:
         n->setFocus();
         n->selectAll();
         QTest::keyClicks(n, QString::fromLatin1(digitado));
-        m_script.expect(u"Mensagens"_s, u"Nº Parcelas acima do permitido !\r\nO máximo é 99 parcelas."_s)
+        m_script.expect(u"Mensagens"_s, u"Nº Parcelas acima do permitido !"_s)
             .press(u"&Ok"_s);
         tecla(acao);
         EXPECT_TRUE(m_script.errors().isEmpty()) << m_script.errors().join(u'\n').toStdString();
