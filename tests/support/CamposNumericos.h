@@ -14,7 +14,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QIntValidator>
+#include <QDoubleValidator>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTest>
@@ -65,7 +73,7 @@ public:
         for (QLineEdit* e : janela.findChildren<QLineEdit*>()) {
             const bool calc = qobject_cast<ui::DBCalcEdit*>(e) != nullptr;
             const auto tipo = ui::numericKind(e);
-            if (!calc && !tipo && !ligadoANumero(e)) {
+            if (!calc && !tipo && !ligadoANumero(e) && !validadorNumerico(e)) {
                 continue;   // not a number entry
             }
             // Editors a grid opens are walked through their column below.
@@ -95,6 +103,13 @@ public:
     QStringList m_mensagens;
 
 private:
+    // A plain text box that only takes digits is read as a number, whatever it declares.
+    static bool validadorNumerico(const QLineEdit* e)
+    {
+        return qobject_cast<const QIntValidator*>(e->validator()) != nullptr
+               || qobject_cast<const QDoubleValidator*>(e->validator()) != nullptr;
+    }
+
     // A data-aware text entry bound to a numeric column takes a number, whatever it declares.
     static bool ligadoANumero(const QLineEdit* e)
     {
@@ -259,6 +274,90 @@ inline void confereCampos(const std::vector<CampoNumerico>& campos, const QStrin
         }
         EXPECT_EQ(c.ficou, esperadoSemCasaAMais(*c.tipo));
     }
+}
+
+// The plain text boxes whose text the code turns into a number, read from the sources under
+// `raiz`/`pasta` (each .cpp with its .h and .ui): a box (a QLineEdit the file creates or names,
+// or one of its form's) whose text, straight or through a QString taken from it, reaches a number
+// conversion (parseNumber, parseCurrency, Currency::fromPtBr, toInt, toDouble...). Each such
+// reading must be of a box declared numeric in that file (declareNumeric, setKind) and go through
+// the kit's reading of it (readNumeric, parseTyped, typedAsPtBr); what does not is answered as
+// "file:line box", the walk of its window would not see the box as a number.
+inline QStringList leiturasNumericasSemTipo(const QString& raiz, const QStringList& pastas)
+{
+    static const QRegularExpression criada(QStringLiteral(R"re((\w+)\s*(?:=\s*new\s+QLineEdit\b|\(\s*new\s+QLineEdit\b))re"));
+    static const QRegularExpression declarada(QStringLiteral(R"re(QLineEdit\s*\*\s*(\w+))re"));
+    static const QRegularExpression daUi(QStringLiteral(R"re(class="QLineEdit"\s+name="(\w+)")re"));
+    static const QRegularExpression apelidoUi(QStringLiteral(R"re((\w+)\s*=\s*m_ui->(\w+)\s*;)re"));
+    static const QRegularExpression conversao(QStringLiteral(
+        R"re(parseNumber\(|parseCurrency\(|fromPtBr\(|\.to(?:Int|UInt|Double|Float|LongLong|ULongLong|Short|UShort)\()re"));
+    static const QRegularExpression leituraDoKit(QStringLiteral(R"re(readNumeric\(|parseTyped\(|typedAsPtBr\()re"));
+    QStringList achados;
+    for (const QString& pasta : pastas) {
+        QDirIterator it(QDir(raiz).filePath(pasta), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString caminho = it.next();
+            auto le = [](const QString& c) {
+                QFile f(c);
+                return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+            };
+            const QString fonte = le(caminho);
+            const QFileInfo info(caminho);
+            const QString base = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
+            const QString juntos = fonte + le(base + QStringLiteral(".h")) + le(base + QStringLiteral(".ui"));
+            QSet<QString> caixas;
+            for (const QRegularExpression* r : {&criada, &declarada, &daUi}) {
+                for (auto m = r->globalMatch(juntos); m.hasNext();) {
+                    caixas.insert(m.next().captured(1));
+                }
+            }
+            for (auto m = apelidoUi.globalMatch(juntos); m.hasNext();) {
+                const auto a = m.next();
+                if (caixas.contains(a.captured(2))) {
+                    caixas.insert(a.captured(1));
+                }
+            }
+            // A QString taken from a box's text stands for the box.
+            QMap<QString, QString> apelidos;
+            for (const QString& caixa : std::as_const(caixas)) {
+                apelidos.insert(caixa, caixa);
+                const QRegularExpression texto(QStringLiteral(R"re(QString\s+(\w+)\s*=\s*(?:m_ui->)?%1\s*(?:->|\.)\s*text\(\))re")
+                                                   .arg(QRegularExpression::escape(caixa)));
+                for (auto m = texto.globalMatch(fonte); m.hasNext();) {
+                    apelidos.insert(m.next().captured(1), caixa);
+                }
+            }
+            int inicio = 0;
+            for (const QString& instrucao : fonte.split(QLatin1Char(';'))) {
+                const int deInstrucao = inicio;
+                inicio += int(instrucao.size()) + 1;
+                if (!conversao.match(instrucao).hasMatch()) {
+                    continue;
+                }
+                for (auto a = apelidos.constBegin(); a != apelidos.constEnd(); ++a) {
+                    const QString& nome = a.key();
+                    const QString& caixa = a.value();
+                    const QString padrao = nome == caixa
+                        ? QStringLiteral(R"re(\b%1\s*(?:->|\.)\s*text\(\))re")
+                        : QStringLiteral(R"re(\b%1\b)re");
+                    const auto lida = QRegularExpression(padrao.arg(QRegularExpression::escape(nome))).match(instrucao);
+                    if (!lida.hasMatch()) {
+                        continue;
+                    }
+                    const int linha = int(fonte.left(deInstrucao + lida.capturedStart()).count(QLatin1Char('\n'))) + 1;
+                    const QRegularExpression declara(QStringLiteral(R"re(declareNumeric\(\s*(?:m_ui->)?%1\b|\b%1\s*->\s*setKind\()re")
+                                                         .arg(QRegularExpression::escape(caixa)));
+                    if (leituraDoKit.match(instrucao).hasMatch() && declara.match(juntos).hasMatch()) {
+                        continue;
+                    }
+                    achados << QStringLiteral("%1:%2 %3").arg(QDir(raiz).relativeFilePath(caminho)).arg(linha).arg(caixa);
+                }
+            }
+        }
+    }
+    achados.sort();
+    achados.removeDuplicates();
+    return achados;
 }
 
 } // namespace testsupport

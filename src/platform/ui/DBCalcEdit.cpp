@@ -46,11 +46,16 @@ bool DBCalcEdit::aceitaSinal(double value)
     if (refused.isEmpty()) {
         return true;
     }
+    recusa(m_negativeText.isEmpty() ? refused : m_negativeText);
+    return false;
+}
+
+void DBCalcEdit::recusa(const QString& texto)
+{
     m_modified = false;
     m_signRefused = true;
     showValue();
-    mostraErro(m_negativeText.isEmpty() ? refused : m_negativeText);
-    return false;
+    mostraErro(texto);
 }
 
 double DBCalcEdit::limita(double value) const
@@ -83,13 +88,23 @@ bool DBCalcEdit::updateRecord()
     if (typed.isEmpty()) {
         return m_link.write(0);
     }
-    const auto number = text::parseNumber(typed);
+    // A point that can only be the decimal separator is read as the comma ("159.45"); a text that
+    // is no number either way is refused with a word, never dropped in silence.
+    const QString ptBr = typedAsPtBr(typed);
+    const auto number = text::parseNumber(ptBr);
     if (!number) {
-        showValue();
+        recusa(m_invalidText.isEmpty() ? notANumberText() : m_invalidText);
         return false;
     }
     if (!aceitaSinal(*number)) {
         return false;
+    }
+    if (const auto declared = kind(); declared && ptBr != typed) {
+        // Typed with a point, the validator did not count its places: more than kept is refused.
+        if (const QString r = declared->refusal(ptBr); !r.isEmpty()) {
+            recusa(r);
+            return false;
+        }
     }
     return m_link.write(limita(*number));
 }
@@ -106,7 +121,7 @@ bool DBCalcEdit::abreCalculadora()
         return false;
     }
     const QString typed = text().trimmed();
-    const auto number = typed.isEmpty() ? std::optional<double>(0.0) : text::parseNumber(typed);
+    const auto number = typed.isEmpty() ? std::optional<double>(0.0) : parseTyped(typed);
     m_calculadora->popup(number.value_or(0.0), this);
     return true;
 }

@@ -13,8 +13,9 @@ class CalcPopup;
 
 // A data-aware number editor in pt-BR notation ("1.234,56"): shows the value with the field's
 // display format (two decimals for money), accepts digits, "." grouping, "," and a sign, and
-// writes the number on leaving. Text that is not a number keeps the field's value (the editor
-// shows it again); an empty editor writes zero.
+// writes the number on leaving. A point that can be nothing but the decimal separator ("159.45")
+// is read as the comma; text that is no number either way is refused with a message (the editor
+// shows the field's value again, updateRecord() answers false); an empty editor writes zero.
 //
 // The button at the right (or F4, or Alt+Down) drops down a calculator (CalcPopup) that starts
 // from the editor's value; its result, taken with Enter or "OK", is written to the field at once
@@ -40,6 +41,9 @@ public:
     // give the text a refused negative shows (the kit's otherwise). Undeclared, any is taken.
     void setKind(NumericKind kind, const QString& negativeText = {});
     std::optional<NumericKind> kind() const { return numericKind(this); }
+    // The text said for a typed text that is no number (the kit's otherwise), for a window that
+    // has its own word for it.
+    void setInvalidText(const QString& texto) { m_invalidText = texto; }
     bool updateRecord() override;
     // True while typed text has not been written to the field yet.
     bool hasPendingEdit() const { return m_modified; }
@@ -61,8 +65,11 @@ private:
     double limita(double value) const;
     // False (the refusal said and the field's value shown again) when the kind refuses the value.
     bool aceitaSinal(double value);
+    // Says the refusal, shows the field's value again and keeps the clerk in the field.
+    void recusa(const QString& texto);
 
     QString m_negativeText;
+    QString m_invalidText;
     int m_decimals = 2;
     int m_maxDecimals = -1;
     bool m_modified = false;

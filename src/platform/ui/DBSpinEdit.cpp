@@ -36,18 +36,29 @@ void DBSpinEdit::setKind(NumericKind kind)
     markNumeric(this, kind);
 }
 
+void DBSpinEdit::setMaximo(int maximo, const QString& texto)
+{
+    m_maximo = maximo;
+    m_textoMaximo = texto;
+}
+
 bool DBSpinEdit::updateRecord()
 {
     if (!m_modified) {
         return true;
     }
     m_modified = false;
+    QString refused;
     if (const auto kind = numericKind(this)) {
-        if (const QString refused = kind->refusal(double(value())); !refused.isEmpty()) {
-            showValue();
-            mostraErro(refused);
-            return false;
-        }
+        refused = kind->refusal(double(value()));
+    }
+    if (refused.isEmpty() && m_maximo && value() > *m_maximo) {
+        refused = m_textoMaximo;
+    }
+    if (!refused.isEmpty()) {
+        showValue();
+        mostraErro(refused);
+        return false;
     }
     return m_link.write(value());
 }

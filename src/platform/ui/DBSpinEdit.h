@@ -5,6 +5,8 @@
 
 #include <QSpinBox>
 
+#include <optional>
+
 namespace ui {
 
 // A data-aware whole-number spin editor; written on leaving it or when the arrows change it.
@@ -17,6 +19,9 @@ class DBSpinEdit : public QSpinBox, public DataEditor
 public:
     explicit DBSpinEdit(QWidget* parent = nullptr);
     void setKind(NumericKind kind);
+    // The most the field takes (what its column or its readers hold): a value above it is refused
+    // like a negative, with `texto` said.
+    void setMaximo(int maximo, const QString& texto);
     bool updateRecord() override;
 
 protected:
@@ -25,6 +30,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    std::optional<int> m_maximo;
+    QString m_textoMaximo;
     bool m_showing = false;
     bool m_modified = false;
 };

@@ -129,7 +129,7 @@ std::optional<std::optional<double>> CurrencyCellEditor::parse(const QString& te
     if (typed.isEmpty()) {
         return std::optional<double>();
     }
-    const std::optional<double> number = text::parseNumber(typed);
+    const std::optional<double> number = parseTyped(typed);
     if (!number) {
         return std::nullopt;
     }
@@ -165,7 +165,11 @@ bool CurrencyCellEditor::writeValue(QWidget* editor, QAbstractItemModel* model, 
 {
     const auto value = parse(static_cast<QLineEdit*>(editor)->text(), m_decimals);
     if (!value) {
-        return false;   // not a number: the cell keeps its value
+        // Not a number: the cell keeps its value, and a declared entry says why.
+        if (m_kind) {
+            mostraErro(notANumberText());
+        }
+        return false;
     }
     if (const QString refused = m_kind && *value ? m_kind->refusal(**value) : QString(); !refused.isEmpty()) {
         mostraErro(refused);

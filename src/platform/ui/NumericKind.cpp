@@ -56,7 +56,10 @@ public:
     bool check()
     {
         const auto kind = numericKind(m_edit);
-        const QString refused = kind ? kind->refusal(m_edit->text()) : QString();
+        QString refused = kind ? kind->refusal(m_edit->text()) : QString();
+        if (refused.isEmpty() && kind && !m_edit->text().trimmed().isEmpty() && !parseTyped(m_edit->text())) {
+            refused = notANumberText();
+        }
         if (refused.isEmpty()) {
             m_accepted = m_edit->text();
             return true;
@@ -107,7 +110,7 @@ QString NumericKind::refusal(double value) const
 
 QString NumericKind::refusal(const QString& text) const
 {
-    const QString typed = text.trimmed();
+    const QString typed = typedAsPtBr(text);
     const auto number = typed.isEmpty() ? std::nullopt : text::parseNumber(typed);
     if (!number) {
         return QString();
@@ -127,6 +130,35 @@ QString placesRefusedText(int places)
 {
     return places == 0 ? QStringLiteral("Informe um número inteiro neste campo!")
                        : QStringLiteral("Este campo aceita no máximo %1 casas decimais!").arg(places);
+}
+
+QString notANumberText()
+{
+    return QStringLiteral("Valor digitado inválido! Informe um número neste campo.");
+}
+
+QString typedAsPtBr(const QString& text)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty() || typed.count(QLatin1Char('.')) != 1 || typed.contains(QLatin1Char(','))) {
+        return typed;
+    }
+    // One point and no comma: a thousands group only when 1 to 3 digits, not led by a zero, stand
+    // before it and exactly three after it; anything else can only be the decimal separator.
+    static const QRegularExpression grupo(QStringLiteral("^[-+]?[1-9][0-9]{0,2}\\.[0-9]{3}$"));
+    static const QRegularExpression decimal(QStringLiteral("^[-+]?[0-9]*\\.[0-9]*$"));
+    if (grupo.match(typed).hasMatch() || !decimal.match(typed).hasMatch()) {
+        return typed;
+    }
+    QString r = typed;
+    r.replace(QLatin1Char('.'), QLatin1Char(','));
+    return r;
+}
+
+std::optional<double> parseTyped(const QString& text)
+{
+    const QString typed = typedAsPtBr(text);
+    return typed.isEmpty() ? std::nullopt : text::parseNumber(typed);
 }
 
 void markNumeric(QWidget* edit, NumericKind kind)
@@ -162,7 +194,13 @@ std::optional<std::optional<double>> readNumeric(QLineEdit* edit)
     if (typed.isEmpty()) {
         return std::optional<double>();
     }
-    return text::parseNumber(typed);
+    const auto number = parseTyped(typed);
+    if (!number) {
+        mostraErro(notANumberText());
+        edit->setFocus();
+        return std::nullopt;
+    }
+    return number;
 }
 
 } // namespace ui

@@ -45,6 +45,15 @@ struct NumericKind
 // The Portuguese texts of a refusal.
 QString negativeRefusedText();
 QString placesRefusedText(int places);
+QString notANumberText();
+
+// What a numeric entry reads in a typed text: pt-BR notation as text::parseNumber takes it
+// ("1.234,56"), and a point where it can be nothing but the decimal separator read as the comma:
+// one point, no comma, and no thousands group around it ("159.45", "0.5", ",5" and "1234.5";
+// "1.234" stays one thousand two hundred thirty-four). The text in pt-BR notation; empty for an
+// empty text; the text itself when it is no number either way (parseTyped then answers nullopt).
+QString typedAsPtBr(const QString& text);
+std::optional<double> parseTyped(const QString& text);
 
 // Keeps the kind on any numeric editor (a spin editor, say), so that a walk of its window finds
 // it; the editor itself enforces it.
@@ -58,7 +67,7 @@ void declareNumeric(QLineEdit* edit, NumericKind kind);
 std::optional<NumericKind> numericKind(const QWidget* edit);
 
 // Reads a declared plain line edit the way the window's OK does: the value (nullopt inside for an
-// empty text or one that is no number), or nullopt when the kind refuses it; the refusal is said
+// empty text), or nullopt when the kind refuses it or the text is no number; the refusal is said
 // (ui::mostraErro), the entry shows again its last accepted text and takes the focus.
 std::optional<std::optional<double>> readNumeric(QLineEdit* edit);
 

@@ -8,6 +8,7 @@
 #include "platform/ui/StatusPanelBar.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
+#include "platform/ui/NumericKind.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/U_CPM001.h"
 #include "quintor/core/U_CPR001.h"
@@ -328,6 +329,8 @@ TFCancelarItem::TFCancelarItem(db::DataSet& itens, const QString& numeroPedido, 
     setObjectName(QStringLiteral("FCancelarItem"));
     setWindowTitle(QStringLiteral("Cancelar Item"));
     m_item->setObjectName(QStringLiteral("edtCodigoItem"));
+    // A line number: a whole number without sign.
+    ui::declareNumeric(m_item, ui::NumericKind::whole());
     m_ok->setObjectName(QStringLiteral("btnOK"));
     m_cancelar->setObjectName(QStringLiteral("btnCancelar"));
     m_ok->setDefault(true);
@@ -367,15 +370,16 @@ void TFCancelarItem::keyPressEvent(QKeyEvent* event)
 
 void TFCancelarItem::btnOKClick()
 {
-    // Only a whole number names a line: "2,5" or letters are no line of the order.
-    static const QRegularExpression inteiro(QStringLiteral("^\\s*\\d+\\s*$"));
-    const QString texto = m_item->text();
-    if (inteiro.match(texto).hasMatch()) {
-        const int n = texto.trimmed().toInt();
-        if (m_itens.locate(QStringLiteral("NUMERO_DO_PEDIDO;ITEM_DO_PEDIDO"), QVariantList{m_numero, n})) {
-            accept();
-            return;
-        }
+    // Only a whole number names a line: a fraction or a negative is refused at the field.
+    const auto lido = ui::readNumeric(m_item);
+    if (!lido) {
+        return;
+    }
+    const double n = lido->value_or(0.0);
+    if (n >= 1 && n <= 999999
+        && m_itens.locate(QStringLiteral("NUMERO_DO_PEDIDO;ITEM_DO_PEDIDO"), QVariantList{m_numero, int(n)})) {
+        accept();
+        return;
     }
     kit::TMensagens::MSG_Erro(s("Item não existe !"));
 }

@@ -526,6 +526,14 @@ void TFComplemento::btnOkClick()
     if (ui::DataEditor* e = dynamic_cast<ui::DataEditor*>(focusWidget()); e != nullptr && !e->updateRecord()) {
         return;
     }
+    // An instalment is never kept without its amount.
+    if (m_venc.fieldByName(L("VALOR")).isNull()) {
+        kit::TMensagens::MSG_Atencao(s("Informe o Valor do Vencimento"));
+        if (auto* valor = findChild<QWidget*>(QStringLiteral("cxDBedtVALOR")); valor != nullptr && valor->isEnabled()) {
+            valor->setFocus();
+        }
+        return;
+    }
     const QString banco = m_venc.fieldByName(L("CODIGO_BANCO")).asString();
     const QString agencia = m_venc.fieldByName(L("AGENCIA")).asString();
     const QString conta = m_venc.fieldByName(L("NUMERO_CONTA")).asString();

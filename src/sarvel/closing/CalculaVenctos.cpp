@@ -37,6 +37,11 @@ bool formaCartao(const QString& forma)
 
 } // namespace
 
+QString MsgParcelasDemais()
+{
+    return u"Nº Parcelas acima do permitido !\r\nO máximo é "_s + QString::number(MaiorNumeroParcelas) + u" parcelas."_s;
+}
+
 QString MsgComposicaoVazia()
 {
     return u"Formato da Composicao de Dias Invalido!\r\nExemplo= 30/60/90"_s;
@@ -122,6 +127,11 @@ TResultadoVenctos CalculaVenctos(const TEntradaVenctos& e)
     if (n < 1) {
         r.ok = false;
         r.Mensagens << MsgComposicaoVazia();
+        return r;
+    }
+    if (n > MaiorNumeroParcelas) {
+        r.ok = false;
+        r.Mensagens << MsgParcelasDemais();
         return r;
     }
 

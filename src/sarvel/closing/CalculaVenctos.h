@@ -66,10 +66,16 @@ QStringList ValidaComposicaoDias(const QString& composicao);
 // Nothing is generated (ok, gera false) for an amount not above 0 or a payment type "O". A
 // composition refused by ValidaComposicaoDias, an empty composition, a day number beyond what the
 // instalment's day column holds, or a count of 0 instalments give ok false with the composition
-// message; a down payment in force that is not below the amount, or instalments that would come
+// message; a count above MaiorNumeroParcelas gives ok false with MsgParcelasDemais, before
+// anything is computed; a down payment in force that is not below the amount, or instalments that would come
 // out at 0,00 or less, give ok false with their own message (nothing generated). Values and commissions are cut to cents; the cents left over go to the last instalment,
 // so the values add up to the amount and the commissions to the commission of the whole.
 TResultadoVenctos CalculaVenctos(const TEntradaVenctos& e);
+
+// The most instalments a sale takes: "Sequencia" holds the instalment number in two digits.
+constexpr int MaiorNumeroParcelas = 99;
+// The refusal of a count above it (at the field, and by the generation).
+QString MsgParcelasDemais();
 
 // The text of a malformed composition.
 QString MsgComposicaoVazia();

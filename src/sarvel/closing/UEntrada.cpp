@@ -94,7 +94,8 @@ void TFEntrada::focaValor()
 
 void TFEntrada::cxBtnOkClick()
 {
-    const std::optional<Currency> lido = Currency::fromPtBr(cxCalcEdit1->text().trimmed());
+    // A point that can only be the decimal separator reads as the comma ("40.5" is 40,50).
+    const std::optional<Currency> lido = Currency::fromPtBr(ui::typedAsPtBr(cxCalcEdit1->text()));
     const Currency valor = lido.value_or(Currency());
     QString recusa;
     if (!lido || valor <= Currency()) {

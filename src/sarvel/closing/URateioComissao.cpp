@@ -9,12 +9,14 @@
 
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/text/Format.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/NumericKind.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -85,6 +87,8 @@ TFRateioComissao::TFRateioComissao(TDM_Cupom& dm, QWidget* parent)
     connect(m_ui->dxBarLookupCbRepresenCod->lineEdit(), &QLineEdit::returnPressed, this,
             &TFRateioComissao::codigoDigitado);
     m_ui->btnAdicionar->setEnabled(false);
+    // A rate: four places, no negative, refused as every numeric entry of the kit refuses.
+    ui::declareNumeric(m_ui->cxBarEditItemComissao, ui::NumericKind::rate());
 }
 
 TFRateioComissao::~TFRateioComissao()
@@ -193,7 +197,9 @@ void TFRateioComissao::escolheRepresentante(int indice)
     if (indice >= 0) {
         const QString codigo = codigos.itemData(indice).toString();
         if (m_representantes->locate(CampoCodigo, codigo)) {
-            comissao = text::formatFloat(u",0.00;-,0.00"_s, m_representantes->field(3).asFloat());
+            // The card's rate as it is, every place it has.
+            const db::Field& taxa = m_representantes->field(3);
+            comissao = taxa.isNull() ? QString() : text::formatFloat(QString(), taxa.asFloat());
         }
     }
     m_ui->cxBarEditItemComissao->setText(comissao);
@@ -218,7 +224,11 @@ void TFRateioComissao::act_AdicionarExecute()
         kit::TMensagens::MSG_Atencao(u"Representante já inserido na Lista"_s);
         return;
     }
-    const auto comissao = text::Currency::fromPtBr(m_ui->cxBarEditItemComissao->text());
+    // The rate as typed (or as the card has it); a refused one is said at the field and adds nothing.
+    const auto comissao = ui::readNumeric(m_ui->cxBarEditItemComissao);
+    if (!comissao) {
+        return;
+    }
     db::Table& rateio = *m_dm.FaturaIC;
     try {
         if (!rateio.isActive()) {
@@ -229,7 +239,7 @@ void TFRateioComissao::act_AdicionarExecute()
         rateio.fieldByName(u"Item da OF"_s).setAsInteger(m_item.toInt());
         rateio.fieldByName(CampoCodigo).setAsString(codigo);
         rateio.fieldByName(CampoNome).setAsString(m_ui->dxBarLookupCbRepresenNome->itemText(indice));
-        rateio.fieldByName(CampoComissao).setAsFloat(comissao ? comissao->toDouble() : 0.0);
+        rateio.fieldByName(CampoComissao).setAsFloat(comissao->value_or(0.0));
         if (!m_dm.LockRecord(rateio, TTipoNaveg::tnSalvar, true)) {
             rateio.cancel();
         }

@@ -40,6 +40,7 @@ namespace {
 const QString kMascaraNeutra = u"99cc99cc99cc999c99"_s;
 const QString kMascaraCpf = u"999.999.999-99"_s;
 const QString kMascaraCnpj = u"99.999.999/9999-99"_s;
+const QString kInformeValor = u"Informe o Valor do Vencimento"_s;
 
 bool ehCheque(const QString& f)
 {
@@ -646,6 +647,12 @@ void TFComplemento::cxbtnOkClick()
         return;
     }
     db::Table& v = parcela();
+    // An instalment is never kept without its amount.
+    if (v.fieldByName(u"Valor"_s).isNull()) {
+        kit::TMensagens::MSG_Atencao(kInformeValor);
+        foca(cxDBCalcEdit1);
+        return;
+    }
     // 1
     if (venda().fieldByName(u"Data de Emissao"_s).asDate() > v.fieldByName(u"Data"_s).asDate()) {
         kit::TMensagens::MSG_Atencao(u"Data de vencimento menor que a data da Venda"_s);

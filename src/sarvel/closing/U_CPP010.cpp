@@ -196,6 +196,7 @@ void TFTotalizaCupom::criaTela()
     cxDBspNParcelas = new ui::DBSpinEdit(this);
     cxDBspNParcelas->setObjectName(u"cxDBspNParcelas"_s);
     cxDBspNParcelas->setDataField(c, u"Numero de Parcelas"_s);
+    cxDBspNParcelas->setMaximo(MaiorNumeroParcelas, MsgParcelasDemais());
     cxDBedtCompDias = new ui::DBTextEdit(this);
     cxDBedtCompDias->setObjectName(u"cxDBedtCompDias"_s);
     cxDBedtCompDias->setDataField(c, u"Composicao de Dias"_s);
@@ -607,6 +608,9 @@ void TFTotalizaCupom::RecalculaNota()
     }
     m_calculo->limpaAvisos();
     const TResultadoNota r = m_calculo->CalculaNota();
+    // The calculation sets the amount received again (a sale reopened to be issued again shows
+    // the total): the change beside it follows, never the one of an earlier close.
+    calculaTroco();
     lblTaxa_de_Desconto->setText(r.LabelTaxaDesconto);
     lblTaxa_de_DescontoServ->setText(r.LabelTaxaDescontoServico);
 
@@ -788,6 +792,15 @@ void TFTotalizaCupom::cxDBCalcVrRecExit()
         return;
     }
     cxDBCalcVrRec->updateRecord();
+    calculaTroco();
+}
+
+void TFTotalizaCupom::calculaTroco()
+{
+    db::Table& c = *m_dm.FaturaC;
+    if (!c.isEditing()) {
+        return;
+    }
     const Currency recebido = valor(c, u"Valor Recebimento"_s);
     c.fieldByName(u"Valor Recebimento"_s).setAsCurrency(recebido);
     c.fieldByName(u"Valor Troco"_s).setAsCurrency(Currency());
@@ -1082,7 +1095,11 @@ void TFTotalizaCupom::actCalculaVencimentosExecute()
         return;
     }
     cxDBedtCompDias->updateRecord();
-    cxDBspNParcelas->updateRecord();
+    // A count the instalments cannot hold is refused at the field, before anything is computed.
+    if (!cxDBspNParcelas->updateRecord()) {
+        foca(cxDBspNParcelas);
+        return;
+    }
     m_vrEntrada = Currency();
     const QString comp = str(c, u"Composicao de Dias"_s);
     const bool comecaEmZero = comp.startsWith(u"0/"_s) || comp.startsWith(u"00/"_s) || comp == u"0"_s;
@@ -1273,6 +1290,10 @@ void TFTotalizaCupom::actFecharExecute()
     ui::WaitCursor ampulheta;
     try {
         if (!assentaCampoAtual()) {
+            return;
+        }
+        if (!cxDBspNParcelas->updateRecord()) {
+            foca(cxDBspNParcelas);
             return;
         }
         cxDBCalcVrRecExit();

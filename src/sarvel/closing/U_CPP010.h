@@ -177,6 +177,8 @@ private:
     // no field); false when they refused it.
     bool assentaCampoAtual();
     void cxDBCalcVrRecExit();
+    // "Valor Troco" from the amount received, the total and, in an exchange, the balance owed.
+    void calculaTroco();
     void cxDBcbFormaPagtoClick();
     void cxBtn_ZerarDescontoClick();
     void cxBtn_zeraDescontoServicoClick();

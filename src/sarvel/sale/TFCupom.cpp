@@ -31,6 +31,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/StatusPanelBar.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/NumericKind.h"
 
 #include <QAbstractItemDelegate>
 #include <QTableView>
@@ -114,7 +115,8 @@ TFCancelarItem::TFCancelarItem(int item, db::Table& linhas, QWidget* parent)
     setWindowTitle(u"Cancelar Item"_s);
     edtCodigoItem = new QLineEdit(QString::number(item), this);
     edtCodigoItem->setObjectName(u"edtCodigoItem"_s);
-    edtCodigoItem->setValidator(new QIntValidator(0, 999, edtCodigoItem));
+    // A line number: a whole number without sign.
+    ui::declareNumeric(edtCodigoItem, ui::NumericKind::whole());
     auto* ok = btnOK = new QPushButton(u"&OK"_s, this);
     ok->setObjectName(u"btnOK"_s);
     ok->setDefault(true);
@@ -160,8 +162,13 @@ void TFCancelarItem::keyPressEvent(QKeyEvent* event)
 
 void TFCancelarItem::btnOKClick()
 {
-    const int item = FormataTexto(QString::number(edtCodigoItem->text().toInt()), 3, u"N"_s).toInt();
-    if (!m_linhas.locate(u"Item da OF"_s, item)) {
+    // A refused text (a negative, a fraction) was said at the field.
+    const auto lido = ui::readNumeric(edtCodigoItem);
+    if (!lido) {
+        return;
+    }
+    const double numero = lido->value_or(0.0);
+    if (numero < 1 || numero > 999 || !m_linhas.locate(u"Item da OF"_s, int(numero))) {
         kit::TMensagens::MSG_Erro(u"Item não existe !"_s);
         return;
     }

@@ -69,6 +69,10 @@ TFItem::TFItem(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TFI
     cxDBCalcTxDescto->setKind(ui::NumericKind::rate(), TextoDescontoNegativo());
     cxDBCalcVrDescto->setKind(ui::NumericKind::money(), TextoDescontoNegativo());
     DBEdt_VrUnit->setKind(ui::NumericKind::price());
+    // A text that is no number: the dialog's own word, said by the editor that refuses it.
+    for (ui::DBCalcEdit* e : {cxDBspQtde, DBEdt_VrUnit, cxDBCalcTxDescto, cxDBCalcVrDescto}) {
+        e->setInvalidText(u"Quantidade ou Preço c/ valor inválido!"_s);
+    }
     cxDBCalcVrTotal->setKind(ui::NumericKind::money());
     cxDBCalcAliqICMS->setKind(ui::NumericKind::rate());
     cxDBCalcAliqISSQN->setKind(ui::NumericKind::rate());
@@ -299,15 +303,9 @@ QWidget* TFItem::cxDBspQtdeExit(QWidget* deixado)
         return nullptr;
     }
     if (auto* e = dynamic_cast<ui::DataEditor*>(deixado)) {
-        // Text that is not a number leaves the line as it was; a number the editor's kind refuses
-        // (a negative) was said by the editor.
-        const auto* linha = qobject_cast<QLineEdit*>(deixado);
-        const QString digitado = linha != nullptr ? linha->text().trimmed() : QString();
-        const bool numero = digitado.isEmpty() || text::parseNumber(digitado).has_value();
+        // Text that is not a number leaves the line as it was, and so does a number the editor's
+        // kind refuses (a negative); the editor has said why.
         if (!e->updateRecord()) {
-            if (!numero) {
-                kit::TMensagens::MSG_Atencao(u"Quantidade ou Preço c/ valor inválido!"_s);
-            }
             return deixado;
         }
     }

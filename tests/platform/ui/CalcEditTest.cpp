@@ -220,6 +220,73 @@ TEST_F(CalcEdit, DeclaredMoneyRefusesANegativeAndAThirdPlace)
     ui::defineMostraErro(anterior);
 }
 
+// Regression: money typed with a point ("159.45") was no pt-BR number; the editor showed the
+// field's value again with no word, and the window's OK stored an empty amount. A point that can
+// be nothing but the decimal separator is read as the comma; "1.234" is still a thousands group;
+// anything else is refused with the message and the field keeps its value.
+TEST_F(CalcEdit, MoneyTypedWithAPointIsReadOrRefusedNeverDropped)
+{
+    QStringList mensagens;
+    auto anterior = ui::defineMostraErro([&](const QString& t) { mensagens << t; });
+    limite->setKind(ui::NumericKind::money());
+    struct Caso
+    {
+        const char* digitado;
+        bool aceito;
+        double guardado;      // the field afterwards (1.500,50 when refused)
+        const char* mostra;
+        QString mensagem;
+    } casos[] = {
+        {"159.45", true, 159.45, "159,45", {}},
+        {"0.5", true, 0.5, "0,50", {}},
+        {".75", true, 0.75, "0,75", {}},
+        {"1234.5", true, 1234.5, "1.234,50", {}},
+        {"-159.45", false, 1500.5, "1.500,50", ui::negativeRefusedText()},
+        // One to three digits, a point and three: a thousands group, as pt-BR writes it.
+        {"1.234", true, 1234.0, "1.234,00", {}},
+        {"1.234,5", true, 1234.5, "1.234,50", {}},
+        // A point read as the comma keeps the kind's places.
+        {"1.2345", false, 1500.5, "1.500,50", ui::placesRefusedText(2)},
+        {"1.2.3", false, 1500.5, "1.500,50", QStringLiteral("Valor digitado inválido! Informe um número neste campo.")},
+        {"1.23,4", false, 1500.5, "1.500,50", QStringLiteral("Valor digitado inválido! Informe um número neste campo.")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens.clear();
+        clientes.edit();
+        clientes.fieldByName("LIMITE").setAsFloat(1500.5);
+        limite->selectAll();
+        QTest::keyClicks(limite, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(limite->text(), QString::fromLatin1(c.digitado));
+        EXPECT_EQ(ui::updateRecord(&form), c.aceito);
+        EXPECT_DOUBLE_EQ(clientes.fieldByName("LIMITE").asFloat(), c.guardado);
+        EXPECT_EQ(limite->text(), QString::fromLatin1(c.mostra));
+        EXPECT_EQ(mensagens, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        clientes.post();
+    }
+    ui::defineMostraErro(anterior);
+}
+
+// The reading itself: what a point means where it stands.
+TEST(NumericKind, PointReadAsTheCommaWhereItCanBeNothingElse)
+{
+    const struct
+    {
+        const char* digitado;
+        const char* lido;
+    } casos[] = {
+        {"159.45", "159,45"}, {"0.500", "0,500"}, {"-2.5", "-2,5"}, {"5.", "5,"},
+        {"1.234", "1.234"},   {"12.345", "12.345"}, {"1.234.567", "1.234.567"}, {"1,5", "1,5"},
+        {" 3.25 ", "3,25"},   {"abc", "abc"},        {"", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        EXPECT_EQ(ui::typedAsPtBr(QString::fromLatin1(c.digitado)), QString::fromLatin1(c.lido));
+    }
+    EXPECT_DOUBLE_EQ(ui::parseTyped(QStringLiteral("159.45")).value_or(-1), 159.45);
+    EXPECT_FALSE(ui::parseTyped(QStringLiteral("1.2.3")).has_value());
+}
+
 // A declared plain line edit (a dialog's own entry): the same at the field and when OK reads it.
 TEST(NumericKind, PlainEntryRefusesOnLeavingAndWhenRead)
 {

@@ -686,6 +686,7 @@ TEST_F(TotalizaTest, ComplementoChequeParaDinheiroLimpaEBancoCompletado)
     v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
     v.fieldByName(u("SEQUENCIA")).setAsString(u("01"));
     v.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(u("CH"));
+    v.fieldByName(u("VALOR")).setAsFloat(100);   // OK keeps no instalment without its amount
     {
         ui::ModalScript s;
         s.expect(u("FComplemento")).run([&](QDialog& d) {
@@ -742,6 +743,7 @@ TEST_F(TotalizaTest, ComplementoGuardaEmitenteNovoSoComContaCompleta)
         v.append();
         v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
         v.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(u("CH"));
+        v.fieldByName(u("VALOR")).setAsFloat(100);   // OK keeps no instalment without its amount
         v.fieldByName(u("CODIGO_BANCO")).setAsString(u("237"));
         v.fieldByName(u("AGENCIA")).setAsString(u(agencia));
         if (*conta) {
@@ -963,6 +965,7 @@ TEST_F(TotalizaTest, TeclasEnterEscDoComplemento)
     v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
     v.fieldByName(u("SEQUENCIA")).setAsString(u("01"));
     v.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(u("CH"));
+    v.fieldByName(u("VALOR")).setAsFloat(100);   // OK keeps no instalment without its amount
     struct Caso
     {
         const char* forma;
@@ -1033,6 +1036,7 @@ TEST_F(TotalizaTest, ComplementoCpfCnpjConferidoEFormatado)
     v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
     v.fieldByName(u("SEQUENCIA")).setAsString(u("01"));
     v.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(u("CH"));
+    v.fieldByName(u("VALOR")).setAsFloat(100);   // OK keeps no instalment without its amount
     auto campo = [&](const char* nome) { return v.fieldByName(u(nome)).asString(); };
     ui::ModalScript s;
     s.expect(u("FComplemento")).run([&](QDialog& d) {
@@ -1082,6 +1086,7 @@ TEST_F(TotalizaTest, ComplementoCidadePelaPesquisaDeCidades)
     v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
     v.fieldByName(u("SEQUENCIA")).setAsString(u("01"));
     v.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(u("CH"));
+    v.fieldByName(u("VALOR")).setAsFloat(100);   // OK keeps no instalment without its amount
     ui::ModalScript s;
     s.expect(u("FComplemento")).run([&](QDialog& d) {
         // The company's city to begin with; the search left without a choice changes nothing.
@@ -1226,6 +1231,39 @@ TEST_F(TotalizaTest, ComplementoValorComDuasCasasESemNegativo)
         ++seq;
     }
     ui::defineMostraErro(anterior);
+}
+
+// Regression: "159.45" typed into "Valor" vanished with no word, and OK saved the instalment with
+// no value (F12 refused it later). OK with no amount is refused with the message; the point is
+// read as the decimal separator and 159,45 stored.
+TEST_F(TotalizaTest, ComplementoValorComPontoNuncaVazio)
+{
+    pedidoA();
+    db::Table& v = venc();
+    v.append();
+    v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
+    v.fieldByName(u("SEQUENCIA")).setAsString(u("01"));
+    TFComplemento d(v, cab(), true);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    {
+        ui::ModalScript s;
+        s.expect(u("Mensagens"), u("Informe o Valor do Vencimento")).press(u("&Ok"));
+        ui::ScriptScope scope(s);
+        d.btnOkClick();
+        EXPECT_FALSE(s.hasSteps());
+    }
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_TRUE(v.fieldByName(u("VALOR")).isNull());
+    auto* valor = d.findChild<ui::DBCalcEdit*>(u("cxDBedtVALOR"));
+    ASSERT_NE(valor, nullptr);
+    valor->setFocus();
+    valor->selectAll();
+    QTest::keyClicks(valor, u("159.45"));
+    d.btnOkClick();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    v.post();
+    EXPECT_EQ(dinheiro(escalar(u("SELECT VALOR FROM VEN_PEDIDOV WHERE SEQUENCIA = '01'"))), c("159.45"));
 }
 
 // Regression: "Vr Frete" took three places (10,005 stored, 169,455 on the invoice); now the third

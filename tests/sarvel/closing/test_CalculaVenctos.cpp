@@ -262,9 +262,24 @@ TEST_P(RecusaValores, NadaGeradoEAMensagem)
     EXPECT_EQ(r.Mensagens, QStringList{c.mensagem});
 }
 
+// A composition of one hundred day numbers, 1/2/.../100.
+const std::string cemPedacos = [] {
+    std::string r;
+    for (int i = 1; i <= 100; ++i) {
+        r += (i > 1 ? "/" : "") + std::to_string(i);
+    }
+    return r;
+}();
+const QString parcelasDemais = u"Nº Parcelas acima do permitido !\r\nO máximo é 99 parcelas."_s;
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, RecusaValores,
     ::testing::Values(
+        // "Sequencia" holds two digits: the 100th instalment has no number (and 20.000.000 ran
+        // for minutes before a refusal).
+        CasoRecusado{"CemParcelas", "100.00", "30", 100, "0", parcelasDemais},
+        CasoRecusado{"VinteMilhoesDeParcelas", "100.00", "30", 20000000, "0", parcelasDemais},
+        CasoRecusado{"CemDiasNaComposicao", "100.00", cemPedacos.c_str(), 1, "0", parcelasDemais},
         // 1.000,00 − 200,00 of discount with the 900,00 asked before it: 900 / −50 / −50.
         CasoRecusado{"EntradaMaiorQueOTotalDepoisDoDesconto", "800.00", "0/30/60", 3, "900.00",
                      u"O Valor da entrada (900,00) deve ser menor que o total a parcelar (800,00) !\r\n"
@@ -278,6 +293,20 @@ INSTANTIATE_TEST_SUITE_P(
         // cut(0,02 / 3) = 0,00.
         CasoRecusado{"CentavosParaTresParcelas", "0.02", "30/60/90", 3, "0", sarvel::MsgParcelaNaoPositiva()}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The most the instalment number holds: 99 instalments of cut(100,00 / 99) = 1,01, the last one
+// 1,01 + (100,00 − 99 × 1,01 = 0,01) = 1,02, numbered "01" to "99".
+TEST(GeraVencimentosLimite, NoventaENoveParcelas)
+{
+    const auto r = CalculaVenctos(entrada("100.00", "30", 99, QDate(2026, 1, 1)));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.Parcelas.size(), 99u);
+    EXPECT_EQ(r.Parcelas.front().Sequencia, u"01"_s);
+    EXPECT_EQ(r.Parcelas.front().Valor, R("1.01"));
+    EXPECT_EQ(r.Parcelas.back().Sequencia, u"99"_s);
+    EXPECT_EQ(r.Parcelas.back().Valor, R("1.02"));
+    EXPECT_EQ(r.Parcelas.back().NumeroDias, 99 * 30);
+}
 
 TEST(ValidaComposicaoDias, VaziaEValida)
 {

@@ -11,6 +11,7 @@
 
 #include "platform/db/MemTable.h"
 #include "platform/db/Table.h"
+#include "platform/ui/DBCalcEdit.h"
 #include "platform/ui/DBMaskEdit.h"
 #include "platform/ui/DBTextEdit.h"
 
@@ -429,6 +430,57 @@ TEST_P(ComplementoNoFechamento, InsComBandaGravaAParcela)
     EXPECT_EQ(r->value(1).toDate(), QDate(2021, 4, 14));
     EXPECT_EQ(r->value(2).toString(), u"000123"_s);
     EXPECT_EQ(r->value(3).toString(), kBanda);
+}
+
+// Regression: "159.45" typed into "Valor" vanished with no word, and a second OK stored the
+// instalment with no value (F12 refused it later). The point is read as the decimal separator
+// (159,45 stored); a text that is no number is refused with the message; OK with no amount is
+// refused ("Informe o Valor do Vencimento") and nothing is stored.
+TEST_P(ComplementoNoFechamento, ValorComPontoGuardadoNuncaVazio)
+{
+    sarvel::Param.Utiliza_Limite_Credito = u"N"_s;
+    QVariantMap c = cabecalho();
+    c[u"Data de Emissao"_s] = QDate(2021, 3, 15);
+    c[u"Forma de Pagamento"_s] = u"NP"_s;
+    c[u"Valor Nota Fiscal"_s] = 159.45;
+    criaVenda(c, {LinhaVenda{.item = 1, .total = 159.45}});
+    m_dm->FaturaV->open();
+    sarvel::TFComplemento complemento;
+    sarvel::ligaChamadasFechamento(complemento);
+    sarvel::TFTotalizaCupom tela;
+    tela.show();
+    auto digita = [](QDialog& d, const QString& texto) {
+        auto* valor = d.findChild<ui::DBCalcEdit*>(u"cxDBCalcEdit1"_s);
+        valor->setFocus();
+        valor->selectAll();
+        QTest::keyClicks(valor, texto);
+        static_cast<sarvel::TFComplemento&>(d).cxbtnOkClick();
+    };
+    // A text that is no number: said, the amount still empty; OK again: refused for no amount.
+    m_script.expect(u"FComplemento"_s).run([&](QDialog& d) {
+        sarvel::DM_Cupom->FaturaV->fieldByName(u"Data"_s).setAsDate(QDate(2021, 4, 14));
+        digita(d, u"159.4.5"_s);
+    });
+    m_script.expect(u"Mensagens"_s, u"Valor digitado inválido! Informe um número neste campo."_s).press(u"&Ok"_s);
+    m_script.expect().run([](QDialog& d) {
+        EXPECT_TRUE(sarvel::DM_Cupom->FaturaV->fieldByName(u"Valor"_s).isNull());
+        EXPECT_EQ(d.result(), 0);
+        static_cast<sarvel::TFComplemento&>(d).cxbtnOkClick();
+    });
+    m_script.expect(u"Mensagens"_s, u"Informe o Valor do Vencimento"_s).press(u"&Ok"_s);
+    m_script.expect().run([&](QDialog& d) {
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_EQ(d.focusWidget(), d.findChild<QWidget*>(u"cxDBCalcEdit1"_s));
+        digita(d, u"159.45"_s);
+    });
+    tela.acao(u"actNovoVencimento"_s)->trigger();
+    EXPECT_TRUE(m_script.errors().isEmpty()) << m_script.errors().join(u'\n').toStdString();
+    auto r = m_dm->sessao().select(u"SELECT \"Valor\", \"Forma de Pagamento\" "
+                                   "FROM N_VENDAS.FATURAV WHERE \"Numero da OF\" = '000001'"_s);
+    ASSERT_TRUE(r->next());
+    EXPECT_DOUBLE_EQ(r->value(0).toDouble(), 159.45);
+    EXPECT_EQ(r->value(1).toString(), u"NP"_s);
+    EXPECT_FALSE(r->next());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "sarvel/closing/URateioComissao.h"
 #include "sarvel/core/TSys.h"
 
+#include "support/CamposNumericos.h"
+
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrid.h"
 
@@ -450,7 +452,8 @@ TEST_P(RateioComissaoTest, DigitaCodigoAdicionaRepeteRemoveEFecha)
         .run([](QDialog& d) {
             EXPECT_EQ(combo(d, "dxBarLookupCbRepresenCod")->currentText(), u"0005"_s);
             EXPECT_EQ(combo(d, "dxBarLookupCbRepresenNome")->currentText(), u"PATRICIA"_s);
-            EXPECT_EQ(d.findChild<QLineEdit*>(u"cxBarEditItemComissao"_s)->text(), u"1,50"_s);
+            // The card's rate as it is.
+            EXPECT_EQ(d.findChild<QLineEdit*>(u"cxBarEditItemComissao"_s)->text(), u"1,5"_s);
             EXPECT_TRUE(static_cast<TFRateioComissao*>(&d)->act_Adicionar()->isEnabled());
             EXPECT_TRUE(d.isVisible());
         })
@@ -505,6 +508,85 @@ TEST_P(RateioComissaoTest, AdicionaGravaNaVendaENoItem)
     EXPECT_EQ(r->value(1).toString(), u"0002"_s);
     EXPECT_DOUBLE_EQ(r->value(2).toDouble(), 2.0);
     EXPECT_FALSE(r->next());
+}
+
+// Regression: "Comissão" was a plain text box: "-5" stored -5 %, "1.5" stored 0 with no word,
+// and a card of 1,125 % was shown "1,13" and stored so. Now it is the kit's rate entry: the
+// card's rate as it is, four places, no negative (refused with the kit's message, nothing added),
+// and a point where it can only be the decimal separator read as the comma.
+TEST_P(RateioComissaoTest, ComissaoEhUmaTaxaDoKitComOValorDaFicha)
+{
+    criaVenda(cabecalho(), {{.item = 1, .total = 10.0}});
+    executa(u"UPDATE N_CADASTRO.REPRESEN SET \"Comissao do Representante\" = 1.125 "
+            "WHERE \"Codigo do Representante\" = '0005'"_s);
+    auto escolhe = [](QDialog& d, const QString& codigo) {
+        QComboBox* c = combo(d, "dxBarLookupCbRepresenCod");
+        const int k = c->findData(codigo);
+        ASSERT_GE(k, 0);
+        c->setCurrentIndex(k);
+        emit c->activated(k);
+    };
+    auto digita = [](QDialog& d, const QString& texto) {
+        auto* e = d.findChild<QLineEdit*>(u"cxBarEditItemComissao"_s);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+    };
+    auto lista = [](QDialog& d) { return static_cast<TFRateioComissao*>(&d)->QryListaRepresen().recordCount(); };
+    m_script.expect(u"FRateioComissao"_s)
+        .run([&](QDialog& d) {
+            escolhe(d, u"0005"_s);
+            EXPECT_EQ(d.findChild<QLineEdit*>(u"cxBarEditItemComissao"_s)->text(), u"1,125"_s);
+        })
+        .key(Qt::Key_A, Qt::AltModifier)
+        .run([&](QDialog& d) {
+            EXPECT_EQ(lista(d), 1);
+            escolhe(d, u"0002"_s);
+            EXPECT_EQ(d.findChild<QLineEdit*>(u"cxBarEditItemComissao"_s)->text(), u"2"_s);
+            // Letters are not taken; a fifth place is not taken.
+            digita(d, u"abc"_s);
+            EXPECT_EQ(d.findChild<QLineEdit*>(u"cxBarEditItemComissao"_s)->text(), u"2"_s);
+            digita(d, u"1,12345"_s);
+            EXPECT_EQ(d.findChild<QLineEdit*>(u"cxBarEditItemComissao"_s)->text(), u"1,1234"_s);
+            digita(d, u"-5"_s);
+        })
+        .key(Qt::Key_A, Qt::AltModifier);
+    m_script.expect(u"Mensagens"_s, u"Valor negativo não é permitido neste campo!"_s).press(u"&Ok"_s);
+    m_script.expect()
+        .run([&](QDialog& d) {
+            EXPECT_EQ(lista(d), 1);
+            // Back to the last text taken: the card's.
+            EXPECT_EQ(d.findChild<QLineEdit*>(u"cxBarEditItemComissao"_s)->text(), u"2"_s);
+            digita(d, u"1.5"_s);
+        })
+        .key(Qt::Key_A, Qt::AltModifier)
+        .run([&](QDialog& d) { EXPECT_EQ(lista(d), 2); })
+        .key(Qt::Key_Escape);
+    TFRateioComissao::VerificarComissoes(*m_dm);
+    auto r = m_dm->sessao().select(u"SELECT \"Codigo do Representante\", \"Comissao do Representante\" "
+                                   "FROM N_VENDAS.FATURAIC WHERE \"Numero da OF\" = '000001' "
+                                   "ORDER BY \"Codigo do Representante\""_s);
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->value(0).toString(), u"0002"_s);
+    EXPECT_DOUBLE_EQ(r->value(1).toDouble(), 1.5);
+    ASSERT_TRUE(r->next());
+    EXPECT_EQ(r->value(0).toString(), u"0005"_s);
+    EXPECT_DOUBLE_EQ(r->value(1).toDouble(), 1.125);
+    EXPECT_FALSE(r->next());
+}
+
+// The split's one numeric entry is a rate: four places, "-1" refused.
+TEST_P(RateioComissaoTest, CaminhadaDasEntradasNumericas)
+{
+    criaVenda(cabecalho(), {{.item = 1, .total = 10.0}});
+    TFRateioComissao dialogo(*m_dm);
+    dialogo.show();
+    QCoreApplication::processEvents();
+    testsupport::CaminhadaNumerica caminhada;
+    const auto campos = caminhada.caminha(dialogo);
+    SCOPED_TRACE(testsupport::tabela(campos));
+    testsupport::confereCampos(campos, u"Rateio"_s);
+    EXPECT_EQ(testsupport::casasPorCampo(campos), (std::vector<std::pair<QString, int>>{{u"cxBarEditItemComissao"_s, 4}}));
 }
 
 TEST_P(RateioComissaoTest, Instalacao7308SoMostraParaServico)

@@ -16,7 +16,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 
 #include "platform/db/Field.h"
@@ -121,6 +123,28 @@ protected:
                               {u"Data"_s, data},
                               {u"Valor"_s, valor},
                               {u"Forma de Pagamento"_s, u"CH"_s}});
+    }
+
+    // "Nº Parcelas" typed with `digitado` (over the 3 of the sale), then `acao`: refused at the
+    // field with the message, the field back to 3, nothing computed nor written.
+    void recusaParcelas(const char* acao, const char* digitado)
+    {
+        abre(venda());
+        QApplication::setActiveWindow(m_form.get());
+        auto* n = m_form->findChild<QSpinBox*>(u"cxDBspNParcelas"_s);
+        ASSERT_NE(n, nullptr);
+        n->setFocus();
+        n->selectAll();
+        QTest::keyClicks(n, QString::fromLatin1(digitado));
+        m_script.expect(u"Mensagens"_s, u"Nº Parcelas acima do permitido !"_s)
+            .press(u"&Ok"_s);
+        tecla(acao);
+        EXPECT_TRUE(m_script.errors().isEmpty()) << m_script.errors().join(u'\n').toStdString();
+        EXPECT_EQ(n->value(), 3);
+        EXPECT_EQ(m_dm->FaturaC->fieldByName(u"Numero de Parcelas"_s).asInteger(), 3);
+        EXPECT_EQ(parcelasGravadas(), 0);
+        EXPECT_EQ(foco(), u"cxDBspNParcelas"_s);
+        EXPECT_TRUE(m_form->isVisible());
     }
 
     std::unique_ptr<sarvel::TFTotalizaCupom> m_form;
@@ -541,3 +565,58 @@ TEST_F(Totaliza, TaxasDeDescontoTomamQuatroCasas)
         EXPECT_NEAR(e->boundField()->asFloat(), 3.3333, 1e-9);
     }
 }
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Regression: "Nº Parcelas" had no upper end: 20.000.000 froze F4 for minutes, and above 99 the
+// close failed on "Não foi possível gravar o vencimento 100." ("Sequencia" holds two digits).
+// A count above 99 is refused at the field with the message, by F4 and by F12, before anything
+// is computed; the field shows the count it held (3) and nothing is written.
+TEST_F(Totaliza, NumeroDeParcelasAcimaDe99RecusadoNoCampoPeloF4)
+{
+    recusaParcelas("actCalculaVencimentos", "100");
+}
+
+TEST_F(Totaliza, VinteMilhoesDeParcelasRecusadasNoCampoPeloF4)
+{
+    recusaParcelas("actCalculaVencimentos", "20000000");
+}
+
+TEST_F(Totaliza, NumeroDeParcelasAcimaDe99RecusadoNoCampoPeloF12)
+{
+    recusaParcelas("actFechar", "100");
+}
+
+// 99 still goes: 99 instalments on F4.
+TEST_F(Totaliza, NoventaENoveParcelasAindaGeram)
+{
+    QVariantMap c = venda();
+    c[u"Composicao de Dias"_s] = u"30"_s;
+    c[u"Numero de Parcelas"_s] = 99;
+    abre(c);
+    tecla("actCalculaVencimentos");
+    EXPECT_EQ(parcelasGravadas(), 99);
+    EXPECT_DOUBLE_EQ(parcela(99, u"Valor"_s).toDouble(), 1.02);
+}
+
+// Regression: a sale closed with 120,00 received on 100,00 kept "Valor Troco" 20,00; reopened to
+// be issued again, the note calculation set "Valor Recebido" to the total (100,00) and "Troco"
+// still showed 20,00 beside it. The change follows the amount received: 0,00.
+TEST_F(Totaliza, ReemissaoNaoMostraOTrocoDoFechamentoAnterior)
+{
+    QVariantMap c = venda();
+    c[u"Valor Recebimento"_s] = 120.0;
+    c[u"Valor Troco"_s] = 20.0;
+    c[u"Numero Nota Gerada"_s] = u"000001"_s;
+    c[u"Docto Nota Gerada"_s] = u"RO"_s;
+    abre(c);
+    auto* troco = m_form->findChild<QLabel*>(u"cxDBCalcVrTroco"_s);
+    ASSERT_NE(troco, nullptr);
+    EXPECT_EQ(m_form->findChild<QLineEdit*>(u"cxDBCalcVrRec"_s)->text(), u"100,00"_s);
+    EXPECT_EQ(troco->text(), u"0,00"_s);
+    EXPECT_DOUBLE_EQ(sarvel::DM_Cupom->FaturaC->fieldByName(u"Valor Troco"_s).asFloat(), 0.0);
+}
+
+} // namespace
