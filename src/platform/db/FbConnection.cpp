@@ -542,6 +542,8 @@ namespace {
 // the instant it was let go.
 constexpr int MoveWaitMs = 2000;
 
+void callCommitHook(FbConnection::CommitPoint point);
+
 } // namespace
 
 class FbConnection::Impl
@@ -591,6 +593,9 @@ public:
         QString table;
         QString sql;
         Params params;
+        // "SELECT RDB$RECORD_VERSION FROM t WHERE <key>": the transaction that made the row as it
+        // stands, to tell whether another station wrote it while it was let go.
+        QString versionSql;
     };
     // A row locked by this connection: the transaction that holds the lock (SELECT ... WITH
     // LOCK), and whether the row's write ran in it.
@@ -605,7 +610,18 @@ public:
         // a transaction of its own.
         bool moved = false;
         LockStatement statement;
+        // The row as this station left it when the lock moved (its record version): taken again
+        // only while it is so.
+        qint64 version = 0;
+        // Let go and not taken again (another station took or wrote the row meanwhile): the edit
+        // writes nothing more, it can only be cancelled.
+        bool lost = false;
     };
+    // The record version of the row, as transaction tr sees it.
+    qint64 versionIn(isc_tr_handle& tr, const LockStatement& statement);
+    // Takes the lock again in a transaction of its own, when the row is still as this station
+    // left it (version); else the lock is lost.
+    void holdAgain(const QString& key, const LockStatement& statement, qint64 version);
     // Runs the lock statement in tr. A row another transaction holds is tried again every few
     // milliseconds while `wait` lasts (no wait: refused at once), then refused as RecordLocked;
     // a row that is gone raises NotFound.
@@ -618,7 +634,8 @@ public:
     void moveIntoUser(const QString& key);
     // The open transaction has ended: its locks go, and those moved into it whose rows are still
     // held are taken again in transactions of their own.
-    void endUserTransaction();
+    // committed: the record versions the commit left on the moved rows.
+    void endUserTransaction(const std::unordered_map<QString, qint64>* committed = nullptr);
     RowLock* findLock(const QString& key);
     // Ends every row lock (connection closing).
     void dropLocks();
@@ -829,34 +846,64 @@ QDeadlineTimer FbConnection::Impl::userWait()
     return *userWaitUntil;
 }
 
+qint64 FbConnection::Impl::versionIn(isc_tr_handle& tr, const LockStatement& statement)
+{
+    const QList<QVariantList> rows = runAll(statement.versionSql, statement.params, nullptr, &tr);
+    return rows.isEmpty() || rows.first().isEmpty() ? -1 : rows.first().first().toLongLong();
+}
+
+void FbConnection::Impl::holdAgain(const QString& key, const LockStatement& statement, qint64 version)
+{
+    RowLock lock;
+    lock.statement = statement;
+    lock.version = version;
+    isc_tr_handle tr = 0;
+    try {
+        tr = startTransaction(true);
+        lockIn(tr, statement, [] { return QDeadlineTimer(0); });
+        // Read by another transaction: the version last stored, not this lock's.
+        if (versionIn(readTransaction(), statement) != version) {
+            throw DbError(ErrorKind::RecordLocked, QString());
+        }
+        lock.tr = tr;
+    } catch (...) {
+        rollbackTransaction(tr);
+        lock.lost = true;
+    }
+    rowLocks.insert_or_assign(key, std::move(lock));
+}
+
 void FbConnection::Impl::moveIntoUser(const QString& key)
 {
     RowLock& lock = rowLocks.at(key);
     const LockStatement statement = lock.statement;
     // A write made under the lock before the transaction began stands on its own, as any write
-    // made outside a transaction.
+    // made outside a transaction. The row as it is left: read by the lock's transaction after its
+    // write, by another one (the last stored version, not the lock's) when nothing was written.
+    qint64 left = 0;
     if (lock.wrote) {
+        left = versionIn(lock.tr, statement);
         commitTransaction(lock.tr, QString());
     } else {
+        left = versionIn(readTransaction(), statement);
         rollbackTransaction(lock.tr);
     }
     lock.tr = 0;
     lock.wrote = false;
+    lock.version = left;
+    callCommitHook(CommitPoint::Handover);
     try {
         // Let go an instant ago: only a station that looks at the row this very moment can hold
-        // it, and not for long.
+        // it, and not for long. A station that wrote it meanwhile is never overwritten.
         lockIn(userTr, statement, [this] { return QDeadlineTimer(std::max(lockWaitMs, MoveWaitMs)); });
-    } catch (...) {
-        // Not moved: held again as before when it can be, else the edit goes on unheld.
-        isc_tr_handle tr = 0;
-        try {
-            tr = startTransaction(true);
-            lockIn(tr, statement, [] { return QDeadlineTimer(0); });
-            rowLocks.at(key).tr = tr;
-        } catch (...) {
-            rollbackTransaction(tr);
-            rowLocks.erase(key);
+        if (versionIn(readTransaction(), statement) != left) {
+            throw DbError(ErrorKind::RecordLocked,
+                          QStringLiteral("O registro da tabela %1 foi alterado por outro usuário.").arg(statement.table),
+                          statement.sql);
         }
+    } catch (...) {
+        // Not moved: held again as before when it still is as left, else the edit is lost.
+        holdAgain(key, statement, left);
         throw;
     }
     lock.tr = userTr;
@@ -865,34 +912,34 @@ void FbConnection::Impl::moveIntoUser(const QString& key)
     userCarriesMoved = true;
 }
 
-void FbConnection::Impl::endUserTransaction()
+void FbConnection::Impl::endUserTransaction(const std::unordered_map<QString, qint64>* committed)
 {
     userWaitUntil.reset();
     userCarriesMoved = false;
-    std::vector<std::pair<QString, LockStatement>> again;
+    struct Again
+    {
+        QString key;
+        LockStatement statement;
+        qint64 version;
+    };
+    std::vector<Again> again;
     for (auto it = rowLocks.begin(); it != rowLocks.end();) {
         if (!it->second.inUser) {
             ++it;
             continue;
         }
         if (it->second.moved) {
-            again.emplace_back(it->first, it->second.statement);
+            qint64 version = it->second.version;
+            if (committed != nullptr && committed->count(it->first) != 0) {
+                version = committed->at(it->first);
+            }
+            again.push_back({it->first, it->second.statement, version});
         }
         it = rowLocks.erase(it);
     }
-    for (const auto& [key, statement] : again) {
-        isc_tr_handle tr = 0;
-        try {
-            tr = startTransaction(true);
-            lockIn(tr, statement, [] { return QDeadlineTimer(0); });
-            RowLock lock;
-            lock.tr = tr;
-            lock.statement = statement;
-            rowLocks.emplace(key, std::move(lock));
-        } catch (...) {
-            // Taken by another station meanwhile: the edit goes on unheld.
-            rollbackTransaction(tr);
-        }
+    // Taken by another station meanwhile, or written by it: the edit is lost.
+    for (const Again& row : again) {
+        holdAgain(row.key, row.statement, row.version);
     }
 }
 
@@ -1845,7 +1892,14 @@ void FbConnection::commit()
     // One transaction holds the whole operation, the writes of rows locked before it began
     // included: it lands whole or not at all, whenever the program dies.
     const bool carries = d.userCarriesMoved;
+    // The rows moved into the transaction as its commit will leave them.
+    std::unordered_map<QString, qint64> committed;
     if (carries) {
+        for (const auto& [key, lock] : d.rowLocks) {
+            if (lock.moved) {
+                committed.emplace(key, d.versionIn(d.userTr, lock.statement));
+            }
+        }
         callCommitHook(CommitPoint::Before);
     }
     try {
@@ -1856,7 +1910,7 @@ void FbConnection::commit()
         notifyRolledBack();
         throw;
     }
-    d.endUserTransaction();
+    d.endUserTransaction(&committed);
     if (carries) {
         callCommitHook(CommitPoint::After);
     }
@@ -2028,6 +2082,8 @@ void FbConnection::lockRow(const QString& table, const QVariant& rowId)
     }
     statement.sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 WITH LOCK")
                         .arg(qualifiedTableName(table), parts.join(QStringLiteral(" AND ")));
+    statement.versionSql = QStringLiteral("SELECT RDB$RECORD_VERSION FROM %1 WHERE %2")
+                               .arg(qualifiedTableName(table), parts.join(QStringLiteral(" AND ")));
     Impl::RowLock lock;
     lock.statement = statement;
     if (d.depth > 0) {
@@ -2063,7 +2119,7 @@ void FbConnection::unlockRow(const QString& table, const QVariant& rowId)
     }
     Impl::RowLock lock = found->second;
     d.rowLocks.erase(found);
-    if (lock.inUser) {
+    if (lock.inUser || lock.lost) {
         return;
     }
     if (!lock.wrote) {
@@ -2082,6 +2138,11 @@ qint64 FbConnection::executeOnRow(const QString& table, const QVariant& rowId, c
     Impl::RowLock* lock = d.findLock(key);
     if (lock == nullptr) {
         return executeNative(sql, params);
+    }
+    if (lock->lost) {
+        throw DbError(ErrorKind::RecordLocked,
+                      QStringLiteral("O registro da tabela %1 foi alterado ou está em uso por outro usuário.").arg(table),
+                      sql);
     }
     if (!lock->inUser && d.userTr) {
         // Locked before the open transaction began: the write joins the transaction, lock and
@@ -2110,7 +2171,7 @@ std::unique_ptr<ResultSet> FbConnection::selectOnRow(const QString& table, const
 {
     Impl& d = *m_impl;
     Impl::RowLock* lock = d.findLock(rowLockKey(table, rowId));
-    if (lock == nullptr) {
+    if (lock == nullptr || lock->lost) {
         return selectNative(sql, params);
     }
     QList<ColumnInfo> columns;

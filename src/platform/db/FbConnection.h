@@ -176,7 +176,8 @@ public:
     int cachedStatementCount() const;
 
     // Where a commit stands when the hook of setCommitHook() is called.
-    enum class CommitPoint { Before, After };
+    // Handover: a row locked before the transaction has just been let go, to be locked again in it.
+    enum class CommitPoint { Before, After, Handover };
     // Called around the commit of an outermost transaction that stores a row whose lock was taken
     // before the transaction began (an edit begun before a TransactionGuard and posted inside it),
     // on every connection of the process: the moment a program dies at in the kill tests. Empty

@@ -440,6 +440,64 @@ TEST_F(FbConnectionTest, RowLockInsideATransactionWaitsForAnotherStationsWrite)
     other->commit();
 }
 
+// A row put in edit before a transaction and written inside it hands its lock over to the
+// transaction. Another station that writes the row in that instant (it looked at it just then)
+// is never overwritten: the write is refused, the other station's value stands, and the edit
+// writes nothing more until it is cancelled. The same when the other station keeps the row.
+TEST_F(FbConnectionTest, RowWrittenByAnotherStationDuringTheHandoverIsNotOverwritten)
+{
+    m_conn->execute(QStringLiteral("INSERT INTO CAD_CLIENTE (CODIGO, NOME) VALUES (1, 'A')"));
+    auto other = m_db->connect();
+    const QString update = QStringLiteral("UPDATE CAD_CLIENTE SET NOME = :N WHERE CODIGO = 1");
+    struct Case
+    {
+        const char* name;
+        bool otherKeepsTheRow;
+    };
+    for (const Case& c : {Case{"stores at once", false}, Case{"keeps the row", true}}) {
+        SCOPED_TRACE(c.name);
+        m_conn->execute(QStringLiteral("UPDATE CAD_CLIENTE SET NOME = 'A' WHERE CODIGO = 1"));
+        m_conn->lockRow(QStringLiteral("CAD_CLIENTE"), 1);
+        bool slipped = false;
+        FbConnection::setCommitHook([&](FbConnection::CommitPoint point) {
+            if (point != FbConnection::CommitPoint::Handover || slipped) {
+                return;
+            }
+            slipped = true;
+            other->beginTransaction();
+            other->lockRow(QStringLiteral("CAD_CLIENTE"), 1);
+            other->executeOnRow(QStringLiteral("CAD_CLIENTE"), 1, update, {{QStringLiteral("N"), QStringLiteral("B")}});
+            if (!c.otherKeepsTheRow) {
+                other->commit();
+            }
+        });
+        m_conn->beginTransaction();
+        EXPECT_EQ(errorKindOf([&] {
+                      m_conn->executeOnRow(QStringLiteral("CAD_CLIENTE"), 1, update,
+                                           {{QStringLiteral("N"), QStringLiteral("C")}});
+                  }),
+                  ErrorKind::RecordLocked);
+        m_conn->rollback();
+        FbConnection::setCommitHook({});
+        EXPECT_TRUE(slipped);
+        if (c.otherKeepsTheRow) {
+            other->commit();
+        }
+        EXPECT_EQ(scalar(*m_conn, QStringLiteral("SELECT NOME FROM CAD_CLIENTE WHERE CODIGO = 1")).toString(),
+                  QStringLiteral("B"));
+        // Posted again, in or out of a transaction: refused, the other station's value stands.
+        EXPECT_EQ(errorKindOf([&] {
+                      m_conn->executeOnRow(QStringLiteral("CAD_CLIENTE"), 1, update,
+                                           {{QStringLiteral("N"), QStringLiteral("D")}});
+                  }),
+                  ErrorKind::RecordLocked);
+        m_conn->unlockRow(QStringLiteral("CAD_CLIENTE"), 1);
+        EXPECT_EQ(m_conn->lockedRowCount(), 0);
+        EXPECT_EQ(scalar(*m_conn, QStringLiteral("SELECT NOME FROM CAD_CLIENTE WHERE CODIGO = 1")).toString(),
+                  QStringLiteral("B"));
+    }
+}
+
 TEST_F(FbConnectionTest, GeneratorValues)
 {
     m_conn->execute(QStringLiteral("CREATE SEQUENCE GEN_CAD_CLIENTE"));
