@@ -10,15 +10,23 @@
 //             walks them after each sale.
 //   lista     only reads: holds the sales list, the lines and the ledger open and walks them
 //             (a clerk looking at lists), re-reading them now and then.
-// Every fourth station is a "lista", the others are "vendedor"; the sales' items are drawn from
-// the first 40 items of company 0001, so that stations meet on the same ledger rows.
+// Every fourth station is a "lista", the others are "vendedor" (--sem-listas: all "vendedor");
+// the sales' items are drawn from the first 40 items of company 0001 (--itens=n: the first n), so
+// that stations meet on the same ledger rows. A station's lock on the Firebird server waits for a
+// row another station holds as long as a write of the SQLite tree waits (--espera-ms, 5000 as
+// Sarvel.ini's ESPERA_GRAVACAO_MS by default) before the gateway's tries.
+//
+// Four stations selling the same eight items, the counter's worst case:
+//   tolm_bench_sale_stations --firebird --processes=4 --sem-listas --itens=8 --seconds=60
+// goal: no line refused for a held row (the other station's write is far shorter than the wait).
 //
 // Afterwards it checks the tables: every sale a station reported written is there with its
 // three lines, no sale whose write failed left a row, and each ledger row went down by exactly
 // the quantities of the lines stored (no lost update). Prints writes per second, the slowest
 // write (begin to commit, waits on held rows included), failures by kind, and the checks.
 //
-// Usage: tolm_bench_sale_stations [--seconds=60] [--processes=16] [--firebird]
+// Usage: tolm_bench_sale_stations [--seconds=60] [--processes=16] [--firebird] [--itens=40]
+//        [--sem-listas] [--espera-ms=5000]
 // --firebird: the server and its user from TOLM_FB_SERVER, TOLM_FB_USER, TOLM_FB_PASSWORD
 // (source build/firebird-server.env); without them it ends with 77 (a skipped test).
 // (--station=... is how it starts its own stations.)
@@ -52,7 +60,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int Itens = 40;
+int Itens = 40;
+int EsperaMs = 5000;
 constexpr int LinhasPorVenda = 3;
 const QString ChaveFicha = u"Codigo da Empresa;Codigo do Item;Ano Referencia;Mes Referencia"_s;
 
@@ -101,7 +110,9 @@ std::unique_ptr<db::Connection> abre(const QString& onde)
         opcoes.settings.server = qEnvironmentVariable("TOLM_FB_SERVER");
         opcoes.settings.user = qEnvironmentVariable("TOLM_FB_USER", u"SYSDBA"_s);
         opcoes.settings.password = qEnvironmentVariable("TOLM_FB_PASSWORD");
-        return std::make_unique<db::FbSession>(opcoes);
+        auto sessao = std::make_unique<db::FbSession>(opcoes);
+        sessao->connection().setLockWaitMs(EsperaMs);
+        return sessao;
     }
     return std::make_unique<db::SqliteSession>(onde);
 }
@@ -329,7 +340,7 @@ qint64 umValor(db::Connection& sessao, const QString& sql, const db::Params& p =
     return r->next() ? r->value(0).toLongLong() : -1;
 }
 
-int runAll(int processes, int seconds, bool firebird)
+int runAll(int processes, int seconds, bool firebird, bool semListas)
 {
     if (firebird && qEnvironmentVariableIsEmpty("TOLM_FB_SERVER")) {
         std::fprintf(stderr, "TOLM_FB_SERVER não definido: source build/firebird-server.env\n");
@@ -380,7 +391,7 @@ int runAll(int processes, int seconds, bool firebird)
 
     QStringList roles;
     for (int i = 0; i < processes; ++i) {
-        roles << (i % 4 == 3 ? u"lista"_s : u"vendedor"_s);
+        roles << (i % 4 == 3 && !semListas ? u"lista"_s : u"vendedor"_s);
     }
     std::vector<std::unique_ptr<QProcess>> stations;
     for (int i = 0; i < processes; ++i) {
@@ -388,7 +399,7 @@ int runAll(int processes, int seconds, bool firebird)
         station->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         station->start(QCoreApplication::applicationFilePath(),
                        {u"--station=%1:%2"_s.arg(roles[i]).arg(i + 1), u"--onde="_s + onde,
-                        u"--seconds=%1"_s.arg(seconds)});
+                        u"--seconds=%1"_s.arg(seconds), u"--itens=%1"_s.arg(Itens), u"--espera-ms=%1"_s.arg(EsperaMs)});
         if (!station->waitForStarted()) {
             std::fprintf(stderr, "não foi possível iniciar a estação %d\n", i + 1);
             return 1;
@@ -484,6 +495,16 @@ int runAll(int processes, int seconds, bool firebird)
                 unfinished);
     const bool whole = lost == 0 && halfWritten == 0 && orfas == 0 && lostUpdates == 0 && unfinished == 0 && onlyLocked;
     std::printf("goal (nothing lost or half-written, failures only of held rows): %s\n", whole ? "met" : "NOT met");
+    if (semListas) {
+        // Every station sells: a line refused for a held row is a clerk told to try again.
+        const qint64 recusadas = failures.value(u"bloqueado"_s);
+        std::printf("sales refused for a held row: %lld of %lld (%.2f %%); goal (none while the other write is "
+                    "shorter than the wait of %d ms): %s\n",
+                    (long long)recusadas, (long long)(writes + recusadas),
+                    writes + recusadas > 0 ? 100.0 * double(recusadas) / double(writes + recusadas) : 0.0, EsperaMs,
+                    recusadas == 0 ? "met" : "NOT met");
+        return whole && recusadas == 0 ? 0 : 1;
+    }
     return whole ? 0 : 1;
 }
 
@@ -495,19 +516,23 @@ int main(int argc, char** argv)
     const QStringList arguments = app.arguments();
     const int seconds = option(arguments, u"seconds"_s, u"60"_s).toInt();
     const QString station = option(arguments, u"station"_s, QString());
+    Itens = std::max(3, option(arguments, u"itens"_s, u"40"_s).toInt());
+    EsperaMs = std::max(0, option(arguments, u"espera-ms"_s, u"5000"_s).toInt());
     try {
         if (!station.isEmpty()) {
             return runStation(station.section(u':', 0, 0), station.section(u':', 1).toInt(),
                               option(arguments, u"onde"_s, QString()), seconds);
         }
         for (const QString& a : arguments.mid(1)) {
-            if (!a.startsWith(u"--seconds="_s) && !a.startsWith(u"--processes="_s) && a != u"--firebird"_s) {
-                std::fprintf(stderr, "uso: %s [--seconds=60] [--processes=16] [--firebird]\n", argv[0]);
+            if (!a.startsWith(u"--seconds="_s) && !a.startsWith(u"--processes="_s) && a != u"--firebird"_s
+                && !a.startsWith(u"--itens="_s) && !a.startsWith(u"--espera-ms="_s) && a != u"--sem-listas"_s) {
+                std::fprintf(stderr, "uso: %s [--seconds=60] [--processes=16] [--firebird] [--itens=40] [--sem-listas] "
+                                     "[--espera-ms=5000]\n", argv[0]);
                 return 2;
             }
         }
         return runAll(std::max(1, option(arguments, u"processes"_s, u"16"_s).toInt()), seconds,
-                      arguments.contains(u"--firebird"_s));
+                      arguments.contains(u"--firebird"_s), arguments.contains(u"--sem-listas"_s));
     } catch (const db::DbError& error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.message()));
         return 1;

@@ -1,5 +1,12 @@
 #include "platform/db/FbConnection.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/text/Encoding.h"
@@ -537,6 +544,16 @@ struct FbStatement
 
 // --- connection internals ----------------------------------------------------------------------
 
+namespace {
+
+// How long a lock moved into the open transaction waits for a station that looked at the row in
+// the instant it was let go.
+constexpr int MoveWaitMs = 2000;
+
+void callCommitHook(FbConnection::CommitPoint point);
+
+} // namespace
+
 class FbConnection::Impl
 {
 public:
@@ -578,6 +595,16 @@ public:
     QList<QVariantList> runAll(const QString& sql, const Params& params, QList<ColumnInfo>* columns,
                                isc_tr_handle* in = nullptr);
 
+    // The statement that takes a row's lock: "SELECT 1 FROM t WHERE <key> WITH LOCK".
+    struct LockStatement
+    {
+        QString table;
+        QString sql;
+        Params params;
+        // "SELECT RDB$RECORD_VERSION FROM t WHERE <key>": the transaction that made the row as it
+        // stands, to tell whether another station wrote it while it was let go.
+        QString versionSql;
+    };
     // A row locked by this connection: the transaction that holds the lock (SELECT ... WITH
     // LOCK), and whether the row's write ran in it.
     struct RowLock
@@ -586,11 +613,39 @@ public:
         bool wrote = false;
         // Taken inside the open transaction (tr is userTr): it ends with it, not on unlock.
         bool inUser = false;
+        // Taken before the open transaction began and moved into it by the row's write: when the
+        // transaction ends before the row is let go (its post failed), the lock is taken again in
+        // a transaction of its own.
+        bool moved = false;
+        LockStatement statement;
+        // The row as this station left it when the lock moved (its record version): taken again
+        // only while it is so.
+        qint64 version = 0;
+        // Let go and not taken again (another station took or wrote the row meanwhile): the edit
+        // writes nothing more, it can only be cancelled.
+        bool lost = false;
     };
-    // Forgets the locks taken inside the open transaction, which has just ended.
-    void dropUserLocks();
+    // The record version of the row, as transaction tr sees it.
+    qint64 versionIn(isc_tr_handle& tr, const LockStatement& statement);
+    // Takes the lock again in a transaction of its own, when the row is still as this station
+    // left it (version); else the lock is lost.
+    void holdAgain(const QString& key, const LockStatement& statement, qint64 version);
+    // Runs the lock statement in tr. A row another transaction holds is tried again every few
+    // milliseconds while `wait` lasts (no wait: refused at once), then refused as RecordLocked;
+    // a row that is gone raises NotFound.
+    void lockIn(isc_tr_handle& tr, const LockStatement& statement, const std::function<QDeadlineTimer()>& wait);
+    // The open transaction's wait for rows other stations hold: lockWaitMs from its first
+    // conflict on, shared by every lock the transaction takes.
+    QDeadlineTimer userWait();
+    // Moves a lock held in a transaction of its own into the open transaction, where the row's
+    // write then runs: one transaction stores the whole operation.
+    void moveIntoUser(const QString& key);
+    // The open transaction has ended: its locks go, and those moved into it whose rows are still
+    // held are taken again in transactions of their own.
+    // committed: the record versions the commit left on the moved rows.
+    void endUserTransaction(const std::unordered_map<QString, qint64>* committed = nullptr);
     RowLock* findLock(const QString& key);
-    // Ends every row lock and every transaction handed to the open one (connection closing).
+    // Ends every row lock (connection closing).
     void dropLocks();
 
     Settings settings;
@@ -606,22 +661,17 @@ public:
     std::unordered_map<QString, QList<ColumnInfo>> columnsOf;
     std::unordered_map<QString, QStringList> keyOf;
     std::unordered_map<QString, RowLock> rowLocks;
-    // Lock transactions whose write belongs to the open explicit transaction: they commit or
-    // roll back with it.
-    std::vector<isc_tr_handle> joined;
+    // How long a lock taken inside a transaction waits for another station (setLockWaitMs).
+    int lockWaitMs = 0;
+    std::optional<QDeadlineTimer> userWaitUntil;
+    // The open transaction stores a row whose lock it took over (the commit hook's moment).
+    bool userCarriesMoved = false;
 };
 
 FbConnection::Impl::RowLock* FbConnection::Impl::findLock(const QString& key)
 {
     const auto found = rowLocks.find(key);
     return found == rowLocks.end() ? nullptr : &found->second;
-}
-
-void FbConnection::Impl::dropUserLocks()
-{
-    for (auto it = rowLocks.begin(); it != rowLocks.end();) {
-        it = it->second.inUser ? rowLocks.erase(it) : std::next(it);
-    }
 }
 
 void FbConnection::Impl::dropLocks()
@@ -632,10 +682,6 @@ void FbConnection::Impl::dropLocks()
         }
     }
     rowLocks.clear();
-    for (isc_tr_handle& tr : joined) {
-        rollbackTransaction(tr);
-    }
-    joined.clear();
 }
 
 FbConnection::Impl::~Impl()
@@ -765,6 +811,144 @@ isc_tr_handle& FbConnection::Impl::readTransaction()
         readTr = startTransaction(false);
     }
     return readTr;
+}
+
+void FbConnection::Impl::lockIn(isc_tr_handle& tr, const LockStatement& statement,
+                                const std::function<QDeadlineTimer()>& wait)
+{
+    std::optional<QDeadlineTimer> until;
+    for (;;) {
+        QList<QVariantList> rows;
+        try {
+            rows = runAll(statement.sql, statement.params, nullptr, &tr);
+        } catch (const DbError& error) {
+            if (error.kind() != ErrorKind::RecordLocked) {
+                throw;
+            }
+            // A failed statement leaves its transaction as it was: the lock is simply asked again.
+            if (!until) {
+                until = wait();
+            }
+            if (!until->hasExpired()) {
+                QThread::msleep(quint64(std::clamp<qint64>(until->remainingTime(), 1, 20)));
+                continue;
+            }
+            throw DbError(ErrorKind::RecordLocked,
+                          QStringLiteral("Registro bloqueado por outro usuário (%1)").arg(statement.table), statement.sql,
+                          error.engineCode());
+        }
+        if (rows.isEmpty()) {
+            throw DbError(ErrorKind::NotFound,
+                          QStringLiteral("O registro da tabela %1 foi excluído por outro usuário.").arg(statement.table),
+                          statement.sql);
+        }
+        return;
+    }
+}
+
+QDeadlineTimer FbConnection::Impl::userWait()
+{
+    if (!userWaitUntil) {
+        userWaitUntil = QDeadlineTimer(std::max(0, lockWaitMs));
+    }
+    return *userWaitUntil;
+}
+
+qint64 FbConnection::Impl::versionIn(isc_tr_handle& tr, const LockStatement& statement)
+{
+    const QList<QVariantList> rows = runAll(statement.versionSql, statement.params, nullptr, &tr);
+    return rows.isEmpty() || rows.first().isEmpty() ? -1 : rows.first().first().toLongLong();
+}
+
+void FbConnection::Impl::holdAgain(const QString& key, const LockStatement& statement, qint64 version)
+{
+    RowLock lock;
+    lock.statement = statement;
+    lock.version = version;
+    isc_tr_handle tr = 0;
+    try {
+        tr = startTransaction(true);
+        lockIn(tr, statement, [] { return QDeadlineTimer(0); });
+        // Read by another transaction: the version last stored, not this lock's.
+        if (versionIn(readTransaction(), statement) != version) {
+            throw DbError(ErrorKind::RecordLocked, QString());
+        }
+        lock.tr = tr;
+    } catch (...) {
+        rollbackTransaction(tr);
+        lock.lost = true;
+    }
+    rowLocks.insert_or_assign(key, std::move(lock));
+}
+
+void FbConnection::Impl::moveIntoUser(const QString& key)
+{
+    RowLock& lock = rowLocks.at(key);
+    const LockStatement statement = lock.statement;
+    // A write made under the lock before the transaction began stands on its own, as any write
+    // made outside a transaction. The row as it is left: read by the lock's transaction after its
+    // write, by another one (the last stored version, not the lock's) when nothing was written.
+    qint64 left = 0;
+    if (lock.wrote) {
+        left = versionIn(lock.tr, statement);
+        commitTransaction(lock.tr, QString());
+    } else {
+        left = versionIn(readTransaction(), statement);
+        rollbackTransaction(lock.tr);
+    }
+    lock.tr = 0;
+    lock.wrote = false;
+    lock.version = left;
+    callCommitHook(CommitPoint::Handover);
+    try {
+        // Let go an instant ago: only a station that looks at the row this very moment can hold
+        // it, and not for long. A station that wrote it meanwhile is never overwritten.
+        lockIn(userTr, statement, [this] { return QDeadlineTimer(std::max(lockWaitMs, MoveWaitMs)); });
+        if (versionIn(readTransaction(), statement) != left) {
+            throw DbError(ErrorKind::RecordLocked,
+                          QStringLiteral("O registro da tabela %1 foi alterado por outro usuário.").arg(statement.table),
+                          statement.sql);
+        }
+    } catch (...) {
+        // Not moved: held again as before when it still is as left, else the edit is lost.
+        holdAgain(key, statement, left);
+        throw;
+    }
+    lock.tr = userTr;
+    lock.inUser = true;
+    lock.moved = true;
+    userCarriesMoved = true;
+}
+
+void FbConnection::Impl::endUserTransaction(const std::unordered_map<QString, qint64>* committed)
+{
+    userWaitUntil.reset();
+    userCarriesMoved = false;
+    struct Again
+    {
+        QString key;
+        LockStatement statement;
+        qint64 version;
+    };
+    std::vector<Again> again;
+    for (auto it = rowLocks.begin(); it != rowLocks.end();) {
+        if (!it->second.inUser) {
+            ++it;
+            continue;
+        }
+        if (it->second.moved) {
+            qint64 version = it->second.version;
+            if (committed != nullptr && committed->count(it->first) != 0) {
+                version = committed->at(it->first);
+            }
+            again.push_back({it->first, it->second.statement, version});
+        }
+        it = rowLocks.erase(it);
+    }
+    // Taken by another station meanwhile, or written by it: the edit is lost.
+    for (const Again& row : again) {
+        holdAgain(row.key, row.statement, row.version);
+    }
 }
 
 void FbConnection::Impl::prepare(FbStatement& st)
@@ -1675,8 +1859,32 @@ void FbConnection::beginTransaction()
     Impl& d = *m_impl;
     if (d.depth == 0) {
         d.userTr = d.startTransaction(true);
+        d.userWaitUntil.reset();
+        d.userCarriesMoved = false;
     }
     ++d.depth;
+}
+
+namespace {
+
+std::function<void(FbConnection::CommitPoint)>& commitHook()
+{
+    static std::function<void(FbConnection::CommitPoint)> hook;
+    return hook;
+}
+
+void callCommitHook(FbConnection::CommitPoint point)
+{
+    if (commitHook()) {
+        commitHook()(point);
+    }
+}
+
+} // namespace
+
+void FbConnection::setCommitHook(std::function<void(CommitPoint)> hook)
+{
+    commitHook() = std::move(hook);
 }
 
 void FbConnection::commit()
@@ -1689,48 +1897,30 @@ void FbConnection::commit()
         return;
     }
     ++d.userSerial;
-    d.dropUserLocks();
-    std::vector<isc_tr_handle> joined = std::move(d.joined);
-    d.joined.clear();
-    auto undo = [&]() {
-        d.rollbackTransaction(d.userTr);
-        for (isc_tr_handle& tr : joined) {
-            d.rollbackTransaction(tr);
+    // One transaction holds the whole operation, the writes of rows locked before it began
+    // included: it lands whole or not at all, whenever the program dies.
+    const bool carries = d.userCarriesMoved;
+    // The rows moved into the transaction as its commit will leave them.
+    std::unordered_map<QString, qint64> committed;
+    if (carries) {
+        for (const auto& [key, lock] : d.rowLocks) {
+            if (lock.moved) {
+                committed.emplace(key, d.versionIn(d.userTr, lock.statement));
+            }
         }
-    };
-    // Two phases: the joined row writes are prepared first, so that once the main transaction
-    // has committed their own commits cannot be refused.
-    for (isc_tr_handle& tr : joined) {
-        Status status;
-        isc_prepare_transaction(status.data(), &tr);
-        if (status.failed()) {
-            undo();
-            notifyRolledBack();
-            raise(status, QStringLiteral("COMMIT"));
-        }
+        callCommitHook(CommitPoint::Before);
     }
     try {
         d.commitTransaction(d.userTr, QString());
     } catch (...) {
-        undo();
+        d.rollbackTransaction(d.userTr);
+        d.endUserTransaction();
         notifyRolledBack();
         throw;
     }
-    QString failure;
-    for (isc_tr_handle& tr : joined) {
-        Status status;
-        isc_commit_transaction(status.data(), &tr);
-        if (status.failed()) {
-            failure = userText(status.vector);
-            d.rollbackTransaction(tr);
-        }
-        tr = 0;
-    }
-    if (!failure.isEmpty()) {
-        throw DbError(ErrorKind::Other,
-                      QStringLiteral("A transação foi confirmada, mas a gravação de um registro editado falhou: %1")
-                          .arg(failure),
-                      QStringLiteral("COMMIT"));
+    d.endUserTransaction(&committed);
+    if (carries) {
+        callCommitHook(CommitPoint::After);
     }
 }
 
@@ -1742,12 +1932,8 @@ void FbConnection::rollback()
     }
     d.depth = 0;
     ++d.userSerial;
-    d.dropUserLocks();
     d.rollbackTransaction(d.userTr);
-    for (isc_tr_handle& tr : d.joined) {
-        d.rollbackTransaction(tr);
-    }
-    d.joined.clear();
+    d.endUserTransaction();
     notifyRolledBack();
 }
 
@@ -1890,7 +2076,8 @@ void FbConnection::lockRow(const QString& table, const QVariant& rowId)
                       QStringLiteral("Identificação de registro inválida para a tabela %1.").arg(table));
     }
     QStringList parts;
-    Params params;
+    Impl::LockStatement statement;
+    statement.table = table;
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const QString column = quoteIdentifier(columns[i]);
         if (values[i].isNull()) {
@@ -1898,57 +2085,37 @@ void FbConnection::lockRow(const QString& table, const QVariant& rowId)
         } else {
             const QString name = QStringLiteral("pK%1").arg(i + 1);
             parts << column + QStringLiteral(" = :") + name;
-            params.insert(name, values[i]);
+            statement.params.insert(name, values[i]);
         }
     }
-    // A lock of its own, taken at once (NO WAIT): the transaction lives until the row's edit
-    // ends, and the row's write runs in it (executeOnRow).
-    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 WITH LOCK")
-                            .arg(qualifiedTableName(table), parts.join(QStringLiteral(" AND ")));
+    statement.sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 WITH LOCK")
+                        .arg(qualifiedTableName(table), parts.join(QStringLiteral(" AND ")));
+    statement.versionSql = QStringLiteral("SELECT RDB$RECORD_VERSION FROM %1 WHERE %2")
+                               .arg(qualifiedTableName(table), parts.join(QStringLiteral(" AND ")));
+    Impl::RowLock lock;
+    lock.statement = statement;
     if (d.depth > 0) {
         // Inside an open transaction the lock is taken in it: a row the transaction itself wrote
         // (a row it inserted a moment ago) is then no conflict, and the row's write lands or goes
-        // with the rest of the transaction. The lock holds until the transaction ends.
-        QList<QVariantList> held;
-        try {
-            held = d.runAll(sql, params, nullptr, &d.userTr);
-        } catch (const DbError& error) {
-            if (error.kind() == ErrorKind::RecordLocked) {
-                throw DbError(ErrorKind::RecordLocked,
-                              QStringLiteral("Registro bloqueado por outro usuário (%1)").arg(table), sql,
-                              error.engineCode());
-            }
-            throw;
-        }
-        if (held.isEmpty()) {
-            throw DbError(ErrorKind::NotFound,
-                          QStringLiteral("O registro da tabela %1 foi excluído por outro usuário.").arg(table), sql);
-        }
-        d.rowLocks.emplace(key, Impl::RowLock{d.userTr, false, true});
+        // with the rest of the transaction. The lock holds until the transaction ends. A row
+        // another station holds is waited for (setLockWaitMs).
+        d.lockIn(d.userTr, statement, [&d] { return d.userWait(); });
+        lock.tr = d.userTr;
+        lock.inUser = true;
+        d.rowLocks.emplace(key, std::move(lock));
         return;
     }
+    // A lock of its own, taken at once (NO WAIT): the transaction lives until the row's edit
+    // ends, and the row's write runs in it (executeOnRow).
     isc_tr_handle tr = d.startTransaction(true);
-    QList<QVariantList> rows;
     try {
-        rows = d.runAll(sql, params, nullptr, &tr);
-    } catch (const DbError& error) {
-        d.rollbackTransaction(tr);
-        if (error.kind() == ErrorKind::RecordLocked) {
-            throw DbError(ErrorKind::RecordLocked,
-                          QStringLiteral("Registro bloqueado por outro usuário (%1)").arg(table), sql,
-                          error.engineCode());
-        }
-        throw;
+        d.lockIn(tr, statement, [] { return QDeadlineTimer(0); });
     } catch (...) {
         d.rollbackTransaction(tr);
         throw;
     }
-    if (rows.isEmpty()) {
-        d.rollbackTransaction(tr);
-        throw DbError(ErrorKind::NotFound,
-                      QStringLiteral("O registro da tabela %1 foi excluído por outro usuário.").arg(table), sql);
-    }
-    d.rowLocks.emplace(key, Impl::RowLock{tr, false});
+    lock.tr = tr;
+    d.rowLocks.emplace(key, std::move(lock));
 }
 
 void FbConnection::unlockRow(const QString& table, const QVariant& rowId)
@@ -1960,15 +2127,13 @@ void FbConnection::unlockRow(const QString& table, const QVariant& rowId)
     }
     Impl::RowLock lock = found->second;
     d.rowLocks.erase(found);
-    if (lock.inUser) {
+    if (lock.inUser || lock.lost) {
         return;
     }
     if (!lock.wrote) {
         d.rollbackTransaction(lock.tr);
-    } else if (d.userTr) {
-        // The write belongs to the open transaction: it lands (or not) with it.
-        d.joined.push_back(lock.tr);
     } else {
+        // Written outside any transaction (a write inside one moves the lock into it).
         d.commitTransaction(lock.tr, QString());
     }
 }
@@ -1977,9 +2142,21 @@ qint64 FbConnection::executeOnRow(const QString& table, const QVariant& rowId, c
                                   const Params& params)
 {
     Impl& d = *m_impl;
-    Impl::RowLock* lock = d.findLock(rowLockKey(table, rowId));
+    const QString key = rowLockKey(table, rowId);
+    Impl::RowLock* lock = d.findLock(key);
     if (lock == nullptr) {
         return executeNative(sql, params);
+    }
+    if (lock->lost) {
+        throw DbError(ErrorKind::RecordLocked,
+                      QStringLiteral("O registro da tabela %1 foi alterado ou está em uso por outro usuário.").arg(table),
+                      sql);
+    }
+    if (!lock->inUser && d.userTr) {
+        // Locked before the open transaction began: the write joins the transaction, lock and
+        // all, instead of committing apart from it.
+        d.moveIntoUser(key);
+        lock = d.findLock(key);
     }
     Impl::Lease lease = d.acquire(sql);
     FbStatement& st = *lease.statement;
@@ -2002,12 +2179,22 @@ std::unique_ptr<ResultSet> FbConnection::selectOnRow(const QString& table, const
 {
     Impl& d = *m_impl;
     Impl::RowLock* lock = d.findLock(rowLockKey(table, rowId));
-    if (lock == nullptr) {
+    if (lock == nullptr || lock->lost) {
         return selectNative(sql, params);
     }
     QList<ColumnInfo> columns;
     auto rows = d.runAll(sql, params, &columns, &lock->tr);
     return std::make_unique<BufferedResultSet>(std::move(columns), std::move(rows));
+}
+
+void FbConnection::setLockWaitMs(int ms)
+{
+    m_impl->lockWaitMs = std::max(0, ms);
+}
+
+int FbConnection::lockWaitMs() const
+{
+    return m_impl->lockWaitMs;
 }
 
 int FbConnection::lockedRowCount() const

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -34,11 +35,19 @@ namespace db {
 // usuário (T)") at once; a row that is gone raises NotFound. executeOnRow()/selectOnRow() run
 // the row's UPDATE/DELETE and the read of what was stored in that transaction. unlockRow()
 // ends it: rolled back when nothing was written (cancel, close, a failed write), committed when
-// the write ran, or, when a beginTransaction() is open, joined to it: it commits with the
-// outermost commit() (prepared first, two-phase) and rolls back with rollback(). The lock holds
-// until then, so no other station can change the row between edit() and post().
+// the write ran. The lock holds until then, so no other station can change the row between edit()
+// and post().
 // A lock taken while a beginTransaction() is open is taken in that transaction instead (a row the
-// transaction itself inserted or changed is no conflict), and holds until it ends.
+// transaction itself inserted or changed is no conflict), and holds until it ends. There it waits
+// up to lockWaitMs() (from the transaction's first conflict on, shared by all its locks) for a row
+// another station holds before refusing it; outside a transaction a lock is taken at once or
+// refused.
+// A row locked before a beginTransaction() and written while it is open (an edit begun before a
+// TransactionGuard and posted inside it): the write moves the lock into the open transaction
+// (let go in its own, taken at once in the open one) and runs there, so that the operation is one
+// transaction that lands whole or not at all, whenever the program dies; nothing is ever left
+// prepared. When the transaction ends while the row is still in edit (its post failed), the lock is
+// taken again in a transaction of its own.
 //
 // Statements are prepared once per SQL text and kept for the life of the connection; a DDL
 // statement (CREATE/ALTER/DROP...) drops the idle prepared statements first, since they would
@@ -154,6 +163,10 @@ public:
                                            const Params& params = {}) override;
     // Rows this connection holds locked (for tests).
     int lockedRowCount() const;
+    // How long a lock taken inside a transaction waits for another station before refusing
+    // (milliseconds; 0, the default: refused at once, NO WAIT).
+    void setLockWaitMs(int ms);
+    int lockWaitMs() const;
 
     // SELECT GEN_ID(generator, step) FROM RDB$DATABASE, as a qlonglong. The name must be an
     // identifier (else DbError(Other)); an unknown generator raises DbError(NotFound).
@@ -161,6 +174,15 @@ public:
 
     // Prepared statements held in the cache (for tests and the benchmark).
     int cachedStatementCount() const;
+
+    // Where a commit stands when the hook of setCommitHook() is called.
+    // Handover: a row locked before the transaction has just been let go, to be locked again in it.
+    enum class CommitPoint { Before, After, Handover };
+    // Called around the commit of an outermost transaction that stores a row whose lock was taken
+    // before the transaction began (an edit begun before a TransactionGuard and posted inside it),
+    // on every connection of the process: the moment a program dies at in the kill tests. Empty
+    // (the default): nothing is called.
+    static void setCommitHook(std::function<void(CommitPoint)> hook);
 
     class Impl;
 

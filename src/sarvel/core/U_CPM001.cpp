@@ -195,6 +195,9 @@ void TDM_Cupom::ConectaServidor(const db::FbConnection::Settings& servidor)
     db::FbSession::Options opcoes;
     opcoes.settings = servidor;
     auto sessao = std::make_unique<db::FbSession>(opcoes);
+    // A row another station holds while it stores is waited for as long as a write of the data
+    // tree waits for the other stations, before the clerk is told it is in use.
+    sessao->connection().setLockWaitMs(EsperaGravacaoMs());
     for (const QString& alias : sessao->aliases()) {
         m_conexoes.insert(alias.toUpper(), std::shared_ptr<db::Connection>(sessao->onAlias(alias)));
     }

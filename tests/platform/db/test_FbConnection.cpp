@@ -9,10 +9,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <thread>
 
 using db::ColumnInfo;
 using db::DbError;
@@ -392,6 +394,109 @@ TEST_F(FbConnectionTest, LockConflictBetweenConnectionsIsRecordLocked)
     m_conn->commit();
     other->execute(QStringLiteral("UPDATE CAD_CLIENTE SET NOME = 'C' WHERE CODIGO = 1"));
     EXPECT_EQ(scalar(*m_conn, QStringLiteral("SELECT NOME FROM CAD_CLIENTE")).toString(), QStringLiteral("C"));
+}
+
+// A row lock taken inside a transaction waits for another station's write as long as the
+// connection's lock wait, from the transaction's first conflict on: with no wait (the default) it
+// is refused at once; with a wait it is taken once the other station commits, and refused when the
+// other station holds the row past the wait. Outside a transaction it is never waited for.
+TEST_F(FbConnectionTest, RowLockInsideATransactionWaitsForAnotherStationsWrite)
+{
+    m_conn->execute(QStringLiteral("INSERT INTO CAD_CLIENTE (CODIGO, NOME) VALUES (1, 'A')"));
+    auto other = m_db->connect();
+    auto holdRow = [&] {
+        other->beginTransaction();
+        other->execute(QStringLiteral("UPDATE CAD_CLIENTE SET NOME = 'B' WHERE CODIGO = 1"));
+    };
+
+    holdRow();
+    EXPECT_EQ(m_conn->lockWaitMs(), 0);
+    m_conn->beginTransaction();
+    EXPECT_EQ(errorKindOf([&] { m_conn->lockRow(QStringLiteral("CAD_CLIENTE"), 1); }), ErrorKind::RecordLocked);
+    m_conn->rollback();
+
+    // Stored a moment later, far inside the wait: taken, and the row read under the lock is the
+    // other station's.
+    m_conn->setLockWaitMs(60000);
+    std::thread stores([&] {
+        QThread::msleep(300);
+        other->commit();
+    });
+    m_conn->beginTransaction();
+    EXPECT_EQ(errorKindOf([&] { m_conn->lockRow(QStringLiteral("CAD_CLIENTE"), 1); }), std::nullopt);
+    stores.join();
+    EXPECT_EQ(scalar(*m_conn, QStringLiteral("SELECT NOME FROM CAD_CLIENTE WHERE CODIGO = 1")).toString(), QStringLiteral("B"));
+    m_conn->unlockRow(QStringLiteral("CAD_CLIENTE"), 1);
+    m_conn->rollback();
+
+    // Held past the wait: refused, and a second lock of the same transaction waits no more.
+    m_conn->setLockWaitMs(200);
+    holdRow();
+    m_conn->beginTransaction();
+    EXPECT_EQ(errorKindOf([&] { m_conn->lockRow(QStringLiteral("CAD_CLIENTE"), 1); }), ErrorKind::RecordLocked);
+    EXPECT_EQ(errorKindOf([&] { m_conn->lockRow(QStringLiteral("CAD_CLIENTE"), 1); }), ErrorKind::RecordLocked);
+    m_conn->rollback();
+    // Outside a transaction (an edit held while a clerk types): refused at once.
+    EXPECT_EQ(errorKindOf([&] { m_conn->lockRow(QStringLiteral("CAD_CLIENTE"), 1); }), ErrorKind::RecordLocked);
+    other->commit();
+}
+
+// A row put in edit before a transaction and written inside it hands its lock over to the
+// transaction. Another station that writes the row in that instant (it looked at it just then)
+// is never overwritten: the write is refused, the other station's value stands, and the edit
+// writes nothing more until it is cancelled. The same when the other station keeps the row.
+TEST_F(FbConnectionTest, RowWrittenByAnotherStationDuringTheHandoverIsNotOverwritten)
+{
+    m_conn->execute(QStringLiteral("INSERT INTO CAD_CLIENTE (CODIGO, NOME) VALUES (1, 'A')"));
+    auto other = m_db->connect();
+    const QString update = QStringLiteral("UPDATE CAD_CLIENTE SET NOME = :N WHERE CODIGO = 1");
+    struct Case
+    {
+        const char* name;
+        bool otherKeepsTheRow;
+    };
+    for (const Case& c : {Case{"stores at once", false}, Case{"keeps the row", true}}) {
+        SCOPED_TRACE(c.name);
+        m_conn->execute(QStringLiteral("UPDATE CAD_CLIENTE SET NOME = 'A' WHERE CODIGO = 1"));
+        m_conn->lockRow(QStringLiteral("CAD_CLIENTE"), 1);
+        bool slipped = false;
+        FbConnection::setCommitHook([&](FbConnection::CommitPoint point) {
+            if (point != FbConnection::CommitPoint::Handover || slipped) {
+                return;
+            }
+            slipped = true;
+            other->beginTransaction();
+            other->lockRow(QStringLiteral("CAD_CLIENTE"), 1);
+            other->executeOnRow(QStringLiteral("CAD_CLIENTE"), 1, update, {{QStringLiteral("N"), QStringLiteral("B")}});
+            if (!c.otherKeepsTheRow) {
+                other->commit();
+            }
+        });
+        m_conn->beginTransaction();
+        EXPECT_EQ(errorKindOf([&] {
+                      m_conn->executeOnRow(QStringLiteral("CAD_CLIENTE"), 1, update,
+                                           {{QStringLiteral("N"), QStringLiteral("C")}});
+                  }),
+                  ErrorKind::RecordLocked);
+        m_conn->rollback();
+        FbConnection::setCommitHook({});
+        EXPECT_TRUE(slipped);
+        if (c.otherKeepsTheRow) {
+            other->commit();
+        }
+        EXPECT_EQ(scalar(*m_conn, QStringLiteral("SELECT NOME FROM CAD_CLIENTE WHERE CODIGO = 1")).toString(),
+                  QStringLiteral("B"));
+        // Posted again, in or out of a transaction: refused, the other station's value stands.
+        EXPECT_EQ(errorKindOf([&] {
+                      m_conn->executeOnRow(QStringLiteral("CAD_CLIENTE"), 1, update,
+                                           {{QStringLiteral("N"), QStringLiteral("D")}});
+                  }),
+                  ErrorKind::RecordLocked);
+        m_conn->unlockRow(QStringLiteral("CAD_CLIENTE"), 1);
+        EXPECT_EQ(m_conn->lockedRowCount(), 0);
+        EXPECT_EQ(scalar(*m_conn, QStringLiteral("SELECT NOME FROM CAD_CLIENTE WHERE CODIGO = 1")).toString(),
+                  QStringLiteral("B"));
+    }
 }
 
 TEST_F(FbConnectionTest, GeneratorValues)

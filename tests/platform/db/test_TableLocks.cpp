@@ -286,6 +286,24 @@ TEST_P(TableLockTest, RowEditedBeforeTheGuardFollowsTheGuard)
     }
 }
 
+// A row put in edit before the guard whose post fails inside it (a key another row has) stays in
+// edit and held against the other stations after the guard is undone, and its cancel lets it go.
+TEST_P(TableLockTest, RowEditedBeforeTheGuardStaysHeldWhenItsPostFails)
+{
+    auto mine = openOn(connection(), u"A0002"_s);
+    mine->edit();
+    mine->fieldByName(u"Codigo do Item"_s).setAsString(u"A0001"_s);
+    {
+        db::TransactionGuard guard(connection());
+        EXPECT_DB_ERROR(mine->post(), ErrorKind::KeyViolation);
+    }
+    EXPECT_EQ(mine->state(), DataSetState::Edit);
+    EXPECT_FALSE(otherCanEdit(u"A0002"_s));
+    mine->cancel();
+    EXPECT_TRUE(otherCanEdit(u"A0002"_s));
+    EXPECT_EQ(storedDescricao(u"A0002"_s), u"Item 2"_s);
+}
+
 // A listener hears every rollback of the session, also through a connection that is a view of
 // it (an alias connection of the SQLite session).
 class Heard : public db::TransactionListener

@@ -269,11 +269,38 @@ TEST_F(PedidoInterrompidoTest, ProgramaQueMorreProcessoFilho)
     if (qEnvironmentVariable(VarPasta).isEmpty() || ponto.isEmpty())
         GTEST_SKIP() << "só roda como processo filho";
     TfrmPedidoG tela;
-    if (ponto == u("alteracao")) {
+    const QString caminho = ponto.section(QLatin1Char(':'), 0, 0);
+    if (ponto == u("alteracao") || caminho == u("F9") || caminho == u("F12")) {
         alteraPedido(tela);
     } else {
         novaVenda(tela);
         codigoBarras(tela, u("7891234567895"));
+    }
+    if (caminho == u("F9") || caminho.startsWith(u("F12"))) {
+        // The store of F9 or F12, stopped at the commit (before or after it).
+        const auto onde = ponto.section(QLatin1Char(':'), 1) == u("depois") ? db::FbConnection::CommitPoint::After
+                                                                           : db::FbConnection::CommitPoint::Before;
+        db::FbConnection::setCommitHook([onde](db::FbConnection::CommitPoint em) {
+            if (em == onde)
+                paraAqui();
+        });
+        db::Table& cab = m_dm->ibctbVEN_PedidoC();
+        cab.fieldByName(u("DATA_DE_ENTREGA")).setAsDate(QDate::currentDate().addDays(5));
+        ui::ModalScript s;
+        if (caminho == u("F9")) {
+            cab.fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("01"));
+            s.expect(u("Mensagens"), u("Finalizar Alterações ?")).press(u("&Sim"));
+        } else {
+            s.expect(u("FTotalizaCupom")).run([&](QDialog& d) {
+                cab.fieldByName(u("CONDICAO_DE_PAGAMENTO")).setAsString(u("01"));
+                static_cast<TFTotalizaCupom&>(d).actFecharExecute();
+            });
+        }
+        ui::ScriptScope scope(s);
+        pressiona(tela, caminho == u("F9") ? Qt::Key_F9 : Qt::Key_F7);
+        ADD_FAILURE() << "the store ended without reaching its commit: " << s.remainingSteps() << " "
+                      << s.errors().join(u("; ")).toStdString();
+        return;
     }
     paraAqui();
 }
@@ -392,6 +419,109 @@ TEST_P(PedidoInterrompidoMorto, VoltaComoAntesOuSomeENaoEListado)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pontos, PedidoInterrompidoMorto, ::testing::Values("alteracao", "nova"));
+
+// Orders whose store is killed at its commit (F9 of an alteration, F12 of an alteration and of a new
+// order): after the next start-up (or on another station, on the server) VEN_PEDIDOC reads as any
+// table, and the order is whole: as before F8 (or gone, when new) for a kill before the commit,
+// finished for a kill after it.
+class PedidoMortoNoCommit : public PedidoInterrompidoTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+// Regression: killed between the two phases of the commit, the header's write stayed prepared and
+// undecided ("record from transaction ... is stuck in limbo" for every reader of VEN_PEDIDOC, on
+// both engines, until gfix).
+TEST_P(PedidoMortoNoCommit, PedidoInteiroOuAusenteENadaPendente)
+{
+    if (!qEnvironmentVariable(VarPasta).isEmpty())
+        GTEST_SKIP();
+    const QString ponto = u(GetParam());
+    const QString caminho = ponto.section(QLatin1Char(':'), 0, 0);
+    const bool nova = caminho == u("F12N");
+    const bool depois = ponto.section(QLatin1Char(':'), 1) == u("depois");
+    // Without instalments, so that a new total may be stored by F9 and F12 alike (condition "01",
+    // one instalment in cash).
+    exec(u("DELETE FROM VEN_PEDIDOV"));
+    exec(u("INSERT INTO VEN_CONDPGTO (ID, CONDICAO_DE_PAGAMENTO, DESCRICAO_CONDPAGTO, NUMERO_DE_PARCELAS, TIPO_DE_PAGAMENTO, "
+           "COMPOSICAO_DE_DIAS, UTILIZA_EM_PDA) VALUES (1, '01', 'A VISTA', 1, 'V', '0', 'S')"));
+    exec(u("INSERT INTO CAD_TPPAGTO (ID, TIPO_DO_PAGAMENTO, DESCRICAO_TIPO_PAGAMENTO) VALUES (1, 'DN', 'DINHEIRO')"));
+    exec(u("INSERT INTO VEN_ESTADOS (ID, UF, DESCRICAO, ALIQUOTA_DE_ICMS) VALUES (1, 'SC', 'SANTA CATARINA', 17)"));
+    const bool servidor = quintortest::servidor();
+    if (!servidor)
+        finaliza();
+
+    auto temporaria = std::make_unique<testsupport::TempDir>();
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u(VarPasta), pasta());
+    env.insert(u(VarPonto), ponto);
+    env.insert(u("TMPDIR"), temporaria->path());
+    env.insert(u("QT_QPA_PLATFORM"), u("offscreen"));
+    filho.setProcessEnvironment(env);
+    filho.start(QCoreApplication::applicationFilePath(), {u("--gtest_filter=PedidoInterrompidoTest.ProgramaQueMorreProcessoFilho")});
+    ASSERT_TRUE(filho.waitForStarted());
+    QByteArray saida;
+    while (!saida.contains("PRONTO\n") && filho.state() == QProcess::Running) {
+        filho.waitForReadyRead(120000);
+        saida += filho.readAllStandardOutput();
+    }
+    ASSERT_TRUE(saida.contains("PRONTO\n")) << saida.toStdString() << filho.readAllStandardError().toStdString();
+    filho.kill();
+    ASSERT_TRUE(filho.waitForFinished());
+    temporaria.reset();
+
+    if (servidor) {
+        esperaServidorSoltar();
+    } else {
+        inicia();
+        preparaSessao();
+    }
+    EXPECT_EQ(RecuperaPedidosInterrompidos(), QStringList());
+    EXPECT_EQ(marcas(), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM RDB$TRANSACTIONS"), 0) << "a transaction left prepared";
+    // Every row of the orders reads, and can be taken, by this station.
+    for (const char* t : {"VEN_PEDIDOC", "VEN_PEDIDOG"}) {
+        SCOPED_TRACE(t);
+        try {
+            db::FbConnection leitor(m_dm->IBCConnection().settings());
+            leitor.beginTransaction();
+            auto r = leitor.select(u("SELECT ID FROM %1 WITH LOCK").arg(u(t)));
+            while (r->next()) {
+            }
+            r.reset();
+            leitor.rollback();
+        } catch (const db::DbError& e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+    }
+    const QString numero = nova ? u("000105") : u("000104");
+    if (nova) {
+        // Gone before the commit; finished after it: one line of 39,90.
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n", numero), depois ? 1 : 0);
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n", numero), depois ? 1 : 0);
+    } else if (depois) {
+        // 129,92 + 39,90 stored whole.
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n", numero), 2);
+        EXPECT_EQ(soma("SELECT SUM(PRECO_TOTAL) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n", numero), c("169.82"));
+        EXPECT_EQ(soma("SELECT VALOR_MERCADORIA FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n", numero), c("169.82"));
+        EXPECT_EQ(soma("SELECT VALOR_NOTA_FISCAL FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n", numero), c("213.82"));
+    } else {
+        // As before F8: lines of 129,92 and 90,06 under 219,98 and 263,98.
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n", numero), 2);
+        EXPECT_EQ(soma("SELECT SUM(PRECO_TOTAL) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n", numero), c("219.98"));
+        EXPECT_EQ(soma("SELECT PRECO_TOTAL FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n AND ITEM_DO_PEDIDO = 2", numero), c("90.06"));
+        EXPECT_EQ(soma("SELECT VALOR_MERCADORIA FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n", numero), c("219.98"));
+        EXPECT_EQ(soma("SELECT VALOR_NOTA_FISCAL FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = :n", numero), c("263.98"));
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM VEN_PEDIDOV WHERE NUMERO_DO_PEDIDO = :n", numero), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pontos, PedidoMortoNoCommit, ::testing::Values("F9:antes", "F12:antes", "F12N:antes", "F12:depois", "F12N:depois"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string nome = info.param;
+                             std::replace(nome.begin(), nome.end(), ':', '_');
+                             return nome;
+                         });
 
 // The mark of an entry on every path that ends it: F9 and F12 store the order and drop the mark;
 // abandoning (closing "Não"/"Sim", F3, closing a new order "Sim") leaves the order as before and

@@ -6,7 +6,10 @@
 #include "platform/db/Table.h"
 #include "platform/db/TransactionGuard.h"
 
+#include <QThread>
+
 #include <optional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using sarveltest::SarvelMotorTest;
@@ -352,6 +355,40 @@ TEST_P(EstoqueTest, FichaPresaPorOutraEstacaoRecusaSemGravar)
     presa.cancel();
     m_dm->Atualiza_Estoque(*m_dm->FaturaI, TTipoOperacao::toInserir, u"S"_s);
     EXPECT_DOUBLE_EQ(leFicha(Item)->saldo, 8);
+}
+
+// Regression: on the Firebird server a line was refused ("Estoque do Item ... em uso por outra
+// estação") while another station's movement of the same item was being stored, where the SQLite
+// tree waits for it. Now the movement waits for the row as long as a write waits
+// (ESPERA_GRAVACAO_MS, 5000 ms by default) and then moves what the other station left: 10 - 1 - 2
+// units, 55,00 - 5,50 - 2 x T5(49,50 / 9 = 5,5) = 38,50.
+TEST_P(EstoqueTest, FichaPresaPelaGravacaoBreveDeOutraEstacaoEsperaEMove)
+{
+    if (!ehFirebird()) {
+        GTEST_SKIP() << "a station of the SQLite tree that stores waits at the start of its transaction";
+    }
+    abreVenda();
+    ficha(Item, 10, 55, 5.5);
+    linha(1, Item, 2);
+    const std::unique_ptr<db::Connection> outra = outraEstacao();
+    outra->beginTransaction();
+    // One unit out at 5,50: 9 and 49,50 left.
+    outra->execute(u"UPDATE N_ESTOQUE.SDESTQ SET \"Saldo Atual\" = 9, \"Custo Total Atual\" = 49.50 WHERE \"Codigo do Item\" = :i"_s,
+                   {{u"i"_s, Item}});
+    // Stored a moment later: far less than the wait.
+    std::thread grava([&outra] {
+        QThread::msleep(700);
+        outra->commit();
+    });
+    try {
+        m_dm->Atualiza_Estoque(*m_dm->FaturaI, TTipoOperacao::toInserir, u"S"_s);
+    } catch (const EEstoque& e) {
+        ADD_FAILURE() << e.mensagem().toStdString();
+    }
+    grava.join();
+    EXPECT_DOUBLE_EQ(leFicha(Item)->saldo, 7);
+    EXPECT_DOUBLE_EQ(leFicha(Item)->custoTotal, 38.50);
+    EXPECT_TRUE(mostradas().isEmpty());
 }
 
 TEST_P(EstoqueTest, MovimentoDentroDaTransacaoDoChamadorVoltaComEla)
