@@ -5,6 +5,7 @@
 #include "platform/os/Beep.h"
 #include "platform/os/Permissoes.h"
 #include "platform/os/Termination.h"
+#include "platform/ui/AltSemLetra.h"
 #include "platform/ui/ErrorReporter.h"
 #include "platform/ui/SelecaoAoEntrar.h"
 #include "platform/ui/Translations.h"
@@ -23,6 +24,7 @@ bool IniciaPrograma(const PerfilPrograma& perfil)
     // group's to write.
     os::criaParaOGrupo();
     ui::instalaSelecaoAoEntrar();
+    ui::instalaAltSemLetra();
     const bool traduzido = ui::instalaTraducoesPortugues();
     // Every grid and editor of the program shows the pack's texts in Portuguese, also those of
     // forms that do not ask for them when they are created.

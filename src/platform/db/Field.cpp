@@ -69,7 +69,7 @@ QVariant Field::normalize(const QVariant& value) const
     const std::optional<QVariant> converted = toFieldValue(value, m_type);
     if (!converted) {
         throw DbError(ErrorKind::Other, QStringLiteral("'%1' não é um valor %2 válido para o campo '%3'.")
-                                            .arg(value.toString(), typeNoun(m_type), m_name));
+                                            .arg(value.toString(), typeNoun(m_type), displayLabel()));
     }
     if (m_type == FieldType::String && m_size > 0 && converted->isValid()) {
         const QString text = converted->toString();

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -101,6 +103,13 @@ PreviewWindow::PreviewWindow(PreparedReport report, QWidget* parent)
     addAction(u"actExportarTexto"_s, u"Exportar texto"_s, QStyle::SP_FileDialogDetailedView, [this] { exportText(); });
     m_toolBar->addSeparator();
     addAction(u"actFechar"_s, u"Fechar"_s, QStyle::SP_DialogCloseButton, [this] { closePreview(); });
+    // Esc closes the preview from any of its controls.
+    auto* esc = new QAction(this);
+    esc->setObjectName(u"actFecharEsc"_s);
+    esc->setShortcut(QKeySequence(Qt::Key_Escape));
+    esc->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QAction::triggered, this, [this] { closePreview(); });
+    QWidget::addAction(esc);
 
     m_pageLabel->setObjectName(u"lblPagina"_s);
     m_pageLabel->setAlignment(Qt::AlignCenter);
@@ -115,6 +124,38 @@ PreviewWindow::PreviewWindow(PreparedReport report, QWidget* parent)
     layout->addWidget(m_toolBar);
     layout->addWidget(m_scroll, 1);
     resize(760, 640);
+
+    // The tool bar's buttons are reached by Tab, in the order they are shown, and pressed with
+    // Space or Enter; the page comes last and has the keyboard first (the arrows scroll it).
+    QWidget* anterior = nullptr;
+    const auto encadeia = [&anterior](QWidget* w) {
+        if (anterior != nullptr) {
+            setTabOrder(anterior, w);
+        }
+        anterior = w;
+    };
+    for (QAction* action : m_toolBar->actions()) {
+        QWidget* w = m_toolBar->widgetForAction(action);
+        if (w == nullptr || action->isSeparator()) {
+            continue;
+        }
+        if (auto* botao = qobject_cast<QToolButton*>(w)) {
+            // The page arrows by their pictures (the caption is the hint), so that the bar fits a
+            // narrow window whole, "Fechar" at its end included.
+            const QString nome = action->objectName();
+            if (nome == u"actPrimeira"_s || nome == u"actAnterior"_s || nome == u"actProxima"_s || nome == u"actUltima"_s) {
+                botao->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            }
+            botao->setFocusPolicy(Qt::StrongFocus);
+            botao->installEventFilter(this);
+            encadeia(botao);
+        } else if (w->focusPolicy() & Qt::TabFocus) {
+            encadeia(w);   // the page number and the zoom
+        }
+    }
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
+    encadeia(m_scroll);
+    m_scroll->setFocus(Qt::OtherFocusReason);
 
     connect(m_pageSpin, &QSpinBox::valueChanged, this, [this](int page) { setPage(page); });
     connect(m_zoomCombo, &QComboBox::activated, this, [this](int index) {
@@ -308,6 +349,20 @@ void PreviewWindow::closeEvent(QCloseEvent* event)
     }
     emit closed();
     event->accept();
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+        if (auto* botao = qobject_cast<QToolButton*>(watched);
+            botao != nullptr && enter && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            botao->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PreviewWindow::resizeEvent(QResizeEvent* event)

@@ -27,7 +27,8 @@ struct PreviewHooks
 // The preview of a prepared report: a child window of the main window, not modal, several at
 // once. A tool bar with page navigation (first, previous, page number, next, last), zoom (page
 // width, whole page, 50% to 200%), print (printer dialog), export to PDF and to text (file
-// dialog), and close; the page below, scrolled when larger than the window.
+// dialog), and close; the page below, scrolled when larger than the window. Every control is
+// reached by Tab (the tool bar's buttons pressed with Space or Enter); Esc closes the window.
 //
 // open() names the window "frxPreviewForm" (then "frxPreviewForm_2", ...) so that the main
 // windows can find their previews by the "frx" prefix, shows it as an MDI child of the shell and
@@ -77,6 +78,7 @@ signals:
     void closed();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

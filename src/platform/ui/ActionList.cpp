@@ -1,10 +1,23 @@
 #include "platform/ui/ActionList.h"
 
+#include "platform/ui/AltSemLetra.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 namespace ui {
+
+namespace {
+
+// Every list alive, to find the lists of the forms nested in another's form.
+QList<ActionList*>& listas()
+{
+    static QList<ActionList*> todas;
+    return todas;
+}
+
+} // namespace
 
 ActionList::ActionList(QWidget* form, const QString& category)
     : QObject(form)
@@ -12,10 +25,13 @@ ActionList::ActionList(QWidget* form, const QString& category)
     , m_category(category)
 {
     qApp->installEventFilter(this);
+    instalaAltSemLetra();
+    listas().append(this);
 }
 
 ActionList::~ActionList()
 {
+    listas().removeAll(this);
     if (qApp != nullptr) {
         qApp->removeEventFilter(this);
     }
@@ -46,6 +62,37 @@ QAction* ActionList::action(const QString& name) const
         }
     }
     return nullptr;
+}
+
+bool ActionList::bindsKey(const QKeyEvent& event) const
+{
+    const int key = event.key();
+    if (key == 0 || key == Qt::Key_unknown) {
+        return false;
+    }
+    const QKeySequence pressed(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(key)));
+    for (const QAction* action : m_actions) {
+        for (const QKeySequence& shortcut : action->shortcuts()) {
+            if (!shortcut.isEmpty() && shortcut.matches(pressed) == QKeySequence::ExactMatch) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool ActionList::keyOfNestedForm(QObject* watched, const QKeyEvent& event) const
+{
+    // The key belongs where it was typed: while it climbs from the control to the main window it
+    // passes the child window's frame, outside the nested form.
+    QObject* origem = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : watched;
+    for (const ActionList* outra : std::as_const(listas())) {
+        if (outra != this && outra->m_form && m_form->isAncestorOf(outra->m_form) && outra->concernsForm(origem)
+            && outra->bindsKey(event)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QAction* ActionList::actionForKey(const QKeyEvent& event) const
@@ -99,6 +146,11 @@ bool ActionList::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // A key that a form nested in this one binds is that form's, also while its state turns the
+    // action off: refused there, it never runs this form's action of the same key.
+    if (keyOfNestedForm(watched, *keyEvent)) {
+        return false;
+    }
     if (type == QEvent::ShortcutOverride) {
         // Accepting the override keeps the editor's own shortcut (and Qt's shortcut map) out of
         // the way; the key press that follows comes back here.

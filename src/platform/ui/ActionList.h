@@ -25,7 +25,10 @@ namespace ui {
 // Ownership: the list is a child of the form; actions are children of the list.
 // Notes:
 // - Lists of nested forms (an MDI child inside the main window) both see a key; the list
-//   created last is asked first, so a child's action wins over the main window's.
+//   created last is asked first, so a child's action wins over the main window's. A key the
+//   nested form binds stays with it also while its action is off (the state of the sale screen
+//   hides "Alterar (F8)"): the outer form's action of that key ("Caixa F8") does not run from
+//   inside the nested form.
 // - A handler that throws lets the exception out of the key event: handlers catch their own
 //   failures and show them (TMensagens).
 class ActionList : public QObject
@@ -52,6 +55,10 @@ protected:
 
 private:
     bool concernsForm(QObject* watched) const;
+    // Whether one of the actions, in whatever state, has the key.
+    bool bindsKey(const QKeyEvent& event) const;
+    // Whether the list of a form nested in this one, that `watched` belongs to, has the key.
+    bool keyOfNestedForm(QObject* watched, const QKeyEvent& event) const;
 
     QPointer<QWidget> m_form;
     QString m_category;

@@ -1,5 +1,6 @@
 #include "platform/ui/EnterEscNavigator.h"
 
+#include "platform/ui/AltSemLetra.h"
 #include "platform/ui/FieldEditor.h"
 #include "platform/ui/SelecaoAoEntrar.h"
 
@@ -20,6 +21,7 @@ EnterEscNavigator::EnterEscNavigator(QWidget* form)
 {
     qApp->installEventFilter(this);
     instalaSelecaoAoEntrar();
+    instalaAltSemLetra();
 }
 
 EnterEscNavigator::~EnterEscNavigator()

@@ -39,6 +39,42 @@ MainWindowShell::MainWindowShell(QWidget* parent)
     setStatusBar(m_status);
 }
 
+bool MainWindowShell::event(QEvent* event)
+{
+    if (event->type() == QEvent::Close && event->spontaneous() && janelaFilhaAtual() != nullptr) {
+        // The window manager's close (its Alt+F4): the key the child window would have had.
+        event->ignore();
+        fechaJanelaFilhaAtual();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+QMdiSubWindow* MainWindowShell::janelaFilhaAtual() const
+{
+    if (QMdiSubWindow* atual = m_mdiArea->currentSubWindow(); atual != nullptr && atual->isVisible()) {
+        return atual;
+    }
+    // The area keeps no current window while none has had the keyboard yet: the one on top.
+    const QList<QMdiSubWindow*> janelas = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = janelas.crbegin(); it != janelas.crend(); ++it) {
+        if ((*it)->isVisible()) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+bool MainWindowShell::fechaJanelaFilhaAtual()
+{
+    QMdiSubWindow* atual = janelaFilhaAtual();
+    if (atual == nullptr) {
+        return false;
+    }
+    atual->close();
+    return true;
+}
+
 namespace {
 constexpr const char* kMaximized = "tolmAbreMaximizado";
 }
@@ -86,6 +122,15 @@ void MainWindowShell::showEvent(QShowEvent* event)
 void MainWindowShell::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && m_ribbon->entraPeloTeclado()) {
+        event->accept();
+        return;
+    }
+    // Ctrl+F4, the child window's close of the system menu under Windows (Qt's own, Ctrl+W here,
+    // stays); and Alt+F4 that the child window's state leaves to nobody (where no window manager
+    // takes it first): the child's close path, as the window manager's close.
+    const Qt::KeyboardModifiers modificadores = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_F4 && (modificadores == Qt::AltModifier || modificadores == Qt::ControlModifier)
+        && fechaJanelaFilhaAtual()) {
         event->accept();
         return;
     }

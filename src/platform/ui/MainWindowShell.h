@@ -19,6 +19,18 @@ class StatusPanelBar;
 //
 // F10 that no control or child window takes puts the keyboard on the ribbon (RibbonBar keyboard
 // mode): the arrows choose a button, Enter presses it, Esc goes back.
+//
+// Closing by the desktop: the window manager takes Alt+F4 (and the title bar's close button) for
+// the top-level window, where the key would have reached the child window that has the keyboard.
+// So the window manager's close, while a child window is current, closes that child window only,
+// through its own close path (its questions, its refusal); the program and the other child windows
+// stay. With no child window it closes the main window as the program's own close() does.
+// Ctrl+F4 closes the current child window the same way, and so does an Alt+F4 that reaches the
+// main window untaken (a child window whose state turns its "Sair" off, without a window manager).
+//
+// Notes:
+// - Only the window system's close (a spontaneous close event) is turned to the child; close()
+//   called by the program (its "Sair", the end of a run) closes the main window itself.
 class MainWindowShell : public QMainWindow
 {
     Q_OBJECT
@@ -40,6 +52,10 @@ public:
     QMdiSubWindow* subWindowOf(const QWidget* form) const;
     // Brings the form's window forward (restoring it when minimised).
     void showChild(QWidget* form);
+    // The child window that has (or last had) the keyboard, or null when none is open.
+    QMdiSubWindow* janelaFilhaAtual() const;
+    // Closes the current child window through its close path; answers whether one was there.
+    bool fechaJanelaFilhaAtual();
     // Centres the subwindow in the client area.
     void centreChild(QMdiSubWindow* window);
     // Moves (and, when larger than the area, shrinks) the subwindow so that it lies whole inside
@@ -47,6 +63,7 @@ public:
     void keepInside(QMdiSubWindow* window);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The window asks for the keyboard when it appears (after the login dialog), also where no
     // window manager would give it.

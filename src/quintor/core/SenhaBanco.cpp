@@ -14,6 +14,7 @@ const QString Chave = QStringLiteral("DADOS/Password");
 // The store gave no answer in this run: it is not asked again (a prompt may be open).
 bool g_cofreSemResposta = false;
 QString g_motivoCofre;
+bool g_pedidoRecusado = false;
 bool g_avisadoNoLog = false;
 bool g_avisadoNaTela = false;
 QString g_avisoTela;
@@ -23,6 +24,7 @@ void anotaSemResposta(const secrets::Resposta& r)
     if (!r.conhecida() && r.situacao != secrets::Situacao::SemCofre) {
         g_cofreSemResposta = true;
         g_motivoCofre = r.descricao();
+        g_pedidoRecusado = r.situacao == secrets::Situacao::Recusado;
     }
 }
 
@@ -50,6 +52,7 @@ void ReiniciaSenhaBanco()
 {
     g_cofreSemResposta = false;
     g_motivoCofre.clear();
+    g_pedidoRecusado = false;
     g_avisadoNoLog = false;
     g_avisadoNaTela = false;
     g_avisoTela.clear();
@@ -96,7 +99,7 @@ SenhaServidor LeSenhaBanco()
         if (!isc.isEmpty()) {
             return {true, isc, {}};
         }
-        return {false, {}, g_motivoCofre};
+        return {false, {}, g_motivoCofre, g_pedidoRecusado};
     }
     const secrets::Resposta r = secrets::SecretStore::le(Servico, Chave);
     if (r.feito() && !r.segredo.isEmpty()) {
@@ -106,7 +109,7 @@ SenhaServidor LeSenhaBanco()
         return {true, isc, {}};
     }
     anotaSemResposta(r);
-    return {false, {}, r.descricao()};
+    return {false, {}, r.descricao(), r.situacao == secrets::Situacao::Recusado};
 }
 
 secrets::Resposta GravaSenhaBanco(const QString& senha)

@@ -32,6 +32,9 @@ struct SenhaServidor
     bool conhecida = true;
     QString senha;
     QString motivo;   // why it is unknown, in Portuguese
+    // Unknown because the person refused the store's prompt (dismissed it): nothing else is wrong,
+    // the prompt must be answered.
+    bool pedidoRecusado = false;
 };
 
 // The password for the connection of the settings file (see above).

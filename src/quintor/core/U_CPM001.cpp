@@ -82,6 +82,19 @@ void guardaPadrao(const QString& chave, const QString& codigo)
     }
 }
 
+// The store's prompt dismissed at the station: the password is unknown only for that, the settings
+// file and the stored password being right.
+class PedidoDoCofreRecusado : public db::DbError
+{
+public:
+    PedidoDoCofreRecusado()
+        : db::DbError(db::ErrorKind::Connection,
+                      QStringLiteral("O pedido de senha do cofre de senhas do sistema foi recusado, e sem ele a senha do "
+                                     "servidor não pode ser lida.\r\nAbra o Quintor de novo e responda a esse pedido."))
+    {
+    }
+};
+
 } // namespace
 
 TDM_Cupom* DM_Cupom()
@@ -253,6 +266,11 @@ void TDM_Cupom::DataModuleCreate()
         m_tabelas.clear();
         TDados::defineConexao(nullptr);
         m_conexao.reset();
+        // A dismissed prompt of the store: that only, the file and the password are not in question.
+        if (const auto* recusado = dynamic_cast<const PedidoDoCofreRecusado*>(&e)) {
+            kit::TMensagens::MSG_Erro(recusado->message());
+            return;
+        }
         QString texto = mensagemDe(e);
         // The password is not in the settings file: the box says where it is given.
         if (const auto* erro = dynamic_cast<const db::DbError*>(&e); erro && erro->kind() == db::ErrorKind::LoginRefused) {
@@ -323,6 +341,9 @@ namespace {
 SenhaServidor senhaConhecida()
 {
     SenhaServidor senha = LeSenhaBanco();
+    if (!senha.conhecida && senha.pedidoRecusado) {
+        throw PedidoDoCofreRecusado();
+    }
     if (!senha.conhecida) {
         throw db::DbError(db::ErrorKind::Connection,
                           QStringLiteral("A senha do servidor não pôde ser lida do cofre de senhas do sistema: ") + senha.motivo

@@ -55,11 +55,11 @@ TFrmInfLote::TFrmInfLote(db::DataSet& cabecalho, db::Table& notas, QWidget* pare
     m_grade->setColumnCaption(QStringLiteral("DESCRICAO_COND_PAGTO"), s("Cond. Pagamento"));
     m_grade->setColumnCaption(QStringLiteral("OBSERVACAO"), s("Observação"));
 
-    auto* adicionar = new QPushButton(QStringLiteral("Adicionar"), this);
+    auto* adicionar = new QPushButton(QStringLiteral("&Adicionar"), this);
     adicionar->setObjectName(QStringLiteral("cxButton1"));
-    auto* remover = new QPushButton(QStringLiteral("Remover"), this);
+    auto* remover = new QPushButton(QStringLiteral("&Remover"), this);
     remover->setObjectName(QStringLiteral("cxButton2"));
-    auto* fechar = new QPushButton(QStringLiteral("Fechar"), this);
+    auto* fechar = new QPushButton(QStringLiteral("&Fechar"), this);
     fechar->setObjectName(QStringLiteral("cxButton3"));
     for (QPushButton* b : {adicionar, remover, fechar}) {
         b->setAutoDefault(false);
@@ -80,6 +80,14 @@ TFrmInfLote::TFrmInfLote(db::DataSet& cabecalho, db::Table& notas, QWidget* pare
     layout->addLayout(campos);
     layout->addLayout(botoes);
     layout->addWidget(m_grade);
+    // Enter from "Observação" reaches "Adicionar"; the notes already stored come after the
+    // buttons, so that what is typed for the next note never lands in a stored one.
+    setTabOrder(m_lote, m_cond);
+    setTabOrder(m_cond, m_obs);
+    setTabOrder(m_obs, adicionar);
+    setTabOrder(adicionar, remover);
+    setTabOrder(remover, fechar);
+    setTabOrder(fechar, m_grade);
     new ui::EnterEscNavigator(this);
     limpa();
     m_lote->setFocus();

@@ -159,7 +159,7 @@ TFComplemento::TFComplemento(db::Table& vencimentos, db::DataSet& cabecalho, boo
     m_obsOutros = editor<ui::DBTextEdit>(m_gbOutros, m_venc, "OBSERVACAO", "cxDBedtOBSERVACAO");
     fo->addRow(s("Observação"), m_obsOutros);
 
-    m_ok = new QPushButton(QStringLiteral("Ok"), this);
+    m_ok = new QPushButton(QStringLiteral("&Ok"), this);
     m_ok->setObjectName(QStringLiteral("btnOk"));
     m_ok->setToolTip(QStringLiteral("Confirmar"));
     m_cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -504,6 +504,19 @@ void TFComplemento::btnPesquisaCidadeClick()
 
 bool TFComplemento::eventFilter(QObject* watched, QEvent* event)
 {
+    // Alt+O is Ok from any field, as in the order's other dialogs: taken as a key (not as the
+    // button's delayed mnemonic click), so that the field's value is written first.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && watched->isWidgetType()
+        && (watched == this || isAncestorOf(static_cast<QWidget*>(watched)))) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_O && (k->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                btnOkClick();
+            }
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && (watched == m_cidade || watched == m_banco || watched == m_obsOutros)) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (watched == m_cidade && k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier) {

@@ -659,7 +659,18 @@ bool TfrmItemG::eventFilter(QObject* watched, QEvent* event)
         } else if (auto* botao = qobject_cast<QPushButton*>(watched)) {
             m_status->setPanelText(0, QStringLiteral("  Confirma ") + botao->text());
         } else if (auto* editor = dynamic_cast<ui::DataEditor*>(watched)) {
-            m_status->setPanelText(0, editor->dataFieldName());
+            // The caption the field has on the window, not the column's name.
+            QString dica = editor->dataFieldName();
+            for (const QLabel* rotulo : findChildren<QLabel*>()) {
+                if (rotulo->buddy() == watched && !rotulo->text().isEmpty()) {
+                    dica = rotulo->text().remove(QLatin1Char('&')).trimmed();
+                    if (dica.endsWith(QLatin1Char(':'))) {
+                        dica.chop(1);
+                    }
+                    break;
+                }
+            }
+            m_status->setPanelText(0, dica);
         }
         if (watched == m_descricao && DM_Cupom()) {
             m_descricao->setEditorReadOnly(

@@ -429,6 +429,18 @@ TfrmClientes::TfrmClientes(QWidget* parent)
         cxGrid->setColumnWidth(campo, largura);
     }
 
+    // An authorised person's document is checked as the card's own: a refused one is said and
+    // cleared, nothing else is stored in its place.
+    db::Table* autorizados = Dm->tbDestAut;
+    m_avisos.emplace_back(autorizados, autorizados->onFieldChange(u"CgcCpf"_s, [](db::Field& campo) {
+        const QString valor = campo.asString().trimmed();
+        if (valor.isEmpty() || ChecaCpf(valor) || ChecaCnpj(valor)) {
+            return;
+        }
+        kit::TMensagens::MSG_Erro(u"CPF Inválido !"_s);
+        campo.setValue(QVariant());
+    }));
+
     // Choosing a city in a list copies its UF (and country) beside it.
     m_avisos.emplace_back(&c, c.onFieldChange(u"Cidade"_s, [this](db::Field&) {
         db::Table& c = *Dm->tbDestinat;
@@ -907,6 +919,13 @@ void TfrmClientes::mostraAutorizados(db::DataSet* conjunto)
     grAutorizados->setColumnCaption(u"Sequencia"_s, u"Seq"_s);
     grAutorizados->setColumnCaption(u"CgcCpf"_s, u"Cpf"_s);
     grAutorizados->setColumnCaption(u"DataAutorizacao"_s, u"Data"_s);
+    // A value a column refuses is told by the column's caption.
+    for (const auto& [coluna, rotulo] : {std::pair{u"Sequencia"_s, u"Seq"_s}, std::pair{u"CgcCpf"_s, u"Cpf"_s},
+                                         std::pair{u"DataAutorizacao"_s, u"Data"_s}}) {
+        if (db::Field* campo = conjunto->findField(coluna)) {
+            campo->setDisplayLabel(rotulo);
+        }
+    }
     grAutorizados->setColumnReadOnly(u"Sequencia"_s, true);
 }
 

@@ -14,11 +14,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,52 @@ TEST_F(PreviewWindowTest, PreviewsAreMdiChildrenWithTheirOwnTaskBarButtons)
     flushDeletes();
     EXPECT_TRUE(second.isNull());
     EXPECT_TRUE(m_bar->botoes().isEmpty());
+}
+
+// A preview is walked and closed by keys: Tab reaches every button of its tool bar (and never
+// leaves the preview for another child window), Space or Enter presses the one that has the
+// keyboard, Esc closes the preview from any of its controls.
+TEST_F(PreviewWindowTest, ButtonsTakeTheKeyboardAndEscCloses)
+{
+    QApplication::setActiveWindow(&m_shell);
+    auto* outra = new QLineEdit;
+    m_shell.addChild(outra);
+    QPointer<report::PreviewWindow> preview = report::PreviewWindow::open(m_shell, prepare(9), m_hooks);
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(preview->isAncestorOf(QApplication::focusWidget()));
+    QStringList alcancados;
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_TRUE(foco != nullptr && preview->isAncestorOf(foco)) << "Tab " << i + 1 << " left the preview";
+        if (auto* b = qobject_cast<QToolButton*>(foco); b && b->defaultAction()) {
+            alcancados << b->defaultAction()->objectName();
+        }
+    }
+    for (const char* nome : {"actProxima", "actUltima", "actImprimir", "actExportarPDF", "actExportarTexto", "actFechar"}) {
+        EXPECT_TRUE(alcancados.contains(QString::fromLatin1(nome))) << nome << " never took the keyboard";
+    }
+    // "Próxima" by Space, "Primeira" by Enter.
+    const auto botao = [&preview](const char* nome) {
+        for (QToolButton* b : preview->findChildren<QToolButton*>()) {
+            if (b->defaultAction() && b->defaultAction()->objectName() == QLatin1String(nome)) {
+                return b;
+            }
+        }
+        return static_cast<QToolButton*>(nullptr);
+    };
+    botao("actProxima")->setFocus();
+    QTest::keyClick(botao("actProxima"), Qt::Key_Space);
+    EXPECT_EQ(preview->currentPage(), 2);
+    botao("actPrimeira")->setFocus();
+    QTest::keyClick(botao("actPrimeira"), Qt::Key_Return);
+    EXPECT_EQ(preview->currentPage(), 1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_TRUE(preview.isNull()) << "Esc closes the preview";
+    EXPECT_TRUE(m_bar->botoes().isEmpty());
+    EXPECT_EQ(m_shell.mdiArea()->subWindowList().size(), 1) << "the other child window stays";
 }
 
 TEST_F(PreviewWindowTest, ExportsThroughTheFileDialogAndPrintsThroughThePrinterDialog)

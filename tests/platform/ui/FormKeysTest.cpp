@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +131,80 @@ TEST_F(KeysForm, ButtonHintGoesToPanelZero)
     EXPECT_EQ(status->panelText(0), QStringLiteral("  Confirma Gravar"));
     edits[0]->setFocus();
     EXPECT_EQ(status->panelText(0), QStringLiteral("  Confirma Gravar")) << "a plain edit has no hint";
+}
+
+// A form that sees the keys its controls leave (as a dialog whose own key handler takes Alt+O).
+class FormQueVeTeclas : public QWidget
+{
+public:
+    QList<int> teclasAlt;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->modifiers() & Qt::AltModifier) && event->key() != Qt::Key_Alt && event->key() != Qt::Key_Shift) {
+            teclasAlt << event->key();
+        }
+        QWidget::keyPressEvent(event);
+    }
+};
+
+// No Alt combination types into a field: Alt with a letter, a digit or a sign is held back from
+// every kind of control that takes text (also a closed list's incremental search), an action's
+// Alt key still runs from inside an editor, the form still sees the key, and Alt+Down still opens
+// a list.
+TEST(FormKeys, AltWithALetterNeverTypesIntoAField)
+{
+    FormQueVeTeclas form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* edit = new QLineEdit(&form);
+    auto* memo = new QPlainTextEdit(&form);
+    auto* spin = new QSpinBox(&form);
+    auto* lista = new QComboBox(&form);
+    lista->addItems({QStringLiteral("DINHEIRO"), QStringLiteral("ORDEM")});
+    auto* editavel = new QComboBox(&form);
+    editavel->setEditable(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{edit, memo, spin, lista, editavel}) {
+        layout->addWidget(w);
+    }
+    ui::ActionList actions(&form);
+    int gravou = 0;
+    actions.add("actGravar", "Gravar", "Gravar registro", QKeySequence(Qt::ALT | Qt::Key_G), [&] { ++gravou; });
+    new ui::EnterEscNavigator(&form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+
+    struct Tecla
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    const Tecla teclas[] = {{Qt::Key_O, Qt::AltModifier}, {Qt::Key_2, Qt::AltModifier},
+                            {Qt::Key_O, Qt::AltModifier | Qt::ShiftModifier}, {Qt::Key_Comma, Qt::AltModifier}};
+    for (QWidget* w : std::initializer_list<QWidget*>{edit, memo, spin, lista, editavel}) {
+        w->setFocus();
+        ASSERT_TRUE(w->hasFocus()) << w->metaObject()->className();
+        form.teclasAlt.clear();
+        for (const Tecla& t : teclas) {
+            QTest::keyClick(QApplication::focusWidget(), t.key, t.mods);
+        }
+        EXPECT_EQ(form.teclasAlt.size(), 4) << w->metaObject()->className() << ": the form sees the keys";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    }
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(memo->toPlainText(), QString());
+    EXPECT_EQ(spin->value(), 0);
+    EXPECT_EQ(lista->currentIndex(), 0) << "Alt+O does not pick \"ORDEM\"";
+    EXPECT_EQ(editavel->currentText(), QString());
+    EXPECT_EQ(gravou, 5) << "Alt+G of the action runs from every control";
+
+    // Plain letters still type; Alt+Down still opens the list.
+    QTest::keyClicks(edit, QStringLiteral("ok"));
+    EXPECT_EQ(edit->text(), QStringLiteral("ok"));
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(lista->view()->isVisible());
+    lista->hidePopup();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/db/MemTable.h"
+#include "support/FechoDoGerenciador.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/EnterEscNavigator.h"
@@ -21,6 +22,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QCloseEvent>
+#include <QWindow>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -304,6 +307,100 @@ TEST(Shell, ChildOpenedMaximisedWhenItAsksAndItsAltShortcutReachesIt)
     QTest::keyClick(primeiro, Qt::Key_B, Qt::AltModifier);
     EXPECT_TRUE(barras->hasFocus());
     EXPECT_EQ(primeiro->text(), QString());
+}
+
+// A child window whose close asks first (a close query): it refuses while `recusa` says so.
+class FilhaQuePergunta : public QWidget
+{
+public:
+    bool recusa = false;
+    int perguntas = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++perguntas;
+        if (recusa) {
+            event->ignore();
+        } else {
+            event->accept();
+        }
+    }
+};
+
+// The window manager's close of the top-level window (its Alt+F4, its close button) and Ctrl+F4
+// close the current child window through its own close path; the program and the other child
+// windows stay. With no child window the window manager's close ends the main window.
+TEST(Shell, WindowManagersCloseAndCtrlF4CloseTheCurrentChildOnly)
+{
+    ui::MainWindowShell shell;
+    shell.resize(1000, 700);
+    shell.show();
+    QApplication::setActiveWindow(&shell);
+    QPointer<FilhaQuePergunta> a = new FilhaQuePergunta;
+    QPointer<FilhaQuePergunta> b = new FilhaQuePergunta;
+    auto* campoB = new QLineEdit(b);
+    shell.addChild(a);
+    shell.addChild(b);
+    ASSERT_EQ(shell.mdiArea()->currentSubWindow(), shell.subWindowOf(b));
+    const auto fechoDoGerenciador = [&shell] { testsupport::fechoDoGerenciador(shell); };
+
+    b->recusa = true;
+    fechoDoGerenciador();
+    EXPECT_EQ(b->perguntas, 1) << "the child's close query ran";
+    EXPECT_TRUE(b && a);
+    EXPECT_TRUE(shell.isVisible());
+    b->recusa = false;
+    campoB->setFocus();
+    QTest::keyClick(campoB, Qt::Key_F4, Qt::ControlModifier);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(b) << "Ctrl+F4 closes the child that has the keyboard";
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->perguntas, 0);
+    EXPECT_TRUE(shell.isVisible());
+
+    shell.showChild(a);
+    fechoDoGerenciador();
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(shell.isVisible());
+    fechoDoGerenciador();
+    EXPECT_FALSE(shell.isVisible()) << "no child window: the main window closes";
+}
+
+// A key the child window binds stays with it also while its state turns the action off: the main
+// window's action of the same key does not run from inside the child; a key the child does not
+// bind reaches the main window's action; an Alt+F4 that nobody takes closes the child window.
+TEST(Shell, KeyOfAChildsActionThatIsOffIsRefusedThereNotPassedToTheMainWindow)
+{
+    ui::MainWindowShell shell;
+    shell.resize(1000, 700);
+    shell.show();
+    QApplication::setActiveWindow(&shell);
+    ui::ActionList principal(&shell);
+    int caixa = 0;
+    int clientes = 0;
+    int sair = 0;
+    principal.add(QStringLiteral("act_Caixa"), QStringLiteral("Caixa F8"), {}, QKeySequence(Qt::Key_F8), [&] { ++caixa; });
+    principal.add(QStringLiteral("actClientes"), QStringLiteral("Clientes F3"), {}, QKeySequence(Qt::Key_F3), [&] { ++clientes; });
+    principal.add(QStringLiteral("actSair"), QStringLiteral("Sair Alt+F4"), {}, QKeySequence(Qt::ALT | Qt::Key_F4), [&] { ++sair; });
+    QPointer<FilhaQuePergunta> venda = new FilhaQuePergunta;
+    auto* campo = new QLineEdit(venda);
+    auto* acoes = new ui::ActionList(venda);
+    QAction* alterar = acoes->add(QStringLiteral("actAlterar"), QStringLiteral("Alterar (F8)"), {}, QKeySequence(Qt::Key_F8), [] {});
+    QAction* sairVenda = acoes->add(QStringLiteral("actSair"), QStringLiteral("Sair (Alt+F4)"), {}, QKeySequence(Qt::ALT | Qt::Key_F4), [] {});
+    alterar->setVisible(false);
+    sairVenda->setVisible(false);
+    shell.addChild(venda);
+    campo->setFocus();
+    QTest::keyClick(campo, Qt::Key_F8);
+    EXPECT_EQ(caixa, 0) << "F8 of the child, off in its state, is refused there";
+    QTest::keyClick(campo, Qt::Key_F3);
+    EXPECT_EQ(clientes, 1) << "F3, which the child does not bind, is the main window's";
+    QTest::keyClick(campo, Qt::Key_F4, Qt::AltModifier);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(sair, 0);
+    EXPECT_FALSE(venda) << "Alt+F4 left to nobody closes the child window through its close path";
+    EXPECT_TRUE(shell.isVisible());
 }
 
 } // namespace

@@ -311,6 +311,36 @@ TEST_F(SenhaBancoTest, PartidaComCofreSemRespostaNaoCriaNadaENaoMudaOArquivo)
     EXPECT_EQ(le(m_dir.file(QStringLiteral("Quintor.ini"))), antes);
 }
 
+// A start on a server whose store's prompt was dismissed at the station (the read refused): the box
+// says that only, and that the prompt must be answered; neither the settings file nor the stored
+// password is put in question, and nothing is created.
+TEST_F(SenhaBancoTest, PartidaComPedidoDoCofreRecusadoDizSoIsso)
+{
+    if (!servidor()) {
+        GTEST_SKIP() << "TOLM_FB_SERVER not set: no Firebird server for this run";
+    }
+    m_cofre.modo = Modo::Recusa;
+    m_cofre.guardadas.insert(Id, QStringLiteral("guardada"));
+    GravaIni(QStringLiteral("DADOS"), QStringLiteral("Password"), QString());
+    qunsetenv("ISC_PASSWORD");
+    const QString antes = le(m_dir.file(QStringLiteral("Quintor.ini")));
+    QString mostrado;
+    ui::ModalScript script;
+    script.expect(QStringLiteral("Mensagens"), QStringLiteral("O pedido de senha do cofre de senhas do sistema foi recusado"))
+        .run([&mostrado](QDialog& caixa) { mostrado = caixa.property("tolmText").toString(); })
+        .press(QStringLiteral("&Ok"));
+    iniciaComScript(script, true);
+    EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(script.hasSteps());
+    EXPECT_EQ(mostrado, QStringLiteral("O pedido de senha do cofre de senhas do sistema foi recusado, e sem ele a senha "
+                                       "do servidor não pode ser lida.\r\nAbra o Quintor de novo e responda a esse "
+                                       "pedido."));
+    EXPECT_FALSE(m_dm->conectado());
+    EXPECT_FALSE(QFile::exists(dados(QStringLiteral("DBTOLM.FDB"))));
+    EXPECT_EQ(le(m_dir.file(QStringLiteral("Quintor.ini"))), antes);
+    EXPECT_EQ(m_cofre.guardadas.value(Id), QStringLiteral("guardada"));
+}
+
 // A start whose store refuses to take the file's password (the prompt dismissed): the program
 // starts with the file's password, Quintor.ini is unchanged, and the box says so in Portuguese.
 TEST_F(SenhaBancoTest, PartidaComCofreQueRecusaAvisaEMantemOArquivo)

@@ -208,6 +208,10 @@ TEST_F(JanelasItemTest, DescricaoEditavelPeloComplementoEDicaDoCodigo)
         novaLinha();
         digita(dialogo.Edt_Referencia(), u("1000010101"), dialogo.DBEdt_Descricao());
         EXPECT_FALSE(dialogo.DBEdt_Descricao()->isReadOnly());
+        // A field's hint is its caption on the window, not the column's name.
+        dialogo.cxEdt()->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogo.statusBar()->panelText(0), u("Quantidade"));
         dialogo.Btn_Ok()->setFocus();
         QApplication::processEvents();
         EXPECT_EQ(dialogo.statusBar()->panelText(0), u("  Confirma &OK"));

@@ -644,6 +644,33 @@ TEST_F(TotalizaTest, NotasDeLoteNumeradasPelaMaiorSequencia)
     EXPECT_TRUE(d.cxMemLote()->text().isEmpty());
 }
 
+// The lot notes by keys: Enter from "Observação" reaches "Adicionar" (Enter presses it), the
+// buttons have their letters, and the stored notes come after the buttons, so typing for the next
+// note never lands in a stored one.
+TEST_F(TotalizaTest, NotasDeLotePeloTeclado)
+{
+    pedidoA();
+    db::Table& notas = m_dm->tabela(u("ibctbVEN_PedidoD"));
+    TFrmInfLote d(cab(), notas);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    for (const char* nome : {"cxButton1", "cxButton2", "cxButton3"}) {
+        EXPECT_TRUE(d.findChild<QPushButton*>(QString::fromLatin1(nome))->text().startsWith(QLatin1Char('&'))) << nome;
+    }
+    for (const char* lote : {"L1", "L2"}) {
+        d.cxMemLote()->setFocus();
+        QTest::keyClicks(d.cxMemLote(), QString::fromLatin1(lote));
+        QTest::keyClick(d.cxMemLote(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), u("30 DIAS"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), u("ENTREGA"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), u("cxButton1")) << "Enter from Observação reaches Adicionar";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDOD WHERE DESCRICAO_COND_PAGTO = '30 DIAS' AND OBSERVACAO = 'ENTREGA'")).toInt(), 2);
+}
+
 TEST_F(TotalizaTest, FreteZeroLimpaECfopDesconhecidoFicaMarcado)
 {
     pedidoA();
@@ -763,6 +790,53 @@ TEST_F(TotalizaTest, ComplementoGuardaEmitenteNovoSoComContaCompleta)
     complemento("1234", "555");
     EXPECT_EQ(escalar(u("SELECT COUNT(*) FROM CHE_CDPESSOA")).toInt(), 1);
     EXPECT_EQ(escalar(u("SELECT TITULAR_CHEQUE FROM CHE_CDPESSOA")).toString(), u("FULANO"));
+}
+
+// Alt+O is Ok in the payment complement from the field being typed, as in the order's other
+// dialogs, and the letter never reaches the field: the bank code stays "237", the observation
+// "PAGO". Alt+Down opens "Forma Pagto".
+TEST_F(TotalizaTest, ComplementoAltOConfirmaSemEscreverONoCampo)
+{
+    pedidoA();
+    db::Table& v = venc();
+    struct Caso
+    {
+        const char* forma;
+        const char* campo;
+        const char* coluna;
+        const char* digitado;
+    };
+    const Caso casos[] = {{"CH", "cxDBedtCodigoBco", "CODIGO_BANCO", "237"}, {"DN", "cxDBedtOBSERVACAO", "OBSERVACAO", "PAGO"}};
+    int sequencia = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.forma);
+        v.append();
+        v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
+        v.fieldByName(u("SEQUENCIA")).setAsString(QStringLiteral("%1").arg(++sequencia, 2, 10, QLatin1Char('0')));
+        v.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(QString::fromLatin1(c.forma));
+        ui::ModalScript s;
+        s.expect(u("FComplemento")).run([&](QDialog& d) {
+            QApplication::setActiveWindow(&d);
+            auto* forma = d.findChild<QComboBox*>(u("cxDBlcbFORMA_DE_PAGAMENTO"));
+            ASSERT_NE(forma, nullptr);
+            forma->setFocus();
+            QTest::keyClick(forma, Qt::Key_Down, Qt::AltModifier);
+            EXPECT_TRUE(forma->view()->isVisible()) << "Alt+Down opens the list";
+            forma->hidePopup();
+            auto* campo = d.findChild<QLineEdit*>(QString::fromLatin1(c.campo));
+            ASSERT_NE(campo, nullptr);
+            campo->setFocus();
+            QTest::keyClicks(campo, QString::fromLatin1(c.digitado));
+            QTest::keyClick(campo, Qt::Key_O, Qt::AltModifier);
+        });
+        ui::ScriptScope scope(s);
+        TFComplemento d(v, cab(), true);
+        EXPECT_EQ(ui::ModalRunner::exec(d), int(QDialog::Accepted)) << "Alt+O is Ok";
+        EXPECT_FALSE(s.hasSteps());
+        EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+        EXPECT_EQ(v.fieldByName(QString::fromLatin1(c.coluna)).asString(), QString::fromLatin1(c.digitado));
+        v.post();
+    }
 }
 
 TEST_F(TotalizaTest, FichaPresaPorOutraConexaoNaoImpedeOFechamento)

@@ -1,0 +1,284 @@
+#include "sarvel/core/SarvelFixture.h"
+
+#include "sarvel/app/TfrmPrincipal.h"
+#include "sarvel/core/ParametrosBalcao.h"
+#include "sarvel/core/UCaixa.h"
+#include "sarvel/core/UClientes.h"
+#include "sarvel/core/UConsultaClientes.h"
+#include "sarvel/core/UDm.h"
+#include "sarvel/core/UDmReport.h"
+#include "sarvel/sale/TFCupom.h"
+
+#include "kit/RotinasComuns.h"
+#include "kit/UBarraBotoes.h"
+#include "support/FechoDoGerenciador.h"
+#include "platform/db/Table.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/ui/ActionList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using sarveltest::SarvelTest;
+using namespace sarvel;
+
+namespace {
+
+// The main window with its registrations over the demo firm, company 0001 (no till control), and
+// every child window it opens by keys: the sale screen (F2), the client card (F3), the credit
+// query (F4), a report preview.
+class JanelasPeloTecladoTest : public SarvelTest
+{
+protected:
+    void SetUp() override
+    {
+        SarvelTest::SetUp();
+        m_dm->CarregaParametrosEmpresa(u"0001"_s);
+        Param.Controla_Caixa = u"N"_s;
+        Param.Codigo_Cliente = u"0004"_s;
+        Sys.Nivel_Usuario = u"S"_s;
+        Sys.IsSupervisor = true;
+        chamadasCupom() = ChamadasCupom();
+        m_principal = std::make_unique<TfrmPrincipal>();
+        m_registros = std::make_unique<TDm>();
+        m_principal->resize(1200, 760);
+        m_principal->show();
+        QApplication::setActiveWindow(m_principal.get());
+    }
+
+    void TearDown() override
+    {
+        // The program's own end: every child window goes, whatever is current.
+        if (FCupom != nullptr && FCupom->StatusVenda() != TStatusBotoes::tInicial) {
+            m_script.expect(u"Mensagens"_s, u"Deseja realmente fechar a venda sem finalizá-la?"_s).press(u"&Sim"_s);
+        }
+        for (QMdiSubWindow* j : m_principal->mdiArea()->subWindowList()) {
+            j->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_registros.reset();
+        m_principal.reset();
+        chamadasCupom() = ChamadasCupom();
+        Param = TParametrosBalcao();
+        Sys = TSys();
+        SarvelTest::TearDown();
+    }
+
+    QMdiArea* area() const { return m_principal->mdiArea(); }
+
+    template <class T> T* filha() const
+    {
+        for (QMdiSubWindow* j : area()->subWindowList()) {
+            if (auto* f = qobject_cast<T*>(j->widget())) {
+                return f;
+            }
+        }
+        return nullptr;
+    }
+
+    // A key to the control that has the keyboard, as a person types it.
+    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, k, m);
+    }
+
+    // What the desktop's window manager sends the program's top-level window on Alt+F4 or on its
+    // close button.
+    void fechoDoGerenciador()
+    {
+        testsupport::fechoDoGerenciador(*m_principal);
+    }
+
+    void ativa(QWidget* form)
+    {
+        m_principal->showChild(form);
+        ASSERT_EQ(area()->currentSubWindow(), m_principal->subWindowOf(form));
+    }
+
+    // A preview of a one-page report, as the print to "Vídeo" opens it.
+    report::PreviewWindow* abrePreview()
+    {
+        report::PreparedReport r;
+        r.title = u"Romaneio"_s;
+        r.pages.append(report::PreparedPage{});
+        return AbrePreviewSarvel(std::move(r));
+    }
+
+    // Tab (or Shift+Tab) `vezes` times from the control that has the keyboard: the focus never
+    // leaves `form`. Answers the controls visited, in order.
+    QList<QWidget*> andaTab(QWidget* form, int vezes, bool volta = false)
+    {
+        QList<QWidget*> visitados;
+        for (int i = 0; i < vezes; ++i) {
+            QWidget* foco = QApplication::focusWidget();
+            if (foco == nullptr) {
+                ADD_FAILURE() << form->objectName().toStdString() << ": nothing has the keyboard after " << i << " Tab";
+                break;
+            }
+            QTest::keyClick(foco, volta ? Qt::Key_Backtab : Qt::Key_Tab, volta ? Qt::ShiftModifier : Qt::NoModifier);
+            foco = QApplication::focusWidget();
+            if (foco == nullptr || (foco != form && !form->isAncestorOf(foco))) {
+                ADD_FAILURE() << form->objectName().toStdString() << ": Tab " << i + 1 << " left for "
+                              << (foco ? (foco->objectName() + u" of "_s + foco->window()->objectName()).toStdString()
+                                       : std::string("nothing"));
+                break;
+            }
+            visitados << foco;
+        }
+        return visitados;
+    }
+
+    std::unique_ptr<TfrmPrincipal> m_principal;
+    std::unique_ptr<TDm> m_registros;
+};
+
+} // namespace
+
+// The window manager's close of the top-level window while a child window is current runs that
+// child's own close path (its questions included) and leaves the program and the other child
+// windows open; with no child window the program ends.
+TEST_F(JanelasPeloTecladoTest, FechoDoGerenciadorFechaAJanelaFilhaAtual)
+{
+    tecla(Qt::Key_F2);
+    QPointer<TFCupom> venda = filha<TFCupom>();
+    ASSERT_TRUE(venda);
+    tecla(Qt::Key_F1);
+    ASSERT_EQ(venda->StatusVenda(), TStatusBotoes::tNovaVenda) << mostradas().join(u'|').toStdString();
+    m_principal->actions()->action(u"actConsCredito"_s)->trigger();
+    QPointer<TfrmConsultaClientes> credito = filha<TfrmConsultaClientes>();
+    ASSERT_TRUE(credito);
+    m_principal->actions()->action(u"actClientes"_s)->trigger();
+    QPointer<TfrmClientes> ficha = filha<TfrmClientes>();
+    ASSERT_TRUE(ficha);
+    QPointer<report::PreviewWindow> preview = abrePreview();
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(area()->subWindowList().size(), 4);
+
+    // The sale being entered: its own question comes; "Não" keeps it, "Sim" closes it.
+    ativa(venda);
+    m_script.expect(u"Mensagens"_s, u"Deseja realmente fechar a venda sem finalizá-la?"_s).press(u"&Não"_s);
+    fechoDoGerenciador();
+    EXPECT_FALSE(m_script.hasSteps());
+    EXPECT_TRUE(venda);
+    EXPECT_FALSE(mostradas().contains(u"Finalize a tela de vendas antes de fechar !"_s)) << mostradas().join(u'|').toStdString();
+    m_script.expect(u"Mensagens"_s, u"Deseja realmente fechar a venda sem finalizá-la?"_s).press(u"&Sim"_s);
+    fechoDoGerenciador();
+    EXPECT_FALSE(venda) << "the sale screen closed";
+    EXPECT_TRUE(m_principal->isVisible());
+
+    // The card in edit: its close query refuses; browsing, it closes.
+    ativa(ficha);
+    ficha->alMenu->action(u"actAlterar"_s)->trigger();
+    ASSERT_TRUE(ficha->alMenu->action(u"actGravar"_s)->isEnabled());
+    esperaMensagem(u"Você precisa salvar ou desfazer alterações antes de Sair !"_s);
+    fechoDoGerenciador();
+    EXPECT_TRUE(ficha);
+    ficha->alMenu->action(u"actDesfazer"_s)->trigger();
+    fechoDoGerenciador();
+    EXPECT_FALSE(ficha);
+
+    for (QWidget* w : {static_cast<QWidget*>(credito.data()), static_cast<QWidget*>(preview.data())}) {
+        QPointer<QWidget> janela(w);
+        ativa(janela);
+        fechoDoGerenciador();
+        EXPECT_FALSE(janela) << "closed by the window manager's close";
+        EXPECT_TRUE(m_principal->isVisible());
+    }
+    EXPECT_TRUE(area()->subWindowList().isEmpty());
+    EXPECT_TRUE(m_principal->barraBotoes()->formularios().isEmpty());
+
+    // No child window left: the program ends.
+    fechoDoGerenciador();
+    EXPECT_FALSE(m_principal->isVisible());
+}
+
+// Each child window's Tab chain stays inside it while other child windows are open: Tab and
+// Shift+Tab never hand the keyboard to the window behind.
+TEST_F(JanelasPeloTecladoTest, TabNuncaSaiDaJanelaFilha)
+{
+    tecla(Qt::Key_F2);
+    QPointer<TFCupom> venda = filha<TFCupom>();
+    ASSERT_TRUE(venda);
+    m_principal->actions()->action(u"actConsCredito"_s)->trigger();
+    m_principal->actions()->action(u"actClientes"_s)->trigger();
+    QPointer<TfrmConsultaClientes> credito = filha<TfrmConsultaClientes>();
+    QPointer<TfrmClientes> ficha = filha<TfrmClientes>();
+    QPointer<report::PreviewWindow> preview = abrePreview();
+    ASSERT_TRUE(credito && ficha && preview);
+    for (QWidget* form : std::initializer_list<QWidget*>{ficha, venda, credito, preview}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        ativa(form);
+        ASSERT_TRUE(form->isAncestorOf(QApplication::focusWidget()));
+        andaTab(form, 40);
+        andaTab(form, 40, true);
+    }
+    // The card in edit on its "Complementos 2" page: the authorised persons' grid is reached by Tab.
+    ativa(ficha);
+    tecla(Qt::Key_V, Qt::AltModifier);   // "Ficha"
+    tecla(Qt::Key_A, Qt::AltModifier);   // "Alterar"
+    ASSERT_TRUE(ficha->alMenu->action(u"actGravar"_s)->isEnabled());
+    tecla(Qt::Key_2, Qt::AltModifier);
+    const QList<QWidget*> visitados = andaTab(ficha, 40);
+    EXPECT_TRUE(std::any_of(visitados.cbegin(), visitados.cend(),
+                            [&](QWidget* w) { return w == ficha->grAutorizados || ficha->grAutorizados->isAncestorOf(w); }))
+        << "the authorised persons' grid takes the keyboard";
+    ficha->alMenu->action(u"actDesfazer"_s)->trigger();
+}
+
+// A key of the sale screen that its state turns off (F8 "Alterar"/"Fatura Pedido", F3 "Aborta
+// Venda") is refused there: it does not fall through to the main window's action of the same key
+// ("Caixa F8" bringing the till forward, "Clientes F3").
+TEST_F(JanelasPeloTecladoTest, TeclaDesligadaDaVendaNaoCaiNaJanelaPrincipal)
+{
+    tecla(Qt::Key_F2);
+    QPointer<TFCupom> venda = filha<TFCupom>();
+    ASSERT_TRUE(venda);
+    ASSERT_EQ(venda->StatusVenda(), TStatusBotoes::tInicial);
+    m_principal->actions()->action(u"act_Caixa"_s)->setVisible(true);   // a firm under till control
+    ASSERT_TRUE(venda->isAncestorOf(QApplication::focusWidget()));
+    tecla(Qt::Key_F8);
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(area()->subWindowList().size(), 1) << "neither the till nor the card opened";
+    EXPECT_EQ(filha<TfrmCaixa>(), nullptr);
+    EXPECT_EQ(area()->currentSubWindow(), m_principal->subWindowOf(venda));
+}
+
+// The authorised persons of the card: a value a column refuses is told by the column's caption,
+// and the "Cpf" column takes only a valid CPF (or CNPJ), as the card's own document field.
+TEST_F(JanelasPeloTecladoTest, AutorizadosCpfConferidoEColunaPeloTitulo)
+{
+    m_principal->actions()->action(u"actClientes"_s)->trigger();
+    QPointer<TfrmClientes> ficha = filha<TfrmClientes>();
+    ASSERT_TRUE(ficha);
+    ficha->alMenu->action(u"actAlterar"_s)->trigger();
+    ASSERT_TRUE(ficha->alMenu->action(u"actGravar"_s)->isEnabled());
+    db::Table& aut = *m_registros->tbDestAut;
+    aut.append();
+    aut.fieldByName(u"Nome"_s).setValue(u"MARIA ANDRADE"_s);
+    esperaMensagem(u"CPF Inválido !"_s);
+    aut.fieldByName(u"CgcCpf"_s).setValue(u"MARIA ANDRADE"_s);
+    EXPECT_FALSE(m_script.hasSteps());
+    EXPECT_TRUE(aut.fieldByName(u"CgcCpf"_s).asString().isEmpty()) << "a refused document is not stored";
+    aut.fieldByName(u"CgcCpf"_s).setValue(u"111.444.777-35"_s);   // check digits 3 and 5
+    EXPECT_EQ(aut.fieldByName(u"CgcCpf"_s).asString(), u"111.444.777-35"_s);
+    try {
+        aut.fieldByName(u"DataAutorizacao"_s).setValue(u"11144477735"_s);
+        ADD_FAILURE() << "a document is no date";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(kit::TextoDaExcecao(e), u"'11144477735' não é um valor data válido para o campo 'Data'."_s);
+    }
+    aut.cancel();
+    ficha->alMenu->action(u"actDesfazer"_s)->trigger();
+}
