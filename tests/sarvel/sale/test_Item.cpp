@@ -505,6 +505,7 @@ TEST_F(ItemTest, SaldoDoPedidoFaturado)
     executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Situacao do Pedido\") VALUES ('990101', 'ABERTO')"_s);
     executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", \"Quantidade\", "
             u"\"Quantidade Faturada\") VALUES ('990101', 3, '0000000123', 10, 8)"_s);
+    faturadoFora(u"990101"_s, 3, 8);
     executa(u"UPDATE N_VENDAS.FATURAC SET \"Numero do Pedido\" = '990101' WHERE \"Numero da OF\" = '900001'"_s);
     m_dm->FaturaC->refresh();
     if (!m_dm->FaturaI->isEditing()) {
