@@ -511,6 +511,8 @@ TEST_F(ItemTest, SaldoDoPedidoFaturado)
     if (!m_dm->FaturaI->isEditing()) {
         m_dm->FaturaI->append();
     }
+    // A billed line names its order line.
+    campo("Numero Pedido_Orcamento").setAsString(u"990101"_s);
     campo("Item Pedido_Orcamento").setAsInteger(3);
     linha(u"123"_s, 7);
     EXPECT_EQ(m_regras->Aceita(), TCampoItem::Nenhum) << "10 - 8 + 5 - 7 = 0";
