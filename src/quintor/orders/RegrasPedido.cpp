@@ -16,6 +16,7 @@
 #include "quintor/core/U_CPM001.h"
 #include "quintor/core/U_CPR001.h"
 
+#include <QRegularExpression>
 #include <QDate>
 #include <QTime>
 
@@ -76,7 +77,11 @@ std::optional<EntradaCodigoBarras> LeEntradaCodigoBarras(const QString& texto)
         entrada.codigo = texto.trimmed();
         return entrada;
     }
-    // A quantity is kept to three places; a negative one is a line given back.
+    // A quantity is kept to three places; a negative one is a line given back. It is digits with
+    // at most one decimal comma: "1e2" or "1.000" is no quantity.
+    static const QRegularExpression numero(QStringLiteral("^-?(?=.*[0-9])[0-9]*,?[0-9]*$"));
+    if (!numero.match(texto.left(asterisco).trimmed()).hasMatch())
+        return std::nullopt;
     const std::optional<double> quantidade = text::parseNumber(texto.left(asterisco));
     if (!quantidade || *quantidade == 0 || text::roundHalfEven(*quantidade, 3) != *quantidade)
         return std::nullopt;

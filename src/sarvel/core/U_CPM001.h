@@ -151,6 +151,9 @@ public:
     // (or aborting, or a destination change) gives exactly that back. A line without a cost
     // moves at the month's average.
     void Atualiza_Estoque(db::DataSet& TabelaItens, TTipoOperacao TipoOperacao, const QString& TipoMovimento);
+    // Whether lines of an item type move the stock ledger at all: services, made-to-measure goods
+    // and the other kinds C, D, F, G, H, I (and a line without a type) never do.
+    static bool TipoMovimentaEstoque(const QString& tipoItem);
     // The four-place unit cost of a line of quantity q whose movement was `movido` (cut to cents):
     // T2(q × cost) = movido, the nearest such to `custoMedio`; none when no four-place cost gives it.
     static std::optional<double> CustoUnitarioDaLinha(double q, double custoMedio, double movido);

@@ -152,6 +152,11 @@ std::optional<double> TDM_Cupom::CustoUnitarioDaLinha(double q, double custoMedi
     return std::nullopt;
 }
 
+bool TDM_Cupom::TipoMovimentaEstoque(const QString& tipoItem)
+{
+    return !tipoItem.isEmpty() && !u"CDFGHI"_s.contains(tipoItem.at(0));
+}
+
 void TDM_Cupom::Atualiza_Estoque(db::DataSet& TabelaItens, TTipoOperacao TipoOperacao, const QString& TipoMovimento)
 {
     if (FaturaC->fieldByName(u"Atualiza Estoque"_s).asString() != u"S"_s) {
@@ -160,8 +165,7 @@ void TDM_Cupom::Atualiza_Estoque(db::DataSet& TabelaItens, TTipoOperacao TipoOpe
     if (TabelaItens.fieldByName(u"Item da OF"_s).asInteger() == 0) {
         return;
     }
-    const QString tipoItem = TabelaItens.fieldByName(u"Tipo do Item"_s).asString();
-    if (tipoItem.isEmpty() || u"CDFGHI"_s.contains(tipoItem.at(0))) {
+    if (!TipoMovimentaEstoque(TabelaItens.fieldByName(u"Tipo do Item"_s).asString())) {
         return;
     }
     const bool entrada = TipoMovimento == u"E"_s;

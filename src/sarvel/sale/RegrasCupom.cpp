@@ -21,6 +21,7 @@
 #include "platform/text/Numbers.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
@@ -84,6 +85,32 @@ double num(const db::DataSet& t, const QString& campo)
 QString qtd(double valor)
 {
     return text::formatFloat(u"###,##0.000"_s, valor);
+}
+
+// The unit discount a billed line takes from its order line. The order line carries its rate,
+// its "Valor Desconto Unitario" and its own total, not the kind of its discount: a line made from
+// a discount of the line's total ("T") carries the whole line's discount as its value. The unit
+// discount is the one whose whole quantity gives the order line's own total: its value when taken
+// as a unit discount it does, else its rate when that does; an order line that neither gives
+// (written so by another program) is billed by its value, a unit discount.
+TOrigemDesconto OrigemDescontoPedido(const db::DataSet& linhaPedido)
+{
+    const double q = num(linhaPedido, u"Quantidade"_s);
+    const double preco = num(linhaPedido, u"Preco Unitario"_s);
+    const double taxa = num(linhaPedido, u"Taxa Desconto Unitario"_s);
+    const double valor = num(linhaPedido, u"Valor Desconto Unitario"_s);
+    if (taxa <= 0) {
+        return TOrigemDesconto::Valor;
+    }
+    const auto centavos = [](double v) { return std::llround(v * 100); };
+    const long long total = centavos(num(linhaPedido, u"Preco Total"_s));
+    if (centavos(TotalLinha(Param.Forma_Calcular, preco, 0, valor, q)) == total) {
+        return TOrigemDesconto::Valor;
+    }
+    if (centavos(TotalLinha(Param.Forma_Calcular, preco, taxa, 0, q)) == total) {
+        return TOrigemDesconto::Taxa;
+    }
+    return TOrigemDesconto::Valor;
 }
 
 // The text of a failed write, for the refusal.
@@ -358,6 +385,11 @@ bool TRegrasCupom::LeLeitura(const QString& texto, double& quantidade, QString& 
         return true;
     }
     codigo = texto.mid(asterisco + 1).trimmed();
+    // Digits with at most one decimal comma: "1e2" or "1.000" is no quantity.
+    static const QRegularExpression numero(u"^(?=.*[0-9])[0-9]*,?[0-9]*$"_s);
+    if (!numero.match(texto.left(asterisco).trimmed()).hasMatch()) {
+        return false;
+    }
     bool ok = false;
     const double lida = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(texto.left(asterisco).trimmed(), &ok);
     // A negative quantity would add stock on a sale; above the column's range it cannot be kept;
@@ -523,6 +555,10 @@ void TRegrasCupom::adicionaItem(const QString& leitura, bool totaisConhecidos)
             }
         }
 
+        if (!entrada) {
+            // The line's CFOP as the item dialog takes it.
+            CfopDaLinha(linhas);
+        }
         db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s, u"N_ESTOQUE"_s});
         m_dm.Atualiza_Estoque(linhas, TTipoOperacao::toInserir, entrada ? u"E"_s : tipoMovimento());
         linhas.post();
@@ -540,6 +576,7 @@ void TRegrasCupom::adicionaItem(const QString& leitura, bool totaisConhecidos)
     }
     const QString preco = str(linhas, u"Preco Unitario"_s);
     const QString descricao = str(linhas, u"Descricao do Item"_s);
+    const QString unidade = str(linhas, u"Unidade Fiscal"_s);
     if (Param.Agrupa_Itens == u"S"_s) {
         AgrupaItens();
         // The reading lives in the line of its code, description and price that came from no order
@@ -551,6 +588,7 @@ void TRegrasCupom::adicionaItem(const QString& leitura, bool totaisConhecidos)
             const db::Field* valor = linhas.findField(u"Valor Desconto Unitario"_s);
             return str(linhas, u"Codigo do Item"_s) == item && str(linhas, u"Preco Unitario"_s) == preco
                    && str(linhas, u"Descricao do Item"_s) == descricao
+                   && str(linhas, u"Unidade Fiscal"_s) == unidade
                    && (pedido == nullptr || pedido->asString().trimmed().isEmpty())
                    && (taxa == nullptr || taxa->asFloat() == 0) && (valor == nullptr || valor->asFloat() == 0);
         };
@@ -701,6 +739,9 @@ bool TRegrasCupom::AgrupaItens()
         // The description as the line holds it: an item whose description is typed at the sale
         // makes lines of different goods under one code, and those never merge.
         QString descricao;
+        // The unit the quantity is counted in: readings of one item in different units are
+        // different amounts.
+        QString unidade;
         QString preco;
         // The order line a billed line came from ("" for any other line): lines of different
         // order lines never merge, or cancelling one would give the other's quantity back.
@@ -734,7 +775,8 @@ bool TRegrasCupom::AgrupaItens()
         // Read without moving the line table (and its grid) line by line.
         const auto coluna = [&](const char* nome) { return linhas.fieldByName(QString::fromLatin1(nome)).index(); };
         const int cItem = coluna("Item da OF"), cCodigo = coluna("Codigo do Item"), cPreco = coluna("Preco Unitario"),
-                  cQuantidade = coluna("Quantidade"), cDescricao = coluna("Descricao do Item");
+                  cQuantidade = coluna("Quantidade"), cDescricao = coluna("Descricao do Item"),
+                  cUnidade = coluna("Unidade Fiscal");
         // Incoming lines come from no order.
         const auto colunaOpcional = [&](const QString& nome) {
             const db::Field* f = linhas.findField(nome);
@@ -767,11 +809,12 @@ bool TRegrasCupom::AgrupaItens()
             const QString tipoItem = cTipoItem < 0 ? QString() : v.value(cTipoItem).toString();
             const QVariant custo = cCusto < 0 ? QVariant() : v.value(cCusto);
             foto.push_back({v.value(cItem).toInt(), v.value(cCodigo).toString(),
-                            v.value(cDescricao).toString().trimmed(), db::valueToText(v.value(cPreco), tipoPreco),
+                            v.value(cDescricao).toString().trimmed(), v.value(cUnidade).toString().trimmed(),
+                            db::valueToText(v.value(cPreco), tipoPreco),
                             pedido.isEmpty() ? QString() : pedido + u'/' + QString::number(v.value(cItemPedido).toInt()),
                             desconto, v.value(cQuantidade).toDouble(),
                             custo.isNull() ? std::nullopt : std::optional<double>(custo.toDouble()),
-                            atualiza && !tipoItem.isEmpty() && !u"CDFGHI"_s.contains(tipoItem.at(0))});
+                            atualiza && TDM_Cupom::TipoMovimentaEstoque(tipoItem)});
         }
     }
     bool agrupou = false;
@@ -789,7 +832,8 @@ bool TRegrasCupom::AgrupaItens()
             std::vector<int> iguais;
             for (size_t j = 0; j < foto.size(); ++j) {
                 if (!removidas.contains(foto[j].item) && foto[j].codigo == foto[i].codigo
-                    && foto[j].descricao == foto[i].descricao && foto[j].preco == foto[i].preco
+                    && foto[j].descricao == foto[i].descricao && foto[j].unidade == foto[i].unidade
+                    && foto[j].preco == foto[i].preco
                     && foto[j].pedido == foto[i].pedido && foto[j].desconto == foto[i].desconto) {
                     quantidade += foto[j].quantidade;
                     if (foto[j].custo) {
@@ -854,6 +898,9 @@ bool TRegrasCupom::AgrupaItens()
     linhas.enableControls();
     if (agrupou) {
         RenumeraItens();
+        // A merged line's total is its summed quantity at its price, not the sum of the totals it
+        // replaced: the header is summed again from the lines.
+        SomaTotais();
     }
     return agrupou;
 }
@@ -1019,8 +1066,16 @@ void TRegrasCupom::AtualizaPedido(db::DataSet& linha)
             itens.fieldByName(u"Quantidade Faturada"_s).setAsFloat(TruncaDecimais(3, faturada - quantidade + 1e-9));
         }
     } else {
-        itens.fieldByName(u"Quantidade Faturada"_s)
-            .setAsFloat(TruncaDecimais(3, faturada - FQUANT + quantidade + 1e-9));
+        const double novaFaturada = TruncaDecimais(3, faturada - FQUANT + quantidade + 1e-9);
+        // The balance as it stands now, read under the order line's lock: another station may
+        // have billed the same order line since the dialog weighed it. A line that does not grow
+        // takes nothing from the balance.
+        const double saldo = text::roundHalfAwayFromZero(num(itens, u"Quantidade"_s) - novaFaturada, 3);
+        if (quantidade > FQUANT && saldo < 0) {
+            itens.cancel();
+            throw ERecusaVenda(TextoSaldoPedido(saldo));
+        }
+        itens.fieldByName(u"Quantidade Faturada"_s).setAsFloat(novaFaturada);
     }
     itens.post();
 }
@@ -1073,6 +1128,9 @@ void TRegrasCupom::FaturaItensPedido()
     const bool atualizaEstoque = str(*m_dm.FaturaC, u"Atualiza Estoque"_s) == u"S"_s;
     for (int itemPedido : itensDoPedido) {
         cabPedido.locate(u"Numero do Pedido"_s, pedido);
+        // The order line as it stands now (another station may bill it); the store weighs it
+        // again under its lock.
+        itensPedido.refresh();
         if (!itensPedido.locate(u"Item do Pedido"_s, itemPedido)) {
             continue;
         }
@@ -1091,7 +1149,10 @@ void TRegrasCupom::FaturaItensPedido()
         const bool temFicha = ficha.locate(ChaveFicha, {Param.Codigo_Empresa, item, AnoAtual(), MesAtual()});
         const double saldo = temFicha ? num(ficha, u"Saldo Atual"_s) : 0.0;
         const double disponivel = (saldo > 0 ? saldo : 0.0) + FQUANT - pendente;
-        if (text::Currency(disponivel) < text::Currency() && atualizaEstoque) {
+        // Services, made-to-measure goods and the other kinds that never move stock are billed
+        // whatever the balance.
+        const bool moveEstoque = TDM_Cupom::TipoMovimentaEstoque(str(itensPedido, u"Tipo do Item"_s));
+        if (text::Currency(disponivel) < text::Currency() && atualizaEstoque && moveEstoque) {
             QString texto = u"Item: "_s + item + u" - "_s + str(itensPedido, u"Descricao do Item"_s) + CRLF + CRLF
                             + u"Estoque insuficiente em "_s + qtd(disponivel) + u", Verificar !"_s + CRLF + CRLF
                             + u"Quantidade Pedida "_s + qtd(pendente);
@@ -1118,10 +1179,12 @@ void TRegrasCupom::FaturaItensPedido()
             linhas.fieldByName(u"Quantidade"_s).setAsFloat(pendente);
             // Like every other line: its own quantity at its price net of the order line's unit
             // discount (the order line's totals are those of the whole order line, billed or not).
+            TOrigemDesconto origem = TOrigemDesconto::Valor;
             if (num(linhas, u"Taxa Desconto Unitario"_s) > 0 || num(linhas, u"Valor Desconto Unitario"_s) > 0) {
                 linhas.fieldByName(u"Tipo Desconto Item"_s).setAsString(u"U"_s);
+                origem = OrigemDescontoPedido(itensPedido);
             }
-            CalculaFigurasLinha(linhas, TOrigemDesconto::Valor);
+            CalculaFigurasLinha(linhas, origem);
             db::TransactionGuard escrita(m_dm.conexao(TPathDirBDE::N_VENDAS), {u"N_VENDAS"_s, u"N_ESTOQUE"_s});
             m_dm.Atualiza_Estoque(linhas, TTipoOperacao::toInserir, u"S"_s);
             linhas.post();

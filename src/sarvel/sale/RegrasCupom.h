@@ -139,7 +139,7 @@ public:
     // line's discount and its total follow the new price. A line whose item the table lacks (or
     // prices at 0) keeps its price; the items are named in a warning queued in Avisos.
     void RepriceLinhas();
-    // Merges equal lines (same code, description, unit price, order line and discount); true when
+    // Merges equal lines (same code, description, unit, unit price, order line and discount); true when
     // lines were merged.
     bool AgrupaItens();
     void RenumeraItens();

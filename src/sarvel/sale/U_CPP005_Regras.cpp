@@ -261,6 +261,27 @@ void TRegrasItem::RecalculaTotal()
     }
 }
 
+void CfopDaLinha(db::DataSet& linha)
+{
+    const auto texto = [&linha](const QString& coluna) {
+        const db::Field* campo = linha.findField(coluna);
+        return campo != nullptr ? campo->asString() : QString();
+    };
+    TCfop cfop;
+    cfop.set_C(cab(u"CFO"_s));
+    cfop.setTPITEM(texto(u"Tipo do Item"_s));
+    cfop.setTRIBICMS(texto(u"Tributacao de ICMS"_s));
+    cfop.setTPTRIB(texto(u"Tipo Tributacao"_s));
+    cfop.Checa_CFOP(u"S"_s);
+    linha.fieldByName(u"CFO"_s).setAsString(cfop._C());
+    linha.fieldByName(u"Tipo Tributacao"_s).setAsString(cfop.TPTRIB());
+}
+
+QString TextoSaldoPedido(double saldo)
+{
+    return u"Saldo do Pedido Insuficiente em "_s + text::formatFloat(QString(), saldo) + u", Verificar !"_s;
+}
+
 QString TextoDescontoNegativo()
 {
     return u"Desconto negativo não é permitido!"_s + CRLF + u"Informe uma taxa ou um valor de desconto maior ou igual a zero."_s;
@@ -777,15 +798,21 @@ TCampoItem TRegrasItem::Aceita()
             }
         }
     }
-    // 6. Balance of the order being billed.
-    const QString pedido = cab(u"Numero do Pedido"_s).trimmed();
+    // 6. Balance of the order line the line bills: the one it names, which is not the header's
+    // order for a line billed from a further order (F8).
+    const db::Field* pedidoDaLinha = l.findField(u"Numero Pedido_Orcamento"_s);
+    const QString pedido = pedidoDaLinha != nullptr ? pedidoDaLinha->asString().trimmed() : QString();
     if (!pedido.isEmpty()) {
-        // PEDIDOI follows the current order of PEDIDOC: the header's order first.
+        // PEDIDOI follows the current order of PEDIDOC: the line's order first, read afresh.
         db::Table& pedidoc = *DM_Cupom->PedidoC;
         abre(pedidoc);
         db::Table& pedidoi = *DM_Cupom->PedidoI;
         abre(pedidoi);
-        if (pedidoc.locate(u"Numero do Pedido"_s, pedido) && pedidoi.locate(u"Numero do Pedido;Item do Pedido"_s, {pedido, s(u"Item Pedido_Orcamento"_s)})) {
+        const bool achouPedido = pedidoc.locate(u"Numero do Pedido"_s, pedido);
+        if (achouPedido) {
+            pedidoi.refresh();
+        }
+        if (achouPedido && pedidoi.locate(u"Numero do Pedido;Item do Pedido"_s, {pedido, s(u"Item Pedido_Orcamento"_s)})) {
             // Quantities are of three places: the balance is weighed at those (0,3 − 0,2 + 0,1 − 0,2
             // is none short, not a binary −0,00000000000000003).
             const double saldo = text::roundHalfAwayFromZero(pedidoi.fieldByName(u"Quantidade"_s).asFloat()
@@ -793,8 +820,7 @@ TCampoItem TRegrasItem::Aceita()
                                                                  + quant - q,
                                                              3);
             if (saldo < 0) {
-                kit::TMensagens::MSG_Erro(u"Saldo do Pedido Insuficiente em "_s + text::formatFloat(QString(), saldo)
-                                          + u", Verificar !"_s);
+                kit::TMensagens::MSG_Erro(TextoSaldoPedido(saldo));
                 return TCampoItem::Quantidade;
             }
         }
@@ -827,14 +853,7 @@ TCampoItem TRegrasItem::Aceita()
     }
     // 9. CFOP and cost of outgoing lines; the ledger row is located for every line.
     if (Saida()) {
-        TCfop cfop;
-        cfop.set_C(cab(u"CFO"_s));
-        cfop.setTPITEM(s(u"Tipo do Item"_s));
-        cfop.setTRIBICMS(s(u"Tributacao de ICMS"_s));
-        cfop.setTPTRIB(s(u"Tipo Tributacao"_s));
-        cfop.Checa_CFOP(u"S"_s);
-        l.fieldByName(u"CFO"_s).setAsString(cfop._C());
-        l.fieldByName(u"Tipo Tributacao"_s).setAsString(cfop.TPTRIB());
+        CfopDaLinha(l);
         double custo = 0;
         if (posicionaFicha(empresa, item)) {
             db::Table& ficha = *DM_Cupom->Sdestq;

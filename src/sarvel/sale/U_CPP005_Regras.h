@@ -52,6 +52,15 @@ enum class TOrigemDesconto { Taxa, Valor };
 // The line must be in edit or insert state; nothing is posted.
 void CalculaFigurasLinha(db::DataSet& linha, TOrigemDesconto origem = TOrigemDesconto::Taxa);
 
+// The CFOP of an outgoing line from the header's "CFO" and the line's item type and taxation
+// (TCfop.Checa_CFOP with "S"): writes the line's "CFO" and "Tipo Tributacao". Every path that
+// makes an outgoing line from an item (item dialog, bar-code reading) takes it so.
+void CfopDaLinha(db::DataSet& linha);
+
+// The refusal of a line beyond the balance of the order line it bills (balance < 0):
+// "Saldo do Pedido Insuficiente em " + the balance + ", Verificar !".
+QString TextoSaldoPedido(double saldo);
+
 // The fields of the item dialog a rule may send the focus to (Nenhum: nowhere, the rule passed).
 enum class TCampoItem { Nenhum, Codigo, Descricao, Quantidade, VrUnit, PrBruto, TpDescto, TxDescto, VrDescto };
 

@@ -141,6 +141,11 @@ TEST(CodigoBarras, EntradaComQuantidade)
         {"0*7891234567895", false, 0, ""},
         {"ab*7891234567895", false, 0, ""},
         {"*7891234567895", false, 0, ""},
+        // Digits with at most one decimal comma (a sign for a line given back).
+        {"1e2*7891234567895", false, 0, ""},
+        {"1.000*7891234567895", false, 0, ""},
+        {"1,5,5*7891234567895", false, 0, ""},
+        {"12*7891234567895", true, 12, "7891234567895"},
     };
     for (const auto& c : casos) {
         const auto e = LeEntradaCodigoBarras(QString::fromUtf8(c.texto));

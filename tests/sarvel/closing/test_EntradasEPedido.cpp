@@ -860,6 +860,7 @@ protected:
         insere(u"PEDIDOI"_s, {{u"Numero do Pedido"_s, Nota}, {u"Item do Pedido"_s, 1},
                               {u"Codigo do Item"_s, u"0000000099"_s}, {u"Quantidade"_s, 5.0},
                               {u"Quantidade Faturada"_s, faturada}});
+        faturadoFora(Nota, 1, faturada);
         insere(u"PEDIDOV"_s, {{u"Numero do Pedido"_s, Nota}, {u"Sequencia"_s, u"01"_s}, {u"Valor"_s, 99.0}});
     }
 };

@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -337,6 +338,23 @@ inline QStringList lancamentosDiscordantes(db::Connection& c)
         }
     }
     return faltas;
+// Per order line ("pedido/item"): its "Quantidade Faturada" less the quantities of the stored sale
+// lines (FATURAI) that bill it, in thousandths of a unit. What is left was billed by the firm's
+// other programs.
+inline std::map<QString, long long> faturadoForaDasVendas(db::Connection& c)
+{
+    std::map<QString, long long> fora;
+    std::unique_ptr<db::ResultSet> r = c.select(
+        u"SELECT P.\"Numero do Pedido\", P.\"Item do Pedido\", P.\"Quantidade Faturada\", "
+        u"(SELECT SUM(L.\"Quantidade\") FROM N_VENDAS.FATURAI L WHERE L.\"Numero Pedido_Orcamento\" = P.\"Numero do Pedido\" "
+        u"AND L.\"Item Pedido_Orcamento\" = P.\"Item do Pedido\") FROM N_VENDAS.PEDIDOI P"_s,
+        {});
+    while (r->next()) {
+        const auto milesimos = [](const QVariant& v) { return v.isNull() ? 0LL : std::llround(v.toDouble() * 1000); };
+        fora[r->value(0).toString().trimmed() + u'/' + QString::number(r->value(1).toInt())] =
+            milesimos(r->value(2)) - milesimos(r->value(3));
+    }
+    return fora;
 }
 
 // A station on a fresh copy of the demo firm, with the data drive X mapped in the same temporary
@@ -381,6 +399,8 @@ protected:
         m_dm = std::make_unique<sarvel::TDM_Cupom>();
         conecta(*m_dm);
         ui::ModalRunner::clearRecords();
+        // The demo's orders billed by the firm's other programs.
+        m_faturadoFora = faturadoForaDasVendas(*outraEstacao());
         // As the program's start routes them: what an editor refuses is said in the message box.
         m_mostraErroAnterior = ui::defineMostraErro([](const QString& texto) { kit::TMensagens::MSG_Erro(texto); });
     }
@@ -403,6 +423,25 @@ protected:
             QStringList faltas;
             try {
                 faltas = lancamentosDiscordantes(*outraEstacao());
+            } catch (const std::exception& e) {
+                faltas << QString::fromUtf8(e.what());
+            }
+            EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+        }
+        // Every order line has billed what the stored sale lines that bill it hold, besides what
+        // the firm's other programs billed.
+        if (m_dm && !::testing::Test::HasFatalFailure()) {
+            QStringList faltas;
+            try {
+                for (const auto& [linha, fora] : faturadoForaDasVendas(*outraEstacao())) {
+                    const auto esperado = m_faturadoFora.find(linha);
+                    const long long antes = esperado == m_faturadoFora.end() ? 0 : esperado->second;
+                    if (fora != antes) {
+                        faltas << u"PEDIDOI %1: faturado %2 além das vendas, esperado %3 (milésimos)"_s.arg(linha)
+                                      .arg(fora)
+                                      .arg(antes);
+                    }
+                }
             } catch (const std::exception& e) {
                 faltas << QString::fromUtf8(e.what());
             }
@@ -482,6 +521,13 @@ protected:
     // A test that stores a note's postings on purpose as another program might turns the check of
     // the notes' postings off.
     bool m_conferirLancamentos = true;
+    // An order line a test writes with a quantity billed by another program of the firm (no sale
+    // line of this tree bills it): the after-test check of billed quantities counts it.
+    void faturadoFora(const QString& pedido, int item, double quantidade)
+    {
+        m_faturadoFora[pedido + u'/' + QString::number(item)] = std::llround(quantidade * 1000);
+    }
+    std::map<QString, long long> m_faturadoFora;
     testsupport::TempDir m_dir{testsupport::TempDir::Servidor};
     QString m_base;
     os::TestClock m_relogio{QDateTime(QDate(2021, 3, 15), QTime(9, 30, 5))};

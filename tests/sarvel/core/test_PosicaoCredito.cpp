@@ -38,6 +38,8 @@ protected:
             exec(u"insert into \":N_VENDAS:PedidoI\" (\"Numero do Pedido\", \"Item do Pedido\", \"Quantidade\", "
                  "\"Quantidade Faturada\", \"Preco Unitario\") values (:n, :i, :q, :f, :p)"_s,
                  {{u"n"_s, numero}, {u"i"_s, ++item}, {u"q"_s, l[0]}, {u"f"_s, l[1]}, {u"p"_s, l[2]}});
+            // Billed by the firm's other programs.
+            faturadoFora(numero, item, l[1]);
         }
     }
     void titulo(const QString& numero, const QDate& vencimento, double saldo)

@@ -142,6 +142,8 @@ TEST_F(ConsultaTest, SomasDePedidosECompras)
             u"\"Quantidade Faturada\") VALUES ('990001', '001', :i, 10, 4), ('990001', '002', :i, 3, 3), "
             u"('990002', '001', :i, 50, 0), ('990003', '001', :i, 70, 0)"_s,
             {{u"i"_s, item}});
+    faturadoFora(u"990001"_s, 1, 4);
+    faturadoFora(u"990001"_s, 2, 3);
     executa(u"INSERT INTO N_COMPRAS.OCC (\"Numero da OC\", \"Situacao da OC\") VALUES ('990051', 'ABERTO'), ('990052', 'FECHADO')"_s);
     executa(u"INSERT INTO N_COMPRAS.OCI (\"Numero da OC\", \"Item da OC\", \"Codigo do Item\", \"Quantidade\", "
             u"\"Quantidade Entregue\") VALUES ('990051', '001', :i, 5, 0), ('990052', '001', :i, 9, 0)"_s,

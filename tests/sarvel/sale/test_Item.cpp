@@ -505,11 +505,14 @@ TEST_F(ItemTest, SaldoDoPedidoFaturado)
     executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Situacao do Pedido\") VALUES ('990101', 'ABERTO')"_s);
     executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", \"Quantidade\", "
             u"\"Quantidade Faturada\") VALUES ('990101', 3, '0000000123', 10, 8)"_s);
+    faturadoFora(u"990101"_s, 3, 8);
     executa(u"UPDATE N_VENDAS.FATURAC SET \"Numero do Pedido\" = '990101' WHERE \"Numero da OF\" = '900001'"_s);
     m_dm->FaturaC->refresh();
     if (!m_dm->FaturaI->isEditing()) {
         m_dm->FaturaI->append();
     }
+    // A billed line names its order line.
+    campo("Numero Pedido_Orcamento").setAsString(u"990101"_s);
     campo("Item Pedido_Orcamento").setAsInteger(3);
     linha(u"123"_s, 7);
     EXPECT_EQ(m_regras->Aceita(), TCampoItem::Nenhum) << "10 - 8 + 5 - 7 = 0";

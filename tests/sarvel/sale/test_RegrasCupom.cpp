@@ -145,6 +145,81 @@ protected:
         }
     }
 
+    // A line of an open order: its number, item, type, quantity, quantity billed by the firm's
+    // other programs, price, discount rate and unit value, and total as the order holds them.
+    struct LinhaPedido
+    {
+        int item;
+        const char* codigo;
+        const char* tipo;
+        double quantidade;
+        double faturada;
+        double preco;
+        double taxa;
+        double valorUnitario;
+        double total;
+    };
+    // An open order of client 0004 under destination 001.
+    void pedido(const QString& numero, const std::vector<LinhaPedido>& linhasPedido)
+    {
+        executa(u"INSERT INTO N_VENDAS.PEDIDOC (\"Numero do Pedido\", \"Codigo\", \"Situacao do Pedido\", "
+                u"\"Codigo da Destinacao\") VALUES (:n, '0004', 'ABERTO', '001')"_s,
+                {{u"n"_s, numero}});
+        for (const LinhaPedido& l : linhasPedido) {
+            executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
+                    u"\"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", \"Quantidade\", \"Quantidade Faturada\", "
+                    u"\"Preco Unitario\", \"Taxa Desconto Unitario\", \"Valor Desconto Unitario\", \"Preco Total\") "
+                    u"VALUES (:n, :i, :c, :t, :d, 'UN', :q, :f, :p, :x, :v, :tt)"_s,
+                    {{u"n"_s, numero}, {u"i"_s, l.item}, {u"c"_s, s(l.codigo)}, {u"t"_s, s(l.tipo)},
+                     {u"d"_s, u"ITEM "_s + s(l.codigo)}, {u"q"_s, l.quantidade}, {u"f"_s, l.faturada},
+                     {u"p"_s, l.preco}, {u"x"_s, l.taxa}, {u"v"_s, l.valorUnitario}, {u"tt"_s, l.total}});
+            if (l.faturada != 0) {
+                faturadoFora(numero, l.item, l.faturada);
+            }
+        }
+        m_dm->PedidoI->close();
+        m_dm->PedidoC->close();
+    }
+    // F1 or F8: the order's pending lines billed.
+    void fatura(const QString& numero)
+    {
+        m_regras->PedidoFaturado = numero;
+        m_regras->FaturaItensPedido();
+    }
+    double faturadaPedido(const QString& numero, int item)
+    {
+        return valor(u"SELECT \"Quantidade Faturada\" FROM N_VENDAS.PEDIDOI WHERE \"Numero do Pedido\" = :n "
+                     u"AND \"Item do Pedido\" = :i"_s,
+                     {{u"n"_s, numero}, {u"i"_s, item}})
+            .toDouble();
+    }
+    // Ctrl+Ins on line `item`: the quantity typed, OK; the dialog's answer (Nenhum: stored).
+    TCampoItem alteraLinha(int item, double quantidade)
+    {
+        db::Table& i = *m_dm->FaturaI;
+        if (!i.locate(u"Item da OF"_s, item)) {
+            ADD_FAILURE() << "linha " << item;
+            return TCampoItem::Codigo;
+        }
+        m_regras->IniciaAlteracao(i);
+        i.edit();
+        TRegrasItem r(i);
+        r.Inicia();
+        i.fieldByName(u"Quantidade"_s).setAsFloat(quantidade);
+        r.SaidaCampo(TCampoItem::Quantidade);
+        TCampoItem foco = r.ChecaAntesDeAceitar();
+        if (foco == TCampoItem::Nenhum) {
+            foco = r.Aceita();
+        }
+        if (foco == TCampoItem::Nenhum) {
+            m_regras->GravaLinha(i);
+        } else {
+            i.cancel();
+        }
+        m_regras->FimAlteracao();
+        return foco;
+    }
+
     int linhas() { return m_dm->FaturaI->recordCount(); }
     QString numero() const { return m_regras->NLancto; }
 
@@ -168,6 +243,9 @@ TEST_P(RegrasCupomTest, LeituraDoCodigoDeBarras)
         {"1,5*789", true, 1.5, "789"},   {"*789", false, 0, ""},
         // The stock keeps three places of a quantity: a fourth is refused.
         {"1,005*789", true, 1.005, "789"}, {"1,0005*789", false, 0, ""}, {"0,0004*789", false, 0, ""},
+        // Digits with at most one decimal comma.
+        {"1e2*789", false, 0, ""},       {"1.000*789", false, 0, ""},     {"1,5,5*789", false, 0, ""},
+        {"+2*789", false, 0, ""},        {"12*789", true, 12, "789"},     {"0,5*789", true, 0.5, "789"},
     };
     for (const Caso& c : casos) {
         double q = 0;
@@ -334,6 +412,8 @@ TEST_P(RegrasCupomTest, FaturaPedidoCancelaEAborta)
                                   u"\"Quantidade Faturada\", \"Preco Unitario\", \"Preco Total\") VALUES "_s;
     executa(linhaDoPedido + u"('009001', 1, '9000000001', 'P', 'ITEM 1', 10, 4, 10, 100.004)"_s);
     executa(linhaDoPedido + u"('009001', 2, '9000000006', 'P', 'ITEM 6', 2, 2, 7, 14)"_s);
+    faturadoFora(u"009001"_s, 1, 4);
+    faturadoFora(u"009001"_s, 2, 2);
     ASSERT_TRUE(m_regras->GravaNovoCabecalho());
     db::Table& c = *m_dm->FaturaC;
     c.edit();
@@ -627,6 +707,7 @@ TEST_P(RegrasCupomTest, AlteracaoDeLinhaFaturadaAtualizaOPedido)
     executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
             u"\"Tipo do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Total\") "
             u"VALUES ('009001', 1, '9000000006', 'P', 10, 4, 70)"_s);
+    faturadoFora(u"009001"_s, 1, 4);
     novaVenda();
     m_regras->PedidoFaturado = u"009001"_s;
     m_regras->FaturaItensPedido();
@@ -710,6 +791,7 @@ TEST_P(RegrasCupomTest, LedgerEPedidoEmCadaCaminho)
     executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
             u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
             u"\"Preco Total\") VALUES ('009001', 1, '9000000006', 'P', 'ITEM 6', 10, 4, 7, 70)"_s);
+    faturadoFora(u"009001"_s, 1, 4);
     db::Table& i = *m_dm->FaturaI;
     db::Table& c = *m_dm->FaturaC;
     const auto faturada = [&] {
@@ -812,7 +894,7 @@ TEST_P(RegrasCupomTest, LedgerEPedidoEmCadaCaminho)
         m_regras->AbortaVenda();
         EXPECT_DOUBLE_EQ(ficha(u"9000000006"_s).saldo, 50) << caso.nome;
         EXPECT_NEAR(ficha(u"9000000006"_s).custoTotal, 150.00, 0.001) << caso.nome;
-        executa(u"UPDATE N_VENDAS.PEDIDOI SET \"Quantidade Faturada\" = 4"_s);
+        executa(u"UPDATE N_VENDAS.PEDIDOI SET \"Quantidade Faturada\" = 4 WHERE \"Numero do Pedido\" = '009001'"_s);
         executa(u"UPDATE N_VENDAS.PEDIDOC SET \"Situacao do Pedido\" = 'ABERTO'"_s);
         m_dm->PedidoI->close();
         m_dm->PedidoC->close();
@@ -888,6 +970,7 @@ TEST_P(RegrasCupomTest, LeituraAoLadoDaLinhaFaturadaFicaCorrente)
     executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
             u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
             u"\"Preco Total\") VALUES ('009001', 1, '9000000006', 'P', 'ITEM 6', 10, 4, 7, 70)"_s);
+    faturadoFora(u"009001"_s, 1, 4);
     novaVenda();
     m_regras->PedidoFaturado = u"009001"_s;
     m_regras->FaturaItensPedido();
@@ -964,6 +1047,7 @@ TEST_P(RegrasCupomTest, DesfazerDevolveOQueALinhaTomou)
     executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
             u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
             u"\"Preco Total\") VALUES ('009001', 1, '9000000006', 'P', 'ITEM 6', 10, 7, 7, 70)"_s);
+    faturadoFora(u"009001"_s, 1, 7);
     db::Table& i = *m_dm->FaturaI;
     const auto poeFicha = [&](double saldo, double custo) {
         executa(u"UPDATE N_ESTOQUE.SDESTQ SET \"Saldo Atual\" = :s, \"Custo Total Atual\" = :c "
@@ -1097,7 +1181,7 @@ TEST_P(RegrasCupomTest, DesfazerDevolveOQueALinhaTomou)
         if (!m_regras->NLancto.isEmpty()) {
             m_regras->AbortaVenda();
         }
-        executa(u"UPDATE N_VENDAS.PEDIDOI SET \"Quantidade Faturada\" = 7"_s);
+        executa(u"UPDATE N_VENDAS.PEDIDOI SET \"Quantidade Faturada\" = 7 WHERE \"Numero do Pedido\" = '009001'"_s);
         m_dm->PedidoI->close();
         m_dm->PedidoC->close();
     }
@@ -1236,6 +1320,7 @@ TEST_P(RegrasCupomTest, FigurasDaLinhaEmCadaCaminho)
                 u"\"Tipo do Item\", \"Descricao do Item\", \"Quantidade\", \"Quantidade Faturada\", \"Preco Unitario\", "
                 u"\"Taxa Desconto Unitario\", \"Valor Desconto Unitario\", \"Valor Desconto Item\", \"Preco Total\") "
                 u"VALUES ('009002', 1, '9000000006', 'P', 'ITEM 6', 10, 4, 7, 10, 0.70, 7.00, 70)"_s);
+        faturadoFora(u"009002"_s, 1, 4);
         m_regras->PedidoFaturado = u"009002"_s;
         m_regras->FaturaItensPedido();
         m_regras->Avisos.clear();
@@ -1419,6 +1504,7 @@ TEST_P(RegrasCupomTest, SaldoDoPedidoPesadoExatamente)
     executa(u"INSERT INTO N_VENDAS.PEDIDOI (\"Numero do Pedido\", \"Item do Pedido\", \"Codigo do Item\", "
             u"\"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", \"Quantidade\", \"Quantidade Faturada\", "
             u"\"Preco Unitario\", \"Preco Total\") VALUES ('009003', 1, '9000000006', 'P', 'ITEM 6', 'M', 0.3, 0.1, 7, 2.10)"_s);
+    faturadoFora(u"009003"_s, 1, 0.1);
     m_dm->FaturaC->fieldByName(u"Numero do Pedido"_s).setAsString(u"009003"_s);
     m_regras->PedidoFaturado = u"009003"_s;
     m_regras->FaturaItensPedido();
@@ -1459,6 +1545,243 @@ TEST_P(RegrasCupomTest, SaldoDoPedidoPesadoExatamente)
     m_script.expect(u"Mensagens"_s, u"Saldo do Pedido Insuficiente em -0,1, Verificar !"_s).press(u"&Ok"_s);
     EXPECT_EQ(altera(0.3), TCampoItem::Quantidade);
     EXPECT_NEAR(faturada(), 0.3, 1e-9);
+    m_regras->AbortaVenda();
+}
+
+// A billed line weighs its order line's discount as the order line gives it. An order line
+// carries its rate, its "Valor Desconto Unitario" and its own total, not the kind of discount: one
+// made from a discount of the line's total ("T") carries the whole line's discount as its value.
+// Billing the whole pending quantity gives the order line's own total; a part, its share. Every
+// order line is of 10 units; "fora" was billed by another program.
+TEST_P(RegrasCupomTest, FaturaPedidoPeloDescontoDaLinhaDoPedido)
+{
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    struct Caso
+    {
+        const char* nome;
+        double preco, taxa, valorUnitario, totalPedido, fora;
+        double quantidade, descontoUnitario, descontoItem, total;
+    };
+    const Caso casos[] = {
+        // 10 × 7,00 at 3 % of the total: 2,10 off, 67,90. A unit's 3 % is 0,21: 10 × 6,79 = 67,90.
+        {"T por taxa, inteiro", 7.00, 3, 2.10, 67.90, 0, 10, 0.21, 2.10, 67.90},
+        // 6 pending: 6 × 6,79 = 40,74 (its share of 67,90); 6 × 0,21 = 1,26.
+        {"T por taxa, parte", 7.00, 3, 2.10, 67.90, 4, 6, 0.21, 1.26, 40.74},
+        // 10 × 32,03 at 3 % of the total: 9,61 off; a unit's 3 % is 0,9609, 0,96: 10 × 31,07 = 310,70.
+        {"T 32,03, inteiro", 32.03, 3, 9.61, 310.70, 0, 10, 0.96, 9.60, 310.70},
+        // 6 × 31,07 = 186,42; 6 × 0,96 = 5,76.
+        {"T 32,03, parte", 32.03, 3, 9.61, 310.70, 4, 6, 0.96, 5.76, 186.42},
+        // A unit discount by rate: 0,21 a unit, 6 × 6,79 = 40,74.
+        {"U por taxa, parte", 7.00, 3, 0.21, 67.90, 4, 6, 0.21, 1.26, 40.74},
+        // A unit discount typed as 0,50 (rate 7,14): the value stands, 6 × 6,50 = 39,00 (the rate
+        // would give 0,49).
+        {"U por valor, parte", 7.00, 7.14, 0.50, 65.00, 4, 6, 0.50, 3.00, 39.00},
+        // A discount of the total typed by value: the item dialog made it 30 % and 21,00 off the
+        // line, 10 × (7,00 − 2,10) = 49,00; 6 pending: 6 × 4,90 = 29,40; 6 × 2,10 = 12,60.
+        {"T por valor, parte", 7.00, 30, 21.00, 49.00, 4, 6, 2.10, 12.60, 29.40},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString numPedido = u"0091%1"_s.arg(++n, 2, 10, QLatin1Char('0'));
+        pedido(numPedido, {{1, "9000000006", "P", 10, c.fora, c.preco, c.taxa, c.valorUnitario, c.totalPedido}});
+        novaVenda();
+        m_dm->FaturaC->fieldByName(u"Numero do Pedido"_s).setAsString(numPedido);
+        fatura(numPedido);
+        m_regras->Avisos.clear();
+        db::Query q(m_dm->sessao(), u"SELECT \"Quantidade\", \"Valor Desconto Unitario\", \"Valor Desconto Item\", "
+                                    u"\"Preco Total\", \"Tipo Desconto Item\" FROM N_VENDAS.FATURAI "
+                                    u"WHERE \"Numero da OF\" = :n AND \"Item da OF\" = 1"_s);
+        q.setParam(u"n"_s, numero());
+        q.open();
+        ASSERT_FALSE(q.isEmpty());
+        EXPECT_NEAR(q.field(0).asFloat(), c.quantidade, 1e-9);
+        EXPECT_NEAR(q.field(1).asFloat(), c.descontoUnitario, 1e-9);
+        EXPECT_NEAR(q.field(2).asFloat(), c.descontoItem, 1e-9);
+        EXPECT_NEAR(q.field(3).asFloat(), c.total, 1e-9);
+        EXPECT_EQ(q.field(4).asString(), u"U"_s);
+        EXPECT_NEAR(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), c.total, 1e-9);
+        EXPECT_NEAR(faturadaPedido(numPedido, 1), 10, 1e-9);
+        m_regras->AbortaVenda();
+        EXPECT_NEAR(faturadaPedido(numPedido, 1), c.fora, 1e-9);
+    }
+}
+
+// Ctrl+Ins on a line billed from a further order (F8) weighs that line's own order line, not the
+// header's order. 009201: 1 unit of item 6; 009202: 10 of item 6 and 5 of item 5.
+TEST_P(RegrasCupomTest, AlteracaoPesaOPedidoDaPropriaLinha)
+{
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    pedido(u"009201"_s, {{1, "9000000006", "P", 1, 0, 7, 0, 0, 7}});
+    pedido(u"009202"_s, {{1, "9000000006", "P", 10, 0, 7, 0, 0, 70}, {2, "9000000005", "P", 5, 0, 5, 0, 0, 25}});
+    novaVenda();
+    m_dm->FaturaC->fieldByName(u"Numero do Pedido"_s).setAsString(u"009201"_s);
+    fatura(u"009201"_s);   // F1: line 1
+    fatura(u"009202"_s);   // F8: lines 2 and 3
+    ASSERT_EQ(linhas(), 3);
+    EXPECT_NEAR(ficha(u"9000000005"_s).saldo, 95, 1e-9);
+
+    // Line 3 (009202/2, 5 units) raised to 20: 5 − 5 + 5 − 20 = −15.
+    m_script.expect(u"Mensagens"_s, u"Saldo do Pedido Insuficiente em -15, Verificar !"_s).press(u"&Ok"_s);
+    EXPECT_EQ(alteraLinha(3, 20), TCampoItem::Quantidade);
+    EXPECT_NEAR(faturadaPedido(u"009202"_s, 2), 5, 1e-9);
+    EXPECT_EQ(valor(u"SELECT \"Situacao do Pedido\" FROM N_VENDAS.PEDIDOC WHERE \"Numero do Pedido\" = '009202'"_s)
+                  .toString(),
+              u"FATURADO"_s);
+    EXPECT_NEAR(ficha(u"9000000005"_s).saldo, 95, 1e-9);
+
+    // Line 2 (009202/1, 10 units) lowered to 9 and raised back to 10: 10 − 9 + 9 − 10 = 0.
+    EXPECT_EQ(alteraLinha(2, 9), TCampoItem::Nenhum);
+    EXPECT_NEAR(faturadaPedido(u"009202"_s, 1), 9, 1e-9);
+    EXPECT_EQ(alteraLinha(2, 10), TCampoItem::Nenhum);
+    EXPECT_NEAR(faturadaPedido(u"009202"_s, 1), 10, 1e-9);
+    EXPECT_NEAR(faturadaPedido(u"009201"_s, 1), 1, 1e-9);
+    // And beyond it, 11: 10 − 10 + 10 − 11 = −1.
+    m_script.expect(u"Mensagens"_s, u"Saldo do Pedido Insuficiente em -1, Verificar !"_s).press(u"&Ok"_s);
+    EXPECT_EQ(alteraLinha(2, 11), TCampoItem::Quantidade);
+    EXPECT_NEAR(faturadaPedido(u"009202"_s, 1), 10, 1e-9);
+    m_regras->AbortaVenda();
+}
+
+// Two stations on one order of 30: station A bills it, lowers its line to 20 and raises it again
+// to 30 (the dialog weighs 30 − 20 + 20 − 30 = 0); meanwhile station B bills the remaining 10. A's
+// store weighs the balance again under the lock: 30 − (30 − 20 + 30) = −10, refused, nothing
+// stored.
+TEST_P(RegrasCupomTest, DuasEstacoesNaoFaturamAlemDoPedido)
+{
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    pedido(u"009301"_s, {{1, "9000000006", "P", 30, 0, 7, 0, 0, 210}});
+    novaVenda();
+    m_dm->FaturaC->fieldByName(u"Numero do Pedido"_s).setAsString(u"009301"_s);
+    fatura(u"009301"_s);
+    ASSERT_EQ(alteraLinha(1, 20), TCampoItem::Nenhum);
+    EXPECT_NEAR(faturadaPedido(u"009301"_s, 1), 20, 1e-9);
+    EXPECT_NEAR(ficha(u"9000000006"_s).saldo, 30, 1e-9);
+
+    db::Table& i = *m_dm->FaturaI;
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+    m_regras->IniciaAlteracao(i);
+    i.edit();
+    TRegrasItem r(i);
+    r.Inicia();
+    i.fieldByName(u"Quantidade"_s).setAsFloat(30);
+    r.SaidaCampo(TCampoItem::Quantidade);
+    ASSERT_EQ(r.ChecaAntesDeAceitar(), TCampoItem::Nenhum);
+    ASSERT_EQ(r.Aceita(), TCampoItem::Nenhum);
+    {
+        // Station B: a sale line of 10 billing the same order line, and the order line billed.
+        const std::unique_ptr<db::Connection> b = outraEstacao();
+        b->execute(u"INSERT INTO N_VENDAS.FATURAI (\"Numero da OF\", \"Item da OF\", \"Codigo do Item\", \"Tipo do Item\", "
+                   u"\"Quantidade\", \"Preco Unitario\", \"Preco Total\", \"Numero Pedido_Orcamento\", "
+                   u"\"Item Pedido_Orcamento\") VALUES ('999999', 1, '9000000006', 'P', 10, 7, 70, '009301', 1)"_s,
+                   {});
+        b->execute(u"UPDATE N_VENDAS.PEDIDOI SET \"Quantidade Faturada\" = 30 WHERE \"Numero do Pedido\" = '009301'"_s, {});
+    }
+    try {
+        m_regras->GravaLinha(i);
+        ADD_FAILURE() << "a linha além do saldo foi gravada";
+    } catch (const ERecusaVenda& e) {
+        EXPECT_EQ(e.mensagem(), u"Saldo do Pedido Insuficiente em -10, Verificar !"_s);
+    }
+    m_regras->FimAlteracao();
+    EXPECT_NEAR(faturadaPedido(u"009301"_s, 1), 30, 1e-9);
+    EXPECT_NEAR(valor(u"SELECT \"Quantidade\" FROM N_VENDAS.FATURAI WHERE \"Numero da OF\" = :n"_s,
+                      {{u"n"_s, numero()}})
+                    .toDouble(),
+                20, 1e-9);
+    EXPECT_NEAR(ficha(u"9000000006"_s).saldo, 30, 1e-9);
+    m_regras->AbortaVenda();
+    executa(u"DELETE FROM N_VENDAS.FATURAI WHERE \"Numero da OF\" = '999999'"_s);
+    faturadoFora(u"009301"_s, 1, 10);
+}
+
+// Lines of kinds that never move stock (a service "C", made-to-measure goods "D") are billed
+// whatever the balance, with "Bloqueia_Estoque_Negativo" on: none of them has a month row.
+TEST_P(RegrasCupomTest, FaturaServicoESobMedidaSemEstoque)
+{
+    Param.Bloqueia_Estoque_Negativo = u"S"_s;
+    pedido(u"009401"_s, {{1, "9000000007", "C", 1, 0, 40, 0, 0, 40},
+                         {2, "9000000008", "D", 2, 0, 15, 0, 0, 30},
+                         {3, "9000000006", "P", 3, 0, 7, 0, 0, 21}});
+    novaVenda();
+    m_dm->FaturaC->fieldByName(u"Numero do Pedido"_s).setAsString(u"009401"_s);
+    fatura(u"009401"_s);
+    EXPECT_TRUE(m_regras->Avisos.isEmpty()) << m_regras->Avisos.join(u'\n').toStdString();
+    ASSERT_EQ(linhas(), 3);
+    EXPECT_NEAR(faturadaPedido(u"009401"_s, 1), 1, 1e-9);
+    EXPECT_NEAR(faturadaPedido(u"009401"_s, 2), 2, 1e-9);
+    EXPECT_NEAR(faturadaPedido(u"009401"_s, 3), 3, 1e-9);
+    EXPECT_EQ(valor(u"SELECT \"Situacao do Pedido\" FROM N_VENDAS.PEDIDOC WHERE \"Numero do Pedido\" = '009401'"_s)
+                  .toString(),
+              u"FATURADO"_s);
+    EXPECT_NEAR(ficha(u"9000000006"_s).saldo, 47, 1e-9);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM N_ESTOQUE.SDESTQ WHERE \"Codigo do Item\" IN ('9000000007', '9000000008')"_s), 0);
+    // Services 40,00; goods 30,00 + 21,00.
+    EXPECT_NEAR(m_dm->FaturaC->fieldByName(u"Valor Servico"_s).asFloat(), 40.00, 1e-9);
+    EXPECT_NEAR(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), 51.00, 1e-9);
+    m_regras->AbortaVenda();
+}
+
+// Merged readings: the header's total is the lines' own. Three readings of 0,3351 merged into one
+// line of 3: 1,0053, 1,01 (not 3 × 0,34 = 1,02).
+TEST_P(RegrasCupomTest, LeiturasAgrupadasTotalizamComoAsLinhas)
+{
+    Param.Agrupa_Itens = u"S"_s;
+    novaVenda();
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(le(u"7890000000028"_s), QString());
+    }
+    ASSERT_EQ(linhas(), 1);
+    EXPECT_NEAR(m_dm->FaturaI->fieldByName(u"Preco Total"_s).asFloat(), 1.01, 1e-9);
+    EXPECT_NEAR(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), 1.01, 1e-9);
+    m_regras->AbortaVenda();
+}
+
+// Readings of one item in different units are different amounts: they stay apart.
+TEST_P(RegrasCupomTest, AgrupaSoLinhasDaMesmaUnidade)
+{
+    Param.Agrupa_Itens = u"S"_s;
+    novaVenda();
+    db::Table& i = *m_dm->FaturaI;
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+    i.edit();
+    i.fieldByName(u"Unidade Fiscal"_s).setAsString(u"CX"_s);
+    i.post();
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    ASSERT_EQ(linhas(), 2);
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 1));
+    EXPECT_EQ(i.fieldByName(u"Unidade Fiscal"_s).asString(), u"CX"_s);
+    EXPECT_NEAR(i.fieldByName(u"Quantidade"_s).asFloat(), 1, 1e-9);
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 2));
+    EXPECT_EQ(i.fieldByName(u"Unidade Fiscal"_s).asString(), u"UN"_s);
+    // The same unit again joins its line.
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    ASSERT_EQ(linhas(), 2);
+    ASSERT_TRUE(i.locate(u"Item da OF"_s, 2));
+    EXPECT_NEAR(i.fieldByName(u"Quantidade"_s).asFloat(), 2, 1e-9);
+    m_regras->AbortaVenda();
+}
+
+// A reading takes the line's CFOP from the header's as the item dialog does: 5102 for goods,
+// 5403 for goods under ICMS substitution, 5949 for a service.
+TEST_P(RegrasCupomTest, LeituraTomaOCfopDaLinha)
+{
+    executa(u"UPDATE N_ESTOQUE.ITENS SET \"Tributacao de ICMS\" = 'S' WHERE \"Codigo do Item\" = '9000000005'"_s);
+    executa(u"UPDATE N_ESTOQUE.ITENS SET \"Tipo do Item\" = 'C' WHERE \"Codigo do Item\" = '9000000002'"_s);
+    novaVenda();
+    m_dm->FaturaC->fieldByName(u"CFO"_s).setAsString(u"5102"_s);
+    EXPECT_EQ(le(u"7890000000066"_s), QString());
+    EXPECT_EQ(le(u"12*7890000000059"_s), QString());
+    EXPECT_EQ(le(u"7890000000028"_s), QString());
+    const char* const esperados[] = {"5102", "5403", "5949"};
+    for (int item = 1; item <= 3; ++item) {
+        EXPECT_EQ(valor(u"SELECT \"CFO\" FROM N_VENDAS.FATURAI WHERE \"Numero da OF\" = :n AND \"Item da OF\" = :i"_s,
+                        {{u"n"_s, numero()}, {u"i"_s, item}})
+                      .toString(),
+                  s(esperados[item - 1]))
+            << item;
+    }
     m_regras->AbortaVenda();
 }
 

@@ -202,6 +202,8 @@ void pedidoAberto(db::Connection& sessao)
 TEST_F(TFCupomTest, PedidosAbertosDoCliente)
 {
     pedidoAberto(m_dm->sessao());
+    faturadoFora(u"009001"_s, 1, 4);
+    faturadoFora(u"009001"_s, 2, 3);
     TfrmPedidosAbertos dialogo;
     dialogo.setCodigo(u"0005"_s);
     EXPECT_FALSE(dialogo.Seleciona());
@@ -231,6 +233,8 @@ TEST_F(TFCupomTest, PedidosAbertosDoCliente)
 TEST_F(TFCupomTest, PedidosAbertosComecaNaGradeEEnterEscolhe)
 {
     pedidoAberto(m_dm->sessao());
+    faturadoFora(u"009001"_s, 1, 4);
+    faturadoFora(u"009001"_s, 2, 3);
     TfrmPedidosAbertos dialogo;
     dialogo.setCodigo(u"0004"_s);
     ASSERT_TRUE(dialogo.Seleciona());
@@ -247,6 +251,8 @@ TEST_F(TFCupomTest, PedidosAbertosComecaNaGradeEEnterEscolhe)
 TEST_F(TFCupomTest, NovaVendaFaturaPedidoECancelarLinhaDevolve)
 {
     pedidoAberto(m_dm->sessao());
+    faturadoFora(u"009001"_s, 1, 4);
+    faturadoFora(u"009001"_s, 2, 3);
     Param.Utiliza_Entr_Futura = u"S"_s;
     m_script.expect(u"Mensagens"_s, u"Existem pedidos abertos para essa pessoa !"_s).press(u"&Ok"_s);
     m_script.expect(u"frmPedidosAbertos"_s).press(u"&OK"_s);
@@ -280,6 +286,8 @@ TEST_F(TFCupomTest, NovaVendaFaturaPedidoECancelarLinhaDevolve)
 TEST_P(TFCupomTest, LeituraNaVendaQueFaturaPedido)
 {
     pedidoAberto(m_dm->sessao());
+    faturadoFora(u"009001"_s, 1, 4);
+    faturadoFora(u"009001"_s, 2, 3);
     Param.Utiliza_Entr_Futura = u"S"_s;
     Param.Agrupa_Itens = u"S"_s;
     const auto faturada = [this] {
@@ -370,6 +378,8 @@ TEST_P(TFCupomTest, LeituraNaVendaQueFaturaPedido)
 TEST_F(TFCupomTest, FalhaDaNovaVendaDepoisDoFaturamentoDesfazTudo)
 {
     pedidoAberto(m_dm->sessao());
+    faturadoFora(u"009001"_s, 1, 4);
+    faturadoFora(u"009001"_s, 2, 3);
     Param.Utiliza_Entr_Futura = u"S"_s;
     executa(u"UPDATE N_CADASTRO.DESTINAT SET \"Cidade\" = 'LUGAR NENHUM' WHERE \"Codigo\" = '0004'"_s);
     m_dm->Destinat->close();
@@ -1205,6 +1215,8 @@ INSTANTIATE_TEST_SUITE_P(Motores, TFCupomTest, sarveltest::motores(), sarveltest
 TEST_F(TFCupomTest, PedidoAbertoDeClienteLiberadoAVista)
 {
     pedidoAberto(m_dm->sessao());
+    faturadoFora(u"009001"_s, 1, 4);
+    faturadoFora(u"009001"_s, 2, 3);
     executa(u"UPDATE N_VENDAS.PEDIDOC SET \"Condicao de Pagamento\" = '03' WHERE \"Numero do Pedido\" = '009001'"_s);
     Param.Utiliza_Entr_Futura = u"S"_s;
     chamadasCupom().checaCliente = [&](TFCupom& tela) {
