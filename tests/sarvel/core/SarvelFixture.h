@@ -338,6 +338,8 @@ inline QStringList lancamentosDiscordantes(db::Connection& c)
         }
     }
     return faltas;
+}
+
 // Per order line ("pedido/item"): its "Quantidade Faturada" less the quantities of the stored sale
 // lines (FATURAI) that bill it, in thousandths of a unit. What is left was billed by the firm's
 // other programs.
