@@ -1785,5 +1785,94 @@ TEST_P(RegrasCupomTest, LeituraTomaOCfopDaLinha)
     m_regras->AbortaVenda();
 }
 
+// A line billed from an order line of 10 × 32,03 at 3 % of the total (rate 3, value 9,61, total
+// 310,70) keeps its unit discount of 0,96 through Ctrl+Ins: 6 units 6 × 31,07 = 186,42, back to
+// 10, 310,70; Ctrl+Del and F3 give the order back exactly what the line took.
+TEST_P(RegrasCupomTest, LinhaFaturadaDeDescontoDoTotalAlteradaECancelada)
+{
+    Param.Bloqueia_Estoque_Negativo = u"N"_s;
+    pedido(u"009501"_s, {{1, "9000000006", "P", 10, 0, 32.03, 3, 9.61, 310.70}});
+    const auto linha = [this](const char* coluna) {
+        return valor(u"SELECT \"%1\" FROM N_VENDAS.FATURAI WHERE \"Numero da OF\" = :n AND \"Item da OF\" = 1"_s
+                         .arg(QString::fromLatin1(coluna)),
+                     {{u"n"_s, numero()}})
+            .toDouble();
+    };
+    for (const bool aborta : {false, true}) {
+        SCOPED_TRACE(aborta ? "F3" : "Ctrl+Del");
+        novaVenda();
+        m_dm->FaturaC->fieldByName(u"Numero do Pedido"_s).setAsString(u"009501"_s);
+        fatura(u"009501"_s);
+        m_regras->Avisos.clear();
+        EXPECT_NEAR(linha("Preco Total"), 310.70, 1e-9);
+        ASSERT_EQ(alteraLinha(1, 6), TCampoItem::Nenhum);
+        EXPECT_NEAR(linha("Quantidade"), 6, 1e-9);
+        EXPECT_NEAR(linha("Valor Desconto Unitario"), 0.96, 1e-9);
+        EXPECT_NEAR(linha("Preco Total"), 186.42, 1e-9);
+        EXPECT_NEAR(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), 186.42, 1e-9);
+        EXPECT_NEAR(faturadaPedido(u"009501"_s, 1), 6, 1e-9);
+        ASSERT_EQ(alteraLinha(1, 10), TCampoItem::Nenhum);
+        EXPECT_NEAR(linha("Preco Total"), 310.70, 1e-9);
+        EXPECT_NEAR(faturadaPedido(u"009501"_s, 1), 10, 1e-9);
+        ASSERT_EQ(alteraLinha(1, 7), TCampoItem::Nenhum);
+        EXPECT_NEAR(linha("Preco Total"), 217.49, 1e-9);
+        EXPECT_NEAR(faturadaPedido(u"009501"_s, 1), 7, 1e-9);
+        if (aborta) {
+            m_regras->AbortaVenda();
+        } else {
+            ASSERT_TRUE(m_dm->FaturaI->locate(u"Item da OF"_s, 1));
+            m_regras->CancelaItem();
+            EXPECT_NEAR(faturadaPedido(u"009501"_s, 1), 0, 1e-9);
+            m_regras->AbortaVenda();
+        }
+        EXPECT_NEAR(faturadaPedido(u"009501"_s, 1), 0, 1e-9);
+        EXPECT_EQ(valor(u"SELECT \"Situacao do Pedido\" FROM N_VENDAS.PEDIDOC WHERE \"Numero do Pedido\" = '009501'"_s)
+                      .toString(),
+                  u"ABERTO"_s);
+        EXPECT_NEAR(ficha(u"9000000006"_s).saldo, 50, 1e-9);
+    }
+}
+
+// An order line of 10 × 32,03 at 3 % of the total billed in two parts (4 in stock, then the rest
+// by F8 when stock came in): 4 × 31,07 = 124,28 and 6 × 31,07 = 186,42. A reading merges the two
+// lines of the one order line into one of 10, the order line's own 310,70, and the header follows.
+TEST_P(RegrasCupomTest, FaturaEmPartesEAgrupa)
+{
+    Param.Bloqueia_Estoque_Negativo = u"S"_s;
+    Param.Agrupa_Itens = u"S"_s;
+    pedido(u"009601"_s, {{1, "9000000006", "P", 10, 0, 32.03, 3, 9.61, 310.70}});
+    const auto poeSaldo = [&](double saldo) {
+        executa(u"UPDATE N_ESTOQUE.SDESTQ SET \"Saldo Atual\" = :s WHERE \"Codigo do Item\" = '9000000006'"_s,
+                {{u"s"_s, saldo}});
+        m_dm->Sdestq->close();
+    };
+    poeSaldo(4);
+    novaVenda();
+    m_dm->FaturaC->fieldByName(u"Numero do Pedido"_s).setAsString(u"009601"_s);
+    fatura(u"009601"_s);
+    m_regras->Avisos.clear();
+    ASSERT_EQ(linhas(), 1);
+    EXPECT_NEAR(m_dm->FaturaI->fieldByName(u"Preco Total"_s).asFloat(), 124.28, 1e-9);
+    EXPECT_NEAR(faturadaPedido(u"009601"_s, 1), 4, 1e-9);
+    poeSaldo(50);
+    fatura(u"009601"_s);
+    m_regras->Avisos.clear();
+    ASSERT_EQ(linhas(), 2);
+    EXPECT_NEAR(faturadaPedido(u"009601"_s, 1), 10, 1e-9);
+    EXPECT_NEAR(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), 310.70, 1e-9);
+    EXPECT_EQ(le(u"7890000000028"_s), QString());
+    ASSERT_EQ(linhas(), 2);
+    ASSERT_TRUE(m_dm->FaturaI->locate(u"Codigo do Item"_s, u"9000000006"_s));
+    EXPECT_NEAR(m_dm->FaturaI->fieldByName(u"Quantidade"_s).asFloat(), 10, 1e-9);
+    EXPECT_NEAR(m_dm->FaturaI->fieldByName(u"Preco Total"_s).asFloat(), 310.70, 1e-9);
+    // 310,70 and a reading of 0,3351: 0,34.
+    EXPECT_NEAR(m_dm->FaturaC->fieldByName(u"Valor Mercadoria"_s).asFloat(), 311.04, 1e-9);
+    EXPECT_NEAR(faturadaPedido(u"009601"_s, 1), 10, 1e-9);
+    ASSERT_TRUE(m_dm->FaturaI->locate(u"Codigo do Item"_s, u"9000000006"_s));
+    m_regras->CancelaItem();
+    EXPECT_NEAR(faturadaPedido(u"009601"_s, 1), 0, 1e-9);
+    m_regras->AbortaVenda();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, RegrasCupomTest, sarveltest::motores(), sarveltest::nomeMotor);
 
