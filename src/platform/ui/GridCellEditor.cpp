@@ -163,7 +163,14 @@ void CurrencyCellEditor::setEditorData(QWidget* editor, const QModelIndex& index
 
 bool CurrencyCellEditor::writeValue(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    const auto value = parse(static_cast<QLineEdit*>(editor)->text(), m_decimals);
+    const QString typed = static_cast<QLineEdit*>(editor)->text();
+    // A declared entry refuses what it cannot keep as typed ("1.2345" is read 1,2345: three places
+    // too many for money) rather than cutting it.
+    if (const QString refused = m_kind ? m_kind->refusal(typed) : QString(); !refused.isEmpty()) {
+        mostraErro(refused);
+        return false;
+    }
+    const auto value = parse(typed, m_decimals);
     if (!value) {
         // Not a number: the cell keeps its value, and a declared entry says why.
         if (m_kind) {

@@ -1,7 +1,9 @@
 #include "platform/db/MemTable.h"
 #include "platform/ui/CalcPopup.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/ErrorReporter.h"
 #include "platform/ui/GridCellEditor.h"
+#include "platform/ui/NumericKind.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -193,6 +195,46 @@ TEST_F(GridCellEditorTest, MoneyIsCutToItsDecimalsAndBadTextKeepsTheCell)
             EXPECT_DOUBLE_EQ(preco.asFloat(), c.stored.toDouble()) << c.typed;
         }
     }
+}
+
+// A money cell declared as such keeps what was typed or refuses it with a word: a point read as
+// the comma ("1.2345") is never cut to the two places money keeps.
+TEST_F(GridCellEditorTest, DeclaredMoneyCellRefusesWhatItCannotKeepAsTyped)
+{
+    grid.setColumnEditor(u("PRECO"), new ui::CurrencyCellEditor(ui::NumericKind::money()));
+    QStringList mensagens;
+    auto anterior = ui::defineMostraErro([&](const QString& t) { mensagens << t; });
+    struct Caso
+    {
+        const char* typed;
+        double stored;       // the cell afterwards (10,00 in the fixture when refused)
+        QString mensagem;
+    } casos[] = {
+        {"159.45", 159.45, {}},
+        {"1.234", 1234.0, {}},
+        {"1.2345", 10.0, ui::placesRefusedText(2)},
+        {"2.345,6", 2345.6, {}},
+        {"1.2.3", 10.0, ui::notANumberText()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.typed);
+        mensagens.clear();
+        linhas.first();
+        linhas.edit();
+        linhas.fieldByName(u("PRECO")).setAsFloat(10.0);
+        linhas.post();
+        auto* edit = qobject_cast<QLineEdit*>(open(0, "PRECO"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(u(c.typed));
+        enter(edit);
+        if (auto* aberto = view()->indexWidget(cell(0, "PRECO"))) {
+            QTest::keyClick(aberto, Qt::Key_Escape);
+            settle();
+        }
+        EXPECT_DOUBLE_EQ(linhas.fieldByName(u("PRECO")).asFloat(), c.stored);
+        EXPECT_EQ(mensagens, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+    }
+    ui::defineMostraErro(anterior);
 }
 
 TEST_F(GridCellEditorTest, CalculatorResultIsStoredWithTheCell)
