@@ -235,6 +235,9 @@ QStringList colunasDe(db::Connection& conexao, const QString& tabela)
 // that was cut (a copy beside its double; the double renamed aside with its complete copy).
 TEST_F(QuintorTest, ColunasMonetariasDoEsquemaAntigoViramNumericNoMesmoLugar)
 {
+    // Order 000001's figures are there to watch the columns' conversion (a seven-digit total
+    // keeps its cents), not to make an order: its one line does not add up to its total.
+    m_pedidosIsentos << QStringLiteral("000001");
     {
         db::FbConnection antiga(criaBase(dados(QStringLiteral("DBTOLM.FDB")), QStringLiteral("DBTOLM-antigo.sql")));
         for (const char* sql : {

@@ -311,7 +311,8 @@ TEST_F(QuintorTest, TrocaDaFormaDePagamentoApagaSoAsParcelasDoProprioPedido)
 {
     quintor::TDM_Cupom& dm = inicia();
     for (const char* numero : {"000001", "000002"}) {
-        exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, FORMA_DE_PAGAMENTO) VALUES (:n, 'DN')"),
+        // Two instalments of 50,00 make the note's 100,00.
+        exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, FORMA_DE_PAGAMENTO, VALOR_NOTA_FISCAL) VALUES (:n, 'DN', 100)"),
              {{QStringLiteral("n"), QString::fromLatin1(numero)}});
         for (const char* sequencia : {"01", "02"}) {
             exec(QStringLiteral("INSERT INTO VEN_PEDIDOV (NUMERO_DO_PEDIDO, SEQUENCIA, VALOR) VALUES (:n, :s, 50)"),
