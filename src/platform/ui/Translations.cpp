@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <locale.h>
+
 namespace ui {
 
 namespace {
@@ -44,7 +46,13 @@ void preparaLocalePortugues()
         qputenv("LANG", todos);
         qunsetenv("LC_ALL");
     }
-    qputenv("LC_TIME", "pt_BR.UTF-8");
+    // Only when the system has that locale: one it lacks makes the C library refuse the whole
+    // environment at the start, and everything then runs in the plain C locale, whose texts are
+    // ASCII (the database engine could then neither create nor open a file whose path has accents).
+    if (locale_t ptBr = newlocale(LC_TIME_MASK, "pt_BR.UTF-8", locale_t(nullptr)); ptBr != locale_t(nullptr)) {
+        freelocale(ptBr);
+        qputenv("LC_TIME", "pt_BR.UTF-8");
+    }
 }
 
 bool instalaTraducoesPortugues()

@@ -13,7 +13,7 @@ bool instalaTraducoesPortugues();
 
 // Called before the QApplication is made: the dates Qt writes with the system's locale (the file
 // dialog's "Date Modified" column) follow Brazilian Portuguese. Only the time category changes
-// (LC_TIME); numbers keep the C library's locale. An LC_ALL of the environment, which would win
+// (LC_TIME), and only when the system has that locale; numbers keep the C library's locale. An LC_ALL of the environment, which would win
 // over it, is handed to LANG first.
 void preparaLocalePortugues();
 

@@ -674,6 +674,25 @@ TEST(FbConnectionSetup, CreatingOverAnExistingFileFails)
     EXPECT_NO_THROW(database.connect());
 }
 
+// A database in a folder and under a name with accents and blanks (as a settings file in UTF-8
+// names it) is created under that very name and opened again.
+TEST(FbConnectionSetup, CreatesAndOpensADatabaseWithAccentsInItsPath)
+{
+    testsupport::TempDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Representação Sul")));
+    FbConnection::CreateOptions options;
+    options.database = dir.file(QStringLiteral("Representação Sul/Base do Zé Ação.FDB"));
+    options.lines = {QStringLiteral("PAGE_SIZE 8192"), QStringLiteral("DEFAULT CHARACTER SET WIN1252")};
+    ASSERT_NO_THROW(FbConnection::createDatabase(options));
+    EXPECT_EQ(QDir(dir.file(QStringLiteral("Representação Sul"))).entryList(QDir::Files), QStringList{QStringLiteral("Base do Zé Ação.FDB")});
+    FbConnection::Settings settings;
+    settings.database = options.database;
+    FbConnection c(settings);
+    c.execute(QStringLiteral("CREATE TABLE T (N INTEGER)"));
+    c.execute(QStringLiteral("INSERT INTO T VALUES (7)"));
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT N FROM T")).toInt(), 7);
+}
+
 // Against the Firebird server on localhost (scripts/firebird-server.sh start).
 class FbServerTest : public ::testing::Test
 {

@@ -1090,6 +1090,11 @@ TEST_F(PedidosImportacaoTest, PacoteComPedidosMantemOsDoRepresentanteAindaNaoEnv
                              QStringLiteral("VEN_PEDIDOG: 1 registro(s) sem pedido removido(s)")}) {
         EXPECT_TRUE(texto.contains(TLog::linhaSimples(l))) << l.toStdString() << "\n" << texto.toStdString();
     }
+    // The same package again gives what it gave once.
+    const QStringList umaVez = pedidos();
+    const ResultadoImportacao outra = importa(m_pasta);
+    ASSERT_EQ(outra.fim, ResultadoImportacao::Fim::Concluida) << outra.erro.toStdString();
+    EXPECT_EQ(pedidos(), umaVez);
 }
 
 // What the package may not do to an order the head office does not have, or to one being altered:
