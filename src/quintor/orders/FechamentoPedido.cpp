@@ -528,7 +528,9 @@ void GravaVencimentos(db::Table& vencimentos, const db::DataSet& cab, const std:
     if (vencimentos.isEditing()) {
         vencimentos.cancel();
     }
-    {
+    // A value refused on the way (a sequence that does not fit its column) leaves the order's
+    // instalments as they were: the half-made row is dropped and the stored ones shown again.
+    try {
         db::TransactionGuard guarda(TDados::conexao());
         vencimentos.close();
         TDados::conexao().execute(L("DELETE FROM VEN_PEDIDOV WHERE (VEN_PEDIDOV.NUMERO_DO_PEDIDO = :pNumero)"),
@@ -554,6 +556,13 @@ void GravaVencimentos(db::Table& vencimentos, const db::DataSet& cab, const std:
             vencimentos.post();
         }
         guarda.commit();
+    } catch (...) {
+        if (vencimentos.isEditing()) {
+            vencimentos.cancel();
+        }
+        vencimentos.close();
+        vencimentos.open();
+        throw;
     }
     vencimentos.first();
 }
