@@ -78,7 +78,7 @@ TEST_F(CodigosGeradosTest, NumeroDaParcelaQueNaoCabeERecusadoSemCortar)
     ASSERT_EQ(noventaENove.size(), 99);
     EXPECT_EQ(noventaENove.first(), u("01"));
     EXPECT_EQ(noventaENove.last(), u("99"));
-    EXPECT_EQ(noventaENove.removeDuplicates(), 0);
+    EXPECT_EQ(QStringList(noventaENove).removeDuplicates(), 0);
 
     for (int parcelas : {100, 120}) {
         SCOPED_TRACE(parcelas);
