@@ -536,24 +536,33 @@ void GravaVencimentos(db::Table& vencimentos, const db::DataSet& cab, const std:
         TDados::conexao().execute(L("DELETE FROM VEN_PEDIDOV WHERE (VEN_PEDIDOV.NUMERO_DO_PEDIDO = :pNumero)"),
                                   {{L("pNumero"), numero}});
         vencimentos.open();
-        for (const Vencimento& v : lista) {
-            vencimentos.append();
-            f(vencimentos, "NUMERO_DO_PEDIDO").setAsString(numero);
-            f(vencimentos, "SEQUENCIA").setAsString(v.sequencia);
-            if (v.numeroDias) {
-                f(vencimentos, "NUMERO_DE_DIAS").setAsInteger(*v.numeroDias);
-            } else {
-                f(vencimentos, "NUMERO_DE_DIAS").clear();
+        // The row being made is dropped while the transaction is still open: nothing of it
+        // reaches the table once the transaction is undone.
+        try {
+            for (const Vencimento& v : lista) {
+                vencimentos.append();
+                f(vencimentos, "NUMERO_DO_PEDIDO").setAsString(numero);
+                f(vencimentos, "SEQUENCIA").setAsString(v.sequencia);
+                if (v.numeroDias) {
+                    f(vencimentos, "NUMERO_DE_DIAS").setAsInteger(*v.numeroDias);
+                } else {
+                    f(vencimentos, "NUMERO_DE_DIAS").clear();
+                }
+                f(vencimentos, "DATA").setAsDate(v.data);
+                poe(vencimentos, "VALOR", v.valor);
+                poe(vencimentos, "VALOR_DA_COMISSAO", v.comissao);
+                f(vencimentos, "FORMA_DE_PAGAMENTO").setAsString(forma);
+                if (EhCartao(forma)) {
+                    f(vencimentos, "NOME_DO_CARTAO").setAsString(nomeCartao);
+                    f(vencimentos, "NUMERO_DO_CARTAO").setAsString(numeroCartao);
+                }
+                vencimentos.post();
             }
-            f(vencimentos, "DATA").setAsDate(v.data);
-            poe(vencimentos, "VALOR", v.valor);
-            poe(vencimentos, "VALOR_DA_COMISSAO", v.comissao);
-            f(vencimentos, "FORMA_DE_PAGAMENTO").setAsString(forma);
-            if (EhCartao(forma)) {
-                f(vencimentos, "NOME_DO_CARTAO").setAsString(nomeCartao);
-                f(vencimentos, "NUMERO_DO_CARTAO").setAsString(numeroCartao);
+        } catch (...) {
+            if (vencimentos.isEditing()) {
+                vencimentos.cancel();
             }
-            vencimentos.post();
+            throw;
         }
         guarda.commit();
     } catch (...) {

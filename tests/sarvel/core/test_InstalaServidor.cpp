@@ -86,9 +86,14 @@ TEST(ArvoreDados, InstalacaoNoServidorDizOQueFez)
         GTEST_SKIP() << "TOLM_FB_SERVER not set: no Firebird server for this run";
     }
     testsupport::TempDir dir(testsupport::TempDir::Servidor);
+    // The server's own user makes the database: it passes through the folder and writes in base/.
+    const QString base = dir.path() + u"/base"_s;
+    ASSERT_TRUE(QDir().mkpath(base));
+    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7711));
+    QFile::setPermissions(base, QFileDevice::Permissions(0x7777));
     db::FbConnection::Settings s;
     s.server = testsupport::fbServer();
-    s.database = dir.file(u"SARVEL.FDB"_s);
+    s.database = base + u"/SARVEL.FDB"_s;
     s.user = testsupport::fbUser();
     s.password = testsupport::fbPassword();
     const QString drive = dir.path() + u"/X"_s;
@@ -123,7 +128,7 @@ TEST(ArvoreDados, InstalacaoNoServidorDizOQueFez)
         QString senha;
         QString motivo;
     } falhas[] = {
-        {"senha recusada", dir.file(u"OUTRA.FDB"_s), u"errada"_s, u"recusou o usuário ou a senha"_s},
+        {"senha recusada", base + u"/OUTRA.FDB"_s, u"errada"_s, u"recusou o usuário ou a senha"_s},
         {"pasta que o servidor não tem", dir.path() + u"/nao/existe/SARVEL.FDB"_s, testsupport::fbPassword(), QString()},
     };
     for (const auto& f : falhas) {
