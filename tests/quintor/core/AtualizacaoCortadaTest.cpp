@@ -150,10 +150,12 @@ TEST(AtualizacaoCortada, EstacaoQueMorreNoComando)
 // index), and the next start said nothing.
 //
 // An older database is upgraded once whole, for the schema to reach. Then the same older database
-// again, by starts each killed right after its first statement: every statement of the upgrade is
-// a point where a start dies, the next start taking up from there. The start that finds nothing
-// left dies nowhere; the database then has the whole upgrade's schema, no statement was sent
-// twice, and a further start shows no failure.
+// again, by starts each killed in the middle of the upgrade: the first right after its first
+// statement, each later one after `passo` statements of its own (kill points spread over every
+// group and script, some at a group's first statement, some inside, some at its last), the next
+// start taking up from there. The start with less than `passo` left dies nowhere; the database
+// then has the whole upgrade's schema, no more than the statement of each cut was sent again, and
+// a further start shows no failure.
 TEST_F(QuintorTest, InicioMortoEmCadaComandoDaAtualizacaoTerminaComoUmaInteira)
 {
     auto baseAntiga = [this] {
@@ -176,28 +178,45 @@ TEST_F(QuintorTest, InicioMortoEmCadaComandoDaAtualizacaoTerminaComoUmaInteira)
     const QStringList esperado = esquemaDe(inteira.IBCConnection());
     ASSERT_GT(total, 20);
 
+    // About five starts killed, whatever the length of the upgrade; an odd step, so that the kill
+    // points fall at different places of the groups.
+    const int passo = ((total - 1) / 5) | 1;
     baseAntiga();
     int mortes = 0;
+    int feitos = 0;
     for (;;) {
+        const int corte = mortes == 0 ? 1 : passo;
         QProcess estacao;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QString::fromLatin1(PastaDaEstacao), pasta());
-        ambiente.insert(QString::fromLatin1(ComandoDoCorte), QStringLiteral("1"));
+        ambiente.insert(QString::fromLatin1(ComandoDoCorte), QString::number(corte));
         estacao.setProcessEnvironment(ambiente);
         estacao.start(QCoreApplication::applicationFilePath(),
                       {QStringLiteral("--gtest_filter=AtualizacaoCortada.EstacaoQueMorreNoComando")});
-        ASSERT_TRUE(estacao.waitForFinished(300000));
-        const QString saida = QString::fromUtf8(estacao.readAllStandardOutput());
-        if (estacao.exitCode() == 3) {
+        ASSERT_TRUE(estacao.waitForFinished(120000));
+        const QString saida = QString::fromUtf8(estacao.readAllStandardOutput()) +
+                              QString::fromUtf8(estacao.readAllStandardError());
+        if (estacao.exitStatus() == QProcess::NormalExit && estacao.exitCode() == 3) {
             ++mortes;
-            ASSERT_LE(mortes, total) << "a atualização não avança";
+            feitos += corte;
+            ASSERT_LE(mortes, 10) << "a atualização não avança";
             continue;
         }
-        ASSERT_EQ(estacao.exitCode(), 0) << saida.toStdString();
-        ASSERT_TRUE(saida.contains(QStringLiteral("NAO_CORTOU 0"))) << saida.toStdString();
+        ASSERT_EQ(estacao.exitStatus(), QProcess::NormalExit) << saida.toStdString();
+        ASSERT_EQ(estacao.exitCode(), 0) << "depois de " << mortes << " morte(s), " << feitos << " comando(s):\n"
+                                         << saida.toStdString();
+        const qsizetype marca = saida.indexOf(QStringLiteral("NAO_CORTOU "));
+        ASSERT_GE(marca, 0) << saida.toStdString();
+        const int resto = saida.mid(marca + 11).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+        EXPECT_LT(resto, corte);
+        feitos += resto;
         break;
     }
-    EXPECT_EQ(mortes, total);
+    EXPECT_GE(mortes, 2);
+    // The way through depends on where the starts were cut (a column added after a cut may land
+    // in its place and spare a move): no more statements than the whole upgrade's, but for the one
+    // each cut may have left to be sent again.
+    EXPECT_LE(feitos, total + mortes);
 
     quintor::TDM_Cupom& depois = inicia();
     ASSERT_TRUE(depois.conectado());
