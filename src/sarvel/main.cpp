@@ -49,8 +49,8 @@ int main(int argc, char** argv)
                 banco.servidor = valor(u"--servidor"_s);
                 banco.base = valor(u"--base"_s);
                 banco.usuario = valor(u"--usuario"_s);
-                sarvel::CriaArvoreDadosServidor(banco.settings(), !argumentos.contains(u"--sem-demo"_s), true, true);
-                sarvel::CriaArquivosDrive(pasta, !argumentos.contains(u"--sem-demo"_s));
+                return sarvel::InstalaArvoreDadosServidor(banco.settings(), banco.descricao(), pasta,
+                                                          !argumentos.contains(u"--sem-demo"_s), stdout, stderr);
             } else {
                 sarvel::CriaArvoreDados(argumentos.at(2), !argumentos.contains(u"--sem-demo"_s));
                 if (!argumentos.contains(u"--sem-demo"_s)) {

@@ -333,6 +333,16 @@ QVariant DataSet::lookupFieldValue(const Field& field) const
     return def.lookupDataSet->lookupValue(def.lookupKeyFields, keys, def.lookupResultField);
 }
 
+void DataSet::setCodeFields(const QStringList& names)
+{
+    m_codeFields = names;
+}
+
+bool DataSet::holdsCode(const Field& field) const
+{
+    return m_codeFields.contains(field.fieldName(), Qt::CaseInsensitive);
+}
+
 void DataSet::assignValue(Field& field, const QVariant& value)
 {
     checkActive();

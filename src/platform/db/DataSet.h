@@ -194,6 +194,12 @@ public:
     // A name for messages (the table name, or the query's component name).
     virtual QString name() const { return m_name; }
     void setName(const QString& name) { m_name = name; }
+    // Text fields that hold codes (see CodeColumns.h): a value longer than the field is refused
+    // with DbError, never cut. A Table also asks the program's rule by its table name.
+    void setCodeFields(const QStringList& names);
+    virtual bool holdsCode(const Field& field) const;
+    // The table a message about a stored value names: the table of a Table, else name().
+    virtual QString storedTableName() const { return name(); }
 
     // --- fields -----------------------------------------------------------------------------
     int fieldCount() const { return int(m_fields.size()); }
@@ -428,6 +434,7 @@ private:
     class MasterObserver;
 
     QString m_name;
+    QStringList m_codeFields;
     DataSetState m_state = DataSetState::Inactive;
     std::vector<std::unique_ptr<Field>> m_fields;
     int m_dataFieldCount = 0;

@@ -74,6 +74,13 @@ QVariant Field::normalize(const QVariant& value) const
     if (m_type == FieldType::String && m_size > 0 && converted->isValid()) {
         const QString text = converted->toString();
         if (text.size() > m_size) {
+            if (m_kind == FieldKind::Data && m_dataSet.holdsCode(*this)) {
+                throw DbError(ErrorKind::Other,
+                              QStringLiteral("O código \"%1\" não cabe na coluna %2 da tabela %3 (%4 caracteres) "
+                                             "e não foi gravado.")
+                                  .arg(text, m_name, m_dataSet.storedTableName())
+                                  .arg(m_size));
+            }
             return QVariant(text.left(m_size));
         }
     }

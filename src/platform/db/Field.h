@@ -38,7 +38,9 @@ struct LookupDef
 // Reading: value() of the current row; a null reads as "" through asString() and as 0 / false /
 // an invalid date through the other typed readers.
 // Writing (setValue and the typed setters): only while the data set is in edit or insert state,
-// else DbError(BadState). Text is cut to size() characters. The value is stored in the row
+// else DbError(BadState). Text is cut to size() characters, except in a field that holds a code
+// (DataSet::holdsCode): there a longer value raises DbError naming the table and the column, and
+// the field keeps its value. The value is stored in the row
 // buffer, then every change handler runs synchronously, in the order they were added; a handler
 // may assign other fields, move other data sets or raise (the exception reaches the assigner,
 // the value stays assigned).

@@ -1,5 +1,7 @@
 #include "platform/db/Table.h"
 
+#include "platform/db/CodeColumns.h"
+
 #include "platform/db/FilterExpr.h"
 
 #include <algorithm>
@@ -228,6 +230,11 @@ QString Table::name() const
 {
     const QString own = DataSet::name();
     return own.isEmpty() ? m_tableName : own;
+}
+
+bool Table::holdsCode(const Field& field) const
+{
+    return DataSet::holdsCode(field) || isCodeColumn(m_tableName, field.fieldName());
 }
 
 void Table::setGenerator(const QString& fieldName, const QString& generatorName)

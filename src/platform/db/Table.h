@@ -96,6 +96,8 @@ public:
     // Only while closed.
     void setTableName(const QString& tableName);
     QString name() const override;
+    bool holdsCode(const Field& field) const override;
+    QString storedTableName() const override { return m_tableName; }
 
     // On post of a new row, fills fieldName from the named generator when it has no value.
     void setGenerator(const QString& fieldName, const QString& generatorName);

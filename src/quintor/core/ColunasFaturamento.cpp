@@ -1,4 +1,5 @@
 #include "quintor/core/ColunasFaturamento.h"
+#include "quintor/core/ComandoDaAtualizacao.h"
 
 #include "platform/db/Connection.h"
 
@@ -303,6 +304,7 @@ QStringList CompletaColunasFaturamento(db::Connection& conexao)
             if (!atuais.contains(coluna)) {
                 try {
                     conexao.execute(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(tabela, coluna, QLatin1String(c.tipo)));
+                    ComandoDaAtualizacaoFeito();
                 } catch (const std::exception& e) {
                     falhas << tabela + QLatin1Char('.') + coluna + QStringLiteral(": ") + QString::fromUtf8(e.what());
                 }
@@ -316,6 +318,7 @@ QStringList CompletaColunasFaturamento(db::Connection& conexao)
             }
             try {
                 conexao.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 POSITION %3").arg(tabela, ordem.at(i)).arg(i + 1));
+                ComandoDaAtualizacaoFeito();
             } catch (const std::exception& e) {
                 falhas << tabela + QLatin1Char('.') + ordem.at(i) + QStringLiteral(": ") + QString::fromUtf8(e.what());
             }

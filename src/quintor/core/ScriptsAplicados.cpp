@@ -1,6 +1,8 @@
 #include "quintor/core/ScriptsAplicados.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/FbConnection.h"
+#include "quintor/core/ComandoDaAtualizacao.h"
 #include "platform/db/FbScript.h"
 
 #include <QCryptographicHash>
@@ -17,20 +19,74 @@ QString SomaDoScript(const db::FbScript& script)
     return QString::fromLatin1(soma.result().toHex());
 }
 
+namespace {
+
+const QString CriaRegistro = QStringLiteral("CREATE TABLE SCRIPTS_APLICADOS (NOME VARCHAR(100) NOT NULL, SOMA VARCHAR(64) NOT NULL, "
+                                            "APLICADO_EM TIMESTAMP, FEITOS INTEGER, CONSTRAINT PK_SCRIPTS_APLICADOS PRIMARY KEY (NOME, SOMA))");
+
+bool temColuna(db::FbConnection& conexao, const char* coluna)
+{
+    auto r = conexao.select(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'SCRIPTS_APLICADOS' "
+                                           "AND RDB$FIELD_NAME = :pColuna"),
+                            {{QStringLiteral("pColuna"), QString::fromLatin1(coluna)}});
+    return r->next() && r->value(0).toInt() > 0;
+}
+
+bool temChave(db::FbConnection& conexao)
+{
+    auto r = conexao.select(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = 'SCRIPTS_APLICADOS' "
+                                           "AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
+    return r->next() && r->value(0).toInt() > 0;
+}
+
+// The table answers a reading of every column the record uses.
+bool legivel(db::FbConnection& conexao)
+{
+    try {
+        auto r = conexao.select(QStringLiteral("SELECT FIRST 1 NOME, SOMA, APLICADO_EM, FEITOS FROM SCRIPTS_APLICADOS"));
+        r->next();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int linhas(db::FbConnection& conexao)
+{
+    try {
+        auto r = conexao.select(QStringLiteral("SELECT COUNT(*) FROM SCRIPTS_APLICADOS"));
+        return r->next() ? r->value(0).toInt() : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+} // namespace
+
 void RegistroDeScripts(db::FbConnection& conexao)
 {
-    if (!conexao.tableExists(QString::fromLatin1(kTabelaScriptsAplicados))) {
-        conexao.execute(QStringLiteral("CREATE TABLE SCRIPTS_APLICADOS (NOME VARCHAR(100) NOT NULL, SOMA VARCHAR(64) NOT NULL, "
-                                       "APLICADO_EM TIMESTAMP, FEITOS INTEGER, CONSTRAINT PK_SCRIPTS_APLICADOS PRIMARY KEY (NOME, SOMA))"));
-        return;
+    if (conexao.tableExists(QString::fromLatin1(kTabelaScriptsAplicados))) {
+        if (!temColuna(conexao, "FEITOS") && temColuna(conexao, "NOME") && temColuna(conexao, "SOMA")
+            && temColuna(conexao, "APLICADO_EM")) {
+            conexao.execute(QStringLiteral("ALTER TABLE SCRIPTS_APLICADOS ADD FEITOS INTEGER"));
+            ComandoDaAtualizacaoFeito();
+        }
+        if (temChave(conexao) && legivel(conexao)) {
+            return;
+        }
+        // Not the record a start makes (a start cut while it made it left something else under its
+        // name): made again when it holds nothing; with rows it is left as it is and the caller
+        // reports the failure.
+        if (linhas(conexao) > 0) {
+            throw db::DbError(db::ErrorKind::Other,
+                              QStringLiteral("a tabela SCRIPTS_APLICADOS não tem as colunas NOME, SOMA, APLICADO_EM e FEITOS "
+                                             "com a chave (NOME, SOMA)"));
+        }
+        conexao.execute(QStringLiteral("DROP TABLE SCRIPTS_APLICADOS"));
+        ComandoDaAtualizacaoFeito();
     }
-    auto coluna = conexao.select(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'SCRIPTS_APLICADOS' "
-                                                "AND RDB$FIELD_NAME = 'FEITOS'"));
-    const bool temFeitos = coluna->next() && coluna->value(0).toInt() > 0;
-    coluna.reset();
-    if (!temFeitos) {
-        conexao.execute(QStringLiteral("ALTER TABLE SCRIPTS_APLICADOS ADD FEITOS INTEGER"));
-    }
+    conexao.execute(CriaRegistro);
+    ComandoDaAtualizacaoFeito();
 }
 
 int ScriptFeitosAte(db::FbConnection& conexao, const QString& nome, const QString& soma)

@@ -1,4 +1,5 @@
 #include "quintor/core/TrocaTipoColuna.h"
+#include "quintor/core/ComandoDaAtualizacao.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/TransactionGuard.h"
@@ -50,7 +51,10 @@ void TrocaTipoColuna(db::Connection& conexao, const TrocaTipo& troca)
     const QString& coluna = troca.coluna;
     const QString copia = coluna + troca.sufixoCopia;
     const QString velha = coluna + troca.sufixoAntiga;
-    auto executa = [&conexao](const QString& sql) { conexao.execute(sql); };
+    auto executa = [&conexao](const QString& sql) {
+        conexao.execute(sql);
+        ComandoDaAtualizacaoFeito();
+    };
     for (int passo = 0; passo < 6; ++passo) {
         const Estado atual = estadoDe(conexao, tabela, coluna);
         const Estado nova = estadoDe(conexao, tabela, copia);
@@ -69,6 +73,7 @@ void TrocaTipoColuna(db::Connection& conexao, const TrocaTipo& troca)
                 if (diferentes != 0)
                     throw std::runtime_error(troca.motivo.arg(diferentes).toStdString());
                 guarda.commit();
+                ComandoDaAtualizacaoFeito();
             } catch (...) {
                 try {
                     executa(QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabela, copia));

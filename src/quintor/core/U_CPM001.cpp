@@ -1,11 +1,13 @@
 #include "quintor/core/U_CPM001.h"
 #include "quintor/core/ColunasFaturamento.h"
+#include "quintor/core/ComandoDaAtualizacao.h"
 #include "quintor/core/ScriptsAplicados.h"
 #include "quintor/core/VezDeAtualizar.h"
 #include "quintor/core/SenhaBanco.h"
 #include "quintor/core/TrocaTipoColuna.h"
 #include "quintor/core/ValoresExatos.h"
 
+#include "kit/ColunasDeCodigo.h"
 #include "kit/RotinasComuns.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
@@ -26,6 +28,7 @@
 #include "quintor/core/U_CPR001.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -151,6 +154,7 @@ TDM_Cupom::TDM_Cupom(FabricaAguarde fabricaAguarde)
     : m_fabricaAguarde(std::move(fabricaAguarde))
 {
     g_dm = this;
+    kit::DeclaraColunasDeCodigo();
     DataModuleCreate();
 }
 
@@ -723,6 +727,7 @@ void TDM_Cupom::RunScriptSql(const QString& arquivo)
             try {
                 RegistraScript(*m_conexao, nome, soma, os::Clock::now());
                 registrado = true;
+                ComandoDaAtualizacaoFeito();
             } catch (const std::exception& e) {
                 m_falhas.append(nome + QStringLiteral(": registro de scripts aplicados: ") + mensagemDe(e));
             }
@@ -745,6 +750,7 @@ void TDM_Cupom::RunScriptSql(const QString& arquivo)
             script.run(
                 *m_conexao,
                 [&](int indice, int) {
+                    ComandoDaAtualizacaoFeito();
                     aguarde->setPosicao(indice);
                     QCoreApplication::processEvents();
                 },
@@ -763,10 +769,12 @@ void TDM_Cupom::RunScriptSql(const QString& arquivo)
                         m_conexao->executeImmediate(comandos.at(i).sql);
                         AnotaComandosFeitos(*m_conexao, nome, soma, i + 1);
                         guarda.commit();
+                        ComandoDaAtualizacaoFeito();
                     } catch (const db::DbError& e) {
                         falhou(i, e.message());
                         try {
                             AnotaComandosFeitos(*m_conexao, nome, soma, i + 1);
+                            ComandoDaAtualizacaoFeito();
                         } catch (const std::exception& r) {
                             m_falhas.append(nome + QStringLiteral(": registro de scripts aplicados: ") + mensagemDe(r));
                         }
@@ -833,7 +841,9 @@ bool TDM_Cupom::geradorExiste(const QString& gerador)
 void TDM_Cupom::comando(const QString& sql, const std::function<bool()>& aindaPreciso)
 {
     QString erro;
-    if (!TDados::SetComando(sql, {}, &erro) && (!aindaPreciso || aindaPreciso())) {
+    if (TDados::SetComando(sql, {}, &erro)) {
+        ComandoDaAtualizacaoFeito();
+    } else if (!aindaPreciso || aindaPreciso()) {
         m_falhas.append(sql + QStringLiteral(": ") + erro);
     }
 }
@@ -870,6 +880,69 @@ std::unique_ptr<VezDeAtualizar> TDM_Cupom::esperaVezDeAtualizar(bool& esgotado)
     }
 }
 
+int TDM_Cupom::lugarDaColuna(const QString& tabela, const QString& coluna)
+{
+    const int posicao = posicaoColuna(tabela, coluna);
+    if (posicao < 0) {
+        return 0;
+    }
+    TDados antes(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE (RDB$RELATION_FIELDS.RDB$RELATION_NAME = :pTabela) "
+                                "AND (RDB$RELATION_FIELDS.RDB$FIELD_POSITION < :pPosicao)"),
+                 {{QStringLiteral("pTabela"), tabela}, {QStringLiteral("pPosicao"), posicao}});
+    db::Query& q = antes.GetDados();
+    return q.isActive() && !q.isEmpty() ? q.field(0).asInteger() + 1 : 0;
+}
+
+int TDM_Cupom::quantidadeDeColunas(const QString& tabela)
+{
+    TDados todas(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE (RDB$RELATION_FIELDS.RDB$RELATION_NAME = :pTabela)"),
+                 {{QStringLiteral("pTabela"), tabela}});
+    db::Query& q = todas.GetDados();
+    return q.isActive() && !q.isEmpty() ? q.field(0).asInteger() : 0;
+}
+
+bool TDM_Cupom::objetoExiste(Objeto tipo, const QString& nome)
+{
+    QString sql;
+    switch (tipo) {
+    case Objeto::Gerador:
+        return geradorExiste(nome);
+    case Objeto::Indice:
+        sql = QStringLiteral("SELECT RDB$INDICES.RDB$INDEX_NAME FROM RDB$INDICES WHERE (RDB$INDICES.RDB$INDEX_NAME = :pNome)");
+        break;
+    case Objeto::Gatilho:
+        sql = QStringLiteral("SELECT RDB$TRIGGERS.RDB$TRIGGER_NAME FROM RDB$TRIGGERS WHERE (RDB$TRIGGERS.RDB$TRIGGER_NAME = :pNome)");
+        break;
+    }
+    TDados dados(sql, {{QStringLiteral("pNome"), nome}});
+    db::Query& q = dados.GetDados();
+    return q.isActive() && !q.isEmpty();
+}
+
+void TDM_Cupom::completaObjetos(std::initializer_list<ObjetoDoGrupo> objetos)
+{
+    for (const ObjetoDoGrupo& o : objetos) {
+        const QString nome = QString::fromLatin1(o.nome);
+        auto falta = [this, &o, nome] { return !objetoExiste(o.tipo, nome); };
+        if (falta()) {
+            comando(QString::fromLatin1(o.sql), falta);
+        }
+    }
+}
+
+bool TDM_Cupom::scriptInterrompido(const QString& arquivo)
+{
+    try {
+        const db::FbScript script = db::FbScript::fromFile(arquivo);
+        if (script.statementCount() == 0 || !m_conexao->tableExists(QString::fromLatin1(kTabelaScriptsAplicados))) {
+            return false;
+        }
+        return ScriptFeitosAte(*m_conexao, QFileInfo(arquivo).fileName(), SomaDoScript(script)) > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void TDM_Cupom::atualizaEsquema()
 {
     const QString dados = DiretorioSistema() + QStringLiteral("Dados/");
@@ -882,17 +955,24 @@ void TDM_Cupom::atualizaEsquema()
     };
     adicionaSeFalta(QStringLiteral("CAD_DESTINFO"), QStringLiteral("CGC_CPF_PAI_SOCIO"), QStringLiteral("ALTER TABLE CAD_DESTINFO ADD CGC_CPF_PAI_SOCIO VARCHAR(18)"));
     adicionaSeFalta(QStringLiteral("CAD_DESTINFO"), QStringLiteral("CGC_CPF_MAE_SOCIO"), QStringLiteral("ALTER TABLE CAD_DESTINFO ADD CGC_CPF_MAE_SOCIO VARCHAR(18)"));
-    if (!colunaExiste(QStringLiteral("REC_DUPLIC"), QStringLiteral("SEQ_NOSSO_NUMERO"))) {
-        comando(QStringLiteral("ALTER TABLE REC_DUPLIC ADD PAG_3 VARCHAR(1)"));
-        comando(QStringLiteral("ALTER TABLE REC_DUPLIC ADD SEQ_NOSSO_NUMERO NUMERIC(12, 2)"));
-        comando(QStringLiteral("ALTER TABLE REC_DUPLIC ADD NUMERO_DO_LOTE NUMERIC(12, 2)"));
-        comando(QStringLiteral("ALTER TABLE REC_DUPLIC ADD DT_ULTIMA_ANOTACAO DATE"));
-        comando(QStringLiteral("ALTER TABLE REC_DUPLIC ALTER COLUMN PAG_3 POSITION 46"));
+    // The groups of several statements are checked whole, each column on its own: a start cut in
+    // the middle of a group (each statement commits alone) is finished by the next one.
+    adicionaSeFalta(QStringLiteral("REC_DUPLIC"), QStringLiteral("PAG_3"), QStringLiteral("ALTER TABLE REC_DUPLIC ADD PAG_3 VARCHAR(1)"));
+    adicionaSeFalta(QStringLiteral("REC_DUPLIC"), QStringLiteral("SEQ_NOSSO_NUMERO"), QStringLiteral("ALTER TABLE REC_DUPLIC ADD SEQ_NOSSO_NUMERO NUMERIC(12, 2)"));
+    adicionaSeFalta(QStringLiteral("REC_DUPLIC"), QStringLiteral("NUMERO_DO_LOTE"), QStringLiteral("ALTER TABLE REC_DUPLIC ADD NUMERO_DO_LOTE NUMERIC(12, 2)"));
+    adicionaSeFalta(QStringLiteral("REC_DUPLIC"), QStringLiteral("DT_ULTIMA_ANOTACAO"), QStringLiteral("ALTER TABLE REC_DUPLIC ADD DT_ULTIMA_ANOTACAO DATE"));
+    // PAG_3 at place 46, or the last place of a table with fewer columns (the head office's
+    // REC_DUPLIC.txt carries the columns in that order).
+    auto pag3ForaDoLugar = [this] {
+        const int lugar = lugarDaColuna(QStringLiteral("REC_DUPLIC"), QStringLiteral("PAG_3"));
+        return lugar > 0 && lugar != std::min(46, quantidadeDeColunas(QStringLiteral("REC_DUPLIC")));
+    };
+    if (pag3ForaDoLugar()) {
+        comando(QStringLiteral("ALTER TABLE REC_DUPLIC ALTER COLUMN PAG_3 POSITION 46"), pag3ForaDoLugar);
     }
-    if (!colunaExiste(QStringLiteral("EST_ITEN_COR"), QStringLiteral("STATUS_GRADE1"))) {
-        for (int n = 1; n <= 12; ++n) {
-            comando(QStringLiteral("ALTER TABLE EST_ITEN_COR ADD STATUS_GRADE%1 VARCHAR(1)").arg(n));
-        }
+    for (int n = 1; n <= 12; ++n) {
+        adicionaSeFalta(QStringLiteral("EST_ITEN_COR"), QStringLiteral("STATUS_GRADE%1").arg(n),
+                        QStringLiteral("ALTER TABLE EST_ITEN_COR ADD STATUS_GRADE%1 VARCHAR(1)").arg(n));
     }
     adicionaSeFalta(QStringLiteral("CAD_DESTINAT"), QStringLiteral("NIRE"), QStringLiteral("ALTER TABLE CAD_DESTINAT ADD NIRE VARCHAR(15)"));
     auto observacaoPedidoCurta = [this] {
@@ -948,17 +1028,39 @@ void TDM_Cupom::atualizaEsquema()
     adicionaSeFalta(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("OBSERVACAO_COMERCIAL"),
                     QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD OBSERVACAO_COMERCIAL BLOB SUB_TYPE TEXT SEGMENT SIZE 300"));
     m_falhas.append(ConverteObservacaoComercial(*m_conexao));
-    if (!colunaExiste(QStringLiteral("VEN_PEDLOTE"), QStringLiteral("NUMERO_DO_PEDIDO"))) {
-        if (QFileInfo::exists(dados + QStringLiteral("VEN_PEDLOTE.sql"))) {
-            RunScriptSql(dados + QStringLiteral("VEN_PEDLOTE.sql"));
+    // A one-shot script runs when its column is missing, and also when a run of it was cut short
+    // (its record holds the statements done): it goes on after the last one. What it makes besides
+    // the table is then checked one by one.
+    const auto scriptDoGrupo = [this](const QString& arquivo, const QString& tabela, const QString& coluna) {
+        if (QFileInfo::exists(arquivo) && (!colunaExiste(tabela, coluna) || scriptInterrompido(arquivo))) {
+            RunScriptSql(arquivo);
         }
+    };
+    scriptDoGrupo(dados + QStringLiteral("VEN_PEDLOTE.sql"), QStringLiteral("VEN_PEDLOTE"), QStringLiteral("NUMERO_DO_PEDIDO"));
+    if (colunaExiste(QStringLiteral("VEN_PEDLOTE"), QStringLiteral("NUMERO_DO_PEDIDO"))) {
+        completaObjetos({{Objeto::Gerador, "GEN_VEN_PEDLOTE_ID", "CREATE SEQUENCE GEN_VEN_PEDLOTE_ID"},
+                         {Objeto::Indice, "IDX_VEN_PEDLOTE_PEDIDO", "CREATE INDEX IDX_VEN_PEDLOTE_PEDIDO ON VEN_PEDLOTE (NUMERO_DO_PEDIDO, MES)"},
+                         {Objeto::Gatilho, "VEN_PEDLOTE_BI",
+                          "CREATE TRIGGER VEN_PEDLOTE_BI FOR VEN_PEDLOTE ACTIVE BEFORE INSERT POSITION 0 AS "
+                          "BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = NEXT VALUE FOR GEN_VEN_PEDLOTE_ID; END"}});
     }
     adicionaSeFalta(QStringLiteral("VEN_PEDLOTE"), QStringLiteral("COMPOSICAO_DE_DIAS"), QStringLiteral("ALTER TABLE VEN_PEDLOTE ADD COMPOSICAO_DE_DIAS VARCHAR(50)"));
     adicionaSeFalta(QStringLiteral("VEN_PEDIDOC"), QStringLiteral("CODIGO_DA_REGRA"), QStringLiteral("ALTER TABLE VEN_PEDIDOC ADD CODIGO_DA_REGRA VARCHAR(6)"));
-    if (!colunaExiste(QStringLiteral("VEN_VEN_REGC"), QStringLiteral("CODIGO_DA_REGRA"))) {
-        if (QFileInfo::exists(dados + QStringLiteral("VEN_REG.sql"))) {
-            RunScriptSql(dados + QStringLiteral("VEN_REG.sql"));
-        }
+    scriptDoGrupo(dados + QStringLiteral("VEN_REG.sql"), QStringLiteral("VEN_VEN_REGC"), QStringLiteral("CODIGO_DA_REGRA"));
+    if (colunaExiste(QStringLiteral("VEN_VEN_REGC"), QStringLiteral("CODIGO_DA_REGRA"))) {
+        completaObjetos({{Objeto::Gerador, "GEN_VEN_REGRAC_ID", "CREATE SEQUENCE GEN_VEN_REGRAC_ID"},
+                         {Objeto::Indice, "IDX_VEN_VEN_REGC_REGRA", "CREATE INDEX IDX_VEN_VEN_REGC_REGRA ON VEN_VEN_REGC (CODIGO_DA_REGRA)"},
+                         {Objeto::Gatilho, "VEN_VEN_REGC_BI",
+                          "CREATE TRIGGER VEN_VEN_REGC_BI FOR VEN_VEN_REGC ACTIVE BEFORE INSERT POSITION 0 AS "
+                          "BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = NEXT VALUE FOR GEN_VEN_REGRAC_ID; END"}});
+    }
+    if (colunaExiste(QStringLiteral("VEN_VEN_REGD"), QStringLiteral("CODIGO_DA_REGRA"))) {
+        completaObjetos({{Objeto::Gerador, "GEN_VEN_VEN_REGD_ID", "CREATE SEQUENCE GEN_VEN_VEN_REGD_ID"},
+                         {Objeto::Indice, "IDX_VEN_VEN_REGD_REGRA",
+                          "CREATE INDEX IDX_VEN_VEN_REGD_REGRA ON VEN_VEN_REGD (CODIGO_DA_REGRA, CODIGO_DA_COR_TECIDO)"},
+                         {Objeto::Gatilho, "VEN_VEN_REGD_BI",
+                          "CREATE TRIGGER VEN_VEN_REGD_BI FOR VEN_VEN_REGD ACTIVE BEFORE INSERT POSITION 0 AS "
+                          "BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = NEXT VALUE FOR GEN_VEN_VEN_REGD_ID; END"}});
     }
     // Instalments of a cheque from a firm carry its CNPJ, formatted (18 characters); older
     // databases declared 14. Re-typed in place, the column keeps its position.
@@ -979,11 +1081,15 @@ void TDM_Cupom::atualizaEsquema()
                                "GRAVADO VARCHAR(1), COPIA BLOB SUB_TYPE 0 SEGMENT SIZE 80, "
                                "CONSTRAINT PK_VEN_PEDIDO_EDICAO PRIMARY KEY (ID))"),
                 semMarcasDeEdicao);
-        comando(QStringLiteral("CREATE SEQUENCE GEN_VEN_PEDIDO_EDICAO_ID"),
-                [this] { return !geradorExiste(QStringLiteral("GEN_VEN_PEDIDO_EDICAO_ID")); });
-        comando(QStringLiteral("CREATE INDEX IDX_VEN_PEDIDO_EDICAO_PEDIDO ON VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO)"));
-        comando(QStringLiteral("CREATE TRIGGER VEN_PEDIDO_EDICAO_BI FOR VEN_PEDIDO_EDICAO ACTIVE BEFORE INSERT POSITION 0 AS "
-                               "BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = NEXT VALUE FOR GEN_VEN_PEDIDO_EDICAO_ID; END"));
+    }
+    // Its generator, index and trigger each on its own: the table alone does not tell them made.
+    if (!semMarcasDeEdicao()) {
+        completaObjetos({{Objeto::Gerador, "GEN_VEN_PEDIDO_EDICAO_ID", "CREATE SEQUENCE GEN_VEN_PEDIDO_EDICAO_ID"},
+                         {Objeto::Indice, "IDX_VEN_PEDIDO_EDICAO_PEDIDO",
+                          "CREATE INDEX IDX_VEN_PEDIDO_EDICAO_PEDIDO ON VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO)"},
+                         {Objeto::Gatilho, "VEN_PEDIDO_EDICAO_BI",
+                          "CREATE TRIGGER VEN_PEDIDO_EDICAO_BI FOR VEN_PEDIDO_EDICAO ACTIVE BEFORE INSERT POSITION 0 AS "
+                          "BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = NEXT VALUE FOR GEN_VEN_PEDIDO_EDICAO_ID; END"}});
     }
     // Money columns of older databases: DOUBLE PRECISION to NUMERIC(15,4).
     m_falhas.append(ConverteColunasMonetarias(*m_conexao));

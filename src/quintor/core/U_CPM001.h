@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -66,8 +67,11 @@ double NDecimal(int n, double valor);
 // open CAD_EMPRESAS, VEN_DESTIN, VEN_TBPRCAB, VEN_TRANSPOR and CAD_TPPAGTO; under the upgrade's
 // turn (VezDeAtualizar: stations on one server database take turns) run Dados/DATAM.sql once
 // (RunScriptSql), the
-// eighteen column probes of the upgrade, the widening of VEN_PEDIDOV.CPF to 18, then the money
-// columns to NUMERIC(15,4) (ConverteColunasMonetarias). A failure of creation, connection or opening shows "Não foi possível conectar ao Banco de Dados..." and
+// upgrade list, the widening of VEN_PEDIDOV.CPF to 18, then the money columns to NUMERIC(15,4)
+// (ConverteColunasMonetarias). Every group of the upgrade is checked whole at every start (each
+// column, PAG_3's place, and the generators, indices and triggers of VEN_PEDLOTE, VEN_VEN_REGC,
+// VEN_VEN_REGD and VEN_PEDIDO_EDICAO), so that a start cut in the middle of one is finished by the
+// next; a one-shot script whose run was cut short goes on after its last statement done. A failure of creation, connection or opening shows "Não foi possível conectar ao Banco de Dados..." and
 // leaves the module disconnected (conectado() false): the program then ends.
 // Failed script statements and failed upgrade statements (after five attempts) are gathered in
 // falhas() and shown once, as one warning, at the end of the start-up.
@@ -190,6 +194,22 @@ private:
     // The place of a column in its table (0 for the first), or -1 when it is not there.
     int posicaoColuna(const QString& tabela, const QString& coluna);
     bool geradorExiste(const QString& gerador);
+    // The 1-based place of a column among its table's columns (0: no such column), and how many
+    // columns the table has.
+    int lugarDaColuna(const QString& tabela, const QString& coluna);
+    int quantidadeDeColunas(const QString& tabela);
+    // What an upgrade group makes besides columns: each object is made when it is missing.
+    enum class Objeto { Gerador, Indice, Gatilho };
+    struct ObjetoDoGrupo
+    {
+        Objeto tipo;
+        const char* nome;
+        const char* sql;
+    };
+    bool objetoExiste(Objeto tipo, const QString& nome);
+    void completaObjetos(std::initializer_list<ObjetoDoGrupo> objetos);
+    // A run of the script `arquivo` was cut short: its record holds statements done and no moment.
+    bool scriptInterrompido(const QString& arquivo);
     // Runs one upgrade statement. When it fails and `aindaPreciso` says the database no longer
     // needs it (another station starting at the same moment applied it first), it is no failure.
     void comando(const QString& sql, const std::function<bool()>& aindaPreciso = {});

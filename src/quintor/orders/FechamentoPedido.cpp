@@ -574,32 +574,50 @@ void GravaVencimentos(db::Table& vencimentos, const db::DataSet& cab, const std:
     if (vencimentos.isEditing()) {
         vencimentos.cancel();
     }
-    {
+    // A value refused on the way (a sequence that does not fit its column) leaves the order's
+    // instalments as they were: the half-made row is dropped and the stored ones shown again.
+    try {
         db::TransactionGuard guarda(TDados::conexao());
         vencimentos.close();
         TDados::conexao().execute(L("DELETE FROM VEN_PEDIDOV WHERE (VEN_PEDIDOV.NUMERO_DO_PEDIDO = :pNumero)"),
                                   {{L("pNumero"), numero}});
         vencimentos.open();
-        for (const Vencimento& v : lista) {
-            vencimentos.append();
-            f(vencimentos, "NUMERO_DO_PEDIDO").setAsString(numero);
-            f(vencimentos, "SEQUENCIA").setAsString(v.sequencia);
-            if (v.numeroDias) {
-                f(vencimentos, "NUMERO_DE_DIAS").setAsInteger(*v.numeroDias);
-            } else {
-                f(vencimentos, "NUMERO_DE_DIAS").clear();
+        // The row being made is dropped while the transaction is still open: nothing of it
+        // reaches the table once the transaction is undone.
+        try {
+            for (const Vencimento& v : lista) {
+                vencimentos.append();
+                f(vencimentos, "NUMERO_DO_PEDIDO").setAsString(numero);
+                f(vencimentos, "SEQUENCIA").setAsString(v.sequencia);
+                if (v.numeroDias) {
+                    f(vencimentos, "NUMERO_DE_DIAS").setAsInteger(*v.numeroDias);
+                } else {
+                    f(vencimentos, "NUMERO_DE_DIAS").clear();
+                }
+                f(vencimentos, "DATA").setAsDate(v.data);
+                poe(vencimentos, "VALOR", v.valor);
+                poe(vencimentos, "VALOR_DA_COMISSAO", v.comissao);
+                f(vencimentos, "FORMA_DE_PAGAMENTO").setAsString(forma);
+                if (EhCartao(forma)) {
+                    f(vencimentos, "NOME_DO_CARTAO").setAsString(nomeCartao);
+                    f(vencimentos, "NUMERO_DO_CARTAO").setAsString(numeroCartao);
+                }
+                vencimentos.post();
             }
-            f(vencimentos, "DATA").setAsDate(v.data);
-            poe(vencimentos, "VALOR", v.valor);
-            poe(vencimentos, "VALOR_DA_COMISSAO", v.comissao);
-            f(vencimentos, "FORMA_DE_PAGAMENTO").setAsString(forma);
-            if (EhCartao(forma)) {
-                f(vencimentos, "NOME_DO_CARTAO").setAsString(nomeCartao);
-                f(vencimentos, "NUMERO_DO_CARTAO").setAsString(numeroCartao);
+        } catch (...) {
+            if (vencimentos.isEditing()) {
+                vencimentos.cancel();
             }
-            vencimentos.post();
+            throw;
         }
         guarda.commit();
+    } catch (...) {
+        if (vencimentos.isEditing()) {
+            vencimentos.cancel();
+        }
+        vencimentos.close();
+        vencimentos.open();
+        throw;
     }
     vencimentos.first();
 }

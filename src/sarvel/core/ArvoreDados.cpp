@@ -301,14 +301,20 @@ QString AssinaturaArvoreDados()
     return QString::fromLatin1(hash.result().toHex());
 }
 
-void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool demo, bool cria, bool vendasExemplo)
+ArvoreServidorFeita CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool demo, bool cria, bool vendasExemplo)
 {
     initRecursos();
+    ArvoreServidorFeita feito;
     if (cria) {
         bool existe = true;
         try {
             db::FbConnection teste(servidor);
-        } catch (const db::DbError&) {
+        } catch (const db::DbError& e) {
+            // Only "no such database" makes one; a server that does not answer, or refuses the
+            // user, is said as it is.
+            if (e.kind() != db::ErrorKind::NotFound) {
+                throw;
+            }
             existe = false;
         }
         if (!existe) {
@@ -320,6 +326,7 @@ void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool de
             opcoes.lines = {u"USER '%1'"_s.arg(literal(servidor.user)), u"PASSWORD '%1'"_s.arg(literal(servidor.password)),
                             u"PAGE_SIZE 8192"_s, u"DEFAULT CHARACTER SET WIN1252"_s};
             db::FbConnection::createDatabase(opcoes);
+            feito.baseCriada = true;
         }
     }
     db::FbSession::Options opcoes;
@@ -343,8 +350,10 @@ void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool de
         std::unique_ptr<db::Connection> deOrigem = origem.onAlias(alias);
         for (const QString& tabela : std::as_const(tabelasDe[alias])) {
             if (destino.connection().tableExists(db::FbSession::tableNameFor(alias, tabela))) {
+                ++feito.tabelasExistentes;
                 continue;
             }
+            ++feito.tabelasCriadas;
             const QList<db::ColumnInfo> colunas = deOrigem->tableColumns(tabela);
             const QStringList chave = deOrigem->primaryKey(tabela);
             destino.recordSpellings(colunas);
@@ -364,12 +373,12 @@ void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool de
         }
     }
     if (!demo) {
-        return;
+        return feito;
     }
     {
         std::unique_ptr<db::ResultSet> usuarios = destino.select(u"SELECT COUNT(*) FROM \":N_CADASTRO:USUARIOS\""_s);
         if (usuarios->next() && usuarios->value(0).toLongLong() > 0) {
-            return;
+            return feito;
         }
     }
     for (const QString& alias : aliases) {
@@ -396,6 +405,60 @@ void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool de
         }
         transacao.commit();
     }
+    feito.demoGravado = true;
+    return feito;
+}
+
+namespace {
+
+// The data layer's warnings carry the engine's own texts (in English); the command says what
+// happened in its own words.
+void semAvisos(QtMsgType tipo, const QMessageLogContext&, const QString& texto)
+{
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+    }
+}
+
+} // namespace
+
+int InstalaArvoreDadosServidor(const db::FbConnection::Settings& servidor, const QString& descricao, const QString& pasta,
+                               bool demo, std::FILE* saida, std::FILE* erros)
+{
+    const QtMessageHandler anterior = qInstallMessageHandler(&semAvisos);
+    const auto linha = [](std::FILE* f, const QString& texto) {
+        std::fprintf(f, "%s\n", texto.toUtf8().constData());
+        std::fflush(f);
+    };
+    int status = 0;
+    try {
+        const ArvoreServidorFeita feito = CriaArvoreDadosServidor(servidor, demo, true, demo);
+        linha(saida, feito.baseCriada ? u"Base de Dados criada: %1."_s.arg(descricao)
+                                      : u"Base de Dados encontrada: %1 (já existia)."_s.arg(descricao));
+        linha(saida, u"Tabelas: %1 criada(s), %2 já existente(s) mantida(s)."_s.arg(feito.tabelasCriadas).arg(feito.tabelasExistentes));
+        if (demo) {
+            linha(saida, feito.demoGravado ? u"Dados de demonstração gravados."_s
+                                           : u"Dados de demonstração não gravados: a base já tem usuários."_s);
+        }
+    } catch (const std::exception& e) {
+        const auto* erro = dynamic_cast<const db::DbError*>(&e);
+        linha(erros, u"Erro ao criar a árvore de dados no servidor %1: %2"_s.arg(
+                         descricao, erro ? erro->message() : QString::fromUtf8(e.what())));
+        status = 1;
+    }
+    if (status == 0) {
+        try {
+            CriaArquivosDrive(pasta, demo);
+            linha(saida, u"Arquivos do drive de dados gravados em %1."_s.arg(QDir(pasta).absolutePath()));
+        } catch (const std::exception& e) {
+            const auto* erro = dynamic_cast<const db::DbError*>(&e);
+            linha(erros, u"Erro ao gravar os arquivos do drive de dados em %1: %2"_s.arg(
+                             pasta, erro ? erro->message() : QString::fromUtf8(e.what())));
+            status = 1;
+        }
+    }
+    qInstallMessageHandler(anterior);
+    return status;
 }
 
 } // namespace sarvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+
 #include "platform/db/FbConnection.h"
 #include "platform/paradox/Paradox.h"
 
@@ -55,9 +57,30 @@ void CriaVendasExemplo(const QString& raiz);
 // programs with the same one lay out the same tables and rows on the same day.
 QString AssinaturaArvoreDados();
 
+// What CriaArvoreDadosServidor did.
+struct ArvoreServidorFeita
+{
+    bool baseCriada = false;      // the database did not exist and was created
+    int tabelasCriadas = 0;
+    int tabelasExistentes = 0;    // kept as they were
+    bool demoGravado = false;     // the demo rows were written (the users table was empty)
+};
+
 // vendasExemplo: with the demo firm, also the example sales (CriaVendasExemplo).
-void CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool demo, bool cria,
-                             bool vendasExemplo = false);
+// With cria true, only the engine's answer that the database does not exist makes it be created;
+// any other failure to attach (server down, user or password refused) is thrown as it is.
+ArvoreServidorFeita CriaArvoreDadosServidor(const db::FbConnection::Settings& servidor, bool demo, bool cria,
+                                            bool vendasExemplo = false);
+
+// "sarvel --arvore-dados PASTA --servidor HOST --base BASE [--usuario USUARIO] [--sem-demo]": lays
+// the tables out on the server (the database created when the server answers that it does not
+// exist, the demo firm and its example sales unless --sem-demo) and the data drive's files at
+// `pasta`; says in Portuguese on `saida` what it did (database created or found, tables made and
+// kept, demo rows, the drive's files), or on `erros` why it failed. The engine's own texts
+// (warnings of the data layer) are not shown. Answers the exit status: 0 when all went well, 1
+// otherwise.
+int InstalaArvoreDadosServidor(const db::FbConnection::Settings& servidor, const QString& descricao, const QString& pasta,
+                               bool demo, std::FILE* saida, std::FILE* erros);
 
 // The field list of an NF-e template ("OF_NFEC", "OF_NFEH", "OF_NFEI", "OF_NFEV", "OF_NFED"): the
 // fields of its source table (FATURAC, FATURACC, FATURAI, FATURAV, DESTINAT) in the same order,

@@ -4,6 +4,7 @@
 #include "sarvel/core/TSys.h"
 #include "sarvel/core/U_CPR001.h"
 
+#include "kit/ColunasDeCodigo.h"
 #include "kit/UMensagensTolm.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FbSession.h"
@@ -100,6 +101,7 @@ TTipoDestinacao TipoDestinacaoDe(const QString& descricao, const QString& tipoMo
 TDM_Cupom::TDM_Cupom()
 {
     DM_Cupom = this;
+    kit::DeclaraColunasDeCodigo();
 }
 
 TDM_Cupom::~TDM_Cupom()

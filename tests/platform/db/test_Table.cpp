@@ -1,4 +1,5 @@
 #include "platform/db/Table.h"
+#include "platform/db/CodeColumns.h"
 
 #include "EngineFixture.h"
 #include "platform/db/SqliteSession.h"
@@ -461,6 +462,51 @@ TEST_P(TableTest, TextIsCutToTheColumnWidth)
     ASSERT_NO_DB_ERROR(table.post());
     EXPECT_EQ(scalar(u"SELECT Descricao FROM ITENS"_s).toString(), u"12345678901234567890"_s);
     EXPECT_EQ(scalar(u"SELECT Ativo FROM ITENS"_s).toString(), u"S"_s);
+}
+
+// A code is never cut: "A0001" cut to a column of 4 would be "A000", another item (or the same as
+// another row's). A column the table declares as a code, or that the program's rule names, refuses
+// a longer value with an error naming the table and the column, and keeps what it held; a
+// description next to it is still cut.
+TEST_P(TableTest, CodeLongerThanItsColumnIsRefusedNotCut)
+{
+    const struct
+    {
+        const char* how;
+        bool declaredByTable;
+    } cases[] = {{"declared by the table", true}, {"named by the program's rule", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        exec(u"DELETE FROM ITENS"_s);
+        db::Table table(connection(), itens());
+        db::CodeColumnRule before;
+        if (c.declaredByTable) {
+            table.setCodeFields({u"codigo do item"_s});
+        } else {
+            before = db::setCodeColumnRule([](const QString& t, const QString& column) {
+                return t.endsWith(u"ITENS"_s, Qt::CaseInsensitive) && column == u"Codigo do Item"_s;
+            });
+        }
+        table.open();
+        table.append();
+        table.fieldByName(u"Codigo do Item"_s).setAsString(u"1234567890"_s);
+        try {
+            table.fieldByName(u"Codigo do Item"_s).setAsString(u"12345678901"_s);
+            ADD_FAILURE() << "an 11-character code went into a column of 10";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.message().contains(u"Codigo do Item"_s)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(u"ITENS"_s)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(u"12345678901"_s)) << e.message().toStdString();
+        }
+        EXPECT_EQ(table.fieldByName(u"Codigo do Item"_s).asString(), u"1234567890"_s);
+        table.fieldByName(u"Descricao"_s).setAsString(u"12345678901234567890XYZ"_s);
+        ASSERT_NO_DB_ERROR(table.post());
+        EXPECT_EQ(scalar(u"SELECT \"Codigo do Item\" || '/' || Descricao FROM ITENS"_s).toString(),
+                  u"1234567890/12345678901234567890"_s);
+        if (!c.declaredByTable) {
+            db::setCodeColumnRule(before);
+        }
+    }
 }
 
 TEST_P(TableTest, ReadOnlyTableRefusesWrites)

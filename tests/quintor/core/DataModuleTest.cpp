@@ -178,7 +178,12 @@ TEST_F(QuintorTest, AtualizaBaseDoEsquemaAntigo)
     EXPECT_EQ(QFileInfo(dados(QStringLiteral("VEN_REG.sql"))).size(), 0);
 }
 
-TEST_F(QuintorTest, GrupoDoPasso3EnviaTudoEAvisaDoQueFalhou)
+// Regression: a group of several statements (REC_DUPLIC's four columns and PAG_3's place) was
+// decided by its one probe, so its other statements were sent over columns that existed (each
+// failing five times and listed in a box), or never sent once the probed column was there. Each
+// column is now looked at on its own: only the missing one is added, PAG_3 goes back to the last
+// place (46, or the last of a table with fewer columns), and no box is shown.
+TEST_F(QuintorTest, GrupoDoPasso3SoAcrescentaOQueFaltaENaoMostraFalha)
 {
     inicia();
     exec(QStringLiteral("ALTER TABLE REC_DUPLIC DROP SEQ_NOSSO_NUMERO"));
@@ -189,17 +194,17 @@ TEST_F(QuintorTest, GrupoDoPasso3EnviaTudoEAvisaDoQueFalhou)
     exec(QStringLiteral("ALTER TABLE VEN_PEDLOTE DROP NUMERO_DO_PEDIDO"));
     finaliza();
     QFile::remove(dados(QStringLiteral("VEN_PEDLOTE.sql")));
-    ui::ModalScript respostas;
-    respostas.expect(QStringLiteral("Mensagens"), QStringLiteral("ALTER TABLE REC_DUPLIC ADD PAG_3")).press(QStringLiteral("&Ok"));
-    iniciaComScript(respostas);
-    quintor::TDM_Cupom& dm = *m_dm;
-    EXPECT_FALSE(respostas.hasSteps());
-    // PAG_3, NUMERO_DO_LOTE and DT_ULTIMA_ANOTACAO exist already: their ADD fails (five attempts
-    // each) and is listed; SEQ_NOSSO_NUMERO is added.
-    ASSERT_EQ(dm.falhas().size(), 3) << dm.falhas().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(dm.falhas().at(0).startsWith(QStringLiteral("ALTER TABLE REC_DUPLIC ADD PAG_3")));
-    EXPECT_TRUE(dm.falhas().at(1).startsWith(QStringLiteral("ALTER TABLE REC_DUPLIC ADD NUMERO_DO_LOTE")));
+    quintor::TDM_Cupom& dm = inicia();
+    EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(coluna(dm, "REC_DUPLIC", "SEQ_NOSSO_NUMERO"));
+    // ID, ..., CODIGO_DO_DESTINATARIO (9), NUMERO_DO_LOTE, DT_ULTIMA_ANOTACAO, SEQ_NOSSO_NUMERO, PAG_3.
+    auto ordem = dm.IBCConnection().select(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+                                                          "WHERE RDB$RELATION_NAME = 'REC_DUPLIC' ORDER BY RDB$FIELD_POSITION"));
+    QStringList nomes;
+    while (ordem->next()) {
+        nomes << ordem->value(0).toString();
+    }
+    EXPECT_EQ(nomes.mid(9).join(QLatin1Char(',')), QStringLiteral("NUMERO_DO_LOTE,DT_ULTIMA_ANOTACAO,SEQ_NOSSO_NUMERO,PAG_3"));
     EXPECT_TRUE(coluna(dm, "VEN_PEDLOTE", "COMPOSICAO_DE_DIAS"));
     EXPECT_FALSE(coluna(dm, "VEN_PEDLOTE", "NUMERO_DO_PEDIDO"));
     db::Query q(dm.IBCConnection(), QStringLiteral("SELECT OBSERVACAO_DO_PEDIDO FROM VEN_PEDIDOC WHERE (1=2)"));

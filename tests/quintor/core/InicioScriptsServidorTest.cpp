@@ -145,7 +145,7 @@ TEST_F(QuintorTest, DuasEstacoesComCopiasDoMesmoDatamAplicamUmaVez)
     const QString estacaoB = outra.path();
     auto partida = [&](const QString& estacao) {
         os::setProgramFolder(estacao);
-        GravaIni(QStringLiteral("DADOS"), QStringLiteral("Database"), base);
+        quintor::GravaIni(QStringLiteral("DADOS"), QStringLiteral("Database"), base);
         inicia();
         EXPECT_TRUE(m_dm->conectado());
         EXPECT_TRUE(m_dm->falhas().isEmpty()) << m_dm->falhas().join(QLatin1Char('\n')).toStdString();

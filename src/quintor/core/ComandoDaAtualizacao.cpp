@@ -1,0 +1,29 @@
+#include "quintor/core/ComandoDaAtualizacao.h"
+
+#include <utility>
+
+namespace quintor {
+
+namespace {
+
+AoComandoDaAtualizacao& ouvinte()
+{
+    static AoComandoDaAtualizacao o;
+    return o;
+}
+
+} // namespace
+
+AoComandoDaAtualizacao DefineAoComandoDaAtualizacao(AoComandoDaAtualizacao novo)
+{
+    return std::exchange(ouvinte(), std::move(novo));
+}
+
+void ComandoDaAtualizacaoFeito()
+{
+    if (ouvinte()) {
+        ouvinte()();
+    }
+}
+
+} // namespace quintor

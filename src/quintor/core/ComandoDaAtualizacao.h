@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace quintor {
+
+// The start-up's scripts and upgrade, statement by statement: each statement they send, once it
+// has gone through (committed, with what records it), passes here. Nothing listens in the
+// program; tests end the program at a chosen statement to see that the next start finishes the
+// work.
+using AoComandoDaAtualizacao = std::function<void()>;
+// Installs the listener (an empty one removes it); answers the one it replaces.
+AoComandoDaAtualizacao DefineAoComandoDaAtualizacao(AoComandoDaAtualizacao ouvinte);
+void ComandoDaAtualizacaoFeito();
+
+} // namespace quintor
