@@ -332,9 +332,11 @@ TEST_F(SenhaBancoTest, PartidaComPedidoDoCofreRecusadoDizSoIsso)
     iniciaComScript(script, true);
     EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(script.hasSteps());
+    // The box shows each line break as one.
     EXPECT_EQ(mostrado, QStringLiteral("O pedido de senha do cofre de senhas do sistema foi recusado, e sem ele a senha "
-                                       "do servidor não pode ser lida.\r\nAbra o Quintor de novo e responda a esse "
-                                       "pedido."));
+                                       "do servidor não pode ser lida.\nAbra o Quintor de novo e responda a esse "
+                                       "pedido."))
+        << mostrado.toStdString();
     EXPECT_FALSE(m_dm->conectado());
     EXPECT_FALSE(QFile::exists(dados(QStringLiteral("DBTOLM.FDB"))));
     EXPECT_EQ(le(m_dir.file(QStringLiteral("Quintor.ini"))), antes);
