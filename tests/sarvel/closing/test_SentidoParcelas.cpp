@@ -22,6 +22,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 // Lists of texts as a failed comparison shows them.
 inline void PrintTo(const QStringList& l, std::ostream* os)
 {
