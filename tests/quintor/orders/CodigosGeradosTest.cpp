@@ -34,6 +34,9 @@ protected:
         for (const char* seq : {"01", "02", "03"}) {
             exec(u("INSERT INTO VEN_PEDIDOV (NUMERO_DO_PEDIDO, SEQUENCIA, VALOR) VALUES ('000001', :s, 100)"), {{u("s"), u(seq)}});
         }
+        // The order is a holder of instalment numbers, not an order: its instalments of 1,00 each
+        // do not add up to its note.
+        m_pedidosIsentos << u("000001");
     }
 
     QStringList sequencias()
@@ -55,7 +58,21 @@ protected:
         e.composicao = u("30");
         e.dataBase = QDate(2024, 3, 15);
         QString erro;
-        const auto lista = GeraVencimentos(e, &erro);
+        // The generator itself makes at most 99; beyond that the list is the 99 and more of the
+        // last, as a caller that skipped the generator's refusal would hand over.
+        auto lista = GeraVencimentos(e, &erro);
+        if (parcelas > 99) {
+            ASSERT_FALSE(lista) << "o gerador fez mais de 99 parcelas";
+            e.valorNota = Currency(99);
+            e.numeroParcelas = 99;
+            lista = GeraVencimentos(e, &erro);
+            ASSERT_TRUE(lista) << erro.toStdString();
+            while (int(lista->size()) < parcelas) {
+                Vencimento v = lista->back();
+                v.sequencia = QStringLiteral("%1").arg(int(lista->size()) + 1, 2, 10, QLatin1Char('0'));
+                lista->push_back(v);
+            }
+        }
         ASSERT_TRUE(lista) << erro.toStdString();
         ASSERT_EQ(int(lista->size()), parcelas);
         db::Table& cab = m_dm->ibctbVEN_PedidoC();

@@ -814,6 +814,8 @@ TEST_F(TotalizaTest, ComplementoAltOConfirmaSemEscreverONoCampo)
         v.fieldByName(u("NUMERO_DO_PEDIDO")).setAsString(u("000001"));
         v.fieldByName(u("SEQUENCIA")).setAsString(QStringLiteral("%1").arg(++sequencia, 2, 10, QLatin1Char('0')));
         v.fieldByName(u("FORMA_DE_PAGAMENTO")).setAsString(QString::fromLatin1(c.forma));
+        // The complement refuses Ok on an instalment without an amount.
+        v.fieldByName(u("VALOR")).setAsFloat(100);
         ui::ModalScript s;
         s.expect(u("FComplemento")).run([&](QDialog& d) {
             QApplication::setActiveWindow(&d);
