@@ -28,6 +28,7 @@
 #include "quintor/exchange/uImpDadosD.h"
 #include "quintor/exchange/uImportaPacotes.h"
 #include "quintor/exchange/uSincParametro.h"
+#include "quintor/orders/EdicaoPedido.h"
 #include "quintor/orders/U_CPP001.h"
 
 #include <QCloseEvent>
@@ -335,6 +336,12 @@ void TfrmPrincipal::FormActivate()
         if (forma == QLatin1String("D")) {
             const QString local = PastaSincronizada();
             if (!local.isEmpty()) {
+                // A confirmation of an order that a program which died left under entry would wait
+                // for its put-back: what dead programs left goes back first (a live station's entry
+                // still waits).
+                if (!QDir(local).entryList({QStringLiteral("LOG*.txt")}, QDir::Files).isEmpty()) {
+                    RecuperaPedidosInterrompidosEAvisa();
+                }
                 const ResultadoConfirmacoes r = ProcessaConfirmacoes(TDados::conexao(), local);
                 // The list is shown whenever files were read, also empty (an empty file is
                 // confirmed and deleted); a file kept for a later activation is told about once

@@ -6,9 +6,57 @@
 #include "platform/text/Currency.h"
 #include "platform/text/Numbers.h"
 
+#include <QDataStream>
+#include <QIODevice>
+
 #include <cmath>
 
 namespace quintor {
+
+namespace {
+
+// The first thing of a copy's bytes, and the stream's format with it.
+const quint32 kAssinatura = 0x51504544; // "QPED"
+const qint32 kVersao = 1;
+
+} // namespace
+
+QByteArray CopiaEmBytes(const DetalhesPedido& copia)
+{
+    QByteArray bytes;
+    QDataStream saida(&bytes, QIODevice::WriteOnly);
+    saida.setVersion(QDataStream::Qt_6_0);
+    saida << kAssinatura << kVersao << copia.numero << qint32(copia.linhas.size());
+    for (const auto& [tabela, linha] : copia.linhas) {
+        saida << tabela << linha;
+    }
+    return bytes;
+}
+
+std::optional<DetalhesPedido> CopiaDeBytes(const QByteArray& bytes)
+{
+    QDataStream entrada(bytes);
+    entrada.setVersion(QDataStream::Qt_6_0);
+    quint32 assinatura = 0;
+    qint32 versao = 0;
+    qint32 quantas = 0;
+    DetalhesPedido copia;
+    entrada >> assinatura >> versao >> copia.numero >> quantas;
+    if (entrada.status() != QDataStream::Ok || assinatura != kAssinatura || versao != kVersao || quantas < 0) {
+        return std::nullopt;
+    }
+    for (qint32 i = 0; i < quantas; ++i) {
+        QString tabela;
+        QVariantMap linha;
+        entrada >> tabela >> linha;
+        if (entrada.status() != QDataStream::Ok) {
+            return std::nullopt;
+        }
+        copia.linhas.emplace_back(tabela, linha);
+    }
+    return copia;
+}
+
 
 LeituraPedido PodeLerPedido(db::FbConnection& conexao, const QString& numero)
 {
@@ -35,6 +83,57 @@ LeituraPedido PodeLerPedido(db::FbConnection& conexao, const QString& numero)
         return LeituraPedido::EmEdicao;
     }
     return existe ? LeituraPedido::Legivel : LeituraPedido::Inexistente;
+}
+
+PedidoParaMostrar PedidoComoGravado(db::FbConnection& conexao, const QString& numero)
+{
+    PedidoParaMostrar r;
+    r.estado = PodeLerPedido(conexao, numero);
+    if (r.estado != LeituraPedido::EmEdicao) {
+        return r;
+    }
+    auto marca = conexao.select(QStringLiteral("SELECT VEN_PEDIDO_EDICAO.TIPO, VEN_PEDIDO_EDICAO.GRAVADO, VEN_PEDIDO_EDICAO.COPIA "
+                                               "FROM VEN_PEDIDO_EDICAO WHERE (VEN_PEDIDO_EDICAO.NUMERO_DO_PEDIDO = :pNumero)"),
+                                {{QStringLiteral("pNumero"), numero}});
+    if (!marca->next()) {
+        // Held, but no entry under way: its header exists (it was held) and is the finished one.
+        r.estado = LeituraPedido::Legivel;
+        return r;
+    }
+    const QString tipo = marca->value(0).toString().trimmed();
+    const QString gravado = marca->value(1).toString().trimmed();
+    const QByteArray bytes = marca->value(2).toByteArray();
+    while (marca->next()) {
+    }
+    if (gravado == QLatin1String("S")) {
+        r.estado = LeituraPedido::Legivel;
+        return r;
+    }
+    if (tipo == QLatin1String("A")) {
+        if (std::optional<DetalhesPedido> copia = CopiaDeBytes(bytes); copia && copia->numero == numero) {
+            r.antes = std::move(copia);
+        }
+    }
+    return r;
+}
+
+LeituraPedido PodeMostrarPedidoAgora(db::FbConnection& conexao, const QString& numero)
+{
+    db::TransactionGuard guarda(conexao);
+    const LeituraPedido estado = PedidoComoGravado(conexao, numero).estado;
+    guarda.commit();
+    return estado;
+}
+
+std::vector<QVariantMap> LinhasDaCopia(const DetalhesPedido& copia, const QString& tabela)
+{
+    std::vector<QVariantMap> linhas;
+    for (const auto& [t, linha] : copia.linhas) {
+        if (t == tabela) {
+            linhas.push_back(linha);
+        }
+    }
+    return linhas;
 }
 
 LeituraPedido PodeLerPedidoAgora(db::FbConnection& conexao, const QString& numero)

@@ -4,7 +4,9 @@
 #include "platform/db/MemTable.h"
 #include "platform/db/FbConnection.h"
 #include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/text/Currency.h"
+#include "quintor/core/LeituraPedido.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/U_CPR001.h"
 
@@ -85,9 +87,15 @@ void PosicaoCliente::Carrega(const QString& codigo, const QDate& hoje)
                       {{u"pCODIGO"_s, codigo}});
         FCDS_DestObs = QueryParaClientDataSet(*q, true, true);
     }
-    // 4. open orders, each valued at its unbilled goods
+    // 4. open orders, each valued at its unbilled goods: every one asked in the transaction that
+    // reads it. An order under alteration counts as it was before it (what the customer owes if
+    // the alteration is abandoned, and what it was when last finished); a new order still being
+    // entered is no order yet and stays out. Both are named in FAvisosPedidos.
     {
         FPedidosEmAberto = 0;
+        FAvisosPedidos.clear();
+        db::FbConnection& conexao = TDados::conexao();
+        db::TransactionGuard guarda(conexao);
         auto q = abre(u"SELECT VEN_PEDIDOC.NUMERO_DO_PEDIDO, VEN_PEDIDOC.DATA_DE_EMISSAO, VEN_PEDIDOC.DESCRICAO_CONDPAGTO, "
                       u"VEN_PEDIDOC.DESCRICAO_DA_DESTINACAO, VEN_PEDIDOC.DATA_DE_ENTREGA, "
                       u"CAST(0 AS DOUBLE PRECISION) AS PRECO_TOTAL FROM VEN_PEDIDOC WHERE (VEN_PEDIDOC.CODIGO =:pCodigo) "
@@ -96,23 +104,45 @@ void PosicaoCliente::Carrega(const QString& codigo, const QDate& hoje)
                       {{u"pCodigo"_s, codigo}, {u"pSITUACAO_DO_PEDIDO"_s, u"ABERTO"_s},
                        {u"pDESCRICAO_DA_DESTINACAO"_s, u"%VEND%"_s}});
         FCDS_PedidoC = QueryParaClientDataSet(*q, true, true);
-        for (FCDS_PedidoC->first(); !FCDS_PedidoC->eof(); FCDS_PedidoC->next()) {
+        auto valorDaLinha = [](const QVariant& quantidadeV, const QVariant& faturadaV, const QVariant& precoV) {
+            const double quantidade = quantidadeV.toDouble();
+            const double faturada = faturadaV.toDouble();
+            return text::Currency(faturada) < text::Currency(quantidade) ? (quantidade - faturada) * precoV.toDouble() : 0.0;
+        };
+        FCDS_PedidoC->first();
+        while (!FCDS_PedidoC->eof()) {
+            const QString numero = FCDS_PedidoC->fieldByName(u"NUMERO_DO_PEDIDO"_s).asString();
+            const PedidoParaMostrar leitura = PedidoComoGravado(conexao, numero);
             double valorPedido = 0;
-            auto itens = abre(u"SELECT VEN_PEDIDOG.QUANTIDADE, VEN_PEDIDOG.QUANTIDADE_FATURADA, VEN_PEDIDOG.PRECO_UNITARIO "
-                              u"FROM VEN_PEDIDOG WHERE (VEN_PEDIDOG.NUMERO_DO_PEDIDO =:pNUMERO_DO_PEDIDO)"_s,
-                              {{u"pNUMERO_DO_PEDIDO"_s, FCDS_PedidoC->fieldByName(u"NUMERO_DO_PEDIDO"_s).value()}});
-            for (itens->first(); !itens->eof(); itens->next()) {
-                const double quantidade = itens->fieldByName(u"QUANTIDADE"_s).asFloat();
-                const double faturada = itens->fieldByName(u"QUANTIDADE_FATURADA"_s).asFloat();
-                if (text::Currency(faturada) < text::Currency(quantidade)) {
-                    valorPedido += (quantidade - faturada) * itens->fieldByName(u"PRECO_UNITARIO"_s).asFloat();
+            if (leitura.estado == LeituraPedido::Legivel) {
+                auto itens = abre(u"SELECT VEN_PEDIDOG.QUANTIDADE, VEN_PEDIDOG.QUANTIDADE_FATURADA, VEN_PEDIDOG.PRECO_UNITARIO "
+                                  u"FROM VEN_PEDIDOG WHERE (VEN_PEDIDOG.NUMERO_DO_PEDIDO =:pNUMERO_DO_PEDIDO)"_s,
+                                  {{u"pNUMERO_DO_PEDIDO"_s, numero}});
+                for (itens->first(); !itens->eof(); itens->next()) {
+                    valorPedido += valorDaLinha(itens->fieldByName(u"QUANTIDADE"_s).value(),
+                                                itens->fieldByName(u"QUANTIDADE_FATURADA"_s).value(),
+                                                itens->fieldByName(u"PRECO_UNITARIO"_s).value());
                 }
+            } else if (leitura.antes) {
+                for (const QVariantMap& linha : LinhasDaCopia(*leitura.antes, u"VEN_PEDIDOG"_s)) {
+                    valorPedido += valorDaLinha(linha.value(u"QUANTIDADE"_s), linha.value(u"QUANTIDADE_FATURADA"_s),
+                                                linha.value(u"PRECO_UNITARIO"_s));
+                }
+                FAvisosPedidos << u"Pedido %1 em alteração: contado como estava antes dela."_s.arg(numero);
+            } else {
+                if (leitura.estado == LeituraPedido::EmEdicao) {
+                    FAvisosPedidos << u"Pedido %1 em digitação: fora da posição até ser finalizado."_s.arg(numero);
+                }
+                FCDS_PedidoC->remove();
+                continue;
             }
             FCDS_PedidoC->edit();
             FCDS_PedidoC->fieldByName(u"PRECO_TOTAL"_s).setValue(valorPedido);
             FCDS_PedidoC->post();
             FPedidosEmAberto += valorPedido;
+            FCDS_PedidoC->next();
         }
+        guarda.commit();
         FCDS_PedidoC->first();
     }
     // 5. titles with a balance

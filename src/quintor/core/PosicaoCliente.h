@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -14,7 +15,8 @@ namespace quintor {
 // Carrega(codigo, hoje) reads, each with bound parameters on the data module's connection:
 // the customer, his credit file (LIMITE_DE_CREDITO, 0 without one), his observations, his open
 // sale orders (SITUACAO_DO_PEDIDO "ABERTO", destination description containing "VEND") each
-// valued at the unbilled part of its lines, his titles with a balance (before `hoje`: overdue,
+// valued at the unbilled part of its lines (an order under alteration as it was before it, a new
+// order still being entered left out; both named in FAvisosPedidos), his titles with a balance (before `hoje`: overdue,
 // NDD = days late; from `hoje` on: to fall due, NDD = days left) and his cheques by situation
 // ("LIQUIDADO" cleared, "SEM FUNDO" bounced, "EM COBRANCA" left out, any other to clear).
 // Total = open orders + titles to fall due + overdue titles + every cheque counted;
@@ -40,6 +42,8 @@ public:
     double FTotalizar = 0;
     double FLimiteCredito = 0;
     double FDisponibilidade = 0;
+    // The open orders under entry or alteration, each with how it was counted.
+    QStringList FAvisosPedidos;
 
     // Frees the nine data sets (LiberaClientDataSet).
     void Libera();

@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPrinter.h"
+#include "quintor/core/LeituraPedido.h"
 #include "quintor/core/TDados.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/U_CPM001.h"
@@ -160,6 +161,13 @@ void TDmReport::Imprimir(const QString& aRelatorio)
     db::Table& pedidoC = m_dm.ibctbVEN_PedidoC();
     db::Table& pedidoG = m_dm.ibctbVEN_PedidoG();
     const QString numero = pedidoC.isActive() ? pedidoC.fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString() : QString();
+    // Only a finished order is printed: not one another station (or a program that died) is
+    // entering or altering. The order this station has just stored is finished (its mark says so).
+    if (!numero.isEmpty()) {
+        if (const LeituraPedido estado = PodeMostrarPedidoAgora(m_dm.IBCConnection(), numero); estado == LeituraPedido::EmEdicao) {
+            throw report::ReportError(QStringLiteral("O pedido %1 %2 !").arg(numero, MotivoLeitura(estado)));
+        }
+    }
     const QString filtroAnterior = pedidoC.filter();
     const bool filtradoAntes = pedidoC.isFiltered();
     const QString ordemAnterior = pedidoG.indexFieldNames();

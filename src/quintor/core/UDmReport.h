@@ -27,7 +27,9 @@ class TDM_Cupom;
 // its message when there is no parameter row ("Empresa não cadastrada em P_QuiWin !"), when the
 // name is not a bare template name, or when the template fails (the error is shown).
 //
-// Imprimir(): restricts VEN_PEDIDOC to its current order, orders the lines for the templates that
+// Imprimir(): refuses (report::ReportError "O pedido 000104 está em digitação ou alteração !") an
+// order being entered or altered, not one this station has just stored (PedidoComoGravado);
+// restricts VEN_PEDIDOC to its current order, orders the lines for the templates that
 // need it (PD_7326/PD_7326L by item code, PD_7323/PD_7323G by grade), prepares the template and
 // asks "Impressora", "Video" or "Cancela". In every case, also after an error (raised again), it
 // puts back what it found: VEN_PEDIDOC's filter, its current order and the lines' order.

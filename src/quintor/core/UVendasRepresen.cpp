@@ -5,10 +5,12 @@
 #include "kit/UMensagensTolm.h"
 #include "platform/db/FbConnection.h"
 #include "platform/db/Query.h"
+#include "platform/db/TransactionGuard.h"
 #include "platform/os/Clock.h"
 #include "platform/report/ReportError.h"
 #include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/WaitCursor.h"
+#include "quintor/core/LeituraPedido.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPM001.h"
@@ -141,11 +143,17 @@ QString TfrmVendasRepresen::Modelo(Tipo tipo)
                                                                                             : QStringLiteral("RM_0033");
 }
 
-QString TfrmVendasRepresen::Sql(Tipo tipo, bool variosRepresentantes)
+QString TfrmVendasRepresen::Sql(Tipo tipo, bool variosRepresentantes, int pedidosDeFora)
 {
-    const QString r = variosRepresentantes
-                          ? QString()
-                          : QStringLiteral(" AND (VEN_PEDIDOC.CODIGO_DO_REPRESENTANTE =:PCODIGO_DO_REPRESENTANTE) ");
+    QString r = variosRepresentantes ? QString()
+                                     : QStringLiteral(" AND (VEN_PEDIDOC.CODIGO_DO_REPRESENTANTE =:PCODIGO_DO_REPRESENTANTE) ");
+    if (pedidosDeFora > 0) {
+        QStringList nomes;
+        for (int i = 0; i < pedidosDeFora; ++i) {
+            nomes << QStringLiteral(":pFORA_%1").arg(i);
+        }
+        r += QStringLiteral(" AND (VEN_PEDIDOC.NUMERO_DO_PEDIDO NOT IN (%1)) ").arg(nomes.join(QStringLiteral(", ")));
+    }
     const QString periodo = QStringLiteral("WHERE (VEN_PEDIDOC.DATA_INCLUSAO BETWEEN :pDATA_INICIO AND :pDATA_FIM) ");
     const QString colunas = QString::fromLatin1(ColunasPedido);
     switch (tipo) {
@@ -190,23 +198,63 @@ report::PreviewWindow* TfrmVendasRepresen::btnOkClick()
     }
     const Tipo t = tipo();
     const bool varios = Parametros().VariosRepresentantes;
-    db::Query consulta(dm->IBCConnection(), Sql(t, varios));
-    consulta.setName(QStringLiteral("dsVendasRepresen"));
-    consulta.setParam(QStringLiteral("pDATA_INICIO"), m_dataIni->date());
-    consulta.setParam(QStringLiteral("pDATA_FIM"), m_dataFim->date());
-    if (!varios) {
-        consulta.setParam(QStringLiteral("PCODIGO_DO_REPRESENTANTE"), Sys().Cod_Representante);
+    db::FbConnection& conexao = dm->IBCConnection();
+    auto filtro = [&](db::Query& q) {
+        q.setParam(QStringLiteral("pDATA_INICIO"), m_dataIni->date());
+        q.setParam(QStringLiteral("pDATA_FIM"), m_dataFim->date());
+        if (!varios) {
+            q.setParam(QStringLiteral("PCODIGO_DO_REPRESENTANTE"), Sys().Cod_Representante);
+        }
+    };
+    // The orders of the period are asked one by one, in the transaction that then reads them: one
+    // being entered or altered is left out (its stored lines are half old, half new) and named.
+    QStringList deFora;
+    std::unique_ptr<db::Query> consulta;
+    try {
+        ui::WaitCursor espera;
+        db::TransactionGuard guarda(conexao);
+        {
+            db::Query pedidos(conexao, QStringLiteral("SELECT VEN_PEDIDOC.NUMERO_DO_PEDIDO FROM VEN_PEDIDOC "
+                                                      "WHERE (VEN_PEDIDOC.DATA_INCLUSAO BETWEEN :pDATA_INICIO AND :pDATA_FIM) ")
+                                          + (varios ? QString()
+                                                    : QStringLiteral(" AND (VEN_PEDIDOC.CODIGO_DO_REPRESENTANTE =:PCODIGO_DO_REPRESENTANTE) "))
+                                          + QStringLiteral("ORDER BY VEN_PEDIDOC.NUMERO_DO_PEDIDO"));
+            filtro(pedidos);
+            QStringList numeros;
+            for (pedidos.open(); !pedidos.eof(); pedidos.next()) {
+                numeros << pedidos.fieldByName(QStringLiteral("NUMERO_DO_PEDIDO")).asString();
+            }
+            for (const QString& numero : numeros) {
+                if (PedidoComoGravado(conexao, numero).estado == LeituraPedido::EmEdicao) {
+                    deFora << numero;
+                }
+            }
+        }
+        consulta = std::make_unique<db::Query>(conexao, Sql(t, varios, int(deFora.size())));
+        consulta->setName(QStringLiteral("dsVendasRepresen"));
+        filtro(*consulta);
+        for (int i = 0; i < deFora.size(); ++i) {
+            consulta->setParam(QStringLiteral("pFORA_%1").arg(i), deFora.at(i));
+        }
+        consulta->open();
+        // Every row read in this transaction: the report reads them after it.
+        consulta->last();
+        consulta->first();
+        guarda.commit();
+    } catch (const std::exception& e) {
+        kit::TMensagens::MSG_Erro(QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+    if (!deFora.isEmpty()) {
+        kit::TMensagens::MSG_Atencao(QStringLiteral("Pedido(s) em digitação ou alteração fora do relatório: %1 !")
+                                         .arg(deFora.join(QStringLiteral(", "))));
     }
     try {
-        {
-            ui::WaitCursor espera;
-            consulta.open();
-        }
-        if (consulta.eof()) {
+        if (consulta->eof()) {
             kit::TMensagens::MSG_Informacao(QStringLiteral("Sem registros !"));
             return nullptr;
         }
-        m_relatorio->DataSets().append(&consulta);
+        m_relatorio->DataSets().append(consulta.get());
         m_relatorio->SetFRVariable(QStringLiteral("pDATA_INICIO"), m_dataIni->date().toString(QStringLiteral("dd.MM.yyyy")),
                                    QStringLiteral("Parametros"));
         m_relatorio->SetFRVariable(QStringLiteral("pDATA_FIM"), m_dataFim->date().toString(QStringLiteral("dd.MM.yyyy")),

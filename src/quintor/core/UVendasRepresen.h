@@ -39,7 +39,8 @@ public:
     report::PreviewWindow* btnOkClick();
 
     // The statement of a report type (tests read it).
-    static QString Sql(Tipo tipo, bool variosRepresentantes);
+    // The report's statement; `pedidosDeFora` numbers :pFORA_0.. left out (orders under entry).
+    static QString Sql(Tipo tipo, bool variosRepresentantes, int pedidosDeFora = 0);
     static QString Modelo(Tipo tipo);
 
 protected:

@@ -201,7 +201,12 @@ TfrmConsultaClientes::TfrmConsultaClientes(QWidget* parent)
     gPos->addWidget(gbCompras, 0, 0);
     gPos->addWidget(gbAtrasos, 1, 0);
     gPos->addWidget(gbResumo, 0, 1, 2, 1);
-    gPos->setRowStretch(2, 1);
+    // The open orders under entry or alteration and how they were counted.
+    lbAvisosPedidos = new QLabel;
+    lbAvisosPedidos->setObjectName(u"lbAvisosPedidos"_s);
+    lbAvisosPedidos->setWordWrap(true);
+    gPos->addWidget(lbAvisosPedidos, 2, 0, 1, 2);
+    gPos->setRowStretch(3, 1);
     pcPosicao->addTab(pgPosicao, u"Posição"_s);
 
     // Pedidos em Aberto
@@ -375,6 +380,8 @@ void TfrmConsultaClientes::mostra()
     for (int i = 0; i < m_resumo.size(); ++i) {
         m_resumo[i].second->setText(valor(valores[i]));
     }
+    lbAvisosPedidos->setText(p.FAvisosPedidos.join(u'\n'));
+    lbAvisosPedidos->setVisible(!p.FAvisosPedidos.isEmpty());
     auto liga = [](ui::DBGrid* g, db::MemTable* t) { g->setDataSet(t); };
     liga(grPedidos, p.FCDS_PedidoC.get());
     if (p.FCDS_PedidoC) {

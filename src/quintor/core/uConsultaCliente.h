@@ -70,6 +70,7 @@ private:
     QList<QPair<QString, QLabel*>> m_dados;
     QList<QPair<QString, QLabel*>> m_ficha;
     QLabel* lbObservacao = nullptr;
+    QLabel* lbAvisosPedidos = nullptr;
     ui::DBGrid *grPedidos = nullptr, *grVencidos = nullptr, *grAVencer = nullptr, *grACompensar = nullptr,
                *grSemFundo = nullptr, *grCompensados = nullptr;
 };

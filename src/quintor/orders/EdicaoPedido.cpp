@@ -21,9 +21,6 @@ QString L(const char* texto) { return QString::fromLatin1(texto); }
 
 const char* const kTabela = "VEN_PEDIDO_EDICAO";
 const char* const kGerador = "GEN_VEN_PEDIDO_EDICAO_ID";
-// The first thing of a copy's bytes, and the stream's format with it.
-const quint32 kAssinatura = 0x51504544; // "QPED"
-const qint32 kVersao = 1;
 
 // The marks this program holds, by order number.
 std::map<QString, EdicaoPedido*>& registro()
@@ -43,42 +40,6 @@ void apagaMarca(db::Connection& conexao, const QVariant& id)
 }
 
 } // namespace
-
-QByteArray CopiaEmBytes(const DetalhesPedido& copia)
-{
-    QByteArray bytes;
-    QDataStream saida(&bytes, QIODevice::WriteOnly);
-    saida.setVersion(QDataStream::Qt_6_0);
-    saida << kAssinatura << kVersao << copia.numero << qint32(copia.linhas.size());
-    for (const auto& [tabela, linha] : copia.linhas) {
-        saida << tabela << linha;
-    }
-    return bytes;
-}
-
-std::optional<DetalhesPedido> CopiaDeBytes(const QByteArray& bytes)
-{
-    QDataStream entrada(bytes);
-    entrada.setVersion(QDataStream::Qt_6_0);
-    quint32 assinatura = 0;
-    qint32 versao = 0;
-    qint32 quantas = 0;
-    DetalhesPedido copia;
-    entrada >> assinatura >> versao >> copia.numero >> quantas;
-    if (entrada.status() != QDataStream::Ok || assinatura != kAssinatura || versao != kVersao || quantas < 0) {
-        return std::nullopt;
-    }
-    for (qint32 i = 0; i < quantas; ++i) {
-        QString tabela;
-        QVariantMap linha;
-        entrada >> tabela >> linha;
-        if (entrada.status() != QDataStream::Ok) {
-            return std::nullopt;
-        }
-        copia.linhas.emplace_back(tabela, linha);
-    }
-    return copia;
-}
 
 bool PedidoEmEdicao(const QString& numero)
 {

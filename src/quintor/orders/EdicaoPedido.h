@@ -99,8 +99,5 @@ QStringList RecuperaPedidosInterrompidos();
 // failure to read the marks at all is shown too.
 void RecuperaPedidosInterrompidosEAvisa();
 
-// The copy of an order as the mark keeps it, and back (nullopt for bytes that are not a copy).
-QByteArray CopiaEmBytes(const DetalhesPedido& copia);
-std::optional<DetalhesPedido> CopiaDeBytes(const QByteArray& bytes);
 
 } // namespace quintor

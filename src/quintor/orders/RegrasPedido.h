@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text/Currency.h"
+#include "quintor/core/LeituraPedido.h"
 #include "quintor/core/UTipos.h"
 
 #include <QString>
@@ -142,11 +143,6 @@ void ApagaPedido(const QString& numero);
 void LimpaDetalhesPedido(const QString& numero);
 // A stored order as it stands (its header and its lines, instalments, lot notes and monthly
 // lots), every column of every row, to be put back as it was.
-struct DetalhesPedido
-{
-    QString numero;
-    std::vector<std::pair<QString, QVariantMap>> linhas;   // (table, row)
-};
 DetalhesPedido GuardaDetalhes(const QString& numero);
 // Puts an order back as it was kept, in one transaction: detail rows added since go, rows
 // removed come back, changed rows and the header get their old values. Touches only that

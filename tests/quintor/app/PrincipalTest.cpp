@@ -4,6 +4,7 @@
 #include "quintor/app/Uprincipal.h"
 #include "quintor/core/TParametros.h"
 #include "quintor/core/U_CPR001.h"
+#include "quintor/orders/EdicaoPedido.h"
 
 #include "kit/UBarraBotoes.h"
 #include "platform/db/FbConnection.h"
@@ -93,6 +94,60 @@ TEST_F(QuintorTest, ConfirmacoesNaAtivacaoDaJanelaPrincipal)
     confereRoteiro(s);
     Parametros().FORMA_DE_SINCRONIA = QStringLiteral("N");
     principal.FormActivate();
+}
+
+// A confirmation of an order that a program which died left under alteration (line 1 raised from
+// 1 x 10,00 to 2 x 10,00 under the stored 10,00, its mark held by nobody): the activation puts the
+// order back as it was first, then confirms it, and the file goes. One a live station is altering
+// still waits (the file kept).
+TEST_F(QuintorTest, ConfirmacaoDePedidoDeixadoEmAlteracaoPoeDeVoltaEConfirma)
+{
+    inicia();
+    const QString pasta = m_dir.file(QStringLiteral("sync"));
+    QDir().mkpath(pasta);
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CGC, DATA_DE_EMISSAO, SITUACAO_DO_PEDIDO, VALOR_MERCADORIA, "
+                        "VALOR_NOTA_FISCAL) VALUES ('000002', '22.222.222/0001-22', '2024-03-02', 'ABERTO', 10, 10)"));
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOG (NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
+                        "PRECO_TOTAL) VALUES ('000002', 1, '0000010000', 1, 10, 10)"));
+    {
+        auto marca = EdicaoPedido::inicia(QStringLiteral("000002"), EdicaoPedido::Tipo::Alteracao);
+        exec(QStringLiteral("UPDATE VEN_PEDIDOG SET QUANTIDADE = 2, PRECO_TOTAL = 20 WHERE NUMERO_DO_PEDIDO = '000002'"));
+    }
+    const QString log = pasta + QStringLiteral("/LOG2.txt");
+    escreve(log, QStringLiteral("000002;22.222.222/0001-22;02/03/2024\n"));
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("D");
+    GravaIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"), pasta);
+    TfrmPrincipal principal;
+    ui::ModalScript s;
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Pedido 000002 de 02/03/2024")).press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(s);
+        principal.FormActivate();
+    }
+    confereRoteiro(s);
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM VEN_PEDIDO_EDICAO")).toInt(), 0);
+    EXPECT_EQ(escalar(QStringLiteral("SELECT QUANTIDADE FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000002'")).toDouble(), 1.0);
+    EXPECT_EQ(escalar(QStringLiteral("SELECT PRECO_TOTAL FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000002'")).toDouble(), 10.0);
+    EXPECT_EQ(escalar(QStringLiteral("SELECT SITUACAO_DO_PEDIDO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000002'")).toString(),
+              QStringLiteral("IMPORTADO"));
+    EXPECT_FALSE(QFile::exists(log));
+
+    // This program altering it (a live entry): the confirmation waits, the file stays.
+    exec(QStringLiteral("UPDATE VEN_PEDIDOC SET SITUACAO_DO_PEDIDO = 'ABERTO'"));
+    escreve(log, QStringLiteral("000002;22.222.222/0001-22;02/03/2024\n"));
+    auto viva = EdicaoPedido::inicia(QStringLiteral("000002"), EdicaoPedido::Tipo::Alteracao);
+    ui::ModalScript espera;
+    espera.expect(QStringLiteral("Mensagens"), QStringLiteral("Pedidos com importação confirmada:")).press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(espera);
+        principal.FormActivate();
+    }
+    confereRoteiro(espera);
+    EXPECT_TRUE(QFile::exists(log));
+    EXPECT_EQ(escalar(QStringLiteral("SELECT SITUACAO_DO_PEDIDO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000002'")).toString(),
+              QStringLiteral("ABERTO"));
+    viva->desfaz();
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("N");
 }
 
 // The box comes whenever files were read, also with an empty list: an empty confirmation file is

@@ -10,9 +10,13 @@
 #include "platform/report/ReportError.h"
 #include "platform/ui/MainWindowShell.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/db/TransactionGuard.h"
+#include "platform/db/MemTable.h"
+#include "quintor/core/PosicaoCliente.h"
 #include "quintor/core/URelatorio.h"
 #include "quintor/core/UVendasRepresen.h"
 #include "quintor/core/U_CPM001.h"
+#include "quintor/orders/EdicaoPedido.h"
 #include "quintor/orders/GeraPdfPedido.h"
 #include "quintor/orders/U_CPP001.h"
 
@@ -236,6 +240,126 @@ TEST_F(RelatoriosTest, ImprimirComModeloQueFalhaRestauraEMostraOErro)
     EXPECT_EQ(c.filter(), u("SITUACAO_DO_PEDIDO='ABERTO'"));
     EXPECT_TRUE(c.isFiltered());
     EXPECT_EQ(c.fieldByName(u("NUMERO_DO_PEDIDO")).asString(), u("000011"));
+}
+
+// The readers that show or count orders on an order under alteration (left by a program that died,
+// its mark held by nobody) and on a new order still being typed: the credit query counts the first
+// as it was before the alteration and leaves the second out, naming both; the sales report leaves
+// both out, naming them; the print refuses both. An order this station has just stored (its mark
+// says so) and one whose header another connection holds without an entry are finished orders.
+TEST_F(RelatoriosTest, LeitoresMostramSoPedidosFinalizados)
+{
+    // 000010 (2 x 39,90 + 2 x 39,90 = 159,60) altered: line 2 gone, 1 x 50,00 in its place
+    // (79,80 + 50,00 = 129,80 stored under the old 159,60).
+    {
+        auto marca = EdicaoPedido::inicia(u("000010"), EdicaoPedido::Tipo::Alteracao);
+        exec(u("DELETE FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000010' AND ITEM_DO_PEDIDO = 2"));
+        linha("000010", 3, "0000030000", "CAMISA XADREZ", "B", 1, 0, 0, 50.0);
+    }
+    // 000012, same customer, being typed: 1 x 20,00 so far.
+    pedido("000012", "0123", "0001", "REPRES 1", "2024-03-07", 0);
+    linha("000012", 1, "0000040000", "BERMUDA", "A", 1, 0, 0, 20.0);
+    {
+        auto marca = EdicaoPedido::inicia(u("000012"), EdicaoPedido::Tipo::Nova);
+    }
+    ASSERT_EQ(escalar(u("SELECT COUNT(*) FROM VEN_PEDIDO_EDICAO")).toInt(), 2);
+
+    // Credit query of 0123: 000010 at 159,60 as before; 000012 out.
+    {
+        PosicaoCliente p;
+        p.Carrega(u("0123"), QDate(2024, 3, 5));
+        ASSERT_EQ(p.FCDS_PedidoC->recordCount(), 1);
+        p.FCDS_PedidoC->first();
+        EXPECT_EQ(p.FCDS_PedidoC->fieldByName(u("NUMERO_DO_PEDIDO")).asString(), u("000010"));
+        EXPECT_DOUBLE_EQ(p.FCDS_PedidoC->fieldByName(u("PRECO_TOTAL")).asFloat(), 159.6);
+        EXPECT_DOUBLE_EQ(p.FPedidosEmAberto, 159.6);
+        QStringList avisos = p.FAvisosPedidos;
+        avisos.sort();
+        EXPECT_EQ(avisos, (QStringList{u("Pedido 000010 em alteração: contado como estava antes dela."),
+                                       u("Pedido 000012 em digitação: fora da posição até ser finalizado.")}));
+    }
+
+    // Sales report of March: both out, named; 000011 (OUTRA, rep 0002) alone.
+    {
+        ui::ModalScript script;
+        script.expect(u("Mensagens"), u("Pedido(s) em digitação ou alteração fora do relatório: 000010, 000012 !")).press(u("&Ok"));
+        report::PreviewWindow* preview = nullptr;
+        {
+            ui::ScriptScope scope(script);
+            preview = vendas(TfrmVendasRepresen::Tipo::Sintetico);
+        }
+        EXPECT_FALSE(script.hasSteps());
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("; ")).toStdString();
+        ASSERT_NE(preview, nullptr);
+        const QString texto = textoPreview(preview);
+        EXPECT_TRUE(texto.contains(u("OUTRA"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(u("LOJA JOAO"))) << texto.toStdString();
+        delete preview;
+    }
+
+    // The print: both refused, nothing offered.
+    db::Table& c = m_dm->ibctbVEN_PedidoC();
+    c.open();
+    m_dm->ibctbVEN_PedidoG().open();
+    for (const char* numero : {"000010", "000012"}) {
+        SCOPED_TRACE(numero);
+        ASSERT_TRUE(c.locate(u("NUMERO_DO_PEDIDO"), u(numero)));
+        ui::ModalScript script;
+        script.expect(u("Mensagens"), u("O pedido %1 está em digitação ou alteração !").arg(u(numero))).press(u("&Ok"));
+        {
+            ui::ScriptScope scope(script);
+            EXPECT_FALSE(m_dmReport->ImprimirRomaneio());
+        }
+        EXPECT_FALSE(script.hasSteps());
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("; ")).toStdString();
+        EXPECT_EQ(c.fieldByName(u("NUMERO_DO_PEDIDO")).asString(), u(numero));
+    }
+
+    // 000011 just stored by this station (its mark says "stored"), then with its header held by
+    // another connection and no entry under way: finished, printed (the output asked, then
+    // cancelled) and counted.
+    auto imprime011 = [&] {
+        ASSERT_TRUE(c.locate(u("NUMERO_DO_PEDIDO"), u("000011")));
+        ui::ModalScript script;
+        script.expect(u("Mensagens")).press(u("opcao2")).press(u("&Ok"));   // Cancela
+        {
+            ui::ScriptScope scope(script);
+            EXPECT_TRUE(m_dmReport->ImprimirRomaneio());
+        }
+        EXPECT_FALSE(script.hasSteps());
+        EXPECT_TRUE(script.errors().isEmpty()) << script.errors().join(u("; ")).toStdString();
+    };
+    auto conta011 = [&] {
+        PosicaoCliente p;
+        p.Carrega(u("Z998"), QDate(2024, 3, 5));
+        EXPECT_DOUBLE_EQ(p.FPedidosEmAberto, 79.8);
+        EXPECT_TRUE(p.FAvisosPedidos.isEmpty()) << p.FAvisosPedidos.join(u("; ")).toStdString();
+    };
+    {
+        auto marca = EdicaoPedido::inicia(u("000011"), EdicaoPedido::Tipo::Alteracao);
+        {
+            db::TransactionGuard guarda(m_dm->IBCConnection());
+            ASSERT_TRUE(MarcaPedidoGravado(u("000011")));
+            guarda.commit();
+        }
+        SCOPED_TRACE("stored by this station");
+        imprime011();
+        conta011();
+        marca->encerra();
+    }
+    db::FbConnection outra(m_dm->IBCConnection().settings());
+    outra.beginTransaction();
+    {
+        auto r = outra.select(u("SELECT ID FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000011' WITH LOCK"));
+        while (r->next()) {
+        }
+    }
+    {
+        SCOPED_TRACE("header held by another connection");
+        imprime011();
+        conta011();
+    }
+    outra.rollback();
 }
 
 TEST_F(RelatoriosTest, VendasPorRepresentanteComDoisRepresentantes)

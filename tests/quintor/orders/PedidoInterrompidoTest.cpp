@@ -11,6 +11,7 @@
 #include "platform/db/FbConnection.h"
 #include "platform/db/Table.h"
 #include "platform/os/Paths.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/text/Currency.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DBGrid.h"
@@ -19,6 +20,10 @@
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPR001.h"
 #include "quintor/core/Confirmacoes.h"
+#include "platform/db/MemTable.h"
+#include "quintor/core/PosicaoCliente.h"
+#include "quintor/core/UDmReport.h"
+#include "quintor/core/UVendasRepresen.h"
 #include "quintor/exchange/ArquivoPedidos.h"
 #include "quintor/exchange/uEnviaPedido.h"
 #include "quintor/orders/RegrasPedido.h"
@@ -30,6 +35,7 @@
 #include "quintor/orders/UDialogosPedido.h"
 
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -232,6 +238,80 @@ protected:
         ASSERT_EQ(soma("SELECT SUM(PRECO_TOTAL) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n", u("000104")), c("169.82"));
     }
 
+    // What the readers that show or count orders make of 000104 under alteration (or 000105 being
+    // typed) by another program, alive or dead. The credit query of Z999 counts 000104 as it was
+    // before F8 (8 x 16,24 + 6 x 15,01 = 219,98, nothing invoiced), not the 169,82 its stored lines
+    // add to, and leaves 000105 (one line of 39,90) out; each named. The print refuses the order
+    // under entry. The sales report of today leaves it out, naming it.
+    void confereLeitores(bool alteracao)
+    {
+        const QString numero = alteracao ? u("000104") : u("000105");
+        {
+            PosicaoCliente p;
+            p.Carrega(u("Z999"), QDate::currentDate());
+            ASSERT_EQ(p.FCDS_PedidoC->recordCount(), 1);
+            p.FCDS_PedidoC->first();
+            EXPECT_EQ(p.FCDS_PedidoC->fieldByName(u("NUMERO_DO_PEDIDO")).asString(), u("000104"));
+            EXPECT_EQ(Currency(p.FCDS_PedidoC->fieldByName(u("PRECO_TOTAL")).asFloat()), c("219.98"));
+            EXPECT_EQ(Currency(p.FPedidosEmAberto), c("219.98"));
+            EXPECT_EQ(p.FAvisosPedidos, QStringList{alteracao ? u("Pedido 000104 em alteração: contado como estava antes dela.")
+                                                              : u("Pedido 000105 em digitação: fora da posição até ser finalizado.")});
+        }
+        exec(u("UPDATE VEN_P_QUIWIN SET SCRIPT_IMPRESSAO = 'PEDIDO', SCRIPT_IMPRESSAOG = 'PEDIDOG'"));
+        const QString origem = qEnvironmentVariable("TOLM_SOURCE_DIR") + u("/resources/quintor/Relatorios");
+        QDir().mkpath(pasta() + u("/Relatorios"));
+        for (const QString& nome : QDir(origem).entryList({u("*.fr3")}, QDir::Files))
+            QFile::copy(origem + u("/") + nome, pasta() + u("/Relatorios/") + nome);
+        {
+            TDmReport relatorio(*m_dm);
+            db::Table& cab = m_dm->ibctbVEN_PedidoC();
+            const bool abriu = !cab.isActive();
+            if (abriu)
+                cab.open();
+            ASSERT_TRUE(cab.locate(u("NUMERO_DO_PEDIDO"), numero));
+            ui::ModalScript s;
+            s.expect(u("Mensagens"), u("O pedido %1 está em digitação ou alteração !").arg(numero)).press(u("&Ok"));
+            {
+                ui::ScriptScope scope(s);
+                EXPECT_FALSE(relatorio.ImprimirRomaneio());
+            }
+            EXPECT_FALSE(s.hasSteps());
+            EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+            if (abriu)
+                cab.close();
+        }
+        {
+            TfrmVendasRepresen tela;
+            tela.edtDataInicial()->setDate(QDate::currentDate());
+            tela.edtDataFinal()->setDate(QDate::currentDate());
+            tela.defineTipo(TfrmVendasRepresen::Tipo::Analitico);
+            ui::ModalScript s;
+            s.expect(u("Mensagens"), u("Pedido(s) em digitação ou alteração fora do relatório: %1 !").arg(numero)).press(u("&Ok"));
+            if (alteracao)
+                s.expect(u("Mensagens"), u("Sem registros !")).press(u("&Ok"));
+            report::PreviewWindow* preview = nullptr;
+            {
+                ui::ScriptScope scope(s);
+                preview = tela.btnOkClick();
+            }
+            EXPECT_FALSE(s.hasSteps());
+            EXPECT_TRUE(s.errors().isEmpty()) << s.errors().join(u("; ")).toStdString();
+            if (alteracao) {
+                EXPECT_EQ(preview, nullptr);
+            } else {
+                // 000104 alone: its lines, not the CAMISA typed into 000105.
+                ASSERT_NE(preview, nullptr);
+                QStringList textos;
+                for (int i = 0; i < preview->pageCount(); ++i)
+                    textos << preview->preparedReport().pageTexts(i);
+                const QString texto = textos.join(u("\n"));
+                EXPECT_TRUE(texto.contains(u("0000030000"))) << texto.toStdString();
+                EXPECT_FALSE(texto.contains(u("CAMISA"))) << texto.toStdString();
+            }
+            delete preview;
+        }
+    }
+
     // The rows of the export window's list: number and value.
     QStringList listaEnviarPedido()
     {
@@ -360,6 +440,7 @@ TEST_P(PedidoInterrompidoMorto, VoltaComoAntesOuSomeENaoEListado)
             EXPECT_EQ(soma("SELECT SUM(PRECO_TOTAL) FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = :n", u("000104")), c("169.82"));
         EXPECT_TRUE(listaEnviarPedido().filter(u("000104")).isEmpty() == alteracao);
         EXPECT_TRUE(listaEnviarPedido().filter(u("000105")).isEmpty());
+        confereLeitores(alteracao);
         if (alteracao) {
             // Neither the file from the stale list nor "Copiar" takes the order the other station
             // is altering.
@@ -405,9 +486,11 @@ TEST_P(PedidoInterrompidoMorto, VoltaComoAntesOuSomeENaoEListado)
         EXPECT_FALSE(s.hasSteps());
         segunda.reset();
     } else {
-        // The next start-up.
+        // Before the next start-up puts it back, the dead program's entry as the readers see it.
         inicia();
         preparaSessao();
+        confereLeitores(alteracao);
+        // The next start-up.
         EXPECT_EQ(RecuperaPedidosInterrompidos(), QStringList());
     }
     EXPECT_EQ(marcas(), 0);
