@@ -57,7 +57,6 @@ std::optional<DetalhesPedido> CopiaDeBytes(const QByteArray& bytes)
     return copia;
 }
 
-
 LeituraPedido PodeLerPedido(db::FbConnection& conexao, const QString& numero)
 {
     if (!conexao.inTransaction()) {
