@@ -338,9 +338,9 @@ void TfrmPrincipal::FormActivate()
             if (!local.isEmpty()) {
                 // A confirmation of an order that a program which died left under entry would wait
                 // for its put-back: what dead programs left goes back first (a live station's entry
-                // still waits).
+                // still waits). A failure to put one back is told once while it stays the same.
                 if (!QDir(local).entryList({QStringLiteral("LOG*.txt")}, QDir::Files).isEmpty()) {
-                    RecuperaPedidosInterrompidosEAvisa();
+                    RecuperaPedidosInterrompidosEAvisa(&m_recuperacaoAvisada);
                 }
                 const ResultadoConfirmacoes r = ProcessaConfirmacoes(TDados::conexao(), local);
                 // The list is shown whenever files were read, also empty (an empty file is

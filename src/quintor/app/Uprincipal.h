@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSet>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -102,6 +103,8 @@ private:
     QSet<QString> m_pacotesAvisados;
     // The confirmation files kept for a later activation already told about (the same key).
     QSet<QString> m_confirmacoesAvisadas;
+    // The failures to put back an interrupted order last told at an activation.
+    QStringList m_recuperacaoAvisada;
     bool m_ativando = false;
     bool m_sincPerguntada = false;
     bool m_mostrado = false;

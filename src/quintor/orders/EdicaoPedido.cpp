@@ -288,13 +288,19 @@ QStringList RecuperaPedidosInterrompidos()
     return falhas;
 }
 
-void RecuperaPedidosInterrompidosEAvisa()
+void RecuperaPedidosInterrompidosEAvisa(QStringList* avisadas)
 {
     QStringList falhas;
     try {
         falhas = RecuperaPedidosInterrompidos();
     } catch (const std::exception& e) {
         falhas << QString::fromUtf8(e.what());
+    }
+    if (avisadas != nullptr) {
+        if (falhas == *avisadas) {
+            return;
+        }
+        *avisadas = falhas;
     }
     if (!falhas.isEmpty()) {
         kit::TMensagens::MSG_Erro(s("Pedidos cuja digitação ou alteração foi interrompida e não pôde ser desfeita:\r\n")

@@ -96,8 +96,10 @@ bool PedidoEmEdicao(const QString& numero);
 // ("Pedido 000104: ..."), each of which left that order and its mark as they were.
 QStringList RecuperaPedidosInterrompidos();
 // The same, with the failures shown in one error message (after every transaction ended). A
-// failure to read the marks at all is shown too.
-void RecuperaPedidosInterrompidosEAvisa();
+// failure to read the marks at all is shown too. With `avisadas`, the failures last shown: the
+// same failures again are not shown (a caller that runs on every activation of its window, which
+// each box shown brings again), and `avisadas` becomes the failures of this run.
+void RecuperaPedidosInterrompidosEAvisa(QStringList* avisadas = nullptr);
 
 
 } // namespace quintor

@@ -150,6 +150,48 @@ TEST_F(QuintorTest, ConfirmacaoDePedidoDeixadoEmAlteracaoPoeDeVoltaEConfirma)
     Parametros().FORMA_DE_SINCRONIA = QStringLiteral("N");
 }
 
+// An order left under alteration whose copy cannot be read cannot be put back: its confirmation
+// waits, and the failure is told once while it stays the same, since every box shown activates
+// the window again (a box each time would never let the window be used).
+TEST_F(QuintorTest, ConfirmacaoDePedidoQueNaoVoltaAvisaAFalhaUmaVez)
+{
+    inicia();
+    const QString pasta = m_dir.file(QStringLiteral("sync"));
+    QDir().mkpath(pasta);
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOC (NUMERO_DO_PEDIDO, CGC, DATA_DE_EMISSAO, SITUACAO_DO_PEDIDO, VALOR_MERCADORIA, "
+                        "VALOR_NOTA_FISCAL) VALUES ('000002', '22.222.222/0001-22', '2024-03-02', 'ABERTO', 10, 10)"));
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOG (NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, "
+                        "PRECO_TOTAL) VALUES ('000002', 1, '0000010000', 1, 10, 10)"));
+    {
+        auto marca = EdicaoPedido::inicia(QStringLiteral("000002"), EdicaoPedido::Tipo::Alteracao);
+        exec(QStringLiteral("UPDATE VEN_PEDIDOG SET QUANTIDADE = 2, PRECO_TOTAL = 20 WHERE NUMERO_DO_PEDIDO = '000002'"));
+    }
+    exec(QStringLiteral("UPDATE VEN_PEDIDO_EDICAO SET COPIA = :c"), {{QStringLiteral("c"), QByteArray("nada disso")}});
+    const QString log = pasta + QStringLiteral("/LOG2.txt");
+    escreve(log, QStringLiteral("000002;22.222.222/0001-22;02/03/2024\n"));
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("D");
+    GravaIni(QStringLiteral("DADOS"), QStringLiteral("DropBox"), pasta);
+    TfrmPrincipal principal;
+    ui::ModalScript s;
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Pedido 000002: a cópia do pedido antes da alteração está ilegível"))
+        .press(QStringLiteral("&Ok"));
+    s.expect(QStringLiteral("Mensagens"), QStringLiteral("Pedidos com importação confirmada:")).press(QStringLiteral("&Ok"));
+    {
+        ui::ScriptScope scope(s);
+        principal.FormActivate();
+        principal.FormActivate();   // the activation each box's close brings: nothing new, no box
+    }
+    confereRoteiro(s);
+    EXPECT_TRUE(QFile::exists(log));
+    EXPECT_EQ(escalar(QStringLiteral("SELECT SITUACAO_DO_PEDIDO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000002'")).toString(),
+              QStringLiteral("ABERTO"));
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM VEN_PEDIDO_EDICAO")).toInt(), 1);
+    // Put back by hand.
+    exec(QStringLiteral("UPDATE VEN_PEDIDOG SET QUANTIDADE = 1, PRECO_TOTAL = 10 WHERE NUMERO_DO_PEDIDO = '000002'"));
+    exec(QStringLiteral("DELETE FROM VEN_PEDIDO_EDICAO"));
+    Parametros().FORMA_DE_SINCRONIA = QStringLiteral("N");
+}
+
 // The box comes whenever files were read, also with an empty list: an empty confirmation file is
 // confirmed, deleted and announced; a kept file with nothing confirmed is announced once while it
 // stays the same. Lines ended by CR alone are lines.
