@@ -109,9 +109,31 @@ void PosicaoCliente::Carrega(const QString& codigo, const QDate& hoje)
             const double faturada = faturadaV.toDouble();
             return text::Currency(faturada) < text::Currency(quantidade) ? (quantidade - faturada) * precoV.toDouble() : 0.0;
         };
+        // Before an alteration: an open sale of this customer, and its unbilled goods.
+        auto abertoDoCliente = [&codigo](const QVariantMap& cab) {
+            return cab.value(u"CODIGO"_s).toString().trimmed() == codigo.trimmed()
+                   && cab.value(u"SITUACAO_DO_PEDIDO"_s).toString().trimmed() == u"ABERTO"_s
+                   && cab.value(u"DESCRICAO_DA_DESTINACAO"_s).toString().contains(u"VEND"_s);
+        };
+        auto valorAntes = [&valorDaLinha](const DetalhesPedido& antes) {
+            double valor = 0;
+            for (const QVariantMap& linha : LinhasDaCopia(antes, u"VEN_PEDIDOG"_s)) {
+                valor += valorDaLinha(linha.value(u"QUANTIDADE"_s), linha.value(u"QUANTIDADE_FATURADA"_s),
+                                      linha.value(u"PRECO_UNITARIO"_s));
+            }
+            return valor;
+        };
+        auto poeCabecalho = [this](const QVariantMap& cab) {
+            for (const QString& coluna : {u"DATA_DE_EMISSAO"_s, u"DESCRICAO_CONDPAGTO"_s, u"DESCRICAO_DA_DESTINACAO"_s,
+                                          u"DATA_DE_ENTREGA"_s}) {
+                FCDS_PedidoC->fieldByName(coluna).setValue(cab.value(coluna));
+            }
+        };
+        QStringList listados;
         FCDS_PedidoC->first();
         while (!FCDS_PedidoC->eof()) {
             const QString numero = FCDS_PedidoC->fieldByName(u"NUMERO_DO_PEDIDO"_s).asString();
+            listados << numero;
             const PedidoParaMostrar leitura = PedidoComoGravado(conexao, numero);
             double valorPedido = 0;
             if (leitura.estado == LeituraPedido::Legivel) {
@@ -124,9 +146,18 @@ void PosicaoCliente::Carrega(const QString& codigo, const QDate& hoje)
                                                 itens->fieldByName(u"PRECO_UNITARIO"_s).value());
                 }
             } else if (leitura.antes) {
-                for (const QVariantMap& linha : LinhasDaCopia(*leitura.antes, u"VEN_PEDIDOG"_s)) {
-                    valorPedido += valorDaLinha(linha.value(u"QUANTIDADE"_s), linha.value(u"QUANTIDADE_FATURADA"_s),
-                                                linha.value(u"PRECO_UNITARIO"_s));
+                // Its stored header may already be the altered one (stored once, then taken up
+                // again): the order before the alteration is counted whole, header included.
+                const std::vector<QVariantMap> cabecalho = LinhasDaCopia(*leitura.antes, u"VEN_PEDIDOC"_s);
+                if (!cabecalho.empty() && !abertoDoCliente(cabecalho.front())) {
+                    FCDS_PedidoC->remove();
+                    continue;
+                }
+                valorPedido = valorAntes(*leitura.antes);
+                if (!cabecalho.empty()) {
+                    FCDS_PedidoC->edit();
+                    poeCabecalho(cabecalho.front());
+                    FCDS_PedidoC->post();
                 }
                 FAvisosPedidos << u"Pedido %1 em alteração: contado como estava antes dela."_s.arg(numero);
             } else {
@@ -141,6 +172,37 @@ void PosicaoCliente::Carrega(const QString& codigo, const QDate& hoje)
             FCDS_PedidoC->post();
             FPedidosEmAberto += valorPedido;
             FCDS_PedidoC->next();
+        }
+        // An order under alteration whose stored header is already another customer's (or no
+        // longer an open sale) is this customer's if it was before the alteration.
+        QStringList emAlteracao;
+        {
+            auto marcas = conexao.select(u"SELECT VEN_PEDIDO_EDICAO.NUMERO_DO_PEDIDO FROM VEN_PEDIDO_EDICAO "
+                                         u"WHERE (VEN_PEDIDO_EDICAO.TIPO = 'A')"_s);
+            while (marcas->next()) {
+                const QString numero = marcas->value(0).toString();
+                if (!listados.contains(numero) && !emAlteracao.contains(numero)) {
+                    emAlteracao << numero;
+                }
+            }
+        }
+        for (const QString& numero : emAlteracao) {
+            const PedidoParaMostrar leitura = PedidoComoGravado(conexao, numero);
+            if (!leitura.antes) {
+                continue;
+            }
+            const std::vector<QVariantMap> cabecalho = LinhasDaCopia(*leitura.antes, u"VEN_PEDIDOC"_s);
+            if (cabecalho.empty() || !abertoDoCliente(cabecalho.front())) {
+                continue;
+            }
+            const double valorPedido = valorAntes(*leitura.antes);
+            FCDS_PedidoC->append();
+            FCDS_PedidoC->fieldByName(u"NUMERO_DO_PEDIDO"_s).setValue(numero);
+            poeCabecalho(cabecalho.front());
+            FCDS_PedidoC->fieldByName(u"PRECO_TOTAL"_s).setValue(valorPedido);
+            FCDS_PedidoC->post();
+            FPedidosEmAberto += valorPedido;
+            FAvisosPedidos << u"Pedido %1 em alteração: contado como estava antes dela."_s.arg(numero);
         }
         guarda.commit();
         FCDS_PedidoC->first();

@@ -362,6 +362,45 @@ TEST_F(RelatoriosTest, LeitoresMostramSoPedidosFinalizados)
     outra.rollback();
 }
 
+// An alteration stored once and then taken up again (the totals left without finishing) has its
+// new header stored while what it goes back to is still the order before it: 000010 of 0123 moved
+// to customer Z998 with line 1 cut to 1 x 39,90. The credit query takes the order before the
+// alteration whole: 0123 still has 000010 at 2 x 39,90 + 2 x 39,90 = 159,60; Z998 only its own
+// 000011 at 2 x 39,90 = 79,80.
+TEST_F(RelatoriosTest, PosicaoContaPedidoEmAlteracaoPeloCabecalhoDeAntes)
+{
+    {
+        auto marca = EdicaoPedido::inicia(u("000010"), EdicaoPedido::Tipo::Alteracao);
+    }
+    exec(u("UPDATE VEN_PEDIDOC SET CODIGO = 'Z998', VALOR_MERCADORIA = 119.7, VALOR_NOTA_FISCAL = 119.7 "
+           "WHERE NUMERO_DO_PEDIDO = '000010'"));
+    exec(u("UPDATE VEN_PEDIDOG SET QUANTIDADE = 1, QTD1 = 1, PRECO_TOTAL = 39.9 WHERE NUMERO_DO_PEDIDO = '000010' "
+           "AND ITEM_DO_PEDIDO = 1"));
+    const struct
+    {
+        const char* cliente;
+        const char* pedido;
+        double valor;
+        QStringList avisos;
+    } casos[] = {
+        {"0123", "000010", 159.6, {u("Pedido 000010 em alteração: contado como estava antes dela.")}},
+        {"Z998", "000011", 79.8, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.cliente);
+        PosicaoCliente p;
+        p.Carrega(u(caso.cliente), QDate(2024, 3, 5));
+        ASSERT_EQ(p.FCDS_PedidoC->recordCount(), 1);
+        p.FCDS_PedidoC->first();
+        EXPECT_EQ(p.FCDS_PedidoC->fieldByName(u("NUMERO_DO_PEDIDO")).asString(), u(caso.pedido));
+        EXPECT_NEAR(p.FCDS_PedidoC->fieldByName(u("PRECO_TOTAL")).asFloat(), caso.valor, 1e-9);
+        EXPECT_NEAR(p.FPedidosEmAberto, caso.valor, 1e-9);
+        EXPECT_EQ(p.FAvisosPedidos, caso.avisos);
+    }
+    EXPECT_EQ(RecuperaPedidosInterrompidos(), QStringList());
+    EXPECT_EQ(escalar(u("SELECT CODIGO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '000010'")).toString(), u("0123"));
+}
+
 TEST_F(RelatoriosTest, VendasPorRepresentanteComDoisRepresentantes)
 {
     const struct
