@@ -90,7 +90,7 @@ bool DBCalcEdit::updateRecord()
     }
     // A point that can only be the decimal separator is read as the comma ("159.45"); a text that
     // is no number either way is refused with a word, never dropped in silence.
-    const QString ptBr = typedAsPtBr(typed);
+    const QString ptBr = typedAsPtBr(typed, kind());
     const auto number = text::parseNumber(ptBr);
     if (!number) {
         recusa(m_invalidText.isEmpty() ? notANumberText() : m_invalidText);
@@ -121,7 +121,7 @@ bool DBCalcEdit::abreCalculadora()
         return false;
     }
     const QString typed = text().trimmed();
-    const auto number = typed.isEmpty() ? std::optional<double>(0.0) : parseTyped(typed);
+    const auto number = typed.isEmpty() ? std::optional<double>(0.0) : parseTyped(typed, kind());
     m_calculadora->popup(number.value_or(0.0), this);
     return true;
 }

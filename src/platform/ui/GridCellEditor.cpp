@@ -123,13 +123,13 @@ CurrencyCellEditor::CurrencyCellEditor(NumericKind kind, Storage storage, QObjec
 {
 }
 
-std::optional<std::optional<double>> CurrencyCellEditor::parse(const QString& text, int decimals)
+std::optional<std::optional<double>> CurrencyCellEditor::parse(const QString& text, int decimals, std::optional<NumericKind> kind)
 {
     const QString typed = text.trimmed();
     if (typed.isEmpty()) {
         return std::optional<double>();
     }
-    const std::optional<double> number = parseTyped(typed);
+    const std::optional<double> number = parseTyped(typed, kind);
     if (!number) {
         return std::nullopt;
     }
@@ -170,7 +170,7 @@ bool CurrencyCellEditor::writeValue(QWidget* editor, QAbstractItemModel* model, 
         mostraErro(refused);
         return false;
     }
-    const auto value = parse(typed, m_decimals);
+    const auto value = parse(typed, m_decimals, m_kind);
     if (!value) {
         // Not a number: the cell keeps its value, and a declared entry says why.
         if (m_kind) {

@@ -86,7 +86,7 @@ public:
 
     // The value of a typed text; nullopt for text that is no number, an empty optional inside for
     // an empty text.
-    static std::optional<std::optional<double>> parse(const QString& text, int decimals);
+    static std::optional<std::optional<double>> parse(const QString& text, int decimals, std::optional<NumericKind> kind = std::nullopt);
 
 protected:
     bool writeValue(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;

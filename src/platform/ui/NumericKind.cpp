@@ -57,7 +57,7 @@ public:
     {
         const auto kind = numericKind(m_edit);
         QString refused = kind ? kind->refusal(m_edit->text()) : QString();
-        if (refused.isEmpty() && kind && !m_edit->text().trimmed().isEmpty() && !parseTyped(m_edit->text())) {
+        if (refused.isEmpty() && kind && !m_edit->text().trimmed().isEmpty() && !parseTyped(m_edit->text(), kind)) {
             refused = notANumberText();
         }
         if (refused.isEmpty()) {
@@ -110,7 +110,7 @@ QString NumericKind::refusal(double value) const
 
 QString NumericKind::refusal(const QString& text) const
 {
-    const QString typed = typedAsPtBr(text);
+    const QString typed = typedAsPtBr(text, *this);
     const auto number = typed.isEmpty() ? std::nullopt : text::parseNumber(typed);
     if (!number) {
         return QString();
@@ -161,6 +161,27 @@ std::optional<double> parseTyped(const QString& text)
     return typed.isEmpty() ? std::nullopt : text::parseNumber(typed);
 }
 
+QString typedAsPtBr(const QString& text, std::optional<NumericKind> kind)
+{
+    if (!kind || kind->holds != NumericKind::Holds::Rate) {
+        return typedAsPtBr(text);
+    }
+    const QString typed = text.trimmed();
+    static const QRegularExpression pontoSozinho(QStringLiteral("^[-+]?[0-9]*\\.[0-9]*$"));
+    if (!pontoSozinho.match(typed).hasMatch() || typed == QStringLiteral(".")) {
+        return typedAsPtBr(text);
+    }
+    QString r = typed;
+    r.replace(QLatin1Char('.'), QLatin1Char(','));
+    return r;
+}
+
+std::optional<double> parseTyped(const QString& text, std::optional<NumericKind> kind)
+{
+    const QString typed = typedAsPtBr(text, kind);
+    return typed.isEmpty() ? std::nullopt : text::parseNumber(typed);
+}
+
 void markNumeric(QWidget* edit, NumericKind kind)
 {
     edit->setProperty(kKindProperty, int(kind.holds));
@@ -194,7 +215,7 @@ std::optional<std::optional<double>> readNumeric(QLineEdit* edit)
     if (typed.isEmpty()) {
         return std::optional<double>();
     }
-    const auto number = parseTyped(typed);
+    const auto number = parseTyped(typed, numericKind(edit));
     if (!number) {
         mostraErro(notANumberText());
         edit->setFocus();

@@ -54,6 +54,11 @@ QString notANumberText();
 // empty text; the text itself when it is no number either way (parseTyped then answers nullopt).
 QString typedAsPtBr(const QString& text);
 std::optional<double> parseTyped(const QString& text);
+// The same for an entry of a known kind. A rate holds four places and never runs into the
+// thousands, so there a lone point (one point, no comma) is always the decimal separator:
+// "1.125" is 1,125. Any other kind, or no kind, reads as above.
+QString typedAsPtBr(const QString& text, std::optional<NumericKind> kind);
+std::optional<double> parseTyped(const QString& text, std::optional<NumericKind> kind);
 
 // Keeps the kind on any numeric editor (a spin editor, say), so that a walk of its window finds
 // it; the editor itself enforces it.

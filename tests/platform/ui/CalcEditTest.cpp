@@ -267,6 +267,82 @@ TEST_F(CalcEdit, MoneyTypedWithAPointIsReadOrRefusedNeverDropped)
     ui::defineMostraErro(anterior);
 }
 
+// A rate holds four places and never runs into the thousands: there a lone point is the decimal
+// separator ("1.125" was read as one thousand one hundred twenty-five). Money keeps reading
+// "1.125" as a thousands group. The same table through the data-aware editor and through a plain
+// entry read by the window's OK.
+struct TaxaDigitada
+{
+    const char* digitado;
+    bool aceito;
+    double lido;            // the rate read (the field keeps 2,5 when refused)
+    QString mensagem;
+};
+
+const TaxaDigitada kTaxasDigitadas[] = {
+    {"1.125", true, 1.125, {}},
+    {"3.5", true, 3.5, {}},
+    {".5", true, 0.5, {}},
+    {"12.3456", true, 12.3456, {}},
+    {"0.0001", true, 0.0001, {}},
+    {"1.000", true, 1.0, {}},
+    {"100.", true, 100.0, {}},
+    {"1,125", true, 1.125, {}},
+    {"7", true, 7.0, {}},
+    {"1.12345", false, 2.5, ui::placesRefusedText(4)},
+    {"-1.5", false, 2.5, ui::negativeRefusedText()},
+    {"1.2.3", false, 2.5, QStringLiteral("Valor digitado inválido! Informe um número neste campo.")},
+    {".", false, 2.5, QStringLiteral("Valor digitado inválido! Informe um número neste campo.")},
+};
+
+TEST_F(CalcEdit, RateTypedWithALonePointReadsItAsTheDecimalSeparator)
+{
+    QStringList mensagens;
+    auto anterior = ui::defineMostraErro([&](const QString& t) { mensagens << t; });
+    limite->setKind(ui::NumericKind::rate());
+    limite->setDecimals(4);
+    for (const TaxaDigitada& c : kTaxasDigitadas) {
+        SCOPED_TRACE(c.digitado);
+        mensagens.clear();
+        clientes.edit();
+        clientes.fieldByName("LIMITE").setAsFloat(2.5);
+        limite->selectAll();
+        QTest::keyClicks(limite, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(ui::updateRecord(&form), c.aceito);
+        EXPECT_DOUBLE_EQ(clientes.fieldByName("LIMITE").asFloat(), c.lido);
+        EXPECT_EQ(mensagens, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        clientes.post();
+    }
+    ui::defineMostraErro(anterior);
+}
+
+TEST(NumericKind, PlainRateEntryReadsALonePointAsTheDecimalSeparator)
+{
+    QStringList mensagens;
+    auto anterior = ui::defineMostraErro([&](const QString& t) { mensagens << t; });
+    for (const TaxaDigitada& c : kTaxasDigitadas) {
+        SCOPED_TRACE(c.digitado);
+        mensagens.clear();
+        QLineEdit taxa;
+        ui::declareNumeric(&taxa, ui::NumericKind::rate());
+        taxa.setText(QStringLiteral("2,5"));
+        taxa.selectAll();
+        QTest::keyClicks(&taxa, QString::fromLatin1(c.digitado));
+        const auto lido = ui::readNumeric(&taxa);
+        EXPECT_EQ(lido.has_value(), c.aceito);
+        EXPECT_DOUBLE_EQ(lido ? lido->value_or(-1) : 2.5, c.lido);
+        EXPECT_EQ(mensagens, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+        if (!c.aceito) {
+            EXPECT_EQ(taxa.text(), QStringLiteral("2,5"));
+        }
+    }
+    // Money and a kind-less reading keep "1.125" as a thousands group.
+    EXPECT_DOUBLE_EQ(ui::parseTyped(QStringLiteral("1.125"), ui::NumericKind::money()).value_or(-1), 1125.0);
+    EXPECT_DOUBLE_EQ(ui::parseTyped(QStringLiteral("1.125")).value_or(-1), 1125.0);
+    EXPECT_DOUBLE_EQ(ui::parseTyped(QStringLiteral("1.125"), ui::NumericKind::rate()).value_or(-1), 1.125);
+    ui::defineMostraErro(anterior);
+}
+
 // The reading itself: what a point means where it stands.
 TEST(NumericKind, PointReadAsTheCommaWhereItCanBeNothingElse)
 {
