@@ -768,6 +768,7 @@ void TDM_Cupom::RunScriptSql(const QString& arquivo)
                         }
                         m_conexao->executeImmediate(comandos.at(i).sql);
                         AnotaComandosFeitos(*m_conexao, nome, soma, i + 1);
+                        ComandoDaAtualizacaoPorConfirmar();
                         guarda.commit();
                         ComandoDaAtualizacaoFeito();
                     } catch (const db::DbError& e) {
