@@ -259,6 +259,7 @@ void TDM_Cupom::DataModuleCreate()
         database = caminhoLocal(
             LeIni(QStringLiteral("DADOS"), QStringLiteral("Database"), DiretorioSistema() + QStringLiteral("Dados/DBTOLM.FDB")));
         conectaOuCria(database);
+        desfazTransacoesPendentes();
         criaComponentes();
         for (const char* nome : {"ibctbEmpresas", "ibctbDestin", "ibctbTbPrCab", "ibctbTranspor", "ibctbTpPagto"}) {
             tabela(QString::fromLatin1(nome)).open();
@@ -520,6 +521,33 @@ void TDM_Cupom::conectaNormal(const QString& database)
     settings.server = LeIni(QStringLiteral("DADOS"), QStringLiteral("Server"), QStringLiteral("localhost"));
     m_conexao = std::make_unique<db::FbConnection>(settings);
     TDados::defineConexao(m_conexao.get());
+}
+
+void TDM_Cupom::desfazTransacoesPendentes()
+{
+    // Nothing recorded says whether the operation such a transaction belonged to was committed,
+    // and the program no longer prepares transactions: rolled back, the rows are as the last
+    // commit left them.
+    QList<qint64> pendentes;
+    try {
+        pendentes = m_conexao->transactionsInLimbo();
+    } catch (const std::exception& e) {
+        qWarning("Quintor: as transações pendentes (em limbo) da Base de Dados não puderam ser listadas: %s",
+                 qPrintable(mensagemDe(e)));
+        return;
+    }
+    for (const qint64 numero : pendentes) {
+        try {
+            m_conexao->rollBackTransactionInLimbo(numero);
+            qWarning("Quintor: a transação %lld, deixada pendente (em limbo) por um Quintor encerrado no meio de uma "
+                     "gravação, foi desfeita.",
+                     static_cast<long long>(numero));
+        } catch (const std::exception& e) {
+            // Another station starting at the same time may have decided it already.
+            qWarning("Quintor: a transação pendente (em limbo) %lld não pôde ser desfeita: %s", static_cast<long long>(numero),
+                     qPrintable(mensagemDe(e)));
+        }
+    }
 }
 
 void TDM_Cupom::criaComponentes()
