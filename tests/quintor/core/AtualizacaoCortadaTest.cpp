@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -255,16 +256,17 @@ TEST_F(QuintorTest, InicioMortoEmCadaComandoDaAtualizacaoTerminaComoUmaInteira)
 // recorded as applied and emptied, and the schema is a clean upgrade's.
 TEST_F(QuintorTest, InicioMortoAoCriarORegistroDeScriptsTerminaComoUmaInteira)
 {
-    auto baseAntiga = [this](bool registroCortado) {
+    db::FbConnection::Settings ajustes;
+    auto baseAntiga = [this, &ajustes](bool registroCortado) {
         finaliza();
         QFile::remove(dados(QStringLiteral("DBTOLM.FDB")));
         for (const QString& nome : {QStringLiteral("VEN_PEDLOTE.sql"), QStringLiteral("VEN_REG.sql")}) {
             QFile::remove(dados(nome));
             ASSERT_TRUE(QFile::copy(fonte(nome), dados(nome)));
         }
-        const db::FbConnection::Settings s = criaBase(dados(QStringLiteral("DBTOLM.FDB")), QStringLiteral("DBTOLM-antigo.sql"));
+        ajustes = criaBase(dados(QStringLiteral("DBTOLM.FDB")), QStringLiteral("DBTOLM-antigo.sql"));
         if (registroCortado) {
-            db::FbConnection conexao(s);
+            db::FbConnection conexao(ajustes);
             conexao.execute(QStringLiteral("CREATE TABLE SCRIPTS_APLICADOS (NOME VARCHAR(100))"));
         }
     };
@@ -303,6 +305,17 @@ TEST_F(QuintorTest, InicioMortoAoCriarORegistroDeScriptsTerminaComoUmaInteira)
         ASSERT_EQ(estacao.exitStatus(), QProcess::NormalExit);
         ASSERT_EQ(estacao.exitCode(), 3) << "a estação não morreu no ponto: " << estacao.readAllStandardOutput().toStdString()
                                          << estacao.readAllStandardError().toStdString();
+        // The server ends the dead station's attachment, and the statement it left uncommitted, a
+        // moment after the process is gone: the next start comes after that, as a restart does.
+        for (int tentativa = 0; servidor() && tentativa < 300; ++tentativa) {
+            db::FbConnection olhar(ajustes);
+            auto rs = olhar.select(QStringLiteral(
+                "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+            if (rs->next() && rs->value(0).toInt() == 0) {
+                break;
+            }
+            QThread::msleep(100);
+        }
 
         quintor::TDM_Cupom& depois = inicia();
         ASSERT_TRUE(depois.conectado());
