@@ -257,6 +257,11 @@ TEST_P(FbLimbo, ListsAndRollsBackWhatADeadProgramLeftPrepared)
     }
     ASSERT_EQ(inLimbo.size(), 1);
     EXPECT_THROW(next->select(u"SELECT TOTAL FROM CABECALHO WHERE NUMERO = 7"_s)->next(), db::DbError);
+    {
+        // Another database of the same engine has none of it in its list.
+        testsupport::FbTestDatabase another(server ? testsupport::fbServer() : QString());
+        EXPECT_TRUE(another.connect()->transactionsInLimbo().isEmpty());
+    }
 
     auto other = database.connect();
     EXPECT_NO_THROW(other->rollBackTransactionInLimbo(inLimbo.first()));
