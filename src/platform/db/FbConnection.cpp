@@ -2221,6 +2221,70 @@ int FbConnection::cachedStatementCount() const
     return int(m_impl->cache.size());
 }
 
+QList<qint64> FbConnection::transactionsInLimbo()
+{
+    Impl& d = *m_impl;
+    if (!d.db) {
+        throw DbError(ErrorKind::Connection, QStringLiteral("Sem conexão com o Banco de Dados"));
+    }
+    // The engine lists one item per transaction in limbo; a list too long for the buffer ends with
+    // isc_info_truncated and is asked again with a larger one.
+    static const char items[] = {isc_info_limbo, isc_info_end};
+    for (int size = 4096;; size *= 4) {
+        std::vector<char> buffer(size_t(size), 0);
+        Status status;
+        isc_database_info(status.data(), &d.db, short(sizeof items), items, short(std::min(size, 32767)), buffer.data());
+        check(status, QString(), ErrorKind::Connection);
+        QList<qint64> numbers;
+        bool truncated = false;
+        const char* p = buffer.data();
+        const char* const end = p + std::min(size, 32767);
+        while (p + 3 <= end && *p != isc_info_end) {
+            const char item = *p++;
+            if (item == isc_info_truncated) {
+                truncated = true;
+                break;
+            }
+            const int length = int(isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(p), 2));
+            p += 2;
+            if (length < 0 || p + length > end) {
+                truncated = true;
+                break;
+            }
+            if (item == isc_info_limbo) {
+                numbers.append(qint64(isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(p), short(length))));
+            } else if (item == isc_info_error) {
+                throw DbError(ErrorKind::Other, QStringLiteral("O banco de dados não informou as transações pendentes."));
+            }
+            p += length;
+        }
+        if (!truncated || size >= 32767) {
+            return numbers;
+        }
+    }
+}
+
+void FbConnection::rollBackTransactionInLimbo(qint64 number)
+{
+    Impl& d = *m_impl;
+    if (!d.db) {
+        throw DbError(ErrorKind::Connection, QStringLiteral("Sem conexão com o Banco de Dados"));
+    }
+    // The number as the engine takes it: 4 bytes while it fits, else 8, least significant first.
+    char id[8];
+    const short length = number <= std::numeric_limits<qint32>::max() ? 4 : 8;
+    for (int i = 0; i < length; ++i) {
+        id[i] = char((quint64(number) >> (8 * i)) & 0xff);
+    }
+    isc_tr_handle tr = 0;
+    Status status;
+    isc_reconnect_transaction(status.data(), &d.db, &tr, length, id);
+    check(status, QString(), ErrorKind::Other);
+    Status rolled;
+    isc_rollback_transaction(rolled.data(), &tr);
+    check(rolled, QString(), ErrorKind::Other);
+}
+
 // --- database creation ---------------------------------------------------------------------------
 
 QString FbConnection::createDatabaseStatement(const CreateOptions& options)

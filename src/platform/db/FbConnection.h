@@ -175,6 +175,15 @@ public:
     // Prepared statements held in the cache (for tests and the benchmark).
     int cachedStatementCount() const;
 
+    // Transactions of this database left in limbo: prepared for a two-phase commit by a program
+    // that died before it committed or rolled them back (earlier versions prepared the transaction
+    // of a row lock before committing the operation's own). Their rows can be read by nobody until
+    // they are decided. Answers their numbers, as the engine lists them.
+    QList<qint64> transactionsInLimbo();
+    // Rolls back the transaction in limbo `number`. Throws DbError when the engine refuses (it is
+    // not in limbo: another station decided it meanwhile).
+    void rollBackTransactionInLimbo(qint64 number);
+
     // Where a commit stands when the hook of setCommitHook() is called.
     // Handover: a row locked before the transaction has just been let go, to be locked again in it.
     enum class CommitPoint { Before, After, Handover };

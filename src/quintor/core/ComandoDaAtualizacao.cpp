@@ -12,6 +12,12 @@ AoComandoDaAtualizacao& ouvinte()
     return o;
 }
 
+AoComandoDaAtualizacao& ouvintePorConfirmar()
+{
+    static AoComandoDaAtualizacao o;
+    return o;
+}
+
 } // namespace
 
 AoComandoDaAtualizacao DefineAoComandoDaAtualizacao(AoComandoDaAtualizacao novo)
@@ -23,6 +29,18 @@ void ComandoDaAtualizacaoFeito()
 {
     if (ouvinte()) {
         ouvinte()();
+    }
+}
+
+AoComandoDaAtualizacao DefineAoComandoPorConfirmar(AoComandoDaAtualizacao novo)
+{
+    return std::exchange(ouvintePorConfirmar(), std::move(novo));
+}
+
+void ComandoDaAtualizacaoPorConfirmar()
+{
+    if (ouvintePorConfirmar()) {
+        ouvintePorConfirmar()();
     }
 }
 

@@ -12,5 +12,10 @@ using AoComandoDaAtualizacao = std::function<void()>;
 // Installs the listener (an empty one removes it); answers the one it replaces.
 AoComandoDaAtualizacao DefineAoComandoDaAtualizacao(AoComandoDaAtualizacao ouvinte);
 void ComandoDaAtualizacaoFeito();
+// The moment a statement has been sent and its transaction is about to commit (the record of
+// applied scripts as it is made, each statement of a script): where a program killed leaves the
+// statement neither done nor undone until the engine sees it dead.
+AoComandoDaAtualizacao DefineAoComandoPorConfirmar(AoComandoDaAtualizacao ouvinte);
+void ComandoDaAtualizacaoPorConfirmar();
 
 } // namespace quintor

@@ -4,6 +4,7 @@
 #include "platform/db/FbConnection.h"
 #include "quintor/core/ComandoDaAtualizacao.h"
 #include "platform/db/FbScript.h"
+#include "platform/db/TransactionGuard.h"
 
 #include <QCryptographicHash>
 
@@ -51,14 +52,34 @@ bool legivel(db::FbConnection& conexao)
     }
 }
 
+// Counted in a transaction of its own, ended before the table may be dropped: a table the
+// connection's long-lived reading transaction has read stays in use for a DROP ("object ... is in
+// use"), and a record left by a cut start could never be made again.
 int linhas(db::FbConnection& conexao)
 {
     try {
-        auto r = conexao.select(QStringLiteral("SELECT COUNT(*) FROM SCRIPTS_APLICADOS"));
-        return r->next() ? r->value(0).toInt() : 0;
+        db::TransactionGuard guarda(conexao);
+        int n = 0;
+        {
+            auto r = conexao.select(QStringLiteral("SELECT COUNT(*) FROM SCRIPTS_APLICADOS"));
+            n = r->next() ? r->value(0).toInt() : 0;
+        }
+        guarda.commit();
+        return n;
     } catch (const std::exception&) {
         return 0;
     }
+}
+
+// One change of the record's table, committed on its own; the moment before its commit is told
+// (a start killed there leaves it undone).
+void alteraRegistro(db::FbConnection& conexao, const QString& sql)
+{
+    db::TransactionGuard guarda(conexao);
+    conexao.execute(sql);
+    ComandoDaAtualizacaoPorConfirmar();
+    guarda.commit();
+    ComandoDaAtualizacaoFeito();
 }
 
 } // namespace
@@ -68,8 +89,7 @@ void RegistroDeScripts(db::FbConnection& conexao)
     if (conexao.tableExists(QString::fromLatin1(kTabelaScriptsAplicados))) {
         if (!temColuna(conexao, "FEITOS") && temColuna(conexao, "NOME") && temColuna(conexao, "SOMA")
             && temColuna(conexao, "APLICADO_EM")) {
-            conexao.execute(QStringLiteral("ALTER TABLE SCRIPTS_APLICADOS ADD FEITOS INTEGER"));
-            ComandoDaAtualizacaoFeito();
+            alteraRegistro(conexao, QStringLiteral("ALTER TABLE SCRIPTS_APLICADOS ADD FEITOS INTEGER"));
         }
         if (temChave(conexao) && legivel(conexao)) {
             return;
@@ -82,11 +102,9 @@ void RegistroDeScripts(db::FbConnection& conexao)
                               QStringLiteral("a tabela SCRIPTS_APLICADOS não tem as colunas NOME, SOMA, APLICADO_EM e FEITOS "
                                              "com a chave (NOME, SOMA)"));
         }
-        conexao.execute(QStringLiteral("DROP TABLE SCRIPTS_APLICADOS"));
-        ComandoDaAtualizacaoFeito();
+        alteraRegistro(conexao, QStringLiteral("DROP TABLE SCRIPTS_APLICADOS"));
     }
-    conexao.execute(CriaRegistro);
-    ComandoDaAtualizacaoFeito();
+    alteraRegistro(conexao, CriaRegistro);
 }
 
 int ScriptFeitosAte(db::FbConnection& conexao, const QString& nome, const QString& soma)

@@ -259,6 +259,7 @@ void TDM_Cupom::DataModuleCreate()
         database = caminhoLocal(
             LeIni(QStringLiteral("DADOS"), QStringLiteral("Database"), DiretorioSistema() + QStringLiteral("Dados/DBTOLM.FDB")));
         conectaOuCria(database);
+        desfazTransacoesPendentes();
         criaComponentes();
         for (const char* nome : {"ibctbEmpresas", "ibctbDestin", "ibctbTbPrCab", "ibctbTranspor", "ibctbTpPagto"}) {
             tabela(QString::fromLatin1(nome)).open();
@@ -522,6 +523,33 @@ void TDM_Cupom::conectaNormal(const QString& database)
     TDados::defineConexao(m_conexao.get());
 }
 
+void TDM_Cupom::desfazTransacoesPendentes()
+{
+    // Nothing recorded says whether the operation such a transaction belonged to was committed,
+    // and the program no longer prepares transactions: rolled back, the rows are as the last
+    // commit left them.
+    QList<qint64> pendentes;
+    try {
+        pendentes = m_conexao->transactionsInLimbo();
+    } catch (const std::exception& e) {
+        qWarning("Quintor: as transações pendentes (em limbo) da Base de Dados não puderam ser listadas: %s",
+                 qPrintable(mensagemDe(e)));
+        return;
+    }
+    for (const qint64 numero : pendentes) {
+        try {
+            m_conexao->rollBackTransactionInLimbo(numero);
+            qWarning("Quintor: a transação %lld, deixada pendente (em limbo) por um Quintor encerrado no meio de uma "
+                     "gravação, foi desfeita.",
+                     static_cast<long long>(numero));
+        } catch (const std::exception& e) {
+            // Another station starting at the same time may have decided it already.
+            qWarning("Quintor: a transação pendente (em limbo) %lld não pôde ser desfeita: %s", static_cast<long long>(numero),
+                     qPrintable(mensagemDe(e)));
+        }
+    }
+}
+
 void TDM_Cupom::criaComponentes()
 {
     struct Def
@@ -768,6 +796,7 @@ void TDM_Cupom::RunScriptSql(const QString& arquivo)
                         }
                         m_conexao->executeImmediate(comandos.at(i).sql);
                         AnotaComandosFeitos(*m_conexao, nome, soma, i + 1);
+                        ComandoDaAtualizacaoPorConfirmar();
                         guarda.commit();
                         ComandoDaAtualizacaoFeito();
                     } catch (const db::DbError& e) {

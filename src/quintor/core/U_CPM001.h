@@ -179,6 +179,10 @@ private:
     // Empties a script file; false when it could not be (read-only file or folder).
     static bool esvaziaScript(const QString& arquivo);
     void conectaNormal(const QString& database);
+    // Rolls back what earlier versions of the program left prepared and undecided when they died
+    // in the middle of a commit (transactions in limbo: their rows could be read by no station),
+    // and says in the program's log what it did.
+    void desfazTransacoesPendentes();
     void atualizaEsquema();
     // The turn of this station to run the start-up's scripts and upgrade (VezDeAtualizar), held
     // until the object returned goes; waits while another station holds it (the "Aguarde" window

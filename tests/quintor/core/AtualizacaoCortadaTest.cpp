@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,10 @@ namespace {
 
 const char* const PastaDaEstacao = "TOLM_TEST_QUINTOR_ATUALIZACAO_CORTADA";
 const char* const ComandoDoCorte = "TOLM_TEST_QUINTOR_ATUALIZACAO_CORTE";
+// "confirmar": the cut counts the statements sent and not yet committed (ComandoDoCorte-th such
+// moment); "confirmado": the station dies at the first commit after that moment. Absent: the cut
+// counts the statements gone through.
+const char* const MomentoDoCorte = "TOLM_TEST_QUINTOR_ATUALIZACAO_MOMENTO";
 
 QString fonte(const QString& nome)
 {
@@ -127,9 +132,17 @@ TEST(AtualizacaoCortada, EstacaoQueMorreNoComando)
     ui::ModalScript nenhuma;
     ui::ScriptScope escopo(nenhuma);
     const int corte = qEnvironmentVariableIntValue(ComandoDoCorte);
+    const QString momento = qEnvironmentVariable(MomentoDoCorte);
     int feitos = 0;
+    int porConfirmar = 0;
     quintor::DefineAoComandoDaAtualizacao([&] {
-        if (++feitos == corte) {
+        ++feitos;
+        if (momento.isEmpty() ? feitos == corte : momento == QStringLiteral("confirmado") && porConfirmar >= corte) {
+            std::_Exit(3);
+        }
+    });
+    quintor::DefineAoComandoPorConfirmar([&] {
+        if (++porConfirmar == corte && momento == QStringLiteral("confirmar")) {
             std::_Exit(3);
         }
     });
@@ -139,6 +152,7 @@ TEST(AtualizacaoCortada, EstacaoQueMorreNoComando)
         EXPECT_TRUE(dm.falhas().isEmpty()) << dm.falhas().join(QLatin1Char('\n')).toStdString();
     }
     quintor::DefineAoComandoDaAtualizacao({});
+    quintor::DefineAoComandoPorConfirmar({});
     std::printf("NAO_CORTOU %d\n", feitos);
     std::fflush(stdout);
 }
@@ -224,4 +238,100 @@ TEST_F(QuintorTest, InicioMortoEmCadaComandoDaAtualizacaoTerminaComoUmaInteira)
     EXPECT_EQ(esquemaDe(depois.IBCConnection()).join(QLatin1Char('\n')).toStdString(), esperado.join(QLatin1Char('\n')).toStdString());
     EXPECT_EQ(QFileInfo(dados(QStringLiteral("VEN_PEDLOTE.sql"))).size(), 0);
     EXPECT_EQ(QFileInfo(dados(QStringLiteral("VEN_REG.sql"))).size(), 0);
+}
+
+// Regression: a start killed while it made the record of applied scripts (SCRIPTS_APLICADOS) left
+// a table under that name that the next start could neither use nor make again: every script
+// then said "não aplicou" although it was applied, and a failure box came up on a whole schema.
+// The remaking of such a table (empty, without the record's columns and key) failed with "object
+// TABLE SCRIPTS_APLICADOS is in use": the count of its rows had been read in the connection's
+// long-lived reading transaction.
+//
+// Kill points inside the record's making, on an older database whose upgrade runs both shipped
+// scripts: the table's creation sent and not committed; committed, with nothing recorded yet; the
+// first statement of the first script sent with its count and not committed. And on a database
+// where a cut start of an earlier version left an empty table of that name without the record's
+// columns and key (remade: dropped, then created): the drop sent; the drop committed, the table
+// not made again. Each time the next start finishes the upgrade with no failure, both scripts are
+// recorded as applied and emptied, and the schema is a clean upgrade's.
+TEST_F(QuintorTest, InicioMortoAoCriarORegistroDeScriptsTerminaComoUmaInteira)
+{
+    db::FbConnection::Settings ajustes;
+    auto baseAntiga = [this, &ajustes](bool registroCortado) {
+        finaliza();
+        QFile::remove(dados(QStringLiteral("DBTOLM.FDB")));
+        for (const QString& nome : {QStringLiteral("VEN_PEDLOTE.sql"), QStringLiteral("VEN_REG.sql")}) {
+            QFile::remove(dados(nome));
+            ASSERT_TRUE(QFile::copy(fonte(nome), dados(nome)));
+        }
+        ajustes = criaBase(dados(QStringLiteral("DBTOLM.FDB")), QStringLiteral("DBTOLM-antigo.sql"));
+        if (registroCortado) {
+            db::FbConnection conexao(ajustes);
+            conexao.execute(QStringLiteral("CREATE TABLE SCRIPTS_APLICADOS (NOME VARCHAR(100))"));
+        }
+    };
+
+    baseAntiga(false);
+    quintor::TDM_Cupom& inteira = inicia();
+    ASSERT_TRUE(inteira.conectado());
+    ASSERT_TRUE(inteira.falhas().isEmpty()) << inteira.falhas().join(QLatin1Char('\n')).toStdString();
+    const QStringList esperado = esquemaDe(inteira.IBCConnection());
+
+    const struct
+    {
+        const char* caso;
+        bool registroCortado;
+        const char* momento;
+        int corte;
+    } casos[] = {
+        {"criação enviada", false, "confirmar", 1},
+        {"criação confirmada, nada anotado", false, "confirmado", 1},
+        {"primeiro comando do script enviado", false, "confirmar", 2},
+        {"registro sem chave: remoção enviada", true, "confirmar", 1},
+        {"registro sem chave: removido, não refeito", true, "confirmado", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        baseAntiga(c.registroCortado);
+        QProcess estacao;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QString::fromLatin1(PastaDaEstacao), pasta());
+        ambiente.insert(QString::fromLatin1(ComandoDoCorte), QString::number(c.corte));
+        ambiente.insert(QString::fromLatin1(MomentoDoCorte), QString::fromLatin1(c.momento));
+        estacao.setProcessEnvironment(ambiente);
+        estacao.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=AtualizacaoCortada.EstacaoQueMorreNoComando")});
+        ASSERT_TRUE(estacao.waitForFinished(120000));
+        ASSERT_EQ(estacao.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(estacao.exitCode(), 3) << "a estação não morreu no ponto: " << estacao.readAllStandardOutput().toStdString()
+                                         << estacao.readAllStandardError().toStdString();
+        // The server ends the dead station's attachment, and the statement it left uncommitted, a
+        // moment after the process is gone: the next start comes after that, as a restart does.
+        for (int tentativa = 0; servidor() && tentativa < 300; ++tentativa) {
+            db::FbConnection olhar(ajustes);
+            auto rs = olhar.select(QStringLiteral(
+                "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+            if (rs->next() && rs->value(0).toInt() == 0) {
+                break;
+            }
+            QThread::msleep(100);
+        }
+
+        quintor::TDM_Cupom& depois = inicia();
+        ASSERT_TRUE(depois.conectado());
+        EXPECT_TRUE(depois.falhas().isEmpty()) << depois.falhas().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(esquemaDe(depois.IBCConnection()).join(QLatin1Char('\n')).toStdString(),
+                  esperado.join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(QFileInfo(dados(QStringLiteral("VEN_PEDLOTE.sql"))).size(), 0);
+        EXPECT_EQ(QFileInfo(dados(QStringLiteral("VEN_REG.sql"))).size(), 0);
+        QStringList aplicados;
+        auto rs = depois.IBCConnection().select(
+            QStringLiteral("SELECT TRIM(NOME) FROM SCRIPTS_APLICADOS WHERE APLICADO_EM IS NOT NULL ORDER BY NOME"));
+        while (rs->next()) {
+            aplicados << rs->value(0).toString();
+        }
+        rs.reset();
+        EXPECT_EQ(aplicados, (QStringList{QStringLiteral("VEN_PEDLOTE.sql"), QStringLiteral("VEN_REG.sql")}));
+
+    }
 }
