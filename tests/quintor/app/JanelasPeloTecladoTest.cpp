@@ -146,3 +146,38 @@ TEST_F(JanelasQuintorTest, CadaJanelaFilhaGuardaOTabEFechaPeloGerenciador)
     fechoDoGerenciador();
     EXPECT_FALSE(m_principal->isVisible());
 }
+
+// The credit query's pages turn with Ctrl+Tab and Ctrl+Shift+Tab from the code edit above them,
+// round from the last page to the first, also with another child window open (whose window the
+// area would otherwise bring forward).
+TEST_F(JanelasQuintorTest, ConsultaDeCreditoPaginasPorCtrlTab)
+{
+    QPointer<QWidget> cidades = abre("actCidades");
+    auto* credito = qobject_cast<TfrmConsultaClientes*>(abre("actConsCredito"));
+    ASSERT_NE(credito, nullptr);
+    ASSERT_TRUE(cidades);
+    credito->edtCodPesquisa->setFocus();
+    ASSERT_EQ(credito->pcPosicao->currentIndex(), 0);
+    const int n = credito->pcPosicao->count();
+    ASSERT_EQ(n, 6);
+    struct Passo
+    {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        int pagina;
+    };
+    const Passo passos[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_Tab, Qt::ControlModifier, 2},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 5},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+    };
+    for (const Passo& p : passos) {
+        QTest::keyClick(credito->edtCodPesquisa, p.tecla, p.modificadores);
+        EXPECT_EQ(credito->pcPosicao->currentIndex(), p.pagina);
+        EXPECT_EQ(m_principal->mdiArea()->currentSubWindow(), m_principal->subWindowOf(credito))
+            << "the credit query stays the current window";
+    }
+}
