@@ -4,6 +4,12 @@
 #include "quintor/core/TParametros.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/uConsultaCliente.h"
+#include "quintor/orders/UDialogosPedido.h"
+#include "quintor/orders/U_CPP001.h"
+#include "kit/UfrmModelo.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/db/Table.h"
+#include "quintor/core/U_CPR001.h"
 
 #include "kit/UBarraBotoes.h"
 #include "support/FechoDoGerenciador.h"
@@ -11,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -140,6 +147,16 @@ TEST_F(JanelasQuintorTest, CadaJanelaFilhaGuardaOTabEFechaPeloGerenciador)
     fechoDoGerenciador();
     EXPECT_FALSE(pedido);
     EXPECT_TRUE(credito);
+
+    // "Enviar Pedido" (which the order screen keeps out) beside the credit query.
+    QPointer<QWidget> envia = abre("actEnviarPedido");
+    ASSERT_TRUE(envia);
+    andaTab(envia, 40);
+    andaTab(credito, 40);
+    m_principal->showChild(envia);
+    fechoDoGerenciador();
+    EXPECT_FALSE(envia);
+    EXPECT_TRUE(credito);
     fechoDoGerenciador();
     EXPECT_FALSE(credito);
     EXPECT_TRUE(m_principal->isVisible());
@@ -180,4 +197,87 @@ TEST_F(JanelasQuintorTest, ConsultaDeCreditoPaginasPorCtrlTab)
         EXPECT_EQ(m_principal->mdiArea()->currentSubWindow(), m_principal->subWindowOf(credito))
             << "the credit query stays the current window";
     }
+}
+
+// The window manager's close with each child window current runs that window's own close path:
+// a registration being edited refuses with its message and stays, and closes once the edit is
+// undone; the order screen with an order under entry asks, stays on "Não" and, on "Sim", closes
+// dropping the order; "Enviar Pedido" closes and takes its task-bar button along. The main window
+// stays throughout.
+TEST_F(JanelasQuintorTest, FechoDoGerenciadorPassaPeloFechoDeCadaJanela)
+{
+    exec(QStringLiteral("INSERT INTO VEN_DESTIN (ID, CODIGO_DA_DESTINACAO, DESCRICAO_DA_DESTINACAO, CFO, UTILIZA_BALCAO) VALUES (1, '001', 'VENDA', '5101', 'S')"));
+    exec(QStringLiteral("INSERT INTO VEN_TBPRCAB (ID, CODIGO_DA_TABELA, DESCRICAO_DA_TABELA, ATIVA, USA_TLMK) VALUES (1, '00001', 'TABELA 1', 'S', 'S')"));
+    exec(QStringLiteral("INSERT INTO VEN_TRANSPOR (ID, CODIGO_DA_TRANSPORTADORA, NOME_FANTASIA_TRANSPORT) VALUES (1, '0001', 'RAPIDO')"));
+    exec(QStringLiteral("INSERT INTO CAD_DESTINAT (ID, CODIGO, RAZAO_SOCIAL, NOME_FANTASIA_EMITDEST, CIDADE, UF, INATIVO, CODIGO_DA_TRANSPORTADORA) "
+                        "VALUES (1, 'Z999', 'LOJA AZUL', 'AZUL', 'JOINVILLE', 'SC', 'N', '0001')"));
+    exec(QStringLiteral("INSERT INTO CAD_CIDADES (ID, CIDADE, UF) VALUES (1, 'JOINVILLE', 'SC')"));
+    for (const char* t : {"ibctbDestin", "ibctbTbPrCab", "ibctbTranspor"}) {
+        m_dm->tabela(QString::fromLatin1(t)).close();
+        m_dm->tabela(QString::fromLatin1(t)).open();
+    }
+    GravaIni(QStringLiteral("PARAMETROS"), QStringLiteral("TABELA_DE_PRECO"), QStringLiteral("00001"));
+
+    // The window manager's close answered by `roteiro`, every step of it used.
+    const auto fecha = [this](ui::ModalScript& roteiro) {
+        ui::ScriptScope scope(roteiro);
+        fechoDoGerenciador();
+        EXPECT_FALSE(roteiro.hasSteps());
+        EXPECT_TRUE(roteiro.errors().isEmpty()) << roteiro.errors().join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(m_principal->isVisible());
+    };
+
+    // The registrations, each in the middle of a new record.
+    for (const char* acao : {"actClientes", "actCidades"}) {
+        SCOPED_TRACE(acao);
+        QPointer<QWidget> form = abre(acao);
+        ASSERT_TRUE(form);
+        auto* modelo = qobject_cast<kit::TfrmModelo*>(form.data());
+        ASSERT_NE(modelo, nullptr);
+        modelo->acao(QStringLiteral("actNovo"))->trigger();
+        ASSERT_TRUE(modelo->EmEdicao());
+        ui::ModalScript recusa;
+        recusa.expect(QStringLiteral("Mensagens"), QStringLiteral("Você precisa salvar ou desfazer alterações antes de Sair !"))
+            .press(QStringLiteral("&Ok"));
+        fecha(recusa);
+        ASSERT_TRUE(form) << "the registration being edited stays";
+        modelo->acao(QStringLiteral("actDesfazer"))->trigger();
+        ASSERT_FALSE(modelo->EmEdicao());
+        ui::ModalScript nada;
+        fecha(nada);
+        EXPECT_FALSE(form);
+    }
+
+    // The order screen with an order under entry for customer Z999.
+    QPointer<QWidget> pedido = abre("actVenda");
+    auto* tela = qobject_cast<TfrmPedidoG*>(pedido.data());
+    ASSERT_NE(tela, nullptr);
+    {
+        ui::ModalScript s;
+        s.expect(QStringLiteral("FChecaCliente")).fill(QStringLiteral("cxEdt_Clientes"), QStringLiteral("Z999")).run([](QDialog& d) {
+            static_cast<TFChecaCliente&>(d).BitBtn_OkClick();
+        });
+        ui::ScriptScope scope(s);
+        tela->actNovaVendaExecute();
+        EXPECT_FALSE(s.hasSteps());
+    }
+    ASSERT_EQ(tela->StatusVenda(), TStatusBotoes::tNovaVenda);
+    ASSERT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 1);
+    for (const char* resposta : {"&Não", "&Sim"}) {
+        ui::ModalScript s;
+        s.expect(QStringLiteral("Mensagens"), QStringLiteral("Deseja realmente fechar a venda sem finalizá-la?"))
+            .press(QString::fromUtf8(resposta));
+        fecha(s);
+    }
+    EXPECT_FALSE(pedido) << "closed on Sim";
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 0) << "the order under entry is dropped";
+
+    // "Enviar Pedido".
+    QPointer<QWidget> envia = abre("actEnviarPedido");
+    ASSERT_TRUE(envia);
+    ASSERT_TRUE(m_principal->barraBotoes()->formularios().contains(envia.data()));
+    ui::ModalScript nada;
+    fecha(nada);
+    EXPECT_FALSE(envia);
+    EXPECT_TRUE(m_principal->barraBotoes()->formularios().isEmpty());
 }
