@@ -10,6 +10,9 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/db/Table.h"
 #include "quintor/core/U_CPR001.h"
+#include "quintor/core/URelatorio.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/PreviewWindow.h"
 
 #include "kit/UBarraBotoes.h"
 #include "support/FechoDoGerenciador.h"
@@ -84,6 +87,8 @@ protected:
     // leaves `form`.
     void andaTab(QWidget* form, int vezes)
     {
+        // A box answered through the modal seam leaves no window active on the virtual screen.
+        QApplication::setActiveWindow(m_principal.get());
         m_principal->showChild(form);
         for (bool volta : {false, true}) {
             for (int i = 0; i < vezes; ++i) {
@@ -202,8 +207,8 @@ TEST_F(JanelasQuintorTest, ConsultaDeCreditoPaginasPorCtrlTab)
 // The window manager's close with each child window current runs that window's own close path:
 // a registration being edited refuses with its message and stays, and closes once the edit is
 // undone; the order screen with an order under entry asks, stays on "Não" and, on "Sim", closes
-// dropping the order; "Enviar Pedido" closes and takes its task-bar button along. The main window
-// stays throughout.
+// dropping the order; a preview and "Enviar Pedido" close and take their task-bar buttons along.
+// The main window stays throughout.
 TEST_F(JanelasQuintorTest, FechoDoGerenciadorPassaPeloFechoDeCadaJanela)
 {
     exec(QStringLiteral("INSERT INTO VEN_DESTIN (ID, CODIGO_DA_DESTINACAO, DESCRICAO_DA_DESTINACAO, CFO, UTILIZA_BALCAO) VALUES (1, '001', 'VENDA', '5101', 'S')"));
@@ -271,6 +276,28 @@ TEST_F(JanelasQuintorTest, FechoDoGerenciadorPassaPeloFechoDeCadaJanela)
     }
     EXPECT_FALSE(pedido) << "closed on Sim";
     EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM VEN_PEDIDOC")).toInt(), 0) << "the order under entry is dropped";
+
+    // A report's preview ("Vídeo") beside the credit query: its Tab chain stays in it, and the
+    // window manager's close takes it and its task-bar button away.
+    QPointer<QWidget> credito = abre("actConsCredito");
+    ASSERT_TRUE(credito);
+    report::PreparedReport relatorio;
+    relatorio.title = QStringLiteral("Pedido");
+    relatorio.pages.append(report::PreparedPage{});
+    relatorio.pages.append(report::PreparedPage{});
+    QPointer<QWidget> previa = AbrePreview(relatorio);
+    ASSERT_TRUE(previa);
+    ASSERT_TRUE(m_principal->barraBotoes()->formularios().contains(previa.data()));
+    andaTab(previa, 20);
+    andaTab(credito, 20);
+    m_principal->showChild(previa);
+    ui::ModalScript semPergunta;
+    fecha(semPergunta);
+    EXPECT_FALSE(previa);
+    EXPECT_TRUE(credito);
+    EXPECT_EQ(m_principal->barraBotoes()->formularios().size(), 1) << "the preview's button went with it";
+    fecha(semPergunta);
+    EXPECT_FALSE(credito);
 
     // "Enviar Pedido".
     QPointer<QWidget> envia = abre("actEnviarPedido");
