@@ -17,8 +17,10 @@
 #include "kit/UBarraBotoes.h"
 #include "support/FechoDoGerenciador.h"
 #include "platform/ui/ActionList.h"
+#include "platform/ui/DBGrid.h"
 
 #include <QAction>
+#include <QTableView>
 #include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
@@ -202,6 +204,14 @@ TEST_F(JanelasQuintorTest, ConsultaDeCreditoPaginasPorCtrlTab)
         EXPECT_EQ(m_principal->mdiArea()->currentSubWindow(), m_principal->subWindowOf(credito))
             << "the credit query stays the current window";
     }
+    // From the open orders' list on its page, too.
+    credito->pcPosicao->setCurrentIndex(2);
+    auto* grade = credito->findChild<ui::DBGrid*>(QStringLiteral("grPedidos"));
+    ASSERT_NE(grade, nullptr);
+    QTableView* lista = grade->view();
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(credito->pcPosicao->currentIndex(), 3);
 }
 
 // The window manager's close with each child window current runs that window's own close path:
