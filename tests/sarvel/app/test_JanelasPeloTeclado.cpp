@@ -405,3 +405,44 @@ TEST_F(JanelasPeloTecladoTest, TeclaDesligadaDaVendaNaoCaiNaJanelaPrincipal)
     EXPECT_EQ(filha<TfrmCaixa>(), nullptr);
     EXPECT_EQ(area()->currentSubWindow(), m_principal->subWindowOf(m_venda));
 }
+
+// A child window that closes hands the keyboard back to the one that was current before it, not
+// to another open window: Esc on the preview of a sale printed from the sale screen, with the till
+// open behind, leaves the sale screen in front with the keyboard.
+TEST_F(JanelasPeloTecladoTest, JanelaFechadaDevolveOTecladoAAnterior)
+{
+    QAction* caixa = m_principal->actions()->action(u"act_Caixa"_s);
+    caixa->setVisible(true);
+    caixa->trigger();
+    QPointer<TfrmCaixa> controle = filha<TfrmCaixa>();
+    ASSERT_TRUE(controle);
+    struct Caso
+    {
+        const char* fecho;
+        Qt::Key key;
+        Qt::KeyboardModifiers mod;
+    };
+    const Caso casos[] = {
+        {"Esc", Qt::Key_Escape, Qt::NoModifier},
+        {"Ctrl+F4", Qt::Key_F4, Qt::ControlModifier},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fecho);
+        ativa(m_venda);
+        QPointer<report::PreviewWindow> preview = abrePreview();
+        ASSERT_TRUE(preview);
+        ASSERT_TRUE(temOTeclado(preview));
+        // A message over the preview (the client's e-mail) takes the activation and gives it back.
+        QWidget mensagem;
+        mensagem.show();
+        QApplication::setActiveWindow(&mensagem);
+        mensagem.hide();
+        QApplication::setActiveWindow(m_principal.get());
+        ASSERT_TRUE(temOTeclado(preview));
+        tecla(c.key, c.mod);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(preview);
+        EXPECT_EQ(area()->currentSubWindow(), m_principal->subWindowOf(m_venda)) << "the sale screen is in front again";
+        EXPECT_TRUE(temOTeclado(m_venda)) << descreve(QApplication::focusWidget()).toStdString();
+    }
+}
