@@ -167,10 +167,8 @@ TfrmModelo::TfrmModelo(QWidget* parent)
     cxPageControl = new QTabWidget(this);
     cxPageControl->setObjectName(QStringLiteral("cxPageControl"));
     cxPageControl->tabBar()->hide();
-    // The page control hands the keyboard to its tab bar, which is hidden: Tab would stop on the
-    // page control and the keyboard fall to the child window's frame, outside the form. The pages'
-    // own controls take it.
-    cxPageControl->setFocusPolicy(Qt::NoFocus);
+    // The hidden tabs take no keyboard: Tab would give it to them, out of sight, and stop there.
+    cxPageControl->tabBar()->setFocusPolicy(Qt::NoFocus);
     cxtsLista = new QWidget;
     cxtsLista->setObjectName(QStringLiteral("cxtsLista"));
     auto* lista = new QVBoxLayout(cxtsLista);
