@@ -407,15 +407,22 @@ TEST_F(JanelasPeloTecladoTest, TeclaDesligadaDaVendaNaoCaiNaJanelaPrincipal)
 }
 
 // A child window that closes hands the keyboard back to the one that was current before it, not
-// to another open window: Esc on the preview of a sale printed from the sale screen, with the till
-// open behind, leaves the sale screen in front with the keyboard.
+// to the first one opened: Esc or Ctrl+F4 on the preview of a sale printed from the sale screen,
+// with the till opened before it, leaves the sale screen in front with the keyboard.
 TEST_F(JanelasPeloTecladoTest, JanelaFechadaDevolveOTecladoAAnterior)
 {
+    // The till opened first (as where the day starts by opening it), the sale screen after it.
+    m_principal->subWindowOf(m_venda)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(m_venda);
     QAction* caixa = m_principal->actions()->action(u"act_Caixa"_s);
     caixa->setVisible(true);
     caixa->trigger();
     QPointer<TfrmCaixa> controle = filha<TfrmCaixa>();
     ASSERT_TRUE(controle);
+    m_principal->actions()->action(u"actVenda"_s)->trigger();
+    m_venda = filha<TFCupom>();
+    ASSERT_TRUE(m_venda);
     struct Caso
     {
         const char* fecho;
@@ -445,4 +452,20 @@ TEST_F(JanelasPeloTecladoTest, JanelaFechadaDevolveOTecladoAAnterior)
         EXPECT_EQ(area()->currentSubWindow(), m_principal->subWindowOf(m_venda)) << "the sale screen is in front again";
         EXPECT_TRUE(temOTeclado(m_venda)) << descreve(QApplication::focusWidget()).toStdString();
     }
+    // The preview closed while no control of the program holds the keyboard (the desktop has it
+    // elsewhere): the area itself chooses the window that comes to the front.
+    ativa(m_venda);
+    QPointer<report::PreviewWindow> preview = abrePreview();
+    ASSERT_TRUE(preview);
+    QWidget outro;
+    outro.show();
+    QApplication::setActiveWindow(&outro);
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    m_principal->subWindowOf(preview)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(preview);
+    outro.hide();
+    QApplication::setActiveWindow(m_principal.get());
+    EXPECT_EQ(area()->currentSubWindow(), m_principal->subWindowOf(m_venda))
+        << "in front: " << (area()->currentSubWindow() ? descreve(area()->currentSubWindow()->widget()).toStdString() : std::string("none"));
 }
