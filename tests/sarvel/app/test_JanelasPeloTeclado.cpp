@@ -35,8 +35,9 @@ using namespace sarvel;
 namespace {
 
 // The main window with its registrations over the demo firm, company 0001 (no till control), and
-// every child window it opens by keys: the sale screen (F2), the client card (F3), the credit
-// query (F4), a report preview.
+// every child window it opens: the sale screen (F2, open from the set-up on, with the keyboard),
+// the client card (F3), the credit query (F4), the till (F8, shown as for a firm under till
+// control), a report preview.
 class JanelasPeloTecladoTest : public SarvelTest
 {
 protected:
