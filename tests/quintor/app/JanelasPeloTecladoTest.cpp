@@ -318,3 +318,35 @@ TEST_F(JanelasQuintorTest, FechoDoGerenciadorPassaPeloFechoDeCadaJanela)
     EXPECT_FALSE(envia);
     EXPECT_TRUE(m_principal->barraBotoes()->formularios().isEmpty());
 }
+
+// A child window that closes hands the front and the keyboard back to the one used before it, not
+// to another opened earlier or later: the customer registration used (opened after the cities),
+// then the credit query; Ctrl+F4 or the window manager's close on the credit query leaves the
+// customers in front with the keyboard.
+TEST_F(JanelasQuintorTest, JanelaFechadaDevolveOTecladoAAnterior)
+{
+    for (const bool gerenciador : {false, true}) {
+        SCOPED_TRACE(gerenciador ? "window manager's close" : "Ctrl+F4");
+        QPointer<QWidget> cidades = abre("actCidades");
+        QPointer<QWidget> clientes = abre("actClientes");
+        QPointer<QWidget> credito = abre("actConsCredito");
+        ASSERT_TRUE(cidades && clientes && credito);
+        m_principal->showChild(clientes);
+        m_principal->showChild(credito);
+        ASSERT_TRUE(QApplication::focusWidget() != nullptr && credito->isAncestorOf(QApplication::focusWidget()));
+        if (gerenciador) {
+            fechoDoGerenciador();
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(credito);
+        EXPECT_EQ(m_principal->mdiArea()->currentSubWindow(), m_principal->subWindowOf(clientes));
+        QWidget* foco = QApplication::focusWidget();
+        EXPECT_TRUE(foco != nullptr && clientes->isAncestorOf(foco));
+        for (QMdiSubWindow* j : m_principal->mdiArea()->subWindowList()) {
+            j->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
