@@ -167,6 +167,8 @@ TfrmModelo::TfrmModelo(QWidget* parent)
     cxPageControl = new QTabWidget(this);
     cxPageControl->setObjectName(QStringLiteral("cxPageControl"));
     cxPageControl->tabBar()->hide();
+    // The hidden tabs take no keyboard: Tab would give it to them, out of sight, and stop there.
+    cxPageControl->tabBar()->setFocusPolicy(Qt::NoFocus);
     cxtsLista = new QWidget;
     cxtsLista->setObjectName(QStringLiteral("cxtsLista"));
     auto* lista = new QVBoxLayout(cxtsLista);

@@ -12,6 +12,7 @@
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBTextEdit.h"
+#include "platform/ui/MainWindowShell.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/StatusPanelBar.h"
 #include "support/DuasBases.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -352,6 +354,51 @@ TEST_P(CadastroPesquisa, StatesActionsAndReadOnlyOutsideEdit)
     EXPECT_EQ(form.acao(QStringLiteral("actModoVisao"))->text(), QStringLiteral("Lista"));
     form.acao(QStringLiteral("actModoVisao"))->trigger();
     EXPECT_EQ(form.acao(QStringLiteral("actModoVisao"))->text(), QStringLiteral("Ficha"));
+}
+
+// Two registrations open as child windows of a main window: Tab and Shift+Tab keep the keyboard
+// in the one that has it, on the list while browsing and round the card's two fields while
+// editing (the hidden page tabs never take it, nor the child window's frame).
+TEST_P(CadastroPesquisa, TabStaysInTheRegistrationAmongItsControls)
+{
+    db::Table tabela(base->conexao(), base->tabela(QStringLiteral("Destinat")));
+    db::Table outra(base->conexao(), base->tabela(QStringLiteral("Destinat")));
+    ui::MainWindowShell shell;
+    shell.resize(1000, 700);
+    shell.show();
+    QApplication::setActiveWindow(&shell);
+    auto* form = new Cadastro(tabela, base->coluna(QStringLiteral("Razao Social")));
+    shell.addChild(form);
+    shell.addChild(new Cadastro(outra, base->coluna(QStringLiteral("Razao Social"))));
+    const auto anda = [&](int vezes) {
+        QSet<QWidget*> vistos;
+        shell.showChild(form);
+        for (const bool volta : {false, true}) {
+            for (int i = 0; i < vezes; ++i) {
+                QWidget* foco = QApplication::focusWidget();
+                EXPECT_TRUE(foco != nullptr && form->isAncestorOf(foco));
+                if (foco == nullptr) {
+                    return vistos;
+                }
+                QTest::keyClick(foco, volta ? Qt::Key_Backtab : Qt::Key_Tab, volta ? Qt::ShiftModifier : Qt::NoModifier);
+                foco = QApplication::focusWidget();
+                EXPECT_TRUE(foco != nullptr && form->isAncestorOf(foco) && foco->isVisible())
+                    << (volta ? "Shift+Tab " : "Tab ") << i + 1 << " gave the keyboard to "
+                    << (foco ? foco->metaObject()->className() : "nothing");
+                vistos << foco;
+            }
+        }
+        return vistos;
+    };
+    const QSet<QWidget*> lista = anda(4);
+    EXPECT_TRUE(lista.contains(form->cxGrid->view()));
+    form->acao(QStringLiteral("actModoVisao"))->trigger();
+    form->acao(QStringLiteral("actAlterar"))->trigger();
+    ASSERT_EQ(form->cxPageControl->currentIndex(), 1);
+    form->edCodigo->setFocus();
+    EXPECT_EQ(anda(4), (QSet<QWidget*>{form->edCodigo->focusProxy() ? form->edCodigo->focusProxy() : form->edCodigo,
+                                       form->edNome->focusProxy() ? form->edNome->focusProxy() : form->edNome}));
+    form->acao(QStringLiteral("actDesfazer"))->trigger();
 }
 
 TEST_P(CadastroPesquisa, GravarWithTheCursorInAnEditorStoresWhatWasTyped)

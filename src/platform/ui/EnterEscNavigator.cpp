@@ -111,7 +111,14 @@ QWidget* moveFocus(QWidget* from, bool forward)
         if (outerControl(candidate) != candidate) {
             continue;
         }
-        if ((candidate->focusPolicy() & Qt::TabFocus) && candidate->isVisibleTo(window) && candidate->isEnabled()) {
+        // A control whose focus goes to a hidden proxy (a page control with its tabs hidden)
+        // would take nothing.
+        QWidget* alvo = candidate;
+        while (alvo->focusProxy() != nullptr) {
+            alvo = alvo->focusProxy();
+        }
+        if ((candidate->focusPolicy() & Qt::TabFocus) && candidate->isVisibleTo(window) && candidate->isEnabled()
+            && alvo->isVisibleTo(window) && alvo->isEnabled() && alvo != from) {
             candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return candidate;
         }

@@ -1,11 +1,13 @@
 #include "platform/ui/MainWindowShell.h"
 
+#include "platform/ui/EnterEscNavigator.h"
 #include "platform/ui/RibbonBar.h"
 #include "platform/ui/StatusPanelBar.h"
 
 #include <QApplication>
 
 #include <algorithm>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QMdiArea>
@@ -37,6 +39,36 @@ MainWindowShell::MainWindowShell(QWidget* parent)
 
     m_status = new StatusPanelBar(this);
     setStatusBar(m_status);
+}
+
+bool MainWindowShell::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* janela = qobject_cast<QMdiSubWindow*>(watched);
+    if (janela == nullptr || event->type() != QEvent::FocusIn) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const Qt::FocusReason razao = static_cast<QFocusEvent*>(event)->reason();
+    if (razao != Qt::TabFocusReason && razao != Qt::BacktabFocusReason) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    // Tab or Shift+Tab gave the keyboard to a child window's frame: it goes back among the
+    // controls of the form it came from. The area makes the frame's window current only after this
+    // event, so the current one is still the window the key was pressed in; its form keeps the
+    // control that had the keyboard.
+    QMdiSubWindow* origem = m_mdiArea->currentSubWindow() != nullptr ? m_mdiArea->currentSubWindow() : janela;
+    QWidget* form = origem->widget();
+    if (form == nullptr) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    QWidget* de = form->focusWidget();
+    if (de == nullptr || de == form || !de->isVisible()) {
+        focusInto(form);
+        return true;
+    }
+    if (moveFocus(de, razao == Qt::TabFocusReason) == nullptr) {
+        de->setFocus(razao);
+    }
+    return true;
 }
 
 bool MainWindowShell::event(QEvent* event)
@@ -106,6 +138,7 @@ QMdiSubWindow* MainWindowShell::addChild(QWidget* form, bool centre)
     } else if (!window->isMaximized()) {
         keepInside(window);
     }
+    window->installEventFilter(this);
     m_mdiArea->setActiveSubWindow(window);
     focusInto(form);
     return window;

@@ -28,6 +28,11 @@ class StatusPanelBar;
 // Ctrl+F4 closes the current child window the same way, and so does an Alt+F4 that reaches the
 // main window untaken (a child window whose state turns its "Sair" off, without a window manager).
 //
+// Tab and Shift+Tab stay inside the child window that has the keyboard: past the form's last
+// control the focus chain would give the keyboard to the child window's frame (where no key of the
+// form reaches it) or to another child window; there it goes round to the form's next control
+// instead (the first after the last), and stays where it was when the form has only one.
+//
 // Notes:
 // - Only the window system's close (a spontaneous close event) is turned to the child; close()
 //   called by the program (its "Sair", the end of a run) closes the main window itself.
@@ -65,6 +70,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The window asks for the keyboard when it appears (after the login dialog), also where no
     // window manager would give it.
     void showEvent(QShowEvent* event) override;

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -131,6 +132,18 @@ TfrmConsultaClientes::TfrmConsultaClientes(QWidget* parent)
     pcPosicao = new QTabWidget(this);
     pcPosicao->setObjectName(u"pcPosicao"_s);
     layout->addWidget(pcPosicao, 1);
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any field of the window (the code edit
+    // above the pages included).
+    for (const auto& [tecla, passo] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                       std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                       std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1}}) {
+        auto* atalho = new QShortcut(tecla, this);
+        atalho->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(atalho, &QShortcut::activated, this, [this, passo = passo] {
+            const int n = pcPosicao->count();
+            pcPosicao->setCurrentIndex((pcPosicao->currentIndex() + passo + n) % n);
+        });
+    }
 
     // Cliente
     auto* pgCliente = new QWidget;

@@ -12,11 +12,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -365,6 +367,87 @@ TEST(Shell, WindowManagersCloseAndCtrlF4CloseTheCurrentChildOnly)
     EXPECT_TRUE(shell.isVisible());
     fechoDoGerenciador();
     EXPECT_FALSE(shell.isVisible()) << "no child window: the main window closes";
+}
+
+// Tab and Shift+Tab never take the keyboard out of the child window that has it, also with other
+// child windows open: past the form's last control it goes round to its first one, and a form
+// with one control keeps it. The forms are as the registrations lay theirs out: a page control
+// with its tabs hidden, the list on the page shown, the card's fields on the page behind.
+TEST(Shell, TabAndShiftTabStayInsideTheChildWindowThatHasTheKeyboard)
+{
+    db::MemTable linhas;
+    linhas.addField(QStringLiteral("NOME"), db::FieldType::String, 40);
+    linhas.createDataSet();
+    ui::MainWindowShell shell;
+    shell.resize(1000, 700);
+    shell.show();
+    QApplication::setActiveWindow(&shell);
+    // A registration: `campos` line edits above its pages (none for a form whose only control is
+    // its list).
+    const auto cadastro = [&linhas](const char* nome, int campos) {
+        auto* form = new QWidget;
+        form->setObjectName(QString::fromLatin1(nome));
+        auto* layout = new QVBoxLayout(form);
+        for (int i = 0; i < campos; ++i) {
+            layout->addWidget(new QLineEdit(form));
+        }
+        auto* paginas = new QTabWidget(form);
+        paginas->tabBar()->hide();
+        // Hidden tabs take no keyboard (a page control hands Tab to its tab bar).
+        paginas->tabBar()->setFocusPolicy(Qt::NoFocus);
+        auto* grade = new ui::DBGrid;
+        grade->setDataSet(&linhas);
+        paginas->addTab(grade, QStringLiteral("Lista"));
+        auto* ficha = new QWidget;
+        auto* camposFicha = new QVBoxLayout(ficha);
+        camposFicha->addWidget(new QLineEdit(ficha));
+        auto* lista = new QComboBox(ficha);
+        lista->addItems({QStringLiteral("SP"), QStringLiteral("MG")});
+        camposFicha->addWidget(lista);
+        paginas->addTab(ficha, QStringLiteral("Dados"));
+        layout->addWidget(paginas);
+        return form;
+    };
+    struct Caso
+    {
+        const char* nome;
+        int campos;
+        int controles; // what Tab goes round: the line edits and the list
+    };
+    const Caso casos[] = {{"soLista", 0, 1}, {"camposELista", 2, 3}};
+    QList<QPointer<QWidget>> forms;
+    for (const Caso& c : casos) {
+        forms << cadastro(c.nome, c.campos);
+        shell.addChild(forms.last());
+    }
+    shell.addChild(cadastro("outra", 1));
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        QWidget* form = forms[i];
+        SCOPED_TRACE(casos[i].nome);
+        shell.showChild(form);
+        QWidget* inicio = QApplication::focusWidget();
+        ASSERT_TRUE(inicio != nullptr && form->isAncestorOf(inicio));
+        for (const bool volta : {false, true}) {
+            QSet<QWidget*> vistos;
+            for (int n = 0; n < 2 * casos[i].controles; ++n) {
+                QWidget* foco = QApplication::focusWidget();
+                QTest::keyClick(foco, volta ? Qt::Key_Backtab : Qt::Key_Tab, volta ? Qt::ShiftModifier : Qt::NoModifier);
+                foco = QApplication::focusWidget();
+                ASSERT_TRUE(foco != nullptr && form->isAncestorOf(foco))
+                    << (volta ? "Shift+Tab " : "Tab ") << n + 1 << " gave the keyboard to "
+                    << (foco ? foco->metaObject()->className() : "nothing");
+                EXPECT_TRUE(foco->isVisible());
+                vistos << foco;
+            }
+            EXPECT_EQ(vistos.size(), casos[i].controles) << (volta ? "Shift+Tab" : "Tab") << " goes round every control";
+            EXPECT_EQ(QApplication::focusWidget(), inicio) << "twice round ends where it started";
+        }
+    }
+    for (QMdiSubWindow* j : shell.mdiArea()->subWindowList()) {
+        if (auto* g = j->findChild<ui::DBGrid*>()) {
+            g->setDataSet(nullptr);
+        }
+    }
 }
 
 // A key the child window binds stays with it also while its state turns the action off: the main
