@@ -10,7 +10,7 @@
 
 namespace quintor {
 
-LeituraPedido PodeLerPedido(db::FbConnection& conexao, const QString& numero)
+LeituraPedido PodeLerPedido(db::Connection& conexao, const QString& numero)
 {
     if (!conexao.inTransaction()) {
         throw db::DbError(db::ErrorKind::BadState, QStringLiteral("a leitura de um pedido pede uma transação aberta"));

@@ -6,6 +6,7 @@
 #include "platform/os/Clock.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Lines.h"
+#include "quintor/core/LeituraPedido.h"
 #include "quintor/core/ULog.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPR001.h"
@@ -1086,13 +1087,6 @@ void TImportador::substituiPedidos(const Tabela& tabela, const std::vector<QVari
     }
     m_pedidosDoArquivo = QSet<QString>(doArquivo.cbegin(), doArquivo.cend());
 
-    QSet<QString> emEdicao;
-    {
-        auto rs = m_conexao.select(QStringLiteral("SELECT NUMERO_DO_PEDIDO FROM VEN_PEDIDO_EDICAO"));
-        while (rs->next()) {
-            emEdicao.insert(rs->value(0).toString());
-        }
-    }
     QStringList substituidos;
     QStringList removidos;
     QStringList mantidos;
@@ -1111,16 +1105,18 @@ void TImportador::substituiPedidos(const Tabela& tabela, const std::vector<QVari
                 mantidos << numero;
                 continue;
             }
-            if (emEdicao.contains(numero)) {
-                throw ErroImportacao(tabela.nome,
-                                     QStringLiteral("O pedido %1 está sendo digitado ou alterado (ou foi deixado assim por um programa "
-                                                    "interrompido), e o pacote %2. Termine ou desfaça a alteração do pedido e importe "
-                                                    "o pacote de novo.")
-                                         .arg(numero, traz ? QStringLiteral("traz outro pedido com esse número")
-                                                           : QStringLiteral("o removeria")));
-            }
             (traz ? substituidos : removidos) << numero;
         }
+    }
+    // The orders the package replaces or removes, and those it brings that are not stored here (a
+    // new order being typed has no stored header yet).
+    for (const QString& numero : std::as_const(removidos)) {
+        recusaPedidoEmEdicao(tabela.nome, numero, QStringLiteral("o removeria"));
+    }
+    QStringList trazidos(m_pedidosDoArquivo.cbegin(), m_pedidosDoArquivo.cend());
+    trazidos.sort();
+    for (const QString& numero : std::as_const(trazidos)) {
+        recusaPedidoEmEdicao(tabela.nome, numero, QStringLiteral("traz outro pedido com esse número"));
     }
     if (semNumero) {
         const qint64 n = m_conexao.execute(QStringLiteral("DELETE FROM VEN_PEDIDOC WHERE (NUMERO_DO_PEDIDO IS NULL)"));
@@ -1145,6 +1141,26 @@ void TImportador::substituiPedidos(const Tabela& tabela, const std::vector<QVari
     }
     for (const QString& numero : std::as_const(mantidos)) {
         m_linhasLog << QStringLiteral("Pedido ") + numero + QStringLiteral(" mantido: pedido do representante ainda não confirmado pela matriz");
+    }
+}
+
+// Whether an order is being entered or altered, here or on another station, or was left so by a
+// program that died (PodeLerPedido, inside the import's transaction: its header stays locked until
+// the import ends, so no alteration can begin on it meanwhile).
+bool TImportador::pedidoEmEdicao(const QString& numero)
+{
+    return PodeLerPedido(m_conexao, numero) == LeituraPedido::EmEdicao;
+}
+
+// A package never touches an order being entered or altered: it is refused, naming the order and
+// what the package would do to it. Every path that replaces or removes an order's rows asks this.
+void TImportador::recusaPedidoEmEdicao(const QString& tabela, const QString& numero, const QString& oQueFaria)
+{
+    if (pedidoEmEdicao(numero)) {
+        throw ErroImportacao(tabela, QStringLiteral("O pedido %1 está sendo digitado ou alterado (ou foi deixado assim por um programa "
+                                                    "interrompido), e o pacote %2. Termine ou desfaça a alteração do pedido e importe "
+                                                    "o pacote de novo.")
+                                         .arg(numero, oQueFaria));
     }
 }
 
@@ -1184,11 +1200,32 @@ void TImportador::substituiDetalhesPedidos(const Tabela& tabela, const std::vect
         numeros << numero;
     }
     numeros.removeDuplicates();
+    const QString muda = tabela.nome == QLatin1String("VEN_PEDIDOV") ? QStringLiteral("mudaria as suas parcelas (VEN_PEDIDOV)")
+                                                                     : QStringLiteral("mudaria os seus itens (%1)").arg(tabela.nome);
+    for (const QString& numero : std::as_const(numeros)) {
+        recusaPedidoEmEdicao(tabela.nome, numero, muda);
+    }
     apagaPorPedido(tabela.nome, numeros);
-    const qint64 orfaos = m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome
-                                            + QStringLiteral(" WHERE (NUMERO_DO_PEDIDO IS NULL) OR (NUMERO_DO_PEDIDO NOT IN "
-                                                             "(SELECT VEN_PEDIDOC.NUMERO_DO_PEDIDO FROM VEN_PEDIDOC "
-                                                             "WHERE VEN_PEDIDOC.NUMERO_DO_PEDIDO IS NOT NULL))"));
+    // Rows of no stored order go, but for an order being typed: its header is stored only when
+    // it is finished.
+    QStringList semPedido;
+    {
+        auto rs = m_conexao.select(QStringLiteral("SELECT DISTINCT NUMERO_DO_PEDIDO FROM ") + tabela.nome
+                                   + QStringLiteral(" WHERE (NUMERO_DO_PEDIDO IS NOT NULL) AND (NUMERO_DO_PEDIDO NOT IN "
+                                                    "(SELECT VEN_PEDIDOC.NUMERO_DO_PEDIDO FROM VEN_PEDIDOC "
+                                                    "WHERE VEN_PEDIDOC.NUMERO_DO_PEDIDO IS NOT NULL))"));
+        while (rs->next()) {
+            semPedido << rs->value(0).toString();
+        }
+    }
+    QStringList orfaosApagar;
+    for (const QString& numero : std::as_const(semPedido)) {
+        if (!pedidoEmEdicao(numero)) {
+            orfaosApagar << numero;
+        }
+    }
+    const qint64 orfaos = apagaPorPedido(tabela.nome, orfaosApagar)
+        + m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome + QStringLiteral(" WHERE (NUMERO_DO_PEDIDO IS NULL)"));
     if (orfaos > 0) {
         m_linhasLog << tabela.nome + QStringLiteral(": %1 registro(s) sem pedido removido(s)").arg(orfaos);
     }

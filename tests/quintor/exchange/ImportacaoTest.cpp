@@ -1104,7 +1104,6 @@ TEST_F(PedidosImportacaoTest, PacoteQueMudariaPedidoDoRepresentanteOuEmAlteracao
     pedidoLocal(QStringLiteral("000005"), QStringLiteral("ABERTO"));
     pedidoLocal(QStringLiteral("000006"), QStringLiteral("ABERTO"));
     pedidoLocal(QStringLiteral("000007"), QStringLiteral("IMPORTADO"));
-    const QStringList antes = pedidos();
     const struct
     {
         const char* caso;
@@ -1130,6 +1129,46 @@ TEST_F(PedidosImportacaoTest, PacoteQueMudariaPedidoDoRepresentanteOuEmAlteracao
              exec(QStringLiteral("INSERT INTO VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO, TIPO) VALUES ('000007', 'A')"));
          },
          "O pedido 000007 está sendo digitado ou alterado (ou foi deixado assim por um programa interrompido), e o pacote o removeria."},
+        // Packages without VEN_PEDIDOC.txt: only lines or instalments, for an order the head
+        // office confirmed (000007), which is being altered here.
+        {"linhas sem cabeçalhos para um pedido confirmado em alteração",
+         [this](const QString& pasta) {
+             QFile::remove(pasta + QStringLiteral("/VEN_PEDIDOC.txt"));
+             arquivo(pasta, QStringLiteral("VEN_PEDIDOG.txt"),
+                     {linha(QStringLiteral("VEN_PEDIDOG"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000007")},
+                                                             {QStringLiteral("ITEM_DO_PEDIDO"), QStringLiteral("1")},
+                                                             {QStringLiteral("CODIGO_DO_ITEM"), QStringLiteral("1001")},
+                                                             {QStringLiteral("QUANTIDADE"), QStringLiteral("00000001.00")},
+                                                             {QStringLiteral("PRECO_TOTAL"), QStringLiteral("00000150.00")}})});
+             exec(QStringLiteral("INSERT INTO VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO, TIPO) VALUES ('000007', 'A')"));
+         },
+         "O pedido 000007 está sendo digitado ou alterado (ou foi deixado assim por um programa interrompido), e o pacote mudaria os "
+         "seus itens (VEN_PEDIDOG)."},
+        {"parcelas sem cabeçalhos para um pedido confirmado em alteração",
+         [this](const QString& pasta) {
+             QFile::remove(pasta + QStringLiteral("/VEN_PEDIDOC.txt"));
+             QFile::remove(pasta + QStringLiteral("/VEN_PEDIDOG.txt"));
+             arquivo(pasta, QStringLiteral("VEN_PEDIDOV.txt"),
+                     {linha(QStringLiteral("VEN_PEDIDOV"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000007")},
+                                                             {QStringLiteral("SEQUENCIA"), QStringLiteral("01")},
+                                                             {QStringLiteral("VALOR"), QStringLiteral("00000450.00")}})});
+             exec(QStringLiteral("INSERT INTO VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO, TIPO) VALUES ('000007', 'A')"));
+         },
+         "O pedido 000007 está sendo digitado ou alterado (ou foi deixado assim por um programa interrompido), e o pacote mudaria as "
+         "suas parcelas (VEN_PEDIDOV)."},
+        // A new order being typed (F1) whose header is not stored yet: the package brings a
+        // header of that number.
+        {"pedido novo em digitação que o pacote traria",
+         [this](const QString& pasta) {
+             exec(QStringLiteral("INSERT INTO VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO, TIPO) VALUES ('000011', 'N')"));
+             arquivo(pasta, QStringLiteral("VEN_PEDIDOC.txt"),
+                     {linha(QStringLiteral("VEN_PEDIDOC"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000005")},
+                                                             {QStringLiteral("SITUACAO_DO_PEDIDO"), QStringLiteral("FATURADO")}}),
+                      linha(QStringLiteral("VEN_PEDIDOC"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000011")},
+                                                             {QStringLiteral("SITUACAO_DO_PEDIDO"), QStringLiteral("IMPORTADO")}})});
+         },
+         "O pedido 000011 está sendo digitado ou alterado (ou foi deixado assim por um programa interrompido), e o pacote traz outro "
+         "pedido com esse número."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -1137,12 +1176,40 @@ TEST_F(PedidosImportacaoTest, PacoteQueMudariaPedidoDoRepresentanteOuEmAlteracao
         testsupport::TempDir pasta;
         pacotePedidos(pasta.path());
         c.prepara(pasta.path());
+        const QStringList antes = pedidos();
         const ResultadoImportacao r = importa(pasta.path());
         EXPECT_EQ(r.fim, ResultadoImportacao::Fim::Falhou);
         EXPECT_TRUE(r.erro.startsWith(QString::fromUtf8(c.erro))) << r.erro.toStdString();
         EXPECT_EQ(pedidos(), antes);
     }
     exec(QStringLiteral("DELETE FROM VEN_PEDIDO_EDICAO"));
+}
+
+// A package of lines alone replaces the lines of the orders it names; the lines a new order being
+// typed has stored so far (its header not stored yet, so they belong to no stored order) are not
+// rows of no order: they stay, and so does its mark.
+TEST_F(PedidosImportacaoTest, PacoteSoDeLinhasDeixaOPedidoEmDigitacao)
+{
+    pedidoLocal(QStringLiteral("000007"), QStringLiteral("IMPORTADO"));
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO, TIPO) VALUES ('000011', 'N')"));
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOG (NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, PRECO_TOTAL) "
+                        "VALUES ('000011', 1, '1001', 2, 150, 300)"));
+    empresas(m_pasta);
+    arquivo(m_pasta, QStringLiteral("VEN_PEDIDOG.txt"),
+            {linha(QStringLiteral("VEN_PEDIDOG"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000007")},
+                                                    {QStringLiteral("ITEM_DO_PEDIDO"), QStringLiteral("1")},
+                                                    {QStringLiteral("CODIGO_DO_ITEM"), QStringLiteral("1001")},
+                                                    {QStringLiteral("QUANTIDADE"), QStringLiteral("00000001.00")},
+                                                    {QStringLiteral("PRECO_TOTAL"), QStringLiteral("00000150.00")}})});
+    const ResultadoImportacao r = importa(m_pasta);
+    ASSERT_EQ(r.fim, ResultadoImportacao::Fim::Concluida) << r.erro.toStdString();
+    EXPECT_EQ(pedidos().at(1), QStringLiteral("VEN_PEDIDOG 000007:1:1:150.00, 000011:1:2:300.00"));
+    EXPECT_EQ(conta(QStringLiteral("VEN_PEDIDO_EDICAO"), QStringLiteral("NUMERO_DO_PEDIDO = '000011'")), 1);
+    exec(QStringLiteral("DELETE FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000011'"));
+    exec(QStringLiteral("DELETE FROM VEN_PEDIDO_EDICAO"));
+    // A package of lines alone, without the header the head office sends with them: 000007's
+    // header still says 450,00 over the line of 150,00.
+    m_pedidosIsentos << QStringLiteral("000007");
 }
 
 // --- the manual importer ----------------------------------------------------------------------------
