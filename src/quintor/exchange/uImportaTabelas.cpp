@@ -733,25 +733,17 @@ void TImportador::importaTabela(const ArquivoImportacao& arquivo, TLog* log, con
                     }
                 }
             } else if (companheiras().contains(tabela.nome)) {
-                // The rows of the customers registered here stay, and so do those of the local
-                // customers this import gave to the head office (moved to its code, or kept under
-                // the same code), unless the file brings rows for that customer: only the head
-                // office's own customers' rows are replaced whole.
-                QString sql = QStringLiteral("DELETE FROM ") + tabela.nome
-                    + QStringLiteral(" WHERE (CODIGO IS NULL) OR ((CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT "
-                                     "WHERE (CAD_DESTINAT.TELEX = :pTelex) AND (CAD_DESTINAT.CODIGO IS NOT NULL)))");
-                db::Params params{{QStringLiteral("pTelex"), QStringLiteral("N")}};
-                const QStringList adotados = m_adotados.keys();
-                for (int i = 0; i < adotados.size(); i += 500) {
-                    QStringList marcas;
-                    for (int k = i; k < std::min<int>(i + 500, int(adotados.size())); ++k) {
-                        marcas << QStringLiteral(":pA%1").arg(k);
-                        params.insert(QStringLiteral("pA%1").arg(k), adotados[k]);
-                    }
-                    sql += QStringLiteral(" AND (CODIGO NOT IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral("))");
-                }
-                sql += QLatin1Char(')');
-                m_conexao.execute(sql, params);
+                // The rows of the customers registered here stay, and so do the rows a local
+                // customer took to the head office's code (in this import or an earlier one, moved
+                // or kept under the same code: CAD_DEST_ADOTADO), unless the file brings rows for
+                // that code: only the head office's own rows are replaced whole.
+                const db::Params params{{QStringLiteral("pTelex"), QStringLiteral("N")}, {QStringLiteral("pTabela"), tabela.nome}};
+                m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome
+                                      + QStringLiteral(" WHERE (CODIGO IS NULL) OR ((CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM "
+                                                       "CAD_DESTINAT WHERE (CAD_DESTINAT.TELEX = :pTelex) AND (CAD_DESTINAT.CODIGO IS NOT "
+                                                       "NULL))) AND (CODIGO NOT IN (SELECT CAD_DEST_ADOTADO.CODIGO FROM CAD_DEST_ADOTADO "
+                                                       "WHERE CAD_DEST_ADOTADO.TABELA = :pTabela)))"),
+                                  params);
                 const int c = tabela.indice("CODIGO");
                 QSet<QString> feitos;
                 for (const QVariantList& linha : linhas) {
@@ -762,10 +754,25 @@ void TImportador::importaTabela(const ArquivoImportacao& arquivo, TLog* log, con
                     feitos.insert(codigo);
                     const qint64 n = m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome + QStringLiteral(" WHERE (CODIGO = :pCodigo)"),
                                                        {{QStringLiteral("pCodigo"), codigo}});
+                    const db::Params marca{{QStringLiteral("pTabela"), tabela.nome}, {QStringLiteral("pCodigo"), codigo}};
+                    QString origem;
+                    {
+                        auto rs = m_conexao.select(QStringLiteral("SELECT CODIGO_LOCAL FROM CAD_DEST_ADOTADO WHERE (TABELA = :pTabela) "
+                                                                  "AND (CODIGO = :pCodigo)"),
+                                                   marca);
+                        if (rs->next()) {
+                            origem = rs->value(0).toString();
+                        }
+                    }
+                    // The head office's rows for the code take the place of those it received.
+                    m_conexao.execute(QStringLiteral("DELETE FROM CAD_DEST_ADOTADO WHERE (TABELA = :pTabela) AND (CODIGO = :pCodigo)"), marca);
                     const auto movidos = m_movidos.constFind(tabela.nome + QLatin1Char('|') + codigo);
                     if (movidos != m_movidos.constEnd() && n > 0) {
                         m_linhasLog << QStringLiteral("  %1: o arquivo substitui %2 registro(s) que %3 recebeu de %4")
                                            .arg(tabela.nome).arg(movidos->second).arg(codigo, movidos->first);
+                    } else if (!origem.isEmpty() && n > 0) {
+                        m_linhasLog << QStringLiteral("  %1: o arquivo substitui %2 registro(s) que %3 recebeu de %4")
+                                           .arg(tabela.nome).arg(n).arg(codigo, origem);
                     }
                 }
             } else if (tabela.nome == QLatin1String("VEN_PEDIDOC")) {
@@ -1038,6 +1045,24 @@ void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>
     for (size_t i = 0; i < locais.size(); ++i) {
         if (locais[i].casado) {
             m_conexao.execute(QStringLiteral("DELETE FROM CAD_DESTINAT WHERE (ID = :pId)"), {{QStringLiteral("pId"), locais[i].id}});
+        }
+    }
+    // What each code the head office took over now holds in the companion tables came from the
+    // local customer: it is kept by every later import (this one's companion files, a second
+    // import of the same folder, the next package) until the head office sends the code's own
+    // rows of that table. Records of customers the head office no longer sends go.
+    m_conexao.execute(QStringLiteral("DELETE FROM CAD_DEST_ADOTADO WHERE (CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT "
+                                     "WHERE CAD_DESTINAT.CODIGO IS NOT NULL))"));
+    for (auto a = m_adotados.cbegin(); a != m_adotados.cend(); ++a) {
+        for (const QString& t : companheiras()) {
+            auto rs = m_conexao.select(QStringLiteral("SELECT COUNT(*) FROM ") + t + QStringLiteral(" WHERE (CODIGO = :pCodigo)"),
+                                       {{QStringLiteral("pCodigo"), a.key()}});
+            if (!rs->next() || rs->value(0).toLongLong() == 0) {
+                continue;
+            }
+            m_conexao.execute(QStringLiteral("UPDATE OR INSERT INTO CAD_DEST_ADOTADO (TABELA, CODIGO, CODIGO_LOCAL) "
+                                             "VALUES (:pTabela, :pCodigo, :pLocal) MATCHING (TABELA, CODIGO)"),
+                              {{QStringLiteral("pTabela"), t}, {QStringLiteral("pCodigo"), a.key()}, {QStringLiteral("pLocal"), a.value()}});
         }
     }
 }

@@ -205,7 +205,8 @@ private:
     db::Connection& m_conexao;
     std::function<QString()> m_proximoCodigo;
     QStringList m_linhasLog;        // written to the log after the commit
-    // The local customers this import gave to the head office: its code -> their local code.
+    // The local customers this import gave to the head office: its code -> their local code
+    // (recorded in CAD_DEST_ADOTADO for the tables where the code holds rows).
     QHash<QString, QString> m_adotados;
     // "<companion table>|<code>" -> the local code the rows came from and how many moved.
     QHash<QString, QPair<QString, qint64>> m_movidos;

@@ -896,6 +896,96 @@ TEST_F(ImportacaoTest, MesclaMantemAsLinhasQueOCodigoJaTem)
     }
 }
 
+// The same folder imported twice gives what it gave once: the rows a local customer took to the
+// head office's code (authorised persons, observation, credit file) stay under that code at the
+// second import too, until the head office sends that code's own rows of the table.
+TEST_F(ImportacaoTest, MesmaPastaDuasVezesDaOQueDeuUmaVez)
+{
+    const QString cgc = QStringLiteral("11.111.111/0001-11");
+    auto autorizado = [&](const char* codigo, const char* nome) {
+        return linha(QStringLiteral("CAD_DESTAUT"), {{QStringLiteral("CODIGO"), QString::fromLatin1(codigo)},
+                                                      {QStringLiteral("SEQUENCIA"), QStringLiteral("1")},
+                                                      {QStringLiteral("NOME"), QString::fromLatin1(nome)}});
+    };
+    const QStringList doLocal{QStringLiteral("pedidos: 900001"), QStringLiteral("cheques: 1"), QStringLiteral("itens de cheque: 1"),
+                              QStringLiteral("títulos: 900001"), QStringLiteral("observação: OBS LOCAL"), QStringLiteral("limite: 3000"),
+                              QStringLiteral("autorizados: 1 AUTORIZADO LOCAL")};
+    const QStringList do0100{QStringLiteral("pedidos: "), QStringLiteral("cheques: "), QStringLiteral("itens de cheque: "),
+                             QStringLiteral("títulos: "), QStringLiteral("observação: OBS MATRIZ"), QStringLiteral("limite: 9000"),
+                             QStringLiteral("autorizados: 1 AUTORIZADO DA MATRIZ")};
+    const struct
+    {
+        const char* caso;
+        const char* codigo;             // the code the file gives the local Z999's CGC
+        QStringList autorizados;        // CAD_DESTAUT.txt
+        QStringList esperado;           // what that code holds after the first import and the second
+    } casos[] = {
+        {"Z999 vem como 0815, os arquivos só trazem os registros de 0100", "0815", {autorizado("0100", "AUTORIZADO DA MATRIZ")}, doLocal},
+        {"Z999 volta com o mesmo código", "Z999", {autorizado("0100", "AUTORIZADO DA MATRIZ")}, doLocal},
+        {"a matriz traz os autorizados de 0815", "0815",
+         {autorizado("0100", "AUTORIZADO DA MATRIZ"), autorizado("0815", "AUTORIZADO DA MATRIZ P/ 0815")},
+         doLocal.mid(0, 6) + QStringList{QStringLiteral("autorizados: 1 AUTORIZADO DA MATRIZ P/ 0815")}},
+    };
+    const QStringList tabelas{QStringLiteral("CAD_DESTINAT"), QStringLiteral("CAD_DESTAUT"), QStringLiteral("CAD_DESTOBS"),
+                              QStringLiteral("CAD_FICHACLI"), QStringLiteral("VEN_PEDIDOC"), QStringLiteral("CHE_CHEQUEC"),
+                              QStringLiteral("CHE_CHEQUEI"), QStringLiteral("REC_DUPLIC")};
+    // Every row of those tables but its generated ID (the head office's rows are inserted anew).
+    auto conteudo = [&]() {
+        QStringList r;
+        for (const QString& t : tabelas) {
+            QStringList linhas;
+            auto rs = conexao().select(QStringLiteral("SELECT * FROM ") + t);
+            while (rs->next()) {
+                QStringList valores;
+                for (int col = 1; col < rs->columns().size(); ++col) {
+                    valores << (rs->value(col).isNull() ? QStringLiteral("<nulo>") : rs->value(col).toString());
+                }
+                linhas << t + QLatin1Char(' ') + valores.join(QLatin1Char('|'));
+            }
+            linhas.sort();
+            r += linhas;
+        }
+        return r;
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QString& t : tabelas) {
+            exec(QStringLiteral("DELETE FROM ") + t);
+        }
+        // The local Z999 (order, cheque, title 900001 / 1, observation, credit file of 3.000,00, one
+        // authorised person) and the head office's 0100 of an earlier package.
+        clienteLocalComMovimento(QStringLiteral("Z999"), cgc, 1);
+        exec(QStringLiteral("INSERT INTO CAD_FICHACLI (CODIGO, LIMITE_DE_CREDITO) VALUES ('Z999', 3000)"));
+        exec(QStringLiteral("INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('Z999', 1, 'AUTORIZADO LOCAL')"));
+        exec(QStringLiteral("INSERT INTO CAD_DESTINAT (CODIGO, RAZAO_SOCIAL, CGC) VALUES ('0100', 'DA MATRIZ', '22.222.222/0001-22')"));
+        exec(QStringLiteral("INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('0100', 1, 'AUTORIZADO ANTIGO')"));
+
+        testsupport::TempDir pasta;
+        empresas(pasta.path());
+        const QString codigo = QString::fromLatin1(c.codigo);
+        arquivo(pasta.path(), QStringLiteral("CAD_DESTINAT.txt"),
+                {cliente(QStringLiteral("0100"), QStringLiteral("22.222.222/0001-22")), cliente(codigo, cgc)});
+        arquivo(pasta.path(), QStringLiteral("CAD_DESTAUT.txt"), c.autorizados);
+        arquivo(pasta.path(), QStringLiteral("CAD_DESTOBS.txt"),
+                {linha(QStringLiteral("CAD_DESTOBS"), {{QStringLiteral("CODIGO"), QStringLiteral("0100")},
+                                                        {QStringLiteral("OBSERVACOES"), QStringLiteral("OBS MATRIZ")}})});
+        arquivo(pasta.path(), QStringLiteral("CAD_FICHACLI.txt"),
+                {linha(QStringLiteral("CAD_FICHACLI"), {{QStringLiteral("CODIGO"), QStringLiteral("0100")},
+                                                         {QStringLiteral("LIMITE_DE_CREDITO"), QStringLiteral("00009000.00")}})});
+
+        ASSERT_EQ(importa(pasta.path()).fim, ResultadoImportacao::Fim::Concluida);
+        EXPECT_EQ(resumoDoCodigo(conexao(), codigo), c.esperado);
+        EXPECT_EQ(resumoDoCodigo(conexao(), QStringLiteral("0100")), do0100);
+        const QStringList umaVez = conteudo();
+
+        const ResultadoImportacao outra = importa(pasta.path());
+        ASSERT_EQ(outra.fim, ResultadoImportacao::Fim::Concluida) << outra.erro.toStdString();
+        EXPECT_EQ(resumoDoCodigo(conexao(), codigo), c.esperado);
+        EXPECT_EQ(resumoDoCodigo(conexao(), QStringLiteral("0100")), do0100);
+        EXPECT_EQ(conteudo(), umaVez);
+    }
+}
+
 // A table file of 0 bytes empties its table; a package that would leave no user or no company
 // parameters is refused whole.
 TEST_F(ImportacaoTest, PacoteQueDeixariaABaseSemUsuariosOuParametrosERecusado)
