@@ -1261,6 +1261,22 @@ void TImportador::moveClientes(const std::vector<Mudanca>& mudancas)
     if (mudancas.empty()) {
         return;
     }
+    // The orders follow their customer: none of them may be under entry or alteration.
+    for (const Mudanca& m : mudancas) {
+        QStringList numeros;
+        {
+            auto rs = m_conexao.select(QStringLiteral("SELECT NUMERO_DO_PEDIDO FROM VEN_PEDIDOC WHERE (CODIGO = :pCodigo) AND "
+                                                      "(NUMERO_DO_PEDIDO IS NOT NULL) ORDER BY NUMERO_DO_PEDIDO"),
+                                       {{QStringLiteral("pCodigo"), m.de}});
+            while (rs->next()) {
+                numeros << rs->value(0).toString();
+            }
+        }
+        for (const QString& numero : std::as_const(numeros)) {
+            recusaPedidoEmEdicao(QStringLiteral("CAD_DESTINAT"), numero,
+                                 QStringLiteral("o passaria do cliente %1 para o código %2").arg(m.de, m.para));
+        }
+    }
     enum class Tipo
     {
         Varias,       // a customer's documents: each row its own number, all follow the customer

@@ -986,6 +986,41 @@ TEST_F(ImportacaoTest, MesmaPastaDuasVezesDaOQueDeuUmaVez)
     }
 }
 
+// A local customer the head office takes over under its code takes its orders along; one of them
+// under alteration (here or on another station, or left so by a program that died) is never
+// touched: the package is refused, naming the order, and nothing of it is stored.
+TEST_F(ImportacaoTest, ClienteAdotadoComPedidoEmAlteracaoRecusaOPacote)
+{
+    const QString cgc = QStringLiteral("11.111.111/0001-11");
+    const QStringList tabelas{QStringLiteral("CAD_DESTINAT"), QStringLiteral("CAD_DESTOBS"), QStringLiteral("VEN_PEDIDOC"),
+                              QStringLiteral("CHE_CHEQUEC"), QStringLiteral("REC_DUPLIC"), QStringLiteral("CAD_DEST_ADOTADO")};
+    for (const QString& t : tabelas) {
+        exec(QStringLiteral("DELETE FROM ") + t);
+    }
+    // Z999's order 900001 (ABERTO) is being altered.
+    clienteLocalComMovimento(QStringLiteral("Z999"), cgc, 1);
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO, TIPO) VALUES ('900001', 'A')"));
+    testsupport::TempDir pasta;
+    empresas(pasta.path());
+    arquivo(pasta.path(), QStringLiteral("CAD_DESTINAT.txt"),
+            {cliente(QStringLiteral("0100"), QStringLiteral("22.222.222/0001-22")), cliente(QStringLiteral("0815"), cgc)});
+    const QString antes = instantaneo(tabelas);
+
+    const ResultadoImportacao r = importa(pasta.path());
+    EXPECT_EQ(r.fim, ResultadoImportacao::Fim::Falhou);
+    EXPECT_TRUE(r.erro.startsWith(QStringLiteral("O pedido 900001 está sendo digitado ou alterado (ou foi deixado assim por um programa "
+                                                 "interrompido), e o pacote o passaria do cliente Z999 para o código 0815.")))
+        << r.erro.toStdString();
+    EXPECT_EQ(instantaneo(tabelas), antes);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CODIGO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '900001'")), QStringLiteral("Z999"));
+
+    // The alteration finished, the same folder goes through: the order follows its customer.
+    exec(QStringLiteral("DELETE FROM VEN_PEDIDO_EDICAO"));
+    const ResultadoImportacao depois = importa(pasta.path());
+    ASSERT_EQ(depois.fim, ResultadoImportacao::Fim::Concluida) << depois.erro.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT CODIGO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '900001'")), QStringLiteral("0815"));
+}
+
 // A table file of 0 bytes empties its table; a package that would leave no user or no company
 // parameters is refused whole.
 TEST_F(ImportacaoTest, PacoteQueDeixariaABaseSemUsuariosOuParametrosERecusado)
