@@ -139,6 +139,12 @@ upgrade() {
         send "$db" "CREATE INDEX IDX_VEN_PEDIDO_EDICAO_PEDIDO ON VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO)"
         send_term "$db" "CREATE TRIGGER VEN_PEDIDO_EDICAO_BI FOR VEN_PEDIDO_EDICAO ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = NEXT VALUE FOR GEN_VEN_PEDIDO_EDICAO_ID; END"
     fi
+    if ! has "$db" CAD_DEST_ADOTADO ID; then
+        send "$db" "CREATE TABLE CAD_DEST_ADOTADO (ID INTEGER NOT NULL, TABELA VARCHAR(12), CODIGO VARCHAR(4), CODIGO_LOCAL VARCHAR(4), CONSTRAINT PK_CAD_DEST_ADOTADO PRIMARY KEY (ID))"
+        send "$db" "CREATE SEQUENCE GEN_CAD_DEST_ADOTADO_ID"
+        send "$db" "CREATE INDEX IDX_CAD_DEST_ADOTADO_CODIGO ON CAD_DEST_ADOTADO (TABELA, CODIGO)"
+        send_term "$db" "CREATE TRIGGER CAD_DEST_ADOTADO_BI FOR CAD_DEST_ADOTADO ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = NEXT VALUE FOR GEN_CAD_DEST_ADOTADO_ID; END"
+    fi
     # Money columns still DOUBLE PRECISION (type 27) become NUMERIC(15,4) in their place: the
     # list and the steps of ConverteColunasMonetarias (src/quintor/core/ValoresExatos.cpp).
     local pair table column type pos
@@ -234,7 +240,7 @@ createdb "$new"
 runscript "$new" "$dados/DBTOLM.sql" && ok "DBTOLM.sql applies without errors"
 
 tables=$(rows "$new" "SELECT COUNT(*) FROM RDB\$RELATIONS WHERE COALESCE(RDB\$SYSTEM_FLAG, 0) = 0")
-[ "$tables" -eq 56 ] && ok "56 tables" || fail "expected 56 tables, found $tables"
+[ "$tables" -eq 57 ] && ok "57 tables" || fail "expected 57 tables, found $tables"
 
 bad=$(rows "$new" "SELECT TRIM(R.RDB\$RELATION_NAME) FROM RDB\$RELATIONS R WHERE COALESCE(R.RDB\$SYSTEM_FLAG, 0) = 0 AND (NOT EXISTS (
         SELECT 1 FROM RDB\$RELATION_FIELDS RF JOIN RDB\$FIELDS F ON F.RDB\$FIELD_NAME = RF.RDB\$FIELD_SOURCE
@@ -247,7 +253,7 @@ bad=$(rows "$new" "SELECT TRIM(R.RDB\$RELATION_NAME) FROM RDB\$RELATIONS R WHERE
     || fail "tables without ID first, primary key or key trigger: $bad"
 
 gens=$(rows "$new" "SELECT COUNT(*) FROM RDB\$GENERATORS WHERE COALESCE(RDB\$SYSTEM_FLAG, 0) = 0")
-[ "$gens" -eq 57 ] && ok "57 generators" || fail "expected 57 generators, found $gens"
+[ "$gens" -eq 58 ] && ok "58 generators" || fail "expected 58 generators, found $gens"
 for g in GEN_CAD_DESTINAT_ID GEN_VEN_REGRAC_ID GEN_VEN_VEN_REGD_ID GEN_VEN_PEDIDOC_ID GEN_VEN_PEDIDOG_ID \
          GEN_VEN_PEDIDOV_ID GEN_VEN_PEDIDOD_ID GEN_VEN_PEDLOTE_ID GEN_CAD_CIDADES_ID GEN_EST_TPGRADE_ID; do
     [ "$(rows "$new" "SELECT COUNT(*) FROM RDB\$GENERATORS WHERE RDB\$GENERATOR_NAME = '$g'")" -eq 1 ] || fail "generator $g missing"
@@ -305,7 +311,7 @@ printf "INSERT INTO VEN_PEDLOTE (MES, NOME_MES) VALUES ('01', 'JANEIRO');\nINSER
 runscript "$old" "$work/old-rows.sql"
 upgrade "$old"
 # The invoiced-sale tables are counted apart: their columns are checked by the comparison below.
-expected_sent=$((39 + 7 * 33))
+expected_sent=$((43 + 7 * 33))
 faturamento=0
 for i in "${sent[@]}"; do
     case $i in "ALTER TABLE VEN_FATURA"*) faturamento=$((faturamento + 1)) ;; esac

@@ -1693,6 +1693,31 @@ BEGIN
 END^
 SET TERM ; ^
 
+-- CAD_DEST_ADOTADO: the companion tables whose rows under a head-office customer code came
+-- from a local customer the head office took over (the import keeps them until the head office
+-- sends that code its own rows of the table)
+CREATE TABLE CAD_DEST_ADOTADO (
+    ID           INTEGER NOT NULL,
+    TABELA       VARCHAR(12),
+    CODIGO       VARCHAR(4),
+    CODIGO_LOCAL VARCHAR(4),
+    CONSTRAINT PK_CAD_DEST_ADOTADO PRIMARY KEY (ID)
+);
+
+CREATE SEQUENCE GEN_CAD_DEST_ADOTADO_ID;
+
+CREATE INDEX IDX_CAD_DEST_ADOTADO_CODIGO ON CAD_DEST_ADOTADO (TABELA, CODIGO);
+
+SET TERM ^ ;
+CREATE TRIGGER CAD_DEST_ADOTADO_BI FOR CAD_DEST_ADOTADO
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN
+        NEW.ID = NEXT VALUE FOR GEN_CAD_DEST_ADOTADO_ID;
+END^
+SET TERM ; ^
+
 -- VEN_PEDLOTE: monthly delivery lots of an order
 CREATE TABLE VEN_PEDLOTE (
     ID                    INTEGER NOT NULL,

@@ -57,7 +57,7 @@ std::optional<DetalhesPedido> CopiaDeBytes(const QByteArray& bytes)
     return copia;
 }
 
-LeituraPedido PodeLerPedido(db::FbConnection& conexao, const QString& numero)
+LeituraPedido PodeLerPedido(db::Connection& conexao, const QString& numero)
 {
     if (!conexao.inTransaction()) {
         throw db::DbError(db::ErrorKind::BadState, QStringLiteral("a leitura de um pedido pede uma transação aberta"));

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace db { class FbConnection; }
+namespace db { class Connection; class FbConnection; }
 
 namespace quintor {
 
@@ -31,7 +31,7 @@ enum class LeituraPedido
 // with a lock of that transaction (NO WAIT), so that no station can begin an alteration until
 // the reader's transaction ends; a header another transaction holds answers EmEdicao. Raises
 // db::DbError for any other failure, and BadState outside a transaction.
-LeituraPedido PodeLerPedido(db::FbConnection& conexao, const QString& numero);
+LeituraPedido PodeLerPedido(db::Connection& conexao, const QString& numero);
 
 // The same asked in a transaction of its own, for a reader that reads the order through the data
 // module's tables afterwards (the PDF of one order): it is answered for that moment.

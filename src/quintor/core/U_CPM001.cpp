@@ -1120,6 +1120,23 @@ void TDM_Cupom::atualizaEsquema()
                           "CREATE TRIGGER VEN_PEDIDO_EDICAO_BI FOR VEN_PEDIDO_EDICAO ACTIVE BEFORE INSERT POSITION 0 AS "
                           "BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = NEXT VALUE FOR GEN_VEN_PEDIDO_EDICAO_ID; END"}});
     }
+    // The record of the rows local customers took to head-office codes (a table of the program's
+    // own, in no exchange file), as DBTOLM.sql makes it; its generator, index and trigger each on
+    // its own.
+    auto semAdotados = [this] { return !colunaExiste(QStringLiteral("CAD_DEST_ADOTADO"), QStringLiteral("ID")); };
+    if (semAdotados()) {
+        comando(QStringLiteral("CREATE TABLE CAD_DEST_ADOTADO (ID INTEGER NOT NULL, TABELA VARCHAR(12), CODIGO VARCHAR(4), "
+                               "CODIGO_LOCAL VARCHAR(4), CONSTRAINT PK_CAD_DEST_ADOTADO PRIMARY KEY (ID))"),
+                semAdotados);
+    }
+    if (!semAdotados()) {
+        completaObjetos({{Objeto::Gerador, "GEN_CAD_DEST_ADOTADO_ID", "CREATE SEQUENCE GEN_CAD_DEST_ADOTADO_ID"},
+                         {Objeto::Indice, "IDX_CAD_DEST_ADOTADO_CODIGO",
+                          "CREATE INDEX IDX_CAD_DEST_ADOTADO_CODIGO ON CAD_DEST_ADOTADO (TABELA, CODIGO)"},
+                         {Objeto::Gatilho, "CAD_DEST_ADOTADO_BI",
+                          "CREATE TRIGGER CAD_DEST_ADOTADO_BI FOR CAD_DEST_ADOTADO ACTIVE BEFORE INSERT POSITION 0 AS "
+                          "BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = NEXT VALUE FOR GEN_CAD_DEST_ADOTADO_ID; END"}});
+    }
     // Money columns of older databases: DOUBLE PRECISION to NUMERIC(15,4).
     m_falhas.append(ConverteColunasMonetarias(*m_conexao));
     // Invoiced-sale tables of older databases: the NF-e templates' columns, in their order.

@@ -6,6 +6,7 @@
 #include "platform/os/Clock.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Lines.h"
+#include "quintor/core/LeituraPedido.h"
 #include "quintor/core/ULog.h"
 #include "quintor/core/TSys.h"
 #include "quintor/core/U_CPR001.h"
@@ -732,25 +733,17 @@ void TImportador::importaTabela(const ArquivoImportacao& arquivo, TLog* log, con
                     }
                 }
             } else if (companheiras().contains(tabela.nome)) {
-                // The rows of the customers registered here stay, and so do those of the local
-                // customers this import gave to the head office (moved to its code, or kept under
-                // the same code), unless the file brings rows for that customer: only the head
-                // office's own customers' rows are replaced whole.
-                QString sql = QStringLiteral("DELETE FROM ") + tabela.nome
-                    + QStringLiteral(" WHERE (CODIGO IS NULL) OR ((CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT "
-                                     "WHERE (CAD_DESTINAT.TELEX = :pTelex) AND (CAD_DESTINAT.CODIGO IS NOT NULL)))");
-                db::Params params{{QStringLiteral("pTelex"), QStringLiteral("N")}};
-                const QStringList adotados = m_adotados.keys();
-                for (int i = 0; i < adotados.size(); i += 500) {
-                    QStringList marcas;
-                    for (int k = i; k < std::min<int>(i + 500, int(adotados.size())); ++k) {
-                        marcas << QStringLiteral(":pA%1").arg(k);
-                        params.insert(QStringLiteral("pA%1").arg(k), adotados[k]);
-                    }
-                    sql += QStringLiteral(" AND (CODIGO NOT IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral("))");
-                }
-                sql += QLatin1Char(')');
-                m_conexao.execute(sql, params);
+                // The rows of the customers registered here stay, and so do the rows a local
+                // customer took to the head office's code (in this import or an earlier one, moved
+                // or kept under the same code: CAD_DEST_ADOTADO), unless the file brings rows for
+                // that code: only the head office's own rows are replaced whole.
+                const db::Params params{{QStringLiteral("pTelex"), QStringLiteral("N")}, {QStringLiteral("pTabela"), tabela.nome}};
+                m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome
+                                      + QStringLiteral(" WHERE (CODIGO IS NULL) OR ((CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM "
+                                                       "CAD_DESTINAT WHERE (CAD_DESTINAT.TELEX = :pTelex) AND (CAD_DESTINAT.CODIGO IS NOT "
+                                                       "NULL))) AND (CODIGO NOT IN (SELECT CAD_DEST_ADOTADO.CODIGO FROM CAD_DEST_ADOTADO "
+                                                       "WHERE CAD_DEST_ADOTADO.TABELA = :pTabela)))"),
+                                  params);
                 const int c = tabela.indice("CODIGO");
                 QSet<QString> feitos;
                 for (const QVariantList& linha : linhas) {
@@ -761,10 +754,25 @@ void TImportador::importaTabela(const ArquivoImportacao& arquivo, TLog* log, con
                     feitos.insert(codigo);
                     const qint64 n = m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome + QStringLiteral(" WHERE (CODIGO = :pCodigo)"),
                                                        {{QStringLiteral("pCodigo"), codigo}});
+                    const db::Params marca{{QStringLiteral("pTabela"), tabela.nome}, {QStringLiteral("pCodigo"), codigo}};
+                    QString origem;
+                    {
+                        auto rs = m_conexao.select(QStringLiteral("SELECT CODIGO_LOCAL FROM CAD_DEST_ADOTADO WHERE (TABELA = :pTabela) "
+                                                                  "AND (CODIGO = :pCodigo)"),
+                                                   marca);
+                        if (rs->next()) {
+                            origem = rs->value(0).toString();
+                        }
+                    }
+                    // The head office's rows for the code take the place of those it received.
+                    m_conexao.execute(QStringLiteral("DELETE FROM CAD_DEST_ADOTADO WHERE (TABELA = :pTabela) AND (CODIGO = :pCodigo)"), marca);
                     const auto movidos = m_movidos.constFind(tabela.nome + QLatin1Char('|') + codigo);
                     if (movidos != m_movidos.constEnd() && n > 0) {
                         m_linhasLog << QStringLiteral("  %1: o arquivo substitui %2 registro(s) que %3 recebeu de %4")
                                            .arg(tabela.nome).arg(movidos->second).arg(codigo, movidos->first);
+                    } else if (!origem.isEmpty() && n > 0) {
+                        m_linhasLog << QStringLiteral("  %1: o arquivo substitui %2 registro(s) que %3 recebeu de %4")
+                                           .arg(tabela.nome).arg(n).arg(codigo, origem);
                     }
                 }
             } else if (tabela.nome == QLatin1String("VEN_PEDIDOC")) {
@@ -1039,6 +1047,24 @@ void TImportador::mesclaClientes(const Tabela& tabela, std::vector<QVariantList>
             m_conexao.execute(QStringLiteral("DELETE FROM CAD_DESTINAT WHERE (ID = :pId)"), {{QStringLiteral("pId"), locais[i].id}});
         }
     }
+    // What each code the head office took over now holds in the companion tables came from the
+    // local customer: it is kept by every later import (this one's companion files, a second
+    // import of the same folder, the next package) until the head office sends the code's own
+    // rows of that table. Records of customers the head office no longer sends go.
+    m_conexao.execute(QStringLiteral("DELETE FROM CAD_DEST_ADOTADO WHERE (CODIGO NOT IN (SELECT CAD_DESTINAT.CODIGO FROM CAD_DESTINAT "
+                                     "WHERE CAD_DESTINAT.CODIGO IS NOT NULL))"));
+    for (auto a = m_adotados.cbegin(); a != m_adotados.cend(); ++a) {
+        for (const QString& t : companheiras()) {
+            auto rs = m_conexao.select(QStringLiteral("SELECT COUNT(*) FROM ") + t + QStringLiteral(" WHERE (CODIGO = :pCodigo)"),
+                                       {{QStringLiteral("pCodigo"), a.key()}});
+            if (!rs->next() || rs->value(0).toLongLong() == 0) {
+                continue;
+            }
+            m_conexao.execute(QStringLiteral("UPDATE OR INSERT INTO CAD_DEST_ADOTADO (TABELA, CODIGO, CODIGO_LOCAL) "
+                                             "VALUES (:pTabela, :pCodigo, :pLocal) MATCHING (TABELA, CODIGO)"),
+                              {{QStringLiteral("pTabela"), t}, {QStringLiteral("pCodigo"), a.key()}, {QStringLiteral("pLocal"), a.value()}});
+        }
+    }
 }
 
 namespace {
@@ -1086,13 +1112,6 @@ void TImportador::substituiPedidos(const Tabela& tabela, const std::vector<QVari
     }
     m_pedidosDoArquivo = QSet<QString>(doArquivo.cbegin(), doArquivo.cend());
 
-    QSet<QString> emEdicao;
-    {
-        auto rs = m_conexao.select(QStringLiteral("SELECT NUMERO_DO_PEDIDO FROM VEN_PEDIDO_EDICAO"));
-        while (rs->next()) {
-            emEdicao.insert(rs->value(0).toString());
-        }
-    }
     QStringList substituidos;
     QStringList removidos;
     QStringList mantidos;
@@ -1111,16 +1130,18 @@ void TImportador::substituiPedidos(const Tabela& tabela, const std::vector<QVari
                 mantidos << numero;
                 continue;
             }
-            if (emEdicao.contains(numero)) {
-                throw ErroImportacao(tabela.nome,
-                                     QStringLiteral("O pedido %1 está sendo digitado ou alterado (ou foi deixado assim por um programa "
-                                                    "interrompido), e o pacote %2. Termine ou desfaça a alteração do pedido e importe "
-                                                    "o pacote de novo.")
-                                         .arg(numero, traz ? QStringLiteral("traz outro pedido com esse número")
-                                                           : QStringLiteral("o removeria")));
-            }
             (traz ? substituidos : removidos) << numero;
         }
+    }
+    // The orders the package replaces or removes, and those it brings that are not stored here (a
+    // new order being typed has no stored header yet).
+    for (const QString& numero : std::as_const(removidos)) {
+        recusaPedidoEmEdicao(tabela.nome, numero, QStringLiteral("o removeria"));
+    }
+    QStringList trazidos(m_pedidosDoArquivo.cbegin(), m_pedidosDoArquivo.cend());
+    trazidos.sort();
+    for (const QString& numero : std::as_const(trazidos)) {
+        recusaPedidoEmEdicao(tabela.nome, numero, QStringLiteral("traz outro pedido com esse número"));
     }
     if (semNumero) {
         const qint64 n = m_conexao.execute(QStringLiteral("DELETE FROM VEN_PEDIDOC WHERE (NUMERO_DO_PEDIDO IS NULL)"));
@@ -1145,6 +1166,26 @@ void TImportador::substituiPedidos(const Tabela& tabela, const std::vector<QVari
     }
     for (const QString& numero : std::as_const(mantidos)) {
         m_linhasLog << QStringLiteral("Pedido ") + numero + QStringLiteral(" mantido: pedido do representante ainda não confirmado pela matriz");
+    }
+}
+
+// Whether an order is being entered or altered, here or on another station, or was left so by a
+// program that died (PodeLerPedido, inside the import's transaction: its header stays locked until
+// the import ends, so no alteration can begin on it meanwhile).
+bool TImportador::pedidoEmEdicao(const QString& numero)
+{
+    return PodeLerPedido(m_conexao, numero) == LeituraPedido::EmEdicao;
+}
+
+// A package never touches an order being entered or altered: it is refused, naming the order and
+// what the package would do to it. Every path that replaces or removes an order's rows asks this.
+void TImportador::recusaPedidoEmEdicao(const QString& tabela, const QString& numero, const QString& oQueFaria)
+{
+    if (pedidoEmEdicao(numero)) {
+        throw ErroImportacao(tabela, QStringLiteral("O pedido %1 está sendo digitado ou alterado (ou foi deixado assim por um programa "
+                                                    "interrompido), e o pacote %2. Termine ou desfaça a alteração do pedido e importe "
+                                                    "o pacote de novo.")
+                                         .arg(numero, oQueFaria));
     }
 }
 
@@ -1184,11 +1225,32 @@ void TImportador::substituiDetalhesPedidos(const Tabela& tabela, const std::vect
         numeros << numero;
     }
     numeros.removeDuplicates();
+    const QString muda = tabela.nome == QLatin1String("VEN_PEDIDOV") ? QStringLiteral("mudaria as suas parcelas (VEN_PEDIDOV)")
+                                                                     : QStringLiteral("mudaria os seus itens (%1)").arg(tabela.nome);
+    for (const QString& numero : std::as_const(numeros)) {
+        recusaPedidoEmEdicao(tabela.nome, numero, muda);
+    }
     apagaPorPedido(tabela.nome, numeros);
-    const qint64 orfaos = m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome
-                                            + QStringLiteral(" WHERE (NUMERO_DO_PEDIDO IS NULL) OR (NUMERO_DO_PEDIDO NOT IN "
-                                                             "(SELECT VEN_PEDIDOC.NUMERO_DO_PEDIDO FROM VEN_PEDIDOC "
-                                                             "WHERE VEN_PEDIDOC.NUMERO_DO_PEDIDO IS NOT NULL))"));
+    // Rows of no stored order go, but for an order being typed: its header is stored only when
+    // it is finished.
+    QStringList semPedido;
+    {
+        auto rs = m_conexao.select(QStringLiteral("SELECT DISTINCT NUMERO_DO_PEDIDO FROM ") + tabela.nome
+                                   + QStringLiteral(" WHERE (NUMERO_DO_PEDIDO IS NOT NULL) AND (NUMERO_DO_PEDIDO NOT IN "
+                                                    "(SELECT VEN_PEDIDOC.NUMERO_DO_PEDIDO FROM VEN_PEDIDOC "
+                                                    "WHERE VEN_PEDIDOC.NUMERO_DO_PEDIDO IS NOT NULL))"));
+        while (rs->next()) {
+            semPedido << rs->value(0).toString();
+        }
+    }
+    QStringList orfaosApagar;
+    for (const QString& numero : std::as_const(semPedido)) {
+        if (!pedidoEmEdicao(numero)) {
+            orfaosApagar << numero;
+        }
+    }
+    const qint64 orfaos = apagaPorPedido(tabela.nome, orfaosApagar)
+        + m_conexao.execute(QStringLiteral("DELETE FROM ") + tabela.nome + QStringLiteral(" WHERE (NUMERO_DO_PEDIDO IS NULL)"));
     if (orfaos > 0) {
         m_linhasLog << tabela.nome + QStringLiteral(": %1 registro(s) sem pedido removido(s)").arg(orfaos);
     }
@@ -1198,6 +1260,22 @@ void TImportador::moveClientes(const std::vector<Mudanca>& mudancas)
 {
     if (mudancas.empty()) {
         return;
+    }
+    // The orders follow their customer: none of them may be under entry or alteration.
+    for (const Mudanca& m : mudancas) {
+        QStringList numeros;
+        {
+            auto rs = m_conexao.select(QStringLiteral("SELECT NUMERO_DO_PEDIDO FROM VEN_PEDIDOC WHERE (CODIGO = :pCodigo) AND "
+                                                      "(NUMERO_DO_PEDIDO IS NOT NULL) ORDER BY NUMERO_DO_PEDIDO"),
+                                       {{QStringLiteral("pCodigo"), m.de}});
+            while (rs->next()) {
+                numeros << rs->value(0).toString();
+            }
+        }
+        for (const QString& numero : std::as_const(numeros)) {
+            recusaPedidoEmEdicao(QStringLiteral("CAD_DESTINAT"), numero,
+                                 QStringLiteral("o passaria do cliente %1 para o código %2").arg(m.de, m.para));
+        }
     }
     enum class Tipo
     {

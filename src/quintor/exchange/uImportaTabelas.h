@@ -158,7 +158,9 @@ struct ResultadoImportacao
 // the head office), which stays untouched. The log names every order replaced, removed and kept.
 // VEN_PEDIDOG.txt and VEN_PEDIDOV.txt replace the rows of the orders they name and drop rows of no
 // order; a row for an order still the representative's (not in the package's VEN_PEDIDOC) refuses
-// the package, as does an order under entry or alteration that the package would replace or remove.
+// the package. An order under entry or alteration (PodeLerPedido) is never touched: a package that
+// would replace or remove it, bring a header of its number or change its lines or instalments is
+// refused, naming it; the lines of a new order being typed (no header stored yet) stay.
 class TImportador
 {
 public:
@@ -197,11 +199,14 @@ private:
     void substituiPedidos(const Tabela& tabela, const std::vector<QVariantList>& linhas);
     void substituiDetalhesPedidos(const Tabela& tabela, const std::vector<QVariantList>& linhas);
     qint64 apagaPorPedido(const QString& tabela, const QStringList& numeros);
+    bool pedidoEmEdicao(const QString& numero);
+    void recusaPedidoEmEdicao(const QString& tabela, const QString& numero, const QString& oQueFaria);
 
     db::Connection& m_conexao;
     std::function<QString()> m_proximoCodigo;
     QStringList m_linhasLog;        // written to the log after the commit
-    // The local customers this import gave to the head office: its code -> their local code.
+    // The local customers this import gave to the head office: its code -> their local code
+    // (recorded in CAD_DEST_ADOTADO for the tables where the code holds rows).
     QHash<QString, QString> m_adotados;
     // "<companion table>|<code>" -> the local code the rows came from and how many moved.
     QHash<QString, QPair<QString, qint64>> m_movidos;

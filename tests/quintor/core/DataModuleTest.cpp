@@ -390,8 +390,9 @@ TEST_F(QuintorTest, AtualizacaoDeixaTodaTabelaNaOrdemDeUmaBaseNova)
         QStringList atualizada = tabelasDe(dm.IBCConnection());
         EXPECT_EQ(atualizada.removeAll(QStringLiteral("SCRIPTS_APLICADOS")), 1);
         EXPECT_EQ(atualizada, tabelas);
-        // DBTOLM.sql's tables, the order screen's entry marks (VEN_PEDIDO_EDICAO) among them.
-        EXPECT_EQ(tabelas.size(), 56);
+        // DBTOLM.sql's tables, the order screen's entry marks (VEN_PEDIDO_EDICAO) and the record of
+        // the rows local customers took to head-office codes (CAD_DEST_ADOTADO) among them.
+        EXPECT_EQ(tabelas.size(), 57);
         for (const QString& t : tabelas) {
             EXPECT_EQ(ordemDe(dm.IBCConnection(), t).join(QLatin1Char(',')).toStdString(),
                       ordemDe(nova, t).join(QLatin1Char(',')).toStdString())

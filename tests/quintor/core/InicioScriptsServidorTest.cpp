@@ -461,7 +461,7 @@ TEST_F(QuintorTest, BaseCujaCriacaoFoiCortadaNoServidorEFeitaDeNovo)
     // Every table of DBTOLM.sql, the last one made by it included.
     EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                                      "AND RDB$VIEW_BLR IS NULL")).toInt(),
-              56);
+              57);
     EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'VEN_VEN_REGD_BI'")).toInt(), 1);
     // Nothing else in the folder, and the next start finds a finished database.
     EXPECT_EQ(QDir(dados(QString())).entryList({QStringLiteral("*.FDB*")}, QDir::Files), QStringList{QStringLiteral("DBTOLM.FDB")});

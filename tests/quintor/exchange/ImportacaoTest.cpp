@@ -896,6 +896,131 @@ TEST_F(ImportacaoTest, MesclaMantemAsLinhasQueOCodigoJaTem)
     }
 }
 
+// The same folder imported twice gives what it gave once: the rows a local customer took to the
+// head office's code (authorised persons, observation, credit file) stay under that code at the
+// second import too, until the head office sends that code's own rows of the table.
+TEST_F(ImportacaoTest, MesmaPastaDuasVezesDaOQueDeuUmaVez)
+{
+    const QString cgc = QStringLiteral("11.111.111/0001-11");
+    auto autorizado = [&](const char* codigo, const char* nome) {
+        return linha(QStringLiteral("CAD_DESTAUT"), {{QStringLiteral("CODIGO"), QString::fromLatin1(codigo)},
+                                                      {QStringLiteral("SEQUENCIA"), QStringLiteral("1")},
+                                                      {QStringLiteral("NOME"), QString::fromLatin1(nome)}});
+    };
+    const QStringList doLocal{QStringLiteral("pedidos: 900001"), QStringLiteral("cheques: 1"), QStringLiteral("itens de cheque: 1"),
+                              QStringLiteral("títulos: 900001"), QStringLiteral("observação: OBS LOCAL"), QStringLiteral("limite: 3000"),
+                              QStringLiteral("autorizados: 1 AUTORIZADO LOCAL")};
+    const QStringList do0100{QStringLiteral("pedidos: "), QStringLiteral("cheques: "), QStringLiteral("itens de cheque: "),
+                             QStringLiteral("títulos: "), QStringLiteral("observação: OBS MATRIZ"), QStringLiteral("limite: 9000"),
+                             QStringLiteral("autorizados: 1 AUTORIZADO DA MATRIZ")};
+    const struct
+    {
+        const char* caso;
+        const char* codigo;             // the code the file gives the local Z999's CGC
+        QStringList autorizados;        // CAD_DESTAUT.txt
+        QStringList esperado;           // what that code holds after the first import and the second
+    } casos[] = {
+        {"Z999 vem como 0815, os arquivos só trazem os registros de 0100", "0815", {autorizado("0100", "AUTORIZADO DA MATRIZ")}, doLocal},
+        {"Z999 volta com o mesmo código", "Z999", {autorizado("0100", "AUTORIZADO DA MATRIZ")}, doLocal},
+        {"a matriz traz os autorizados de 0815", "0815",
+         {autorizado("0100", "AUTORIZADO DA MATRIZ"), autorizado("0815", "AUTORIZADO DA MATRIZ P/ 0815")},
+         doLocal.mid(0, 6) + QStringList{QStringLiteral("autorizados: 1 AUTORIZADO DA MATRIZ P/ 0815")}},
+    };
+    const QStringList tabelas{QStringLiteral("CAD_DESTINAT"), QStringLiteral("CAD_DESTAUT"), QStringLiteral("CAD_DESTOBS"),
+                              QStringLiteral("CAD_FICHACLI"), QStringLiteral("VEN_PEDIDOC"), QStringLiteral("CHE_CHEQUEC"),
+                              QStringLiteral("CHE_CHEQUEI"), QStringLiteral("REC_DUPLIC")};
+    // Every row of those tables but its generated ID (the head office's rows are inserted anew).
+    auto conteudo = [&]() {
+        QStringList r;
+        for (const QString& t : tabelas) {
+            QStringList linhas;
+            auto rs = conexao().select(QStringLiteral("SELECT * FROM ") + t);
+            while (rs->next()) {
+                QStringList valores;
+                for (int col = 1; col < rs->columns().size(); ++col) {
+                    valores << (rs->value(col).isNull() ? QStringLiteral("<nulo>") : rs->value(col).toString());
+                }
+                linhas << t + QLatin1Char(' ') + valores.join(QLatin1Char('|'));
+            }
+            linhas.sort();
+            r += linhas;
+        }
+        return r;
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QString& t : tabelas) {
+            exec(QStringLiteral("DELETE FROM ") + t);
+        }
+        // The local Z999 (order, cheque, title 900001 / 1, observation, credit file of 3.000,00, one
+        // authorised person) and the head office's 0100 of an earlier package.
+        clienteLocalComMovimento(QStringLiteral("Z999"), cgc, 1);
+        exec(QStringLiteral("INSERT INTO CAD_FICHACLI (CODIGO, LIMITE_DE_CREDITO) VALUES ('Z999', 3000)"));
+        exec(QStringLiteral("INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('Z999', 1, 'AUTORIZADO LOCAL')"));
+        exec(QStringLiteral("INSERT INTO CAD_DESTINAT (CODIGO, RAZAO_SOCIAL, CGC) VALUES ('0100', 'DA MATRIZ', '22.222.222/0001-22')"));
+        exec(QStringLiteral("INSERT INTO CAD_DESTAUT (CODIGO, SEQUENCIA, NOME) VALUES ('0100', 1, 'AUTORIZADO ANTIGO')"));
+
+        testsupport::TempDir pasta;
+        empresas(pasta.path());
+        const QString codigo = QString::fromLatin1(c.codigo);
+        arquivo(pasta.path(), QStringLiteral("CAD_DESTINAT.txt"),
+                {cliente(QStringLiteral("0100"), QStringLiteral("22.222.222/0001-22")), cliente(codigo, cgc)});
+        arquivo(pasta.path(), QStringLiteral("CAD_DESTAUT.txt"), c.autorizados);
+        arquivo(pasta.path(), QStringLiteral("CAD_DESTOBS.txt"),
+                {linha(QStringLiteral("CAD_DESTOBS"), {{QStringLiteral("CODIGO"), QStringLiteral("0100")},
+                                                        {QStringLiteral("OBSERVACOES"), QStringLiteral("OBS MATRIZ")}})});
+        arquivo(pasta.path(), QStringLiteral("CAD_FICHACLI.txt"),
+                {linha(QStringLiteral("CAD_FICHACLI"), {{QStringLiteral("CODIGO"), QStringLiteral("0100")},
+                                                         {QStringLiteral("LIMITE_DE_CREDITO"), QStringLiteral("00009000.00")}})});
+
+        ASSERT_EQ(importa(pasta.path()).fim, ResultadoImportacao::Fim::Concluida);
+        EXPECT_EQ(resumoDoCodigo(conexao(), codigo), c.esperado);
+        EXPECT_EQ(resumoDoCodigo(conexao(), QStringLiteral("0100")), do0100);
+        const QStringList umaVez = conteudo();
+
+        const ResultadoImportacao outra = importa(pasta.path());
+        ASSERT_EQ(outra.fim, ResultadoImportacao::Fim::Concluida) << outra.erro.toStdString();
+        EXPECT_EQ(resumoDoCodigo(conexao(), codigo), c.esperado);
+        EXPECT_EQ(resumoDoCodigo(conexao(), QStringLiteral("0100")), do0100);
+        EXPECT_EQ(conteudo(), umaVez);
+    }
+}
+
+// A local customer the head office takes over under its code takes its orders along; one of them
+// under alteration (here or on another station, or left so by a program that died) is never
+// touched: the package is refused, naming the order, and nothing of it is stored.
+TEST_F(ImportacaoTest, ClienteAdotadoComPedidoEmAlteracaoRecusaOPacote)
+{
+    const QString cgc = QStringLiteral("11.111.111/0001-11");
+    const QStringList tabelas{QStringLiteral("CAD_DESTINAT"), QStringLiteral("CAD_DESTOBS"), QStringLiteral("VEN_PEDIDOC"),
+                              QStringLiteral("CHE_CHEQUEC"), QStringLiteral("REC_DUPLIC"), QStringLiteral("CAD_DEST_ADOTADO")};
+    for (const QString& t : tabelas) {
+        exec(QStringLiteral("DELETE FROM ") + t);
+    }
+    // Z999's order 900001 (ABERTO) is being altered.
+    clienteLocalComMovimento(QStringLiteral("Z999"), cgc, 1);
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO, TIPO) VALUES ('900001', 'A')"));
+    testsupport::TempDir pasta;
+    empresas(pasta.path());
+    arquivo(pasta.path(), QStringLiteral("CAD_DESTINAT.txt"),
+            {cliente(QStringLiteral("0100"), QStringLiteral("22.222.222/0001-22")), cliente(QStringLiteral("0815"), cgc)});
+    const QString antes = instantaneo(tabelas);
+
+    const ResultadoImportacao r = importa(pasta.path());
+    EXPECT_EQ(r.fim, ResultadoImportacao::Fim::Falhou);
+    EXPECT_TRUE(r.erro.startsWith(QStringLiteral("O pedido 900001 está sendo digitado ou alterado (ou foi deixado assim por um programa "
+                                                 "interrompido), e o pacote o passaria do cliente Z999 para o código 0815.")))
+        << r.erro.toStdString();
+    EXPECT_EQ(instantaneo(tabelas), antes);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CODIGO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '900001'")), QStringLiteral("Z999"));
+
+    // The alteration finished, the same folder goes through: the order follows its customer.
+    exec(QStringLiteral("DELETE FROM VEN_PEDIDO_EDICAO"));
+    const ResultadoImportacao depois = importa(pasta.path());
+    ASSERT_EQ(depois.fim, ResultadoImportacao::Fim::Concluida) << depois.erro.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT CODIGO FROM VEN_PEDIDOC WHERE NUMERO_DO_PEDIDO = '900001'")), QStringLiteral("0815"));
+}
+
 // A table file of 0 bytes empties its table; a package that would leave no user or no company
 // parameters is refused whole.
 TEST_F(ImportacaoTest, PacoteQueDeixariaABaseSemUsuariosOuParametrosERecusado)
@@ -1104,7 +1229,6 @@ TEST_F(PedidosImportacaoTest, PacoteQueMudariaPedidoDoRepresentanteOuEmAlteracao
     pedidoLocal(QStringLiteral("000005"), QStringLiteral("ABERTO"));
     pedidoLocal(QStringLiteral("000006"), QStringLiteral("ABERTO"));
     pedidoLocal(QStringLiteral("000007"), QStringLiteral("IMPORTADO"));
-    const QStringList antes = pedidos();
     const struct
     {
         const char* caso;
@@ -1130,6 +1254,46 @@ TEST_F(PedidosImportacaoTest, PacoteQueMudariaPedidoDoRepresentanteOuEmAlteracao
              exec(QStringLiteral("INSERT INTO VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO, TIPO) VALUES ('000007', 'A')"));
          },
          "O pedido 000007 está sendo digitado ou alterado (ou foi deixado assim por um programa interrompido), e o pacote o removeria."},
+        // Packages without VEN_PEDIDOC.txt: only lines or instalments, for an order the head
+        // office confirmed (000007), which is being altered here.
+        {"linhas sem cabeçalhos para um pedido confirmado em alteração",
+         [this](const QString& pasta) {
+             QFile::remove(pasta + QStringLiteral("/VEN_PEDIDOC.txt"));
+             arquivo(pasta, QStringLiteral("VEN_PEDIDOG.txt"),
+                     {linha(QStringLiteral("VEN_PEDIDOG"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000007")},
+                                                             {QStringLiteral("ITEM_DO_PEDIDO"), QStringLiteral("1")},
+                                                             {QStringLiteral("CODIGO_DO_ITEM"), QStringLiteral("1001")},
+                                                             {QStringLiteral("QUANTIDADE"), QStringLiteral("00000001.00")},
+                                                             {QStringLiteral("PRECO_TOTAL"), QStringLiteral("00000150.00")}})});
+             exec(QStringLiteral("INSERT INTO VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO, TIPO) VALUES ('000007', 'A')"));
+         },
+         "O pedido 000007 está sendo digitado ou alterado (ou foi deixado assim por um programa interrompido), e o pacote mudaria os "
+         "seus itens (VEN_PEDIDOG)."},
+        {"parcelas sem cabeçalhos para um pedido confirmado em alteração",
+         [this](const QString& pasta) {
+             QFile::remove(pasta + QStringLiteral("/VEN_PEDIDOC.txt"));
+             QFile::remove(pasta + QStringLiteral("/VEN_PEDIDOG.txt"));
+             arquivo(pasta, QStringLiteral("VEN_PEDIDOV.txt"),
+                     {linha(QStringLiteral("VEN_PEDIDOV"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000007")},
+                                                             {QStringLiteral("SEQUENCIA"), QStringLiteral("01")},
+                                                             {QStringLiteral("VALOR"), QStringLiteral("00000450.00")}})});
+             exec(QStringLiteral("INSERT INTO VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO, TIPO) VALUES ('000007', 'A')"));
+         },
+         "O pedido 000007 está sendo digitado ou alterado (ou foi deixado assim por um programa interrompido), e o pacote mudaria as "
+         "suas parcelas (VEN_PEDIDOV)."},
+        // A new order being typed (F1) whose header is not stored yet: the package brings a
+        // header of that number.
+        {"pedido novo em digitação que o pacote traria",
+         [this](const QString& pasta) {
+             exec(QStringLiteral("INSERT INTO VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO, TIPO) VALUES ('000011', 'N')"));
+             arquivo(pasta, QStringLiteral("VEN_PEDIDOC.txt"),
+                     {linha(QStringLiteral("VEN_PEDIDOC"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000005")},
+                                                             {QStringLiteral("SITUACAO_DO_PEDIDO"), QStringLiteral("FATURADO")}}),
+                      linha(QStringLiteral("VEN_PEDIDOC"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000011")},
+                                                             {QStringLiteral("SITUACAO_DO_PEDIDO"), QStringLiteral("IMPORTADO")}})});
+         },
+         "O pedido 000011 está sendo digitado ou alterado (ou foi deixado assim por um programa interrompido), e o pacote traz outro "
+         "pedido com esse número."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -1137,12 +1301,40 @@ TEST_F(PedidosImportacaoTest, PacoteQueMudariaPedidoDoRepresentanteOuEmAlteracao
         testsupport::TempDir pasta;
         pacotePedidos(pasta.path());
         c.prepara(pasta.path());
+        const QStringList antes = pedidos();
         const ResultadoImportacao r = importa(pasta.path());
         EXPECT_EQ(r.fim, ResultadoImportacao::Fim::Falhou);
         EXPECT_TRUE(r.erro.startsWith(QString::fromUtf8(c.erro))) << r.erro.toStdString();
         EXPECT_EQ(pedidos(), antes);
     }
     exec(QStringLiteral("DELETE FROM VEN_PEDIDO_EDICAO"));
+}
+
+// A package of lines alone replaces the lines of the orders it names; the lines a new order being
+// typed has stored so far (its header not stored yet, so they belong to no stored order) are not
+// rows of no order: they stay, and so does its mark.
+TEST_F(PedidosImportacaoTest, PacoteSoDeLinhasDeixaOPedidoEmDigitacao)
+{
+    pedidoLocal(QStringLiteral("000007"), QStringLiteral("IMPORTADO"));
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDO_EDICAO (NUMERO_DO_PEDIDO, TIPO) VALUES ('000011', 'N')"));
+    exec(QStringLiteral("INSERT INTO VEN_PEDIDOG (NUMERO_DO_PEDIDO, ITEM_DO_PEDIDO, CODIGO_DO_ITEM, QUANTIDADE, PRECO_UNITARIO, PRECO_TOTAL) "
+                        "VALUES ('000011', 1, '1001', 2, 150, 300)"));
+    empresas(m_pasta);
+    arquivo(m_pasta, QStringLiteral("VEN_PEDIDOG.txt"),
+            {linha(QStringLiteral("VEN_PEDIDOG"), {{QStringLiteral("NUMERO_DO_PEDIDO"), QStringLiteral("000007")},
+                                                    {QStringLiteral("ITEM_DO_PEDIDO"), QStringLiteral("1")},
+                                                    {QStringLiteral("CODIGO_DO_ITEM"), QStringLiteral("1001")},
+                                                    {QStringLiteral("QUANTIDADE"), QStringLiteral("00000001.00")},
+                                                    {QStringLiteral("PRECO_TOTAL"), QStringLiteral("00000150.00")}})});
+    const ResultadoImportacao r = importa(m_pasta);
+    ASSERT_EQ(r.fim, ResultadoImportacao::Fim::Concluida) << r.erro.toStdString();
+    EXPECT_EQ(pedidos().at(1), QStringLiteral("VEN_PEDIDOG 000007:1:1:150.00, 000011:1:2:300.00"));
+    EXPECT_EQ(conta(QStringLiteral("VEN_PEDIDO_EDICAO"), QStringLiteral("NUMERO_DO_PEDIDO = '000011'")), 1);
+    exec(QStringLiteral("DELETE FROM VEN_PEDIDOG WHERE NUMERO_DO_PEDIDO = '000011'"));
+    exec(QStringLiteral("DELETE FROM VEN_PEDIDO_EDICAO"));
+    // A package of lines alone, without the header the head office sends with them: 000007's
+    // header still says 450,00 over the line of 150,00.
+    m_pedidosIsentos << QStringLiteral("000007");
 }
 
 // --- the manual importer ----------------------------------------------------------------------------
