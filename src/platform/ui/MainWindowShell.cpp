@@ -26,6 +26,9 @@ MainWindowShell::MainWindowShell(QWidget* parent)
     m_mdiArea->setBackground(QBrush(QColor(0xAB, 0xC4, 0xE4)));
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A child window that closes gives the front back to the one used before it (a preview to the
+    // screen it was printed from), not to the first one opened.
+    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdiArea);
 
     m_taskBar = new QToolBar(QStringLiteral("Janelas"), this);

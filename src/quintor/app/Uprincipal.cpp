@@ -52,9 +52,6 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("Quintor"));
-    // A child window that closes gives the front back to the one used before it (a preview to the
-    // order screen it was printed from), not to the first one opened.
-    mdiArea()->setActivationOrder(QMdiArea::ActivationHistoryOrder);
 
     QStyle* s = style();
     auto acao = [&](const char* nome, const char* legenda, std::function<void()> f, QStyle::StandardPixmap icone) {

@@ -49,9 +49,6 @@ TfrmPrincipal::TfrmPrincipal(QWidget* parent) : ui::MainWindowShell(parent)
     g_instancia = this;
     setObjectName(u"frmPrincipal"_s);
     setWindowTitle(u"Sarvel"_s);
-    // A child window that closes gives the front back to the one used before it (a preview to the
-    // sale screen it was printed from), not to the first one opened.
-    mdiArea()->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     criaAcoes();
     m_popup = new QMenu(this);
     m_popup->setObjectName(u"dxPop_BarraBotoes"_s);
